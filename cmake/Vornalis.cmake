@@ -1,0 +1,45 @@
+# One static library per source folder. Each library states the rank of its
+# subsystem; linking a library of a higher rank fails the configure step, so
+# dependencies can only point down the subsystem order.
+
+define_property(TARGET PROPERTY VORNALIS_RANK
+  BRIEF_DOCS "Subsystem rank of a Vornalis library"
+  FULL_DOCS "Libraries may only link libraries of a lower or equal rank.")
+
+# vornalis_library(<name> RANK <n> [DEPS <lib>...] [SYSTEM_LIBS <lib>...])
+# Sources are every .cpp/.c file of the current folder.
+function(vornalis_library name)
+  cmake_parse_arguments(ARG "" "RANK" "DEPS;SYSTEM_LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
+  if(_src)
+    add_library(${name} STATIC ${_src})
+    set(_scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(_scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${_scope} ${PROJECT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES VORNALIS_RANK ${ARG_RANK})
+  foreach(dep IN LISTS ARG_DEPS)
+    get_target_property(_r ${dep} VORNALIS_RANK)
+    if(_r GREATER ARG_RANK)
+      message(FATAL_ERROR "${name} (rank ${ARG_RANK}) must not link ${dep} (rank ${_r})")
+    endif()
+  endforeach()
+  target_link_libraries(${name} ${_scope} ${ARG_DEPS} ${ARG_SYSTEM_LIBS})
+endfunction()
+
+# vornalis_test(<name> LIBS <lib>...): every test_*.cpp of the current folder
+# becomes one GoogleTest program, registered with ctest.
+function(vornalis_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  add_executable(${name} ${_src})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE VORNALIS_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  # One ctest entry per program: starting a sanitised process per test case
+  # would cost more than the cases themselves.
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+endfunction()
