@@ -1,0 +1,37 @@
+#include "foundation/text/textlog.h"
+
+#include <atomic>
+#include <cstdio>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<TextLogSink> g_sink{nullptr};
+std::atomic<TextDebugBreakHook> g_debugBreak{nullptr};
+
+}  // namespace
+
+TextLogSink SetTextLogSink(TextLogSink sink) { return g_sink.exchange(sink); }
+
+void TextLogWrite(TextLogRoute route, int code, const char* text, int flags) {
+  if (text == nullptr) text = "";
+  if (TextLogSink sink = g_sink.load()) {
+    sink(route, code, text, flags);
+    return;
+  }
+  // One call, so lines of different threads do not interleave.
+  std::fprintf(stderr, "%s\n", text);
+}
+
+TextDebugBreakHook SetTextDebugBreakHook(TextDebugBreakHook hook) { return g_debugBreak.exchange(hook); }
+
+void TextDebugBreak() {
+  if (TextDebugBreakHook hook = g_debugBreak.load()) hook();
+}
+
+uint32_t TextCurrentThreadId() { return static_cast<uint32_t>(::syscall(SYS_gettid)); }
+
+// The initial thread's id equals the process id.
+bool TextInMainThread() { return static_cast<pid_t>(::syscall(SYS_gettid)) == ::getpid(); }

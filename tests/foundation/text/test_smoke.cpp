@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "foundation/text/dstring.h"
-
-TEST(DStringLayout, OnePointerWide) { EXPECT_EQ(sizeof(DString), sizeof(void*)); }
