@@ -7,11 +7,21 @@ define_property(TARGET PROPERTY VORNALIS_RANK
   FULL_DOCS "Libraries may only link libraries of a lower or equal rank.")
 
 # vornalis_library(<name> RANK <n> [DEPS <lib>...] [SYSTEM_LIBS <lib>...])
-# Sources are every .cpp/.c file of the current folder.
+# Sources are every .cpp/.c file of the current folder and of its subfolders
+# that are not targets of their own. RANK is the subsystem number; a part of
+# a subsystem that needs a higher one (say, text that reads files) lives in a
+# subfolder with a fractional rank.
 function(vornalis_library name)
   cmake_parse_arguments(ARG "" "RANK" "DEPS;SYSTEM_LIBS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c
-                                   ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
+  # A subfolder with a CMakeLists.txt of its own is a separate target.
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  file(GLOB _subdirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(_d IN LISTS _subdirs)
+    if(IS_DIRECTORY ${_d} AND NOT EXISTS ${_d}/CMakeLists.txt)
+      file(GLOB _sub CONFIGURE_DEPENDS ${_d}/*.cpp)
+      list(APPEND _src ${_sub})
+    endif()
+  endforeach()
   if(_src)
     add_library(${name} STATIC ${_src})
     set(_scope PUBLIC)
