@@ -1,0 +1,59 @@
+#include "foundation/runtime/procid.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/text/textlog.h"
+
+namespace {
+
+std::atomic<TKeyDownFn> g_keyDown{nullptr};
+
+// A debugger attached to us shows as a non-zero TracerPid in
+// /proc/self/status.
+bool DebuggerAttached() {
+  int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buf[4096];
+  ssize_t n = ::read(fd, buf, sizeof buf - 1);
+  ::close(fd);
+  if (n <= 0) return false;
+  buf[n] = 0;
+  const char* p = std::strstr(buf, "TracerPid:");
+  if (!p) return false;
+  return std::strtol(p + 10, nullptr, 10) != 0;
+}
+
+void TextDebugBreakHook() { DebugBreak_Adv(0); }
+
+// The text layer stops at the same states as we do.
+const bool g_hookInstalled = (SetTextDebugBreakHook(&TextDebugBreakHook), true);
+
+}  // namespace
+
+int TProcessOsalWindows::GetId() const { return static_cast<int>(::getpid()); }
+
+int TProcessOsalWindows::CheckCPUProcesses(const char*, bool, bool, bool) const { return 0; }
+
+int TProcessOsalWindows::GetCPUUsage(void*, unsigned long, bool) const { return 0; }
+
+TProcessOsal* TProcessOsalBuilder::Build() { return new TProcessOsalWindows; }
+
+bool DebugBreak_Adv(int) {
+  (void)g_hookInstalled;
+  if (!DebuggerAttached()) return false;
+  ::raise(SIGTRAP);
+  return true;
+}
+
+void SetDebugBreakKeyState(TKeyDownFn isKeyDown) { g_keyDown.store(isKeyDown); }
+
+void DebugBreakSiTecla(int virtualKey) {
+  TKeyDownFn keyDown = g_keyDown.load();
+  if (keyDown && keyDown(virtualKey)) DebugBreak_Adv(0);
+}
