@@ -1,5 +1,7 @@
 #include "foundation/files/fichero_qor.h"
 
+#include "foundation/runtime/dirwatcher.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +31,14 @@ void Set_MultipleFiles_Manager(TVirtualFatMultipleFiles* manager) { vMultipleFil
 
 bool (*TFicheroQOR::PruebaFalloSafeSave)(int step) = nullptr;
 TFuncEvent TFicheroQOR::OnCloseModifiedFile;
+
+// The folder watchers hear of the files the program itself writes through
+// the close event; they sit below the file layer, so it hands them the way in.
+static const bool g_closeHookInstalled = [] {
+  TDirWatchers::SetCloseNotificationHook(
+      [](const TFuncEvent& closure) { TFicheroQOR::OnCloseModifiedFile = closure; });
+  return true;
+}();
 
 namespace {
 
