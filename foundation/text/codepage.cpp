@@ -5,6 +5,9 @@
 
 #include "foundation/text/dstring.h"
 #include "foundation/text/dustring.h"
+#include "foundation/text/textlog.h"
+#include "foundation/text/vectors.h"
+#include "platform/iconv.h"
 
 namespace {
 
@@ -368,32 +371,164 @@ int TCodePageHelper::TCodePageHelper65001::char8_to_UTF16(const char* src, int n
   return units;
 }
 
+// --------------------------------------------------------------- instance
+
+namespace {
+
+TCodePageHelper* g_helper = nullptr;
+
+// The instance exists before the program's entry, as every text operation
+// may need it.
+struct HelperCreator {
+  HelperCreator() { TCodePageHelper::CreateGlobals(); }
+} g_helperCreator;
+
+constexpr int kCodepageFileNotFound = 91001;
+
+}  // namespace
+
+TCodePageHelper::TCodePageHelper(bool shaping)
+    : shaping_(shaping), tables_(new VectorS<TCodePageVorna>(0, 10)), cache_(PackCache(-1, -1)) {}
+
+TCodePageHelper::~TCodePageHelper() { delete tables_; }
+
+TCodePageHelper* TCodePageHelper::Instance() { return g_helper; }
+
+void TCodePageHelper::CreateGlobals() {
+  if (!g_helper) g_helper = new TCodePageHelper(true);
+}
+
+void TCodePageHelper::DeleteGlobals() {
+  TCodePageHelper* h = g_helper;
+  g_helper = nullptr;
+  delete h;
+}
+
+uint64_t TCodePageHelper::PackCache(int cp, int index) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(cp)) << 32) | static_cast<uint32_t>(index);
+}
+
+void TCodePageHelper::ResetCache() { cache_.store(PackCache(-1, -1), std::memory_order_relaxed); }
+
+int TCodePageHelper::NumTables() const { return tables_->Numero(); }
+
+int TCodePageHelper::CodepagePropio(int cp) {
+  if (cp == 0) cp = platform::GetACP();
+  const uint64_t cached = cache_.load(std::memory_order_relaxed);
+  if (static_cast<int32_t>(cached >> 32) == cp) return static_cast<int32_t>(cached & 0xFFFFFFFFu);
+  int found = -1;
+  for (int i = 0, n = tables_->Numero(); i < n; ++i) {
+    if (tables_->fastget(i).codepage == cp) {
+      found = i;
+      break;
+    }
+  }
+  cache_.store(PackCache(cp, found), std::memory_order_relaxed);
+  return found;
+}
+
+const TCodePageVorna* TCodePageHelper::TableFor(int cp) {
+  TCodePageHelper* h = g_helper;
+  if (!h) return nullptr;
+  const int i = h->CodepagePropio(cp);
+  if (i < 0 || i >= h->tables_->Numero()) return nullptr;
+  return &h->tables_->fastget(i);
+}
+
+// ------------------------------------------------------------------ names
+
+bool TCodePageHelper::IsCodePage_RigtToLeft(int cp) { return cp == 1255 || cp == 1256; }
+
+DString TCodePageHelper::CodepageNumToName(int cp) { return DString(cp == 65001 ? "UTF-8" : ""); }
+
+int TCodePageHelper::CodepageNameToNum(const DString& name) {
+  DString upper(name);
+  TCodePageHelper65001::ToUpper(upper, true);
+  if (upper == "UTF-8") return 65001;
+  if (upper == "ISO-8859-1") return 28591;
+  return -1;
+}
+
 // --------------------------------------------------------------- service
 
 int TCodePageHelper::UTF16_to_char8(int cp, const char16_t* src, int n, char* dst, int cap) {
+  if (!src) n = 0;
   if (n == 0 && dst) {
     dst[0] = 0;
     return 1;
   }
   int r = 0;
-  if (cp == 65001) r = TCodePageHelper65001::UTF16_to_char8(src, n, dst, cap);
+  if (const TCodePageVorna* t = TableFor(cp)) r = t->UTF16_to_char8_tablas(cp, src, n, dst, cap);
+  if (r == 0 && cp == 65001) r = TCodePageHelper65001::UTF16_to_char8(src, n, dst, cap);
+  if (r == 0) {
+    TextLogWrite(TextLogRoute::Log, kCodepageFileNotFound, "TCodePageHelper::UTF16_to_char8 codepage file not found",
+                 1);
+    r = UTF16_to_char8_win32(cp, src, n, dst, cap);
+  }
   if (r == 0) r = UTF16_to_char8_direct(cp, src, n, dst, cap);
   return r;
 }
 
+namespace {
+
+// The conversion shared by char8_to_UTF16 and its display form.
+int Char8ToUtf16(int cp, const char* src, int n, char16_t* dst, int cap, bool display, bool& decodedUtf8) {
+  decodedUtf8 = false;
+  int r = 0;
+  if (const TCodePageVorna* t = TCodePageHelper::TableFor(cp)) r = t->char8_to_UTF16_tablas(cp, src, n, dst, cap, display);
+  if (r == 0 && cp == 65001) {
+    r = TCodePageHelper::TCodePageHelper65001::char8_to_UTF16(src, n, dst, cap);
+    decodedUtf8 = r > 0;
+  }
+  if (r == 0) r = TCodePageHelper::char8_to_UTF16_win32(cp, src, n, dst, cap);
+  if (r == 0) r = TCodePageHelper::char8_to_UTF16_direct(cp, src, n, dst, cap);
+  return r;
+}
+
+}  // namespace
+
 int TCodePageHelper::char8_to_UTF16(int cp, const char* src, int n, char16_t* dst, int cap) {
+  if (!src) n = 0;
   if (n <= 0 && dst) {
     dst[0] = 0;
     return 1;
   }
-  int r = 0;
-  if (cp == 65001) r = TCodePageHelper65001::char8_to_UTF16(src, n, dst, cap);
-  if (r == 0) r = char8_to_UTF16_direct(cp, src, n, dst, cap);
+  bool utf8;
+  return Char8ToUtf16(cp, src, n, dst, cap, false, utf8);
+}
+
+int TCodePageHelper::char8_to_UTF16_Display(int cp, const char* src, int n, char16_t* dst, int cap) {
+  if (!src) n = 0;
+  if (n <= 0 && dst) {
+    dst[0] = 0;
+    return 1;
+  }
+  bool utf8;
+  const int r = Char8ToUtf16(cp, src, n, dst, cap, true, utf8);
+  TCodePageHelper* h = g_helper;
+  if (utf8 && dst && (!h || h->shaping_)) {
+    const int units = r < cap ? r : cap;
+    TArabicTransformation::TransformArabicBaseForm(dst, units);
+    TArabicTransformation::TransformArabicWriting(dst, units);
+  }
+  return r;
+}
+
+int TCodePageHelper::UTF16_to_char8_win32(int cp, const char16_t* src, int n, char* dst, int cap) {
+  const int r = platform::WideCharToMultiByte(cp, src, n, dst, cap);
+  // dst holds cap + 1 bytes.
+  if (r >= 0 && dst && r <= cap) dst[r] = 0;
+  return r;
+}
+
+int TCodePageHelper::char8_to_UTF16_win32(int cp, const char* src, int n, char16_t* dst, int cap) {
+  const int r = platform::MultiByteToWideChar(cp, src, n, dst, cap);
+  if (r >= 0 && dst && r < cap) dst[r] = 0;
   return r;
 }
 
 int TCodePageHelper::UTF16_to_char8_direct(int, const char16_t* src, int n, char* dst, int cap) {
-  if (n < 0) n = DUString::wcslen(src);
+  if (n < 0 || !src) n = DUString::wcslen(src);
   if (!dst || cap == 0) return n + 1;
   if (cap < n) return 0;
   for (int i = 0; i < n; ++i) {
@@ -401,23 +536,26 @@ int TCodePageHelper::UTF16_to_char8_direct(int, const char16_t* src, int n, char
     const char low = static_cast<char>(u & 0xFF);
     dst[i] = (low == 0 && u != 0) ? '?' : low;
   }
-  dst[n] = 0;
+  dst[n] = 0;  // dst holds cap + 1 bytes
   return n + 1;
 }
 
 int TCodePageHelper::char8_to_UTF16_direct(int, const char* src, int n, char16_t* dst, int cap) {
-  if (n < 0) n = Length8(src);
+  if (n < 0 || !src) n = Length8(src);
   if (!dst || cap == 0) return n + 1;
   if (cap < n) return 0;
   for (int i = 0; i < n; ++i) dst[i] = static_cast<char16_t>(static_cast<int16_t>(static_cast<signed char>(src[i])));
-  dst[n] = 0;
+  // With cap == n there is no room for the terminator.
+  if (n < cap) dst[n] = 0;
   return n + 1;
 }
 
-int TCodePageHelper::KeyFromUTFToCodepage(int key, int) {
-  // No code-page tables are loaded in this build: every code page is one
-  // without a table.
-  return key;
+int TCodePageHelper::KeyFromUTFToCodepage(int key, int cp) {
+  if (key < 128) return key;
+  const TCodePageVorna* t = TableFor(cp);
+  if (!t) return key;
+  const unsigned char b = key <= 0xFFFF ? t->ByteOf(static_cast<char16_t>(key)) : 0;
+  return b ? b : '?';
 }
 
 // ---------------------------------------------------------- Unicode rules
@@ -497,15 +635,17 @@ void TCodePageHelper::TCodePageHelper65001::ExpandText(const DString& text, DStr
 
 // ------------------------------------------------------ 8-bit bytes
 
-unsigned char TCodePageHelper::InternalSimplify(unsigned char b, int cp, bool asciiOnly) {
-  int r;
-  switch (cp) {
-    case 1254: r = Simplify1254(b); break;
-    case 1255: r = Simplify1255(b); break;
-    case 1256: r = b; break;  // no letter table
-    default: r = Simplify1252(b); break;
-  }
-  return static_cast<unsigned char>(CommonSimplify(r, asciiOnly));
+unsigned char TCodePageHelper::TCodePageHelper1252::Simplify(unsigned char b, bool asciiOnly) {
+  return static_cast<unsigned char>(CommonSimplify(Simplify1252(b), asciiOnly));
+}
+unsigned char TCodePageHelper::TCodePageHelper1254::Simplify(unsigned char b, bool asciiOnly) {
+  return static_cast<unsigned char>(CommonSimplify(Simplify1254(b), asciiOnly));
+}
+unsigned char TCodePageHelper::TCodePageHelper1255::Simplify(unsigned char b, bool asciiOnly) {
+  return static_cast<unsigned char>(CommonSimplify(Simplify1255(b), asciiOnly));
+}
+unsigned char TCodePageHelper::TCodePageHelper1256::Simplify(unsigned char b, bool asciiOnly) {
+  return static_cast<unsigned char>(CommonSimplify(b, asciiOnly));  // no letter table
 }
 
 // ASCII letters change case in every code page. The rules of 1252 (lower)
@@ -513,17 +653,18 @@ unsigned char TCodePageHelper::InternalSimplify(unsigned char b, int cp, bool as
 // a proper-cased name; they map ASCII letters like the others. Bytes from
 // 0x80 keep their case there: the byte-wise forms also run over UTF-8 text,
 // whose lead bytes must not change.
-unsigned char TCodePageHelper::InternalToUpper(unsigned char b, int, bool) { return AsciiUpper(b); }
-
-unsigned char TCodePageHelper::InternalToLower(unsigned char b, int cp, bool accents) {
-  switch (cp) {
-    case 1254: return accents ? Lower1254(AsciiLower(b)) : AsciiLower(b);
-    default: return AsciiLower(b);
-  }
+unsigned char TCodePageHelper::TCodePageHelper1252::ToUpper(unsigned char b, bool) { return AsciiUpper(b); }
+unsigned char TCodePageHelper::TCodePageHelper1252::ToLower(unsigned char b, bool) { return AsciiLower(b); }
+unsigned char TCodePageHelper::TCodePageHelper1254::ToUpper(unsigned char b, bool) { return AsciiUpper(b); }
+unsigned char TCodePageHelper::TCodePageHelper1254::ToLower(unsigned char b, bool accents) {
+  return accents ? Lower1254(AsciiLower(b)) : AsciiLower(b);
 }
+unsigned char TCodePageHelper::TCodePageHelper1255::ToUpper(unsigned char b, bool) { return AsciiUpper(b); }
+unsigned char TCodePageHelper::TCodePageHelper1255::ToLower(unsigned char b, bool) { return AsciiLower(b); }
+unsigned char TCodePageHelper::TCodePageHelper1256::ToUpper(unsigned char b, bool) { return AsciiUpper(b); }
+unsigned char TCodePageHelper::TCodePageHelper1256::ToLower(unsigned char b, bool) { return AsciiLower(b); }
 
-int TCodePageHelper::InternalExpand(unsigned char b, int cp, unsigned char out[2]) {
-  if (cp == 1254 || cp == 1255 || cp == 1256) return 0;
+int TCodePageHelper::TCodePageHelper1252::Expand(unsigned char b, unsigned char out[2]) {
   switch (b) {
     case 'A': out[0] = 0xC6; return 1;
     case 'C': out[0] = 0xC7; return 1;
@@ -543,38 +684,86 @@ int TCodePageHelper::InternalExpand(unsigned char b, int cp, unsigned char out[2
   }
 }
 
-// No code-page tables are loaded in this build, so the byte operations go
-// straight to the built-in rules.
+unsigned char TCodePageHelper::InternalSimplify(unsigned char b, int cp, bool asciiOnly) {
+  switch (cp) {
+    case 1254: return TCodePageHelper1254::Simplify(b, asciiOnly);
+    case 1255: return TCodePageHelper1255::Simplify(b, asciiOnly);
+    case 1256: return TCodePageHelper1256::Simplify(b, asciiOnly);
+    default: return TCodePageHelper1252::Simplify(b, asciiOnly);
+  }
+}
+
+unsigned char TCodePageHelper::InternalToUpper(unsigned char b, int cp, bool accents) {
+  switch (cp) {
+    case 1254: return TCodePageHelper1254::ToUpper(b, accents);
+    case 1255: return TCodePageHelper1255::ToUpper(b, accents);
+    case 1256: return TCodePageHelper1256::ToUpper(b, accents);
+    default: return TCodePageHelper1252::ToUpper(b, accents);
+  }
+}
+
+unsigned char TCodePageHelper::InternalToLower(unsigned char b, int cp, bool accents) {
+  switch (cp) {
+    case 1254: return TCodePageHelper1254::ToLower(b, accents);
+    case 1255: return TCodePageHelper1255::ToLower(b, accents);
+    case 1256: return TCodePageHelper1256::ToLower(b, accents);
+    default: return TCodePageHelper1252::ToLower(b, accents);
+  }
+}
+
+int TCodePageHelper::InternalExpand(unsigned char b, int cp, unsigned char out[2]) {
+  if (cp == 1254 || cp == 1255 || cp == 1256) return 0;
+  return TCodePageHelper1252::Expand(b, out);
+}
+
 unsigned char TCodePageHelper::SimplifyText(unsigned char b, int cp, bool asciiOnly) {
+  if (const TCodePageVorna* t = TableFor(cp)) return t->simplify[asciiOnly ? 1 : 0][b];
   return InternalSimplify(b, cp, asciiOnly);
 }
-unsigned char TCodePageHelper::ToUpper(unsigned char b, int cp, bool accents) { return InternalToUpper(b, cp, accents); }
-unsigned char TCodePageHelper::ToLower(unsigned char b, int cp, bool accents) { return InternalToLower(b, cp, accents); }
+
+unsigned char TCodePageHelper::ToUpper(unsigned char b, int cp, bool accents) {
+  if (const TCodePageVorna* t = TableFor(cp)) return t->upper[b];
+  return InternalToUpper(b, cp, accents);
+}
+
+unsigned char TCodePageHelper::ToLower(unsigned char b, int cp, bool accents) {
+  if (const TCodePageVorna* t = TableFor(cp)) return t->lower[b];
+  return InternalToLower(b, cp, accents);
+}
 
 // ------------------------------------------------ 8-bit whole texts
 
+// The table is looked up once per text, not once per byte.
+
 void TCodePageHelper::ToUpper(DString& text, int cp, bool accents) {
   if (cp == 65001) return TCodePageHelper65001::ToUpper(text, accents);
+  const TCodePageVorna* t = TableFor(cp);
   char* p = text.p();
-  for (int i = 0, n = text.strlen(); i < n; ++i)
-    p[i] = static_cast<char>(ToUpper(static_cast<unsigned char>(p[i]), cp, accents));
+  for (int i = 0, n = text.strlen(); i < n; ++i) {
+    const unsigned char b = static_cast<unsigned char>(p[i]);
+    p[i] = static_cast<char>(t ? t->upper[b] : InternalToUpper(b, cp, accents));
+  }
 }
 
 void TCodePageHelper::ToLower(DString& text, int cp, bool first, bool accents) {
   if (cp == 65001) return TCodePageHelper65001::ToLower(text, first, accents);
+  const TCodePageVorna* t = TableFor(cp);
   char* p = text.p();
-  for (int i = first ? 0 : 1, n = text.strlen(); i < n; ++i)
-    p[i] = static_cast<char>(ToLower(static_cast<unsigned char>(p[i]), cp, accents));
+  for (int i = first ? 0 : 1, n = text.strlen(); i < n; ++i) {
+    const unsigned char b = static_cast<unsigned char>(p[i]);
+    p[i] = static_cast<char>(t ? t->lower[b] : InternalToLower(b, cp, accents));
+  }
 }
 
 bool TCodePageHelper::SimplifyText(DString& text, int cp, bool asciiOnly) {
   if (cp < 0) cp = DUString::default_codepage;
   if (cp == 65001) return TCodePageHelper65001::SimplifyText(text, asciiOnly);
+  const TCodePageVorna* t = TableFor(cp);
   bool changed = false;
   char* p = text.p();
   for (int i = 0, n = text.strlen(); i < n; ++i) {
     const unsigned char b = static_cast<unsigned char>(p[i]);
-    const unsigned char r = SimplifyText(b, cp, asciiOnly);
+    const unsigned char r = t ? t->simplify[asciiOnly ? 1 : 0][b] : InternalSimplify(b, cp, asciiOnly);
     if (r != b) {
       p[i] = static_cast<char>(r);
       changed = true;

@@ -478,6 +478,50 @@ class DString : public CDString {
   DString& VectorToString(const VectorS<DString>& v, const char* sep = ",");
   DString& AddCommaVezer(const char* sep = ",");  // sep when not empty
   DString& operator<<(const struct TDStringAppendObj& obj);
+
+  // ---- URL, hexadecimal and escape codecs (dstring_codecs.cpp) ----
+
+  // Codecs rewrite the text in place and never fail: escapes they cannot
+  // read are kept or dropped as each one says.
+
+  // Percent-encoding ("%XX", upper-case digits) of every byte except ASCII
+  // letters and digits, ".~-_/", bytes from 0x80 (multi-byte characters
+  // pass), the general delimiters ":?#[]@" unless encodeGenDelims and the
+  // sub-delimiters "!$&'()*+,;=" unless encodeSubDelims.
+  void Codifica_String_url(bool encodeGenDelims, bool encodeSubDelims);
+  // Encodes only bytes from 0x80, blanks and the bytes of alsoEncode.
+  void URLEncode(const char* alsoEncode = nullptr);
+  // "+" becomes a blank, "%XX" its byte (a zero byte adds nothing); other
+  // bytes, a lone "%" among them, stay.
+  void URLDecode();
+  // A "%" at pos followed by two hexadecimal digits.
+  bool IsUrlEncodedCharAt(int pos) const;
+  // The text after the first key (given with its "=") up to the next "&";
+  // empty when key does not occur.
+  DString GetUrlParam(const char* key) const;
+  // Keeps what lies between "<BODY>" and the "</BODY>" after it (case
+  // matters), line breaks trimmed; false, unchanged, without both tags.
+  bool Select_Body_url();
+  // ",", CR, LF and "%" become %2C, %0D, %0A and %25, for comma-separated
+  // files; DescodificaComasRet undoes it (a "%" among the last two bytes
+  // is dropped).
+  void CodificaComasRet();
+  void DescodificaComasRet();
+  // The first n bytes of the buffer (n < 0: the text; zero bytes too) as
+  // two upper-case hexadecimal digits each. n is held to the buffer.
+  void PasaHex(int n = -1);
+  // A hexadecimal copy of the first n bytes of the text (n < 0 or beyond
+  // the text: all of it).
+  DString PasaHexL(int n = -1) const;
+  // Decodes pairs of hexadecimal digits in place; n receives the byte count
+  // (zero bytes may be among them). False, unchanged, for an odd length.
+  bool SacaHex(int& n);
+
+  // ---- Code pages (dstringcp.cpp) ----
+
+  // Sets the text to `text` read in the machine's ANSI code page,
+  // converted to UTF-8.
+  void Lee_Ansi(const char* text);
 };
 
 // ---- Free functions: comparison (dstring.cpp) ----
@@ -529,6 +573,12 @@ class BMString {
   int32_t* shift_ = nullptr;  // good-suffix shift per pattern position
   int32_t* last_ = nullptr;   // 256 last positions, the final byte not counted
 };
+
+// ---- Free functions: byte fills (dstring_codecs.cpp) ----
+
+// n bytes of p set to c / to zero; nothing for a null p or n <= 0.
+void Dsetmem(void* p, int n, char c);
+void DZeroMemory(void* p, int n);
 
 // ---- Free functions: editing (dstring_edit.cpp) ----
 

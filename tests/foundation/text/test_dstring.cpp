@@ -472,12 +472,12 @@ TEST(CodePageUtf8, OutputLimitsAndDirectLayer) {
 
   // Code pages without table or codec fall to the direct layer.
   char narrow[8];
-  EXPECT_EQ(TCodePageHelper::UTF16_to_char8(1252, u"a\u0100b", -1, narrow, 8), 4);
+  EXPECT_EQ(TCodePageHelper::UTF16_to_char8(4242, u"a\u0100b", -1, narrow, 8), 4);
   EXPECT_STREQ(narrow, "a?b");
   char16_t wide[8];
-  EXPECT_EQ(TCodePageHelper::char8_to_UTF16(1252, "a\xE9", 2, wide, 8), 3);
+  EXPECT_EQ(TCodePageHelper::char8_to_UTF16(4242, "a\xE9", 2, wide, 8), 3);
   EXPECT_EQ(Units(wide, 2), "0061 FFE9");
-  EXPECT_EQ(TCodePageHelper::char8_to_UTF16(1252, "a\xE9", -1, wide, 8), 1);  // no count: empty
+  EXPECT_EQ(TCodePageHelper::char8_to_UTF16(4242, "a\xE9", -1, wide, 8), 1);  // no count: empty
   EXPECT_EQ(wide[0], 0);
   EXPECT_EQ(TCodePageHelper::UTF16_to_char8_direct(1252, u"abc", -1, narrow, 2), 0);
 }
