@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "foundation/codecs/cryptopenssl.h"
 #include "foundation/text/dstringb.h"
-#include "foundation//codecs/cryptopenssl.h"
 #include "foundation/text/stringerr.h"
 
 namespace {
