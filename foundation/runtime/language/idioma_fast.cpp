@@ -1,0 +1,229 @@
+// The cache "idioma.fst" of the current language's texts. Little-endian:
+// a header of eight int32 (255, 0, 0, language, size of the language file,
+// variant1, code page, section count), the keyboard string, the keyboard
+// count and strings, the flags (bit 0 code page forced, bit 1 right to left),
+// one block per section (uint16 count; per entry text then key, each a uint16
+// length, the bytes and a zero), and the end text "3.141592".
+//
+// The cache is read from outside the program: every count and length is
+// checked against the bytes left, and nothing is applied until the whole
+// file proved sound, so a damaged cache changes nothing and the language
+// file is read instead.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/files/fitx_utils.h"
+#include "foundation/runtime/language/idioma.h"
+#include "foundation/runtime/logfile.h"
+#include "foundation/runtime/tickcount.h"
+#include "foundation/text/dustring.h"
+#include "foundation/text/stringerr.h"
+
+namespace {
+
+constexpr int32_t kFormato = 255;
+constexpr const char* kFin = "3.141592";
+constexpr int64_t kMaxCache = 256 * 1024 * 1024;
+constexpr int kMaxTexto = 32767;
+
+void PutI32(std::string& b, int32_t v) {
+  const uint32_t u = static_cast<uint32_t>(v);
+  for (int k = 0; k < 4; ++k) b += static_cast<char>((u >> (8 * k)) & 0xFF);
+}
+
+void PutU16(std::string& b, uint16_t v) {
+  b += static_cast<char>(v & 0xFF);
+  b += static_cast<char>(v >> 8);
+}
+
+void PutStr(std::string& b, const DString& s) {
+  const int n = s.strlen();
+  PutU16(b, static_cast<uint16_t>(n));
+  b.append(s.c_str(), static_cast<size_t>(n));
+  b += '\0';
+}
+
+// A bounded cursor over the file's bytes.
+struct Cursor {
+  const uint8_t* p;
+  size_t left;
+  bool ok = true;
+
+  bool Need(size_t n) {
+    if (!ok || left < n) ok = false;
+    return ok;
+  }
+  int32_t I32() {
+    if (!Need(4)) return 0;
+    const uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    p += 4;
+    left -= 4;
+    return static_cast<int32_t>(v);
+  }
+  uint16_t U16() {
+    if (!Need(2)) return 0;
+    const uint16_t v = static_cast<uint16_t>(p[0] | (p[1] << 8));
+    p += 2;
+    left -= 2;
+    return v;
+  }
+  // A length, the bytes and a zero byte.
+  void Str(DString& out) {
+    const uint16_t n = U16();
+    if (!ok) return;
+    if (n > kMaxTexto || !Need(size_t(n) + 1) || p[n] != 0) {
+      ok = false;
+      return;
+    }
+    out.memcpy(reinterpret_cast<const char*>(p), n);
+    p += n + 1;
+    left -= n + 1;
+  }
+};
+
+struct Entrada {
+  DString text, key;
+};
+
+}  // namespace
+
+TStringNomFitx TIdiomaDef::PathCache() {
+  TStringNomFitx path("idioma.fst");
+  path.Set_Path_AppData();
+  return path;
+}
+
+bool TIdiomaDef::Grava_Fast(DString& err) {
+  const TStringNomFitx path = PathCache();
+  // The lengths are 16-bit: a text that expanded past 32767 bytes cannot be
+  // cached, and a cache that cut it would be wrong. The old cache goes (it
+  // no longer matches) and the next start reads the language file.
+  for (int s = 0; s < sections.Numero(); ++s) {
+    const TIdiomaSeccion& sec = sections[s];
+    for (int i = 0; i < sec.lines.Numero(); ++i) {
+      if (sec.lines[i].text.strlen() > kMaxTexto || sec.lines[i].key.strlen() > kMaxTexto) {
+        LogC("idioma.fst not written: a text is too long for it");
+        if (TFitxUtils::Verifica_Existencia_Archivo(path)) TFitxUtils::Delete_File(path, nullptr);
+        return true;
+      }
+    }
+  }
+  std::string b;
+  PutI32(b, kFormato);
+  PutI32(b, 0);
+  PutI32(b, 0);
+  PutI32(b, currentLanguage);
+  PutI32(b, static_cast<int32_t>(TFitxUtils::Tamanyo_Archivo_b(fileName)));
+  PutI32(b, variant1);
+  PutI32(b, languages.codePage);
+  PutI32(b, sections.Numero());
+  PutStr(b, languages.keyboard);
+  PutI32(b, languages.keyboards.Numero());
+  for (int i = 0; i < languages.keyboards.Numero(); ++i) PutStr(b, languages.keyboards[i]);
+  uint32_t flags = 0;
+  if (languages.forcedCodePage != 0) flags |= 1;
+  if (languages.rightToLeft) flags |= 2;
+  PutI32(b, static_cast<int32_t>(flags));
+  for (int s = 0; s < sections.Numero(); ++s) {
+    const TIdiomaSeccion& sec = sections[s];
+    PutU16(b, static_cast<uint16_t>(sec.lines.Numero()));
+    for (int i = 0; i < sec.lines.Numero(); ++i) {
+      PutStr(b, sec.lines[i].text);
+      PutStr(b, sec.lines[i].key);
+    }
+  }
+  PutStr(b, DString(kFin));
+
+  // Written through a temporary and renamed: an interrupted write never
+  // leaves a half cache.
+  TStringErr e(eReported);
+  TFicheroQOR f;
+  bool ok = f.Abre(path, FQ_WRITE | FQ_BINARY | FQ_SAFE_SAVE, &e);
+  if (ok) {
+    ok = f.GuardaBytes(b.data(), static_cast<int32_t>(b.size()));
+    ok = f.CierraEx(ok, &e) && ok;
+  }
+  if (!ok) {
+    err = "Error creating file: ";
+    err << path.c_str();
+  }
+  return ok;
+}
+
+bool TIdiomaDef::Lee_Fast(bool noCheck) {
+  const double t0 = GetTickCountAdvD();
+  const TStringNomFitx path = PathCache();
+  std::vector<uint8_t> data;
+  {
+    TFicheroQOR f;
+    TStringErr e(eReported);
+    if (!f.Abre(path, FQ_READ | FQ_BINARY | FQ_CACHE, &e)) return false;
+    const int64_t size = f.FileSize64();
+    if (size < 32 || size > kMaxCache) return false;
+    data.resize(static_cast<size_t>(size));
+    if (!f.LeeBytes(data.data(), static_cast<int32_t>(size))) return false;
+  }
+  Cursor c{data.data(), data.size()};
+  int32_t h[8];
+  for (int32_t& v : h) v = c.I32();
+  if (!c.ok || h[0] != kFormato) return false;
+  DString keyboard;
+  c.Str(keyboard);
+  const int32_t nk = c.I32();
+  // Each string takes three bytes at least.
+  if (!c.ok || nk < 0 || static_cast<size_t>(nk) > c.left / 3) return false;
+  std::vector<DString> keyboards(static_cast<size_t>(nk));
+  for (DString& k : keyboards) c.Str(k);
+  const uint32_t flags = static_cast<uint32_t>(c.I32());
+  if (!c.ok) return false;
+  if (!noCheck) {
+    if (h[4] != static_cast<int32_t>(TFitxUtils::Tamanyo_Archivo_b(fileName)) || h[3] != currentLanguage ||
+        h[5] != variant1 || h[7] != sections.Numero())
+      return false;
+  }
+  if (languages.forcedCodePage != 0) {
+    if (h[6] != languages.forcedCodePage) return false;
+  } else if (flags & 1) {
+    return false;
+  }
+  std::vector<std::vector<Entrada>> bloques(static_cast<size_t>(sections.Numero()));
+  for (auto& bloque : bloques) {
+    const uint16_t n = c.U16();
+    // Each entry takes six bytes at least.
+    if (!c.ok || n > c.left / 6) return false;
+    bloque.resize(n);
+    for (Entrada& e : bloque) {
+      c.Str(e.text);
+      c.Str(e.key);
+    }
+    if (!c.ok) return false;
+  }
+  DString fin;
+  c.Str(fin);
+  if (!c.ok || fin != kFin) return false;
+
+  // Sound: take it over.
+  languages.keyboard = keyboard;
+  // The list is the cache's, not appended to what an earlier load left.
+  languages.keyboards.Vacia();
+  for (const DString& k : keyboards) languages.keyboards.Anyade(k, -1);
+  languages.rightToLeft = (flags & 2) != 0;
+  languages.codePage = h[6];
+  if (h[6] != 0) DUString::default_codepage = h[6];
+  for (int s = 0; s < sections.Numero(); ++s) {
+    TIdiomaSeccion& sec = sections[s];
+    const auto& bloque = bloques[static_cast<size_t>(s)];
+    const int n = static_cast<int>(bloque.size());
+    if (n > sec.lines.Numero()) sec.lines.Num_Maximo(n, false);
+    for (int i = 0; i < n; ++i) {
+      if (i >= sec.lines.Numero()) sec.lines.Anyade(new TIdiomaLinea, -1);
+      sec.lines[i].text = bloque[static_cast<size_t>(i)].text;
+      sec.lines[i].key = bloque[static_cast<size_t>(i)].key;
+    }
+  }
+  DString msg("FAST LEIDO OK!! ");
+  msg << static_cast<int>(GetTickCountAdvD() - t0);
+  RegistraComun(msg, true);
+  return true;
+}
