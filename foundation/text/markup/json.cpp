@@ -1,0 +1,630 @@
+#include "foundation/text/markup/json.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "foundation/text/stringerr.h"
+
+namespace {
+
+// Saturating truncation: a double outside the range (or NaN) has no int.
+int32_t ToInt32(double x) {
+  if (!(x == x)) return 0;
+  if (x >= 2147483647.0) return INT32_MAX;
+  if (x <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(x);
+}
+
+int64_t ToInt64(double x) {
+  if (!(x == x)) return 0;
+  if (x >= 9223372036854775807.0) return INT64_MAX;
+  if (x <= -9223372036854775808.0) return INT64_MIN;
+  return static_cast<int64_t>(x);
+}
+
+// Numbers are read in the C locale whatever the process locale is.
+double StrtodC(const char* s) {
+  static locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+  double v = c ? strtod_l(s, nullptr, c) : std::strtod(s, nullptr);
+  if (std::isinf(v)) v = v > 0 ? DBL_MAX : -DBL_MAX;
+  return v;
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Deletes a chain without recursing along it: children are spliced into the
+// chain being deleted, so neither long arrays nor deep trees use the stack.
+void DeleteChain(CJSON* n) {
+  while (n) {
+    CJSON* rest = n->next;
+    if (n->child) {
+      CJSON* tail = n->child;
+      while (tail->next) tail = tail->next;
+      tail->next = rest;
+      rest = n->child;
+      n->child = n->lastChild = nullptr;
+    }
+    n->next = n->prev = nullptr;
+    delete n;
+    n = rest;
+  }
+}
+
+bool IsContainer(const CJSON* n) { return n->type == CJSON::eArray || n->type == CJSON::eObject; }
+
+DString Upper(const char* s) {
+  DString u(s ? s : "");
+  u.A_Mayusculas(true);
+  return u;
+}
+
+// ---------------------------------------------------------------- parser
+
+struct Parser {
+  const char* s;
+  int n;
+  int i = 0;
+  int depth = 0;
+  const char* why = nullptr;
+
+  bool Fail(const char* reason) {
+    if (!why) why = reason;
+    return false;
+  }
+  void SkipWs() {
+    while (i < n && static_cast<unsigned char>(s[i]) >= 1 && static_cast<unsigned char>(s[i]) <= 32) ++i;
+  }
+  bool Lit(const char* w) {
+    const int k = static_cast<int>(std::strlen(w));
+    if (n - i < k || std::memcmp(s + i, w, static_cast<size_t>(k)) != 0) return false;
+    i += k;
+    return true;
+  }
+  int Hex4() {
+    if (n - i < 4) return -1;
+    int v = 0;
+    for (int k = 0; k < 4; ++k) {
+      const char c = s[i + k];
+      int d;
+      if (c >= '0' && c <= '9') d = c - '0';
+      else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      else return -1;
+      v = v * 16 + d;
+    }
+    i += 4;
+    return v;
+  }
+
+  bool String(DString& out) {
+    ++i;  // the opening quote
+    std::string r;
+    bool cut = false;  // a \u0000 ends the stored text
+    for (;;) {
+      if (i >= n) return Fail("unterminated string");
+      const unsigned char c = static_cast<unsigned char>(s[i]);
+      if (c == '"') {
+        ++i;
+        break;
+      }
+      if (c < 32) return Fail("control character in string");
+      if (c != '\\') {
+        if (!cut) r += static_cast<char>(c);
+        ++i;
+        continue;
+      }
+      if (++i >= n) return Fail("unterminated string");
+      const char e = s[i++];
+      uint32_t cp = 0;
+      switch (e) {
+        case 'b': cp = '\b'; break;
+        case 'f': cp = '\f'; break;
+        case 'n': cp = '\n'; break;
+        case 'r': cp = '\r'; break;
+        case 't': cp = '\t'; break;
+        case 'u': {
+          const int h = Hex4();
+          if (h < 0) return Fail("bad \\u escape");
+          cp = static_cast<uint32_t>(h);
+          if (cp >= 0xD800 && cp <= 0xDBFF) {
+            // A surrogate pair is one character; a lone half is none.
+            const int save = i;
+            int lo = -1;
+            if (n - i >= 6 && s[i] == '\\' && s[i + 1] == 'u') {
+              i += 2;
+              lo = Hex4();
+            }
+            if (lo >= 0xDC00 && lo <= 0xDFFF) {
+              cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<uint32_t>(lo) - 0xDC00);
+            } else {
+              i = save;
+              cp = 0xFFFD;
+            }
+          } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+          }
+          if (cp == 0) cut = true;
+          break;
+        }
+        default: cp = static_cast<unsigned char>(e); break;
+      }
+      if (!cut) AppendUtf8(r, cp);
+    }
+    out.memcpy(r.data(), static_cast<int>(r.size()));
+    return true;
+  }
+
+  bool Number(CJSON& node) {
+    const int start = i;
+    if (i < n && s[i] == '-') ++i;
+    if (i < n && s[i] == '0') {
+      ++i;
+    } else if (i < n && s[i] >= '1' && s[i] <= '9') {
+      while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+    } else {
+      return Fail("number without digits");
+    }
+    if (i < n && s[i] == '.') {
+      ++i;
+      if (!(i < n && s[i] >= '0' && s[i] <= '9')) return Fail("number without decimals after '.'");
+      while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+    }
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+      ++i;
+      if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+      if (!(i < n && s[i] >= '0' && s[i] <= '9')) return Fail("number without exponent digits");
+      while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+    }
+    const std::string txt(s + start, static_cast<size_t>(i - start));
+    node.valueDouble = StrtodC(txt.c_str());
+    node.valueInt = ToInt32(node.valueDouble);
+    node.valueInt64 = ToInt64(node.valueDouble);
+    node.type = CJSON::eNumber;
+    return true;
+  }
+
+  bool Value(CJSON& node) {
+    SkipWs();
+    if (i >= n) return Fail("unexpected end of text");
+    if (Lit("null")) {
+      node.type = CJSON::eNull;
+      return true;
+    }
+    if (Lit("false")) {
+      node.type = CJSON::eFalse;
+      return true;
+    }
+    if (Lit("true")) {
+      node.type = CJSON::eTrue;
+      node.valueInt = 1;
+      node.valueInt64 = 1;
+      return true;
+    }
+    const char c = s[i];
+    if (c == '"') {
+      node.type = CJSON::eString;
+      return String(node.valueString);
+    }
+    if (c == '-' || (c >= '0' && c <= '9')) return Number(node);
+    if (c == '[') return Array(node);
+    if (c == '{') return Object(node);
+    return Fail("unexpected character");
+  }
+
+  static void Link(CJSON& parent, CJSON* c) {
+    if (parent.lastChild) {
+      parent.lastChild->next = c;
+      c->prev = parent.lastChild;
+    } else {
+      parent.child = c;
+    }
+    parent.lastChild = c;
+  }
+
+  bool Array(CJSON& node) {
+    node.type = CJSON::eArray;
+    if (++depth > CJSON::kMaxProfundidad) return Fail("nesting too deep");
+    ++i;
+    SkipWs();
+    if (i < n && s[i] == ']') {
+      ++i;
+      --depth;
+      return true;
+    }
+    for (;;) {
+      auto* c = new CJSON;
+      Link(node, c);  // linked first: a failure leaves it in the tree
+      if (!Value(*c)) return false;
+      SkipWs();
+      if (i < n && s[i] == ',') {
+        ++i;
+        continue;
+      }
+      if (i < n && s[i] == ']') {
+        ++i;
+        --depth;
+        return true;
+      }
+      return Fail(i < n ? "expected ',' or ']'" : "unexpected end of text");
+    }
+  }
+
+  bool Object(CJSON& node) {
+    node.type = CJSON::eObject;
+    if (++depth > CJSON::kMaxProfundidad) return Fail("nesting too deep");
+    ++i;
+    SkipWs();
+    if (i < n && s[i] == '}') {
+      ++i;
+      --depth;
+      return true;
+    }
+    for (;;) {
+      SkipWs();
+      if (i >= n) return Fail("unexpected end of text");
+      if (s[i] != '"') return Fail("expected a member name");
+      auto* c = new CJSON;
+      Link(node, c);
+      if (!String(c->name)) return false;
+      SkipWs();
+      if (i >= n || s[i] != ':') return Fail(i < n ? "expected ':'" : "unexpected end of text");
+      ++i;
+      if (!Value(*c)) return false;
+      SkipWs();
+      if (i < n && s[i] == ',') {
+        ++i;
+        continue;
+      }
+      if (i < n && s[i] == '}') {
+        ++i;
+        --depth;
+        return true;
+      }
+      return Fail(i < n ? "expected ',' or '}'" : "unexpected end of text");
+    }
+  }
+};
+
+// ---------------------------------------------------------------- printer
+
+void PrintString(const DString& v, std::string& out) {
+  const char* p = v.c_str();
+  if (!*p) {
+    out += "\"\"";
+    return;
+  }
+  out += '"';
+  for (; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\f': out += "\\f"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (c < 32) {
+          // Other control bytes keep their place as \u escapes.
+          char b[8];
+          std::snprintf(b, sizeof b, "\\u%04x", c);
+          out += b;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+}
+
+void PrintNumber(const CJSON& node, std::string& out) {
+  const double d = node.valueDouble;
+  if (!std::isfinite(d)) {
+    out += "null";  // JSON has no infinities
+    return;
+  }
+  char b[400];
+  if (std::fabs(node.valueInt - d) <= DBL_EPSILON && d >= -2147483648.0 && d <= 2147483647.0) {
+    std::snprintf(b, sizeof b, "%d", node.valueInt);
+  } else if (std::fabs(std::floor(d) - d) <= DBL_EPSILON) {
+    std::snprintf(b, sizeof b, "%.0f", d);
+  } else if (std::fabs(d) < 1.0e-6 || std::fabs(d) > 1.0e9) {
+    // "%e" keeps six decimals: 1700000000.125 (a time stamp) would come out
+    // 1.700000e+09. When that text does not read back to the same value,
+    // the shortest exact form is written instead.
+    std::snprintf(b, sizeof b, "%e", d);
+    if (StrtodC(b) != d) std::snprintf(b, sizeof b, "%.17g", d);
+  } else {
+    DString s;
+    s.SetPrecision_Floats(7, false);
+    s << d;
+    out += s.c_str();
+    return;
+  }
+  out += b;
+}
+
+void PrintValue(const CJSON& node, int depth, bool fmt, std::string& out) {
+  switch (node.type) {
+    case CJSON::eFalse: out += "false"; return;
+    case CJSON::eTrue: out += "true"; return;
+    case CJSON::eNumber: PrintNumber(node, out); return;
+    case CJSON::eString: PrintString(node.valueString, out); return;
+    case CJSON::eArray:
+      out += '[';
+      for (const CJSON* c = node.child; c; c = c->next) {
+        PrintValue(*c, depth + 1, fmt, out);
+        if (c->next) out += fmt ? ", " : ",";
+      }
+      out += ']';
+      return;
+    case CJSON::eObject:
+      out += '{';
+      if (fmt) out += '\n';
+      for (const CJSON* c = node.child; c; c = c->next) {
+        if (fmt) out.append(static_cast<size_t>(depth + 1), '\t');
+        PrintString(c->name, out);
+        out += ':';
+        if (fmt) out += '\t';
+        PrintValue(*c, depth + 1, fmt, out);
+        if (c->next) out += ',';
+        if (fmt) out += '\n';
+      }
+      if (fmt) out.append(static_cast<size_t>(depth), '\t');
+      out += '}';
+      return;
+    default: out += "null"; return;
+  }
+}
+
+CJSON* NewOfType(int32_t t) {
+  auto* n = new CJSON;
+  n->type = t;
+  return n;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- nodes
+
+CJSON::~CJSON() { Empty(); }
+
+void CJSON::Empty() {
+  DeleteChain(child);
+  child = lastChild = nullptr;
+  CJSON* rest = next;
+  next = nullptr;
+  if (rest) rest->prev = nullptr;
+  DeleteChain(rest);
+}
+
+CJSON* CJSON::CreateNull() { return NewOfType(eNull); }
+CJSON* CJSON::CreateTrue() { return NewOfType(eTrue); }
+CJSON* CJSON::CreateFalse() { return NewOfType(eFalse); }
+CJSON* CJSON::CreateArray() { return NewOfType(eArray); }
+CJSON* CJSON::CreateObject() { return NewOfType(eObject); }
+
+CJSON* CJSON::CreateNumber(double x) {
+  CJSON* n = NewOfType(eNumber);
+  n->valueDouble = x;
+  n->valueInt = ToInt32(x);
+  n->valueInt64 = ToInt64(x);
+  return n;
+}
+
+CJSON* CJSON::CreateString(const char* text) {
+  CJSON* n = NewOfType(eString);
+  if (text && *text) n->valueString = text;
+  return n;
+}
+
+CJSON* CJSON::CreateIntArray(const int* values, int count) {
+  CJSON* a = CreateArray();
+  for (int k = 0; values && k < count; ++k) a->AddItemToArray(CreateNumber(values[k]));
+  return a;
+}
+
+CJSON* CJSON::CreateFloatArray(const float* values, int count) {
+  CJSON* a = CreateArray();
+  for (int k = 0; values && k < count; ++k) a->AddItemToArray(CreateNumber(values[k]));
+  return a;
+}
+
+CJSON* CJSON::CreateDoubleArray(const double* values, int count) {
+  CJSON* a = CreateArray();
+  for (int k = 0; values && k < count; ++k) a->AddItemToArray(CreateNumber(values[k]));
+  return a;
+}
+
+CJSON* CJSON::CreateStringArray(const char** values, int count) {
+  CJSON* a = CreateArray();
+  for (int k = 0; values && k < count; ++k) a->AddItemToArray(CreateString(values[k]));
+  return a;
+}
+
+bool CJSON::AddItemToArray(CJSON* item, bool front) {
+  if (!item || !IsContainer(this)) return false;
+  if (!child) {
+    item->prev = nullptr;
+    child = lastChild = item;
+  } else if (front) {
+    item->prev = nullptr;
+    item->next = child;
+    child->prev = item;
+    child = item;
+  } else {
+    lastChild->next = item;
+    item->prev = lastChild;
+    lastChild = item;
+  }
+  return true;
+}
+
+void CJSON::SuffixObject(CJSON* item) {
+  next = item;
+  if (item) item->prev = this;
+}
+
+bool CJSON::AddItemToObject(const char* nm, CJSON* item) {
+  if (!item || type != eObject) return false;
+  item->name = nm ? nm : "";
+  return AddItemToArray(item, false);
+}
+
+namespace {
+bool AddOwned(CJSON& obj, const char* name, CJSON* item) {
+  if (obj.AddItemToObject(name, item)) return true;
+  delete item;
+  return false;
+}
+}  // namespace
+
+bool CJSON::AddNullToObject(const char* nm) { return AddOwned(*this, nm, CreateNull()); }
+bool CJSON::AddTrueToObject(const char* nm) { return AddOwned(*this, nm, CreateTrue()); }
+bool CJSON::AddFalseToObject(const char* nm) { return AddOwned(*this, nm, CreateFalse()); }
+bool CJSON::AddNumberToObject(const char* nm, double x) { return AddOwned(*this, nm, CreateNumber(x)); }
+bool CJSON::AddStringToObject(const char* nm, const char* text) { return AddOwned(*this, nm, CreateString(text)); }
+
+CJSON* CJSON::SearchItemInArray(int index) const {
+  CJSON* c = child;
+  for (int k = 0; c && k < index; ++k) c = c->next;
+  return c;
+}
+
+bool CJSON::InsertItemToArray(int index, CJSON* item) {
+  if (!item || !IsContainer(this)) return false;
+  CJSON* at = SearchItemInArray(index);
+  if (!at) return AddItemToArray(item, false);
+  at->InsertObject(item);
+  if (at == lastChild) lastChild = item;
+  return true;
+}
+
+void CJSON::InsertObject(CJSON* item) {
+  if (!item) return;
+  item->next = next;
+  item->prev = this;
+  if (next) next->prev = item;
+  next = item;
+}
+
+bool CJSON::DeleteItemFromArray(int index) {
+  CJSON* c = SearchItemInArray(index);
+  return c && DeleteItemFromArray(c);
+}
+
+bool CJSON::DeleteItemFromArray(CJSON* item) {
+  if (!item) return false;
+  const CJSON* c = child;
+  while (c && c != item) c = c->next;
+  if (!c) return false;
+  if (item->prev) item->prev->next = item->next;
+  else child = item->next;
+  if (item->next) item->next->prev = item->prev;
+  else lastChild = item->prev;
+  item->next = item->prev = nullptr;
+  delete item;
+  return true;
+}
+
+bool CJSON::DeleteItemFromObject(const char* nm) {
+  if (type != eObject) return false;
+  CJSON* c = GetObjectItem(nm);
+  return c && DeleteItemFromArray(c);
+}
+
+int CJSON::GetArraySize() const {
+  if (type != eArray) return 0;
+  int k = 0;
+  for (const CJSON* c = child; c; c = c->next) ++k;
+  return k;
+}
+
+CJSON* CJSON::GetArrayItem(int index) const { return type == eArray ? SearchItemInArray(index) : nullptr; }
+
+CJSON* CJSON::GetObjectItem(const char* nm) const {
+  if (type != eObject) return nullptr;
+  const DString want = Upper(nm);
+  for (CJSON* c = child; c; c = c->next)
+    if (Upper(c->name.c_str()) == want) return c;
+  return nullptr;
+}
+
+const char* CJSON::GetObjectValueString(const char* nm) const {
+  const CJSON* c = GetObjectItem(nm);
+  return c ? c->valueString.c_str() : nullptr;
+}
+
+int CJSON::GetObjectValueInt(const char* nm) const {
+  const CJSON* c = GetObjectItem(nm);
+  return c ? c->valueInt : 0;
+}
+
+int64_t CJSON::GetObjectValueInt64(const char* nm) const {
+  const CJSON* c = GetObjectItem(nm);
+  return c ? c->valueInt64 : 0;
+}
+
+double CJSON::GetObjectValueDouble(const char* nm) const {
+  const CJSON* c = GetObjectItem(nm);
+  return c ? c->valueDouble : 0.0;
+}
+
+bool CJSON::GetObjectValueTrue(const char* nm) const {
+  const CJSON* c = GetObjectItem(nm);
+  return c && c->type == eTrue;
+}
+
+// ---------------------------------------------------------------- text
+
+bool CJSON::Parse(const DString& text) {
+  TStringErr_i err;
+  return ParseEx(text, err, nullptr);
+}
+
+bool CJSON::ParseEx(const DString& text, TStringErr& err, int* position) {
+  Parser p{text.c_str(), text.strlen()};
+  if (p.Value(*this)) return true;
+  err.Dsprintf("JSON text is not correctly formatted at position %d: %s", p.i, p.why ? p.why : "malformed");
+  if (position) *position = p.i;
+  return false;
+}
+
+bool CJSON::Print(DString& out) const {
+  std::string s;
+  PrintValue(*this, 0, true, s);
+  s += '\n';
+  out.memcpy(s.data(), static_cast<int>(s.size()));
+  return true;
+}
+
+bool CJSON::PrintUnformatted(DString& out) const {
+  std::string s;
+  PrintValue(*this, 0, false, s);
+  out.memcpy(s.data(), static_cast<int>(s.size()));
+  return true;
+}

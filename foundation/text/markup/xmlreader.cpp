@@ -1,0 +1,572 @@
+// The reading half of TGestorXML: a tokenizer over the stream's characters
+// (with push-back), the start-tag and element readers, and the document
+// loop.
+#include <cstring>
+#include <string>
+
+#include "foundation/files/fichero_qor.h"
+#include "foundation/files/fichero_qor_datos.h"
+#include "foundation/runtime/monitor.h"
+#include "foundation/text/codepage.h"
+#include "foundation/text/markup/xmlescapes.h"
+#include "foundation/text/markup/xmlgestor.h"
+#include "foundation/text/stringerr.h"
+
+namespace {
+
+const char* gMsgCancel = "Operacion Cancelada";
+const char* gMsgFinTexto = "File end found before reading finished. %s file corrupt.";
+const char* gMsgFormato = "xml file is not correctly formatted (Err%i). %s";
+
+constexpr int kMaxDecodedValue = 16000;
+
+// The message texts come from the language file: their "%i" and "%s" are
+// filled here, in that order of appearance, and no other conversion is
+// honoured, so a translated text cannot make the formatting read arguments
+// that are not there.
+void FormatMsg(DString& out, const char* fmt, int number, const char* name) {
+  std::string r;
+  for (const char* p = fmt ? fmt : ""; *p; ++p) {
+    if (*p != '%') {
+      r += *p;
+      continue;
+    }
+    const char k = p[1];
+    if (k == 'i' || k == 'd') {
+      r += std::to_string(number);
+      ++p;
+    } else if (k == 's') {
+      r += name ? name : "";
+      ++p;
+    } else if (k == '%') {
+      r += '%';
+      ++p;
+    } else {
+      r += '%';
+    }
+  }
+  out.memcpy(r.data(), static_cast<int>(r.size()));
+}
+
+inline bool EsFin(char c) { return c == 0 || static_cast<unsigned char>(c) == 0xFF; }
+
+void TrimSpaces(std::string& s) {
+  size_t a = 0, e = s.size();
+  while (a < e && s[a] == ' ') ++a;
+  while (e > a && s[e - 1] == ' ') --e;
+  if (a > 0 || e < s.size()) s = s.substr(a, e - a);
+}
+
+bool EndsWith(const std::string& s, const char* t) {
+  const size_t n = std::strlen(t);
+  return s.size() >= n && s.compare(s.size() - n, n, t) == 0;
+}
+
+bool IsIdent(const std::string& s) {
+  for (char c : s)
+    if (!IsLetraID(c)) return false;
+  return true;
+}
+
+bool EqualsNoCase(const std::string& a, const char* b) {
+  const size_t n = std::strlen(b);
+  if (a.size() != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+void Asigna(DString& d, const std::string& s) { d.memcpy(s.data(), static_cast<int>(s.size())); }
+
+// A line break followed only by indentation, right before a child element,
+// is the layout of the text ("<p>Hello\r\n  <em>" as the writer puts it),
+// not part of the value.
+void QuitaSangria(DString& v) {
+  const char* s = v.c_str();
+  int e = v.strlen();
+  while (e > 0 && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  if (e == 0 || s[e - 1] != '\n') return;
+  --e;
+  if (e > 0 && s[e - 1] == '\r') --e;
+  v = v.SubString(0, e);
+}
+
+}  // namespace
+
+bool isCharSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool isAllSeparators(const char* text) {
+  if (!text) return true;
+  for (; *text; ++text)
+    if (!isCharSeparator(*text)) return false;
+  return true;
+}
+
+void TGestorXML::SetIdiomaMsgs(const char* cancel, const char* endOfText, const char* format) {
+  if (cancel) gMsgCancel = cancel;
+  if (endOfText) gMsgFinTexto = endOfText;
+  if (format) gMsgFormato = format;
+}
+
+void TGestorXML::RemoveHTMLSpeciaChars(DString& text) { XmlDecodeReferences(text); }
+
+// ---------------------------------------------------------------- Lector
+
+class TGestorXML::Lector {
+ public:
+  Lector(TGestorXML& g, TFicheroQOR& f, TStringErr& err) : g_(g), f_(f), err_(err) {}
+
+  bool LeeItem(TItemXML& node, void* parentUser);
+
+ private:
+  TGestorXML& g_;
+  TFicheroQOR& f_;
+  TStringErr& err_;
+  int profundidad_ = 0;
+
+  // ---- failures ----
+  bool Falla(int32_t code) {
+    g_.ultimoError = code;
+    g_.posicionError = static_cast<int64_t>(f_.PosActual64());
+    return false;
+  }
+  bool FinTexto(char c) {
+    DString name(f_.nombre);
+    FormatMsg(err_, gMsgFinTexto, 0, name.c_str());
+    err_ << " c=" << static_cast<int>(static_cast<unsigned char>(c));
+    return Falla(eErrFinTexto);
+  }
+  bool Formato(int n) {
+    DString name(f_.nombre);
+    FormatMsg(err_, gMsgFormato, n, name.c_str());
+    return Falla(n);
+  }
+
+  // ---- characters ----
+
+  // One character; unless keep, a run of separators reads as one space.
+  char LeeCarac(bool keep) {
+    const char c = f_.fgetc();
+    if (keep || !isCharSeparator(c)) return c;
+    char d;
+    do d = f_.fgetc();
+    while (isCharSeparator(d));
+    f_.Unget(d);
+    return ' ';
+  }
+  // n raw characters; false at the end of the text.
+  bool LeeCaracs(int n, std::string& out) {
+    out.clear();
+    for (int i = 0; i < n; ++i) {
+      const char c = f_.fgetc();
+      if (EsFin(c)) {
+        f_.Unget(out.c_str());
+        return FinTexto(c);
+      }
+      out += c;
+    }
+    return true;
+  }
+  // Raw characters up to and including the first of the terminators.
+  bool LeeStrHasta(std::string& out, const char* const* terms, int n) {
+    if (n > 8) {
+      err_ = "n>8 \tTGestorXML::LeeStrHasta";
+      return Falla(eErrTerminadores);
+    }
+    out.clear();
+    for (;;) {
+      const char c = f_.fgetc();
+      if (EsFin(c)) return FinTexto(c);
+      out += c;
+      for (int i = 0; i < n; ++i)
+        if (EndsWith(out, terms[i])) return true;
+    }
+  }
+
+  bool LeeToken(std::string& t, ExmlZona zona);
+  bool LeeTag(TItemXML& node, bool& closed, void* parentUser);
+  bool SaltaComentario();
+  bool LeeKeyValor(const std::string& token, std::string& key, std::string& value, bool report);
+
+  void PonValor(TItemXML& node, const std::string& t) {
+    Asigna(node.valor, t);
+    if (static_cast<int>(t.size()) <= kMaxDecodedValue) XmlDecodeReferences(node.valor);
+  }
+};
+
+bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
+  if (TMonitorProc* m = g_.monitor) {
+    m->position = static_cast<int64_t>(f_.PosActual64());
+    if (m->stop) {
+      err_ = gMsgCancel;
+      return Falla(eErrCancelado);
+    }
+  }
+  t.clear();
+  const bool tag = zona == eZonaTag;
+  char c = LeeCarac(false);
+  if (tag && c == ' ') c = LeeCarac(false);
+  if (EsFin(c)) return FinTexto(c);
+
+  if (c == '<') {
+    const char d = LeeCarac(false);
+    if (d == '!') {
+      const char e = LeeCarac(false);
+      f_.Unget(e);
+      if (e != '[') {
+        t.clear();
+        t += "<!";
+        return true;
+      }
+      // A bracketed section: CDATA, or a conditional comment.
+      std::string seven;
+      if (!LeeCaracs(7, seven)) return false;
+      f_.Unget(seven.c_str());
+      static const char* const kCdata[] = {"]]>", "]]]>"};
+      static const char* const kOther[] = {"]>", "]-->"};
+      const bool cdata = seven == "[CDATA[";
+      std::string txt;
+      if (!LeeStrHasta(txt, cdata ? kCdata : kOther, 2)) return false;
+      if (txt.compare(0, 7, "[CDATA[") == 0 && txt.size() >= 10) t = txt.substr(7, txt.size() - 10);
+      else if (txt == "[endif]-->") t.clear();
+      else t = txt;
+      return true;
+    }
+    if (d == '?') {
+      t.clear();
+      t += "<?";
+      return true;
+    }
+    f_.Unget(d);
+    t.clear();
+    t += "<";
+    return true;
+  }
+
+  if (!tag) {
+    // Text runs to the next "<": a ">", "/" or "?" in text is text
+    // ("x > y" stays whole). A leading run of separators is one space.
+    t += c;
+    for (;;) {
+      const char x = f_.fgetc();
+      if (EsFin(x)) return FinTexto(x);
+      if (x == '<') {
+        f_.Unget(x);
+        return true;
+      }
+      t += x;
+    }
+  }
+
+  if (c == '>' || c == '/') {
+    t = c;
+    return true;
+  }
+  if (c == '?') {
+    const char d = LeeCarac(false);
+    if (d == '>') {
+      t.clear();
+      t += "?>";
+      return true;
+    }
+    f_.Unget(d);
+  }
+  char quote = (c == '"' || c == '\'') ? c : 0;
+  t += c;
+  for (;;) {
+    const char x = f_.fgetc();
+    if (EsFin(x)) return FinTexto(x);
+    if (quote) {
+      t += x;
+      if (x == quote) return true;  // a quoted stretch ends its token
+      continue;
+    }
+    if (x == '"' || x == '\'') {
+      quote = x;
+      t += x;
+      continue;
+    }
+    if (x == '<' || x == '>') {
+      f_.Unget(x);
+      return true;
+    }
+    if (x == '?') {
+      const char d = LeeCarac(false);
+      if (d == '<') {
+        f_.Unget(d);
+        t += '?';
+        return true;
+      }
+      if (d == '>') {
+        f_.Unget("?>");
+        return true;
+      }
+      f_.Unget(d);
+      t += '?';
+      continue;
+    }
+    if (isCharSeparator(x) || x == '/') {
+      f_.Unget(x);
+      return true;
+    }
+    t += x;
+  }
+}
+
+bool TGestorXML::Lector::SaltaComentario() {
+  // "<!--" ends only at "-->": a ">" or a quote inside a comment is text.
+  const char c1 = f_.fgetc();
+  if (c1 == '-') {
+    const char c2 = f_.fgetc();
+    if (c2 == '-') {
+      static const char* const kFin[] = {"-->"};
+      std::string skipped;
+      return LeeStrHasta(skipped, kFin, 1);
+    }
+    f_.Unget(c2);
+  }
+  f_.Unget(c1);
+  // Declarations (<!DOCTYPE ...>), nested ones counted.
+  int depth = 1;
+  std::string t;
+  for (;;) {
+    if (!LeeToken(t, eZonaTag)) return false;
+    TrimSpaces(t);
+    if (t == ">" || t == "?>") {
+      if (--depth == 0) return true;
+    } else if (t == "<!") {
+      ++depth;
+    }
+  }
+}
+
+bool TGestorXML::Lector::LeeKeyValor(const std::string& token, std::string& key, std::string& value,
+                                     bool report) {
+  // Split at the first "=" (a text of two bytes or fewer is no attribute).
+  const size_t eq = token.size() > 2 ? token.find('=') : std::string::npos;
+  if (eq == std::string::npos) return report ? Formato(eErrAtributo) : false;
+  key.assign(token, 0, eq);
+  value.assign(token, eq + 1, std::string::npos);
+  TrimSpaces(key);
+  TrimSpaces(value);
+  auto enclosed = [](const std::string& v, char q) { return v.size() >= 2 && v.front() == q && v.back() == q; };
+  if (enclosed(value, '"') || enclosed(value, '\'')) {
+    value = value.substr(1, value.size() - 2);
+  } else {
+    const size_t e2 = value.find('=');
+    if (e2 != std::string::npos) {
+      // name=a=b: the key takes "=a".
+      key += '=';
+      key.append(value, 0, e2);
+      std::string second = value.substr(e2 + 1);
+      if (enclosed(second, '"')) second = second.substr(1, second.size() - 2);
+      value = second;
+    }
+  }
+  return true;
+}
+
+bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) {
+  closed = false;
+  std::string t;
+  for (;;) {
+    if (!LeeToken(t, eZonaContenido)) return false;
+    if (isAllSeparators(t.c_str()) && !LeeToken(t, eZonaContenido)) return false;
+    if (t != "<!") break;
+    // Comments and declarations before the tag (a loop, so that a file of
+    // a million comments cannot exhaust the stack).
+    if (!SaltaComentario()) return false;
+  }
+  if (t != "<" && t != "<?") {
+    node.nombre.Vacia();
+    PonValor(node, t);
+    return true;
+  }
+  const bool instr = t == "<?";
+  std::string name;
+  if (!LeeToken(name, eZonaTag)) return false;
+  if (name == "/" || name == ">" || (!name.empty() && name[0] == '"')) return Formato(eErrNombreTag);
+  Asigna(node.nombre, name);
+  node.instruccion = instr;
+  if (g_.OnNewItem) node.datosUsuario = g_.OnNewItem(g_.contexto, parentUser, node.nombre);
+
+  std::string a, b, key, value;
+  for (;;) {
+    if (!LeeToken(a, eZonaTag)) return false;
+    TrimSpaces(a);
+    if (g_.modoHtml && a == ">" &&
+        (EqualsNoCase(name, "img") || EqualsNoCase(name, "br") || EqualsNoCase(name, "link") ||
+         EqualsNoCase(name, "meta"))) {
+      // Void elements of HTML never have content.
+      f_.Unget('>');
+      a.clear();
+      a += "/";
+    }
+    if (a == "/") {
+      closed = true;
+      if (!LeeToken(b, eZonaTag)) return false;
+      if (b != ">") return Formato(eErrBarraSinCierre);
+      return true;
+    }
+    if (a == ">" || a == "?>") return true;
+
+    // An attribute, written name="value" in one token or spread over
+    // several (name = "value", name=value).
+    if (IsIdent(a)) {
+      if (!LeeToken(b, eZonaTag)) return false;
+      a += b;
+      if (!a.empty() && a.back() == '=') {
+        if (!LeeToken(b, eZonaTag)) return false;
+        a += b;
+      }
+    }
+    if (!LeeKeyValor(a, key, value, false)) {
+      if (!LeeToken(b, eZonaTag)) return false;
+      a += b;
+      if (b == "=") {
+        if (!LeeToken(b, eZonaTag)) return false;
+        a += b;
+      }
+      if (!LeeKeyValor(a, key, value, true)) return false;
+    }
+    if (g_.OnNewItem && node.datosUsuario) {
+      auto* tmp = new TItemXML(key.c_str());
+      Asigna(tmp->valor, value);
+      tmp->atributo = true;
+      bool del = true;
+      g_.OnNewProp(g_.contexto, node.datosUsuario, *tmp, del, -1, -1);
+      if (del) delete tmp;
+    } else {
+      TItemXML* c = node.AddStr(key.c_str(), nullptr, true, -1, true);
+      Asigna(c->valor, value);
+      if (g_.limpiaHtmlAtributos) Remove_HTML_Tags_Str(c->valor, g_.compactaAtributos);
+      c->atributo = true;
+    }
+  }
+}
+
+bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser) {
+  struct Nivel {
+    int& p;
+    explicit Nivel(int& x) : p(x) { ++p; }
+    ~Nivel() { --p; }
+  } nivel(profundidad_);
+  if (profundidad_ > kMaxProfundidad) return Formato(eErrProfundidad);
+
+  bool closed = false;
+  if (!LeeTag(node, closed, parentUser)) return false;
+  if (closed || node.instruccion) return true;
+
+  std::string t, u;
+  for (;;) {
+    if (!LeeToken(t, eZonaContenido)) return false;
+    if (t == "<!") {
+      if (!SaltaComentario()) return false;
+      continue;
+    }
+    if (t != "<") {
+      // The last stretch of text is the value; white space alone is not.
+      if (t != " ") PonValor(node, t);
+      continue;
+    }
+    if (!LeeToken(u, eZonaTag)) return false;
+    if (u == "/") {
+      if (!LeeToken(u, eZonaTag)) return false;
+      if (node.nombre.Strcmpi(u.c_str()) != 0) return Formato(eErrCierreDistinto);
+      if (!LeeToken(u, eZonaTag)) return false;
+      if (u != ">") return Formato(eErrCierreSinMayor);
+      return true;
+    }
+    if (!g_.modoHtml) QuitaSangria(node.valor);
+    if (g_.modoHtml && !node.valor.IsEmpty() && node.valor != " ") {
+      // Mixed text keeps its place among the child elements.
+      TItemXML* txt = node.NewItem(nullptr);
+      txt->valor.Swap(node.valor);
+      node.valor.Vacia();
+    }
+    f_.Unget(u.c_str());
+    f_.Unget('<');
+    const int start = static_cast<int>(f_.PosActual64());
+    auto* child = new TItemXML;
+    if (!LeeItem(*child, node.datosUsuario)) {
+      delete child;
+      return false;
+    }
+    // An element read is written back as an element, in its place among
+    // its siblings, not turned into an attribute.
+    child->atributo = false;
+    child->simple = false;
+    if (g_.OnNewItem && node.datosUsuario) {
+      bool del = true;
+      g_.OnNewProp(g_.contexto, node.datosUsuario, *child, del, start, static_cast<int>(f_.PosActual64()));
+      if (del) delete child;
+    } else if (child->datosUsuario) {
+      g_.OnEndItem(g_.contexto, child->datosUsuario);
+      delete child;
+    } else {
+      node.AddItem(*child);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- entries
+
+bool TGestorXML::LeeItem(TFicheroQOR& file, TItemXML& node, TStringErr& err, void* parentUser) {
+  ultimoError = eErrNinguno;
+  posicionError = -1;
+  Lector l(*this, file, err);
+  return l.LeeItem(node, parentUser);
+}
+
+void TGestorXML::LeeItemDefXML(TItemXML& decl) {
+  for (int i = 0; i < decl.Numero(); ++i)
+    if (decl.Existe(i) && decl[i].nombre == "encoding") codepage = TCodePageHelper::CodepageNameToNum(decl[i].valor);
+}
+
+bool TGestorXML::Lee(TFicheroQOR& file, TItemXML& root, TStringErr& err, TMonitorProc* mon) {
+  ultimoError = eErrNinguno;
+  posicionError = -1;
+  TMonitorProc* const antes = monitor;
+  if (mon) {
+    mon->Start(static_cast<long long>(file.FileSize()));
+    monitor = mon;
+  }
+  Lector l(*this, file, err);
+  bool ok = true;
+  bool first = true;
+  do {
+    root.Vacia();
+    if (!l.LeeItem(root, nullptr)) {
+      ok = false;
+      break;
+    }
+    if (first && root.nombre == "xml") LeeItemDefXML(root);
+    first = false;
+  } while (root.instruccion);
+  if (mon) monitor = antes;
+  return ok;
+}
+
+bool TGestorXML::Lee_Str(const DString& text, TItemXML& root, TStringErr& err, TMonitorProc* mon) {
+  TFicheroQORdatos f(FQ_READ | FQ_BINARY, text.c_str(), text.strlen());
+  f.Lee_BOM();
+  return Lee(f, root, err, mon);
+}
+
+bool TGestorXML::Lee(const TStringNomFitx& path, TItemXML& root, TStringErr& err, TMonitorProc* mon) {
+  ultimoError = eErrNinguno;
+  posicionError = -1;
+  TFicheroQOR f;
+  if (!f.Abre(path, FQ_READ | FQ_TEXT | FQ_CACHE, &err, mon)) {
+    ultimoError = eErrFichero;
+    return false;
+  }
+  f.Lee_BOM();
+  const bool ok = Lee(f, root, err, mon);
+  f.Cierra();
+  return ok;
+}

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/runtime/monitor.h"
+#include "foundation/text/markup/xmlgestor.h"
+#include "foundation/text/stringerr.h"
+
+namespace {
+
+struct Leido {
+  bool ok;
+  int32_t error;
+  std::string msg;
+};
+
+Leido Read(const std::string& text, TItemXML& root, bool html = false) {
+  TGestorXML g;
+  g.modoHtml = html;
+  TStringErr_i err;
+  DString t(text.c_str());
+  const bool ok = g.Lee_Str(t, root, err, nullptr);
+  return {ok, g.ultimoError, err.c_str()};
+}
+
+TEST(XmlReader, MalformedInputIsRefusedWithItsError) {
+  struct Case {
+    const char* text;
+    int32_t error;
+  };
+  const Case cases[] = {
+      {"<a b=\"c\" d/>", TGestorXML::eErrAtributo},
+      {"<a></b>", TGestorXML::eErrCierreDistinto},
+      {"<a></a x>", TGestorXML::eErrCierreSinMayor},
+      {"<a/x>", TGestorXML::eErrBarraSinCierre},
+      {"</a>", TGestorXML::eErrNombreTag},
+      {"<>", TGestorXML::eErrNombreTag},
+      {"<\"x\">", TGestorXML::eErrNombreTag},
+      {"<?xml version=\"1.0\"?>", TGestorXML::eErrFinTexto},
+      {"<?xml version=\"1.0\"?>\r\n  ", TGestorXML::eErrFinTexto},
+      {"", TGestorXML::eErrFinTexto},
+      {"<a>text", TGestorXML::eErrFinTexto},
+      {"<a x=\"unterminated>", TGestorXML::eErrFinTexto},
+      {"<a><![CDATA[never closed</a>", TGestorXML::eErrFinTexto},
+      {"<a><!-- never closed </a>", TGestorXML::eErrFinTexto},
+      {"<a>\xFF</a>", TGestorXML::eErrFinTexto},
+      {"\xFF\xFE<\0a\0>\0", TGestorXML::eErrFinTexto},  // UTF-16 is not decoded
+  };
+  for (const auto& c : cases) {
+    TItemXML root;
+    const Leido r = Read(c.text, root);
+    EXPECT_FALSE(r.ok) << c.text;
+    EXPECT_EQ(r.error, c.error) << c.text;
+    EXPECT_FALSE(r.msg.empty()) << c.text;
+  }
+}
+
+TEST(XmlReader, ErrorTexts) {
+  TItemXML root;
+  Leido r = Read("<a></b>", root);
+  EXPECT_EQ(r.msg, "xml file is not correctly formatted (Err4). TFicheroQORdatos");
+  r = Read("<a>x", root);
+  EXPECT_EQ(r.msg, "File end found before reading finished. TFicheroQORdatos file corrupt. c=0");
+  r = Read("<a>\xFF", root);
+  EXPECT_EQ(r.msg, "File end found before reading finished. TFicheroQORdatos file corrupt. c=255");
+}
+
+TEST(XmlReader, AttributesAndValues) {
+  TItemXML r;
+  ASSERT_TRUE(Read("<a x=\"1\" y='2'>t</a>", r).ok);
+  EXPECT_STREQ(r.nombre.c_str(), "a");
+  EXPECT_STREQ(r.valor.c_str(), "t");
+  ASSERT_EQ(r.Numero(), 2);
+  EXPECT_STREQ(r["x"].c_str(), "1");
+  EXPECT_STREQ(r["y"].c_str(), "2");
+  EXPECT_TRUE(r[0].Simple());
+  EXPECT_TRUE(r[0].atributo);
+
+  struct Case {
+    const char* text;
+    const char* key;
+    const char* value;
+  };
+  const Case attrs[] = {
+      {"<a x = \"1\"/>", "x", "1"},
+      {"<a x=1/>", "x", "1"},
+      {"<a xmlns:xsi=\"http://w/x\"/>", "xmlns:xsi", "http://w/x"},
+      {"<a k=\"a &amp; b\"/>", "k", "a & b"},
+      {"<a k=\"<b>bold</b>\"/>", "k", "bold"},
+      {"<a k=\"two words\"/>", "k", "two words"},
+      {"<a lat= b=\"1\"/>", "lat", ""},
+      {"<a lat= b=\"1\"/>", "b", "1"},
+  };
+  for (const auto& c : attrs) {
+    TItemXML n;
+    ASSERT_TRUE(Read(c.text, n).ok) << c.text;
+    EXPECT_STREQ(n[c.key].c_str(), c.value) << c.text;
+  }
+}
+
+TEST(XmlReader, TextContent) {
+  struct Case {
+    const char* text;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"<a>  hello  </a>", " hello  "},
+      {"<a>x > y</a>", "x > y"},  // a ">" in text is text
+      {"<a>1/2 and /path</a>", "1/2 and /path"},
+      {"<a>What?</a>", "What?"},
+      {"<a>?</a>", "?"},
+      {"<a>Is it?  Yes</a>", "Is it?  Yes"},
+      {"<a><![CDATA[1 < 2 &amp; 3]]></a>", "1 < 2 & 3"},
+      {"<a><![CDATA[x]]]></a>", "x]"},
+      {"<a>Hello \r\n  <b/></a>", "Hello "},  // line break and indentation before a child: layout
+      {"<a>line\n</a>", "line\n"},
+      {"<a><![CDATA[arr[i[j]]]]></a>", "arr[i[j]]"},
+      {"<a>&lt;tag&gt; &#233;</a>", "<tag> \xC3\xA9"},
+      {"<A></a>", ""},
+      {"<a>x<!-- if a > b then 'c' --></a>", "x"},
+      {"<a>x<b/>y</a>", "y"},
+  };
+  for (const auto& c : cases) {
+    TItemXML n;
+    ASSERT_TRUE(Read(c.text, n).ok) << c.text;
+    EXPECT_STREQ(n.valor.c_str(), c.value) << c.text;
+  }
+  // A long value reads exactly as a short one does.
+  const std::string longText(300, 'v');
+  TItemXML n;
+  ASSERT_TRUE(Read("<a>" + longText + "</a>", n).ok);
+  EXPECT_EQ(n.valor.c_str(), longText);
+}
+
+TEST(XmlReader, DocumentPrologueAndCodepage) {
+  const std::string doc =
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+      "<!-- written by hand -->\r\n"
+      "<!DOCTYPE gpx [ <!ENTITY x \"y\"> ]>\r\n"
+      "<gpx version=\"1.1\">\r\n"
+      "  <wpt lat=\"41.5\" lon=\"2.1\"><name>Caf\xE9</name></wpt>\r\n"
+      "</gpx>\r\n"
+      "<ignored>";
+  TGestorXML g;
+  TStringErr_i err;
+  TItemXML root;
+  ASSERT_TRUE(g.Lee_Str(DString(doc.c_str()), root, err, nullptr)) << err.c_str();
+  EXPECT_STREQ(root.nombre.c_str(), "gpx");
+  EXPECT_EQ(g.codepage, 28591);
+  ASSERT_EQ(root.Numero(), 2);
+  const TItemXML& wpt = root[1];
+  EXPECT_FALSE(wpt.atributo);
+  EXPECT_STREQ(wpt["lat"].c_str(), "41.5");
+  EXPECT_STREQ(wpt["name"].c_str(), "Caf\xE9");  // bytes kept as read
+}
+
+TEST(XmlReader, HtmlMode) {
+  TItemXML n;
+  ASSERT_TRUE(Read("<p>a<br>b</p>", n, true).ok);
+  ASSERT_EQ(n.Numero(), 2);
+  EXPECT_STREQ(n[0].nombre.c_str(), "");
+  EXPECT_STREQ(n[0].valor.c_str(), "a");
+  EXPECT_STREQ(n[1].nombre.c_str(), "br");
+  EXPECT_STREQ(n.valor.c_str(), "b");
+  // Outside HTML mode <br> waits for its end tag.
+  TItemXML m;
+  EXPECT_FALSE(Read("<p>a<br>b</p>", m).ok);
+}
+
+TEST(XmlReader, NestingIsBounded) {
+  std::string deep;
+  for (int i = 0; i < TGestorXML::kMaxProfundidad + 1; ++i) deep += "<a>";
+  TItemXML n;
+  Leido r = Read(deep, n);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, TGestorXML::eErrProfundidad);
+
+  std::string ok;
+  for (int i = 0; i < TGestorXML::kMaxProfundidad; ++i) ok += "<a>";
+  for (int i = 0; i < TGestorXML::kMaxProfundidad; ++i) ok += "</a>";
+  TItemXML m;
+  EXPECT_TRUE(Read(ok, m).ok);
+}
+
+TEST(XmlReader, ManyCommentsBeforeTheRoot) {
+  std::string doc;
+  for (int i = 0; i < 100000; ++i) doc += "<!-- c -->";
+  doc += "<r/>";
+  TItemXML n;
+  EXPECT_TRUE(Read(doc, n).ok);
+  EXPECT_STREQ(n.nombre.c_str(), "r");
+}
+
+TEST(XmlReader, MonitorStopCancels) {
+  TMonitorProc mon;
+  TGestorXML g;
+  TStringErr_i err;
+  TItemXML n;
+  ASSERT_TRUE(g.Lee_Str(DString("<a>x</a>"), n, err, &mon));
+  EXPECT_GT(mon.position, 4);     // progress follows the stream
+  EXPECT_EQ(g.monitor, nullptr);  // used only during that read
+
+  g.monitor = &mon;
+  mon.stop = true;
+  EXPECT_FALSE(g.Lee_Str(DString("<a>x</a>"), n, err, nullptr));
+  EXPECT_EQ(g.ultimoError, TGestorXML::eErrCancelado);
+  EXPECT_STREQ(err.c_str(), "Operacion Cancelada");
+}
+
+// Streaming: only "wpt" elements are of interest.
+struct Flujo {
+  int ends = 0;
+  int props = 0;
+  std::string names;
+  int wpt = 1;
+};
+
+void* OnNew(void* ctx, void*, const DString& name) {
+  auto* f = static_cast<Flujo*>(ctx);
+  return name == "wpt" ? &f->wpt : nullptr;
+}
+void OnProp(void* ctx, void* user, TItemXML& item, bool&, int, int) {
+  auto* f = static_cast<Flujo*>(ctx);
+  EXPECT_EQ(user, &f->wpt);
+  ++f->props;
+  f->names += item.nombre.c_str();
+  f->names += item.atributo ? "@," : ",";
+}
+void OnEnd(void* ctx, void* user) {
+  auto* f = static_cast<Flujo*>(ctx);
+  EXPECT_EQ(user, &f->wpt);
+  ++f->ends;
+}
+
+TEST(XmlReader, StreamingHandsElementsOver) {
+  Flujo f;
+  TGestorXML g;
+  g.contexto = &f;
+  g.OnNewItem = &OnNew;
+  g.OnNewProp = &OnProp;
+  g.OnEndItem = &OnEnd;
+  TStringErr_i err;
+  TItemXML root;
+  const char* doc =
+      "<gpx><metadata>m</metadata>"
+      "<wpt lat=\"1\"><name>a</name></wpt><wpt lat=\"2\"/><wpt lat=\"3\"><ele>5</ele></wpt></gpx>";
+  ASSERT_TRUE(g.Lee_Str(DString(doc), root, err, nullptr)) << err.c_str();
+  EXPECT_EQ(f.ends, 3);
+  EXPECT_EQ(f.props, 5);
+  EXPECT_EQ(f.names, "lat@,name,lat@,lat@,ele,");
+  EXPECT_EQ(root.CuentaItems("wpt"), 0);
+  EXPECT_EQ(root.CuentaItems("metadata"), 1);
+}
+
+}  // namespace
