@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test bench deps build-release build-test
+.PHONY: run test bench fuzz deps build-release build-test
 
 deps:
 	@bash scripts/install-deps
@@ -26,3 +26,8 @@ bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DVORNALIS_TESTS=OFF -DVORNALIS_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Runs every fuzz target with clang and libFuzzer for FUZZ_SECONDS each (not in CI).
+FUZZ_SECONDS ?= 600
+fuzz:
+	bash scripts/fuzz $(FUZZ_SECONDS)
