@@ -159,7 +159,7 @@ int TRegistra::OpenRecordFile(const std::string& actual, std::string& opened) {
   std::string stem = dot == std::string::npos ? actual : actual.substr(0, dot);
   std::string ext = dot == std::string::npos ? "" : actual.substr(dot);
   auto candidate = [&](int n) {
-    char num[8];
+    char num[16];
     std::snprintf(num, sizeof num, "-%02d", n);
     return stem + num + ext;
   };
