@@ -10,7 +10,9 @@
 #include "foundation/text/dstring.h"
 
 class DStringB;
+class TFicheroQOR;
 class TStringErr;
+class TStringNomFitx;
 
 class TCrypOpenSSL {
  public:
@@ -27,6 +29,19 @@ class TCrypOpenSSL {
   // Base64 flag, "TCrypOpenSSL : Corrupted Base64 text." when the rest is
   // not Base64; a message appended when the key cannot be set.
   bool Decrypt(const DStringB& in, DStringB& out, TStringErr& err) const;
+
+  // The stream forms (cryptopenssl_files.cpp). Encrypt enciphers the rest
+  // of in into out and closes in; Decrypt deciphers the rest of in into
+  // out. Both fail as the byte-string forms do, and also when in cannot be
+  // read to its end or out refuses a write (a message appended to err);
+  // out may then hold part of a result.
+  bool Encrypt(TFicheroQOR& in, TFicheroQOR& out, TStringErr& err) const;
+  bool Decrypt(TFicheroQOR& in, TFicheroQOR& out, TStringErr& err) const;
+  // Whole files: source read in binary, target written through a temporary
+  // that replaces it only on success. False with the error of the open or
+  // of the cipher; a failure leaves the target as it was (or absent).
+  bool EncryptCTR128File(const TStringNomFitx& source, const TStringNomFitx& target, TStringErr& err) const;
+  bool DecryptCTR128File(const TStringNomFitx& source, const TStringNomFitx& target, TStringErr& err) const;
 
   // The same on n bytes at in, the result replacing out; the byte-string
   // and stream forms run through these.

@@ -16,6 +16,7 @@
 
 class DString;
 class DUString;
+class TFicheroQOR;
 class UnicodeString;
 template <class T>
 class VectorS;  // foundation/text container templates
@@ -313,6 +314,12 @@ class DString : public CDString {
   // failure). Lee returns false for a stored length above maxLen or negative.
   int Grava(FILE* f) const;
   bool Lee(FILE* f, int maxLen);
+  // One string on the program's file stream, as its string operators write
+  // and read it (defined with the file layer, foundation/files). Serialize
+  // reads when f is open for reading and writes otherwise; both return the
+  // position the string starts at.
+  int64_t Serialize(TFicheroQOR& f);
+  int64_t Read(TFicheroQOR& f);
 
   // Debug hooks: nothing to check in this build.
   static void CheckForLeaks() {}
