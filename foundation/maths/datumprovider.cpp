@@ -1,0 +1,65 @@
+#include "foundation/maths/datumprovider.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "foundation/maths/geopoints.h"
+#include "foundation/text/stringerr.h"
+
+TElipsoide Elipsoide_De(double semiejeMayor, double invAplanamiento) {
+  TElipsoide el;
+  double f = 1.0 / invAplanamiento;
+  el.a = semiejeMayor;
+  el.e = std::sqrt(2 * f - f * f);
+  el.e2 = el.e * el.e;
+  el.ep2 = el.e2 / (1 - el.e2);
+  double r = std::sqrt(1 - el.e2);
+  el.e1 = (1 - r) / (1 + r);
+  return el;
+}
+
+namespace {
+
+// WGS 84 alone, until the datum list registers.
+class TDatumProviderWGS84 : public TDatumProvider {
+ public:
+  bool Existe(int index) const override { return index == -1 ? Existe(configurado) : index == 0; }
+  bool Elipsoide(int index, TElipsoide& out) const override {
+    if (index < 0) index = configurado;
+    if (index != 0) return false;
+    static const TElipsoide wgs84 = Elipsoide_De(6378137.0, 298.257223563);
+    out = wgs84;
+    return true;
+  }
+  int Datum_Configurado() const override { return configurado; }
+  void Set_Datum_Configurado(int index) override { configurado = index; }
+  bool Transforma_Grados(TPuntoGrados&, int from, int to, TStringErr& err) const override {
+    if (!Existe(configurado)) configurado = 0;
+    if (from == -1) from = configurado;
+    if (to == -1) to = configurado;
+    if (from == to) return true;
+    err = "Transforma_Grados_Datum: datum not in the list";
+    return false;
+  }
+
+ private:
+  mutable std::atomic<int> configurado{0};
+};
+
+TDatumProviderWGS84 g_wgs84;
+std::atomic<TDatumProvider*> g_provider{nullptr};
+
+}  // namespace
+
+TDatumProvider& Datum_Provider() {
+  TDatumProvider* p = g_provider.load(std::memory_order_acquire);
+  return p ? *p : g_wgs84;
+}
+
+void Set_Datum_Provider(TDatumProvider* p) { g_provider.store(p, std::memory_order_release); }
+
+int Datum_Configurado_Valido() {
+  TDatumProvider& p = Datum_Provider();
+  if (!p.Existe(-1)) p.Set_Datum_Configurado(0);
+  return p.Datum_Configurado();
+}
