@@ -11,6 +11,7 @@
 #include "foundation/files/fichero_qor_local.h"
 #include "foundation/files/files_internal.h"
 #include "foundation/files/fitx_utils.h"
+#include "foundation/files/zip_archive.h"
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/vectors.h"
 
@@ -151,9 +152,8 @@ bool TIteradorFitx::Busca_Archivos_Carpetas(const TStringNomFitx& folder, Vector
   return files.Numero() > 0;
 }
 
-bool TIteradorFitx::GetListaZip(const TStringNomFitx&, VectorS<DString>&) {
-  // Zip archives are listed by the zip back end, which is not present yet.
-  return false;
+bool TIteradorFitx::GetListaZip(const TStringNomFitx& zip, VectorS<DString>& names) {
+  return GetListaZipZ(zip, names);
 }
 
 bool TIteradorFitx::CopiaArchivosHot(TStringNomFitx& pattern, TStringNomFitx& target_folder, TStringErr& err,

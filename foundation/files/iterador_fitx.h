@@ -55,7 +55,7 @@ class TIteradorFitx : public TStringNomFitx {
   static bool Busca_Archivo_Carpetas(const char* folder, const char* name, TStringNomFitx& found);
   // Every file below folder, depth first; true when there is at least one.
   static bool Busca_Archivos_Carpetas(const TStringNomFitx& folder, VectorS<TStringNomFitx>& files);
-  // Member names of a zip archive; false until the zip lister is present.
+  // Member names of a zip archive (GetListaZipZ).
   static bool GetListaZip(const TStringNomFitx& zip, VectorS<DString>& names);
   // Copies the entries of pattern into target_folder; with only_newer only
   // entries newer than their copy (and not of equal size). The monitor is
