@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test bench fuzz deps build-release build-test
+.PHONY: run test bench fuzz deps build-release build-test tsan
 
 deps:
 	@bash scripts/install-deps
@@ -31,3 +31,14 @@ bench: deps
 FUZZ_SECONDS ?= 600
 fuzz:
 	bash scripts/fuzz $(FUZZ_SECONDS)
+
+# Runs the concurrency tests (ctest label "concurrency") and the file-layer
+# tests under ThreadSanitizer once; ThreadSanitizer cannot be combined with the
+# sanitizers of `make test`, so it has a build folder of its own.
+TSAN_TARGETS := test_foundation_runtime test_foundation_files
+TSAN_ENV := TSAN_OPTIONS="second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" QT_QPA_PLATFORM=offscreen
+tsan: deps
+	cmake -S . -B build/tsan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVORNALIS_TSAN=ON -DVORNALIS_SANITIZE=OFF
+	cmake --build build/tsan -j $(JOBS) --target $(TSAN_TARGETS)
+	cd build/tsan && $(TSAN_ENV) ctest --output-on-failure -L concurrency -j $(JOBS)
+	cd build/tsan && $(TSAN_ENV) ctest --output-on-failure -R '^test_foundation_files$$' -j $(JOBS)

@@ -6,6 +6,10 @@
 
 #include <chrono>
 
+#ifdef __SANITIZE_THREAD__
+#include <sanitizer/tsan_interface.h>
+#endif
+
 #include "foundation/runtime/monitor.h"
 #include "foundation/runtime/tickcount.h"
 #include "foundation/text/dstring.h"
@@ -63,7 +67,16 @@ bool TCriticalSectionQOR::EntraTimed(int ms) {
     until.tv_sec += 1;
     until.tv_nsec -= 1000000000L;
   }
+#ifdef __SANITIZE_THREAD__
+  // ThreadSanitizer does not see pthread_mutex_clocklock; told nothing, it
+  // takes the lock for free and reports false races behind it.
+  __tsan_mutex_pre_lock(&mutex_, __tsan_mutex_try_lock);
+  const bool got = pthread_mutex_clocklock(&mutex_, CLOCK_MONOTONIC, &until) == 0;
+  __tsan_mutex_post_lock(&mutex_, __tsan_mutex_try_lock | (got ? 0 : __tsan_mutex_try_lock_failed), 0);
+  if (!got) return false;
+#else
   if (pthread_mutex_clocklock(&mutex_, CLOCK_MONOTONIC, &until) != 0) return false;
+#endif
   Entered();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -102,8 +103,9 @@ class RecordingWatcher : public TDirWatcher2 {
   }
 
   TEventQOR probed, changed;
-  bool stopAfterFirst = false;
-  int batches = 0;
+  // Set by the test while the watcher thread reads it.
+  std::atomic<bool> stopAfterFirst{false};
+  std::atomic<int> batches{0};
 
  private:
   std::mutex mutex_;
@@ -187,7 +189,7 @@ TEST(DirWatcher2, CollectReportsLists) {
   ASSERT_GE(got.size(), 2u);
   EXPECT_EQ(got[0], Change(dir / "one", TDirWatcher2::eFileAdded));
   EXPECT_EQ(got[1], Change(dir / "one", TDirWatcher2::eFileModified));
-  EXPECT_GE(w.batches, 1);
+  EXPECT_GE(w.batches.load(), 1);
 }
 
 TEST(DirWatcher2, OverrideReturningFalseEndsTheWatcher) {
