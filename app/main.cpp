@@ -3,7 +3,12 @@
 // lives, and exits.
 #include <cstdio>
 
+#include "foundation/files/fichero_qor.h"
+#include "foundation/files/fichero_qor_remotos.h"
+#include "foundation/files/fichero_qor_zip.h"
+#include "foundation/files/multiple_files.h"
 #include "foundation/runtime/logfile.h"
+#include "foundation/text/codepage.h"
 #include "platform/folders.h"
 
 int main() {
@@ -11,10 +16,20 @@ int main() {
   TRegistra log("vornalis.log");
   SetRegistraComun(&log);
 
+  TCodePageHelper::Instance()->Init("symbols/codepages");
+  // Back ends are registered here rather than by static objects, which a
+  // static library may drop.
+  TFicheroQOR_zip::Registra();
+  FicheroQOR_RegistraRemotos();
+  StartMultipeFiles();
+
   std::printf("Vornalis %s\n", VORNALIS_VERSION);
   std::printf("Data folder: %s\n", platform::DataFolder().c_str());
   LogC("Vornalis " VORNALIS_VERSION " started");
 
+  CloseMultipleFiles();
+  TFicheroQOR::DeleteGlobals();
+  TCodePageHelper::DeleteGlobals();
   SetRegistraComun(nullptr);
   return 0;
 }

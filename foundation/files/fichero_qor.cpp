@@ -1,5 +1,6 @@
 #include "foundation/files/fichero_qor.h"
 
+#include "foundation/files/fichero_qor_zip.h"
 #include "foundation/runtime/dirwatcher.h"
 
 #include <fcntl.h>
@@ -494,7 +495,7 @@ void TFicheroQOR::GetWinErrorString(int32_t code, DString& out) {
   out = s.c_str();
 }
 
-void TFicheroQOR::DeleteGlobals() {}
+void TFicheroQOR::DeleteGlobals() { TFicheroQOR_zip::DeleteGlobals(); }
 
 bool TFicheroQOR::RegistraBackEnd(const TFicheroQOR_Registro& entry) {
   if (!entry.nombre || !entry.Smell || !entry.Crea) return false;
