@@ -13,4 +13,10 @@ DString OrderFileKey();
 // Null or empty returns to the built-in default.
 void SetOrderFileKey(const char* key);
 
+// Twofish key of the enciphered settings (31 characters; settings files
+// written under one key are unreadable under another).
+DString SettingsKey();
+// Null or empty returns to the built-in default.
+void SetSettingsKey(const char* key);
+
 }  // namespace CipherKeys

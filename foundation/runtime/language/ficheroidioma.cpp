@@ -34,13 +34,48 @@ bool TFicheroIdioma::AbreRead(const TStringNomFitx& name, DString& err) {
   nLinea = 0;
   hayUnget_ = false;
   fin_ = false;
+  leidos_ = 0;
+  hash_ = kHashInicial;
   unsigned char bom[3] = {0, 0, 0};
-  if (!LeeBytes(bom, 3) || bom[0] != 0xEF || bom[1] != 0xBB || bom[2] != 0xBF) {
+  const bool leido = LeeBytes(bom, 3);
+  if (leido) {
+    hash_ = SumaHash(hash_, bom, 3);
+    leidos_ = 3;
+  }
+  if (!leido || bom[0] != 0xEF || bom[1] != 0xBB || bom[2] != 0xBF) {
     Cierra();
     err = "File idioma.def should have valid UTF-8 format with BOM";
     return false;
   }
   return true;
+}
+
+uint64_t TFicheroIdioma::SumaHash(uint64_t hash, const uint8_t* p, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    hash ^= p[i];
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+char TFicheroIdioma::Car() {
+  const char c = fgetc();
+  if (lecturaOk_) {
+    const uint8_t b = static_cast<uint8_t>(c);
+    hash_ = SumaHash(hash_, &b, 1);
+    ++leidos_;
+  }
+  return c;
+}
+
+bool TFicheroIdioma::LeeResto() {
+  uint8_t buf[65536];
+  for (;;) {
+    const int32_t n = LeeBytesN(buf, sizeof buf);
+    if (n <= 0) return eof();
+    hash_ = SumaHash(hash_, buf, static_cast<size_t>(n));
+    leidos_ += n;
+  }
 }
 
 void TFicheroIdioma::Unget_Linea(const char* line) {
@@ -58,8 +93,8 @@ void TFicheroIdioma::get_linea(DString& line, bool voidAsEmpty) {
   }
   for (;;) {
     buf_.clear();
-    char c = fgetc();
-    while (c == ' ' || c == '\t' || c == '\r' || c == '\n') c = fgetc();
+    char c = Car();
+    while (c == ' ' || c == '\t' || c == '\r' || c == '\n') c = Car();
     bool comentario = false;
     for (;;) {
       if (c == 0) {
@@ -77,12 +112,12 @@ void TFicheroIdioma::get_linea(DString& line, bool voidAsEmpty) {
       } else if (buf_.size() < static_cast<size_t>(kMaxLinea)) {
         buf_ += c;
       }
-      c = fgetc();
+      c = Car();
     }
     if (comentario) {
       // The rest of the physical line is the comment.
       do {
-        c = fgetc();
+        c = Car();
       } while (c != '\n' && c != '\r' && !(c == 0 && eof()));
       if (c == 0) fin_ = true;
     }

@@ -1,5 +1,7 @@
 // The language definition: sections, look-ups, macros, text variants and
 // references to language texts.
+#include <sys/stat.h>
+
 #include <cstring>
 #include <exception>
 
@@ -121,6 +123,12 @@ bool TIdiomaDef::Lee(DString& err, bool allowCreate) {
   if (!fileName.Path_Absoluto()) fileName.Set_Path_Exe();
   const bool existe = TFitxUtils::Verifica_Existencia_Archivo(fileName);
   if (Lee_Fast(!existe)) return true;
+  // Taken before reading: a change while the file is read leaves a cache
+  // that the next start refuses.
+  TFirma firma;
+  struct stat st;
+  if (::stat(fileName.c_str(), &st) == 0)
+    firma.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   TFicheroIdioma file;
   if (!file.AbreRead(fileName, err)) return false;
   try {
@@ -143,10 +151,24 @@ bool TIdiomaDef::Lee(DString& err, bool allowCreate) {
     err = e.what();
     return false;
   }
+  fuente_ = TFirma();
+  if (file.LeeResto()) {
+    firma.size = file.Leidos();
+    firma.hash = file.Hash();
+    fuente_ = firma;
+  }
   file.Cierra();
   Sustituye_Macros();
   Sustituye_SubIdioma();
-  return Grava_Fast(err);
+  // The texts are loaded: without a cache the next start only reads the
+  // language file again.
+  DString cacheErr;
+  if (!Grava_Fast(cacheErr)) {
+    DString t("TIdiomaDef::Lee: ");
+    t << cacheErr;
+    LogC(t);
+  }
+  return true;
 }
 
 // Sections are emptied before a file read, so the reload must create their

@@ -54,8 +54,20 @@ class TFicheroIdioma : public TFicheroQOR {
   // The caller frees the array with delete[].
   uint8_t* Lee_Bloque(int from, int to, int& size);
   bool Graba_Bloque(const void* data, int size);
+  // Reads what is left of the file; then Leidos and Hash cover all of it.
+  bool LeeResto();
+  // Bytes delivered since opening, and their FNV-1a 64 hash (Lee_Bloque's
+  // reads are not counted).
+  int64_t Leidos() const { return leidos_; }
+  uint64_t Hash() const { return hash_; }
+  static constexpr uint64_t kHashInicial = 14695981039346656037ull;
+  static uint64_t SumaHash(uint64_t hash, const uint8_t* p, size_t n);
 
  private:
+  // fgetc that counts the byte in the hash.
+  char Car();
+  int64_t leidos_ = 0;
+  uint64_t hash_ = kHashInicial;
   DString unget_linea_;
   bool hayUnget_ = false;
   bool fin_ = false;
@@ -197,8 +209,9 @@ class TIdiomaDef {
 
   virtual bool Init2(int language, DString& err, int variant1, int variant2);
   // Loads the current language: from the cache when it is valid, otherwise
-  // from the language file (then writes the cache). False with the reason in
-  // err: the file's errors, or "Error creating file: <cache path>".
+  // from the language file (then writes the cache). False with the file's
+  // errors in err. A cache that cannot be written is only logged: the texts
+  // are loaded all the same.
   virtual bool Lee(DString& err, bool allowCreate);
   void secciones_Anyade(TIdiomaSeccion& s);
   // Reloads for language n; false (the reason logged) when the load failed.
@@ -235,7 +248,17 @@ class TIdiomaDef {
   void Sustituye_Macros();
   void Sustituye_SubIdioma();
 
+  // What the cache records of the language file to notice any change.
+  struct TFirma {
+    int64_t size = -1;
+    int64_t mtimeNs = 0;
+    uint64_t hash = 0;
+  };
+  // The language file's signature now (read whole); false when unreadable.
+  bool FirmaActual(TFirma& out) const;
+
  private:
+  TFirma fuente_;  // of the language file as last parsed (size -1: none)
   // Resolves one reference "Xn" (or "#..."); false when it cannot.
   bool Resuelve(const DString& ref, DString& out) const;
 };

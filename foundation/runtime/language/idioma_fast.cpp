@@ -1,14 +1,20 @@
 // The cache "idioma.fst" of the current language's texts. Little-endian:
-// a header of eight int32 (255, 0, 0, language, size of the language file,
-// variant1, code page, section count), the keyboard string, the keyboard
-// count and strings, the flags (bit 0 code page forced, bit 1 right to left),
-// one block per section (uint16 count; per entry text then key, each a uint16
-// length, the bytes and a zero), and the end text "3.141592".
+// a header of eight int32 (256, 0, 0, language, size of the language file,
+// variant1, code page, section count), the language file's signature (int64
+// size, int64 modification time in nanoseconds, uint64 FNV-1a hash of its
+// bytes), the keyboard string, the keyboard count and strings, the flags
+// (bit 0 code page forced, bit 1 right to left), one block per section
+// (uint16 count; per entry text then key, each a uint16 length, the bytes and
+// a zero), and the end text "3.141592". The size alone missed edits that
+// keep it; caches of the older format 255 are refused by their number.
 //
 // The cache is read from outside the program: every count and length is
 // checked against the bytes left, and nothing is applied until the whole
 // file proved sound, so a damaged cache changes nothing and the language
 // file is read instead.
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,7 +28,7 @@
 
 namespace {
 
-constexpr int32_t kFormato = 255;
+constexpr int32_t kFormato = 256;
 constexpr const char* kFin = "3.141592";
 constexpr int64_t kMaxCache = 256 * 1024 * 1024;
 constexpr int kMaxTexto = 32767;
@@ -30,6 +36,10 @@ constexpr int kMaxTexto = 32767;
 void PutI32(std::string& b, int32_t v) {
   const uint32_t u = static_cast<uint32_t>(v);
   for (int k = 0; k < 4; ++k) b += static_cast<char>((u >> (8 * k)) & 0xFF);
+}
+
+void PutU64(std::string& b, uint64_t v) {
+  for (int k = 0; k < 8; ++k) b += static_cast<char>((v >> (8 * k)) & 0xFF);
 }
 
 void PutU16(std::string& b, uint16_t v) {
@@ -61,6 +71,14 @@ struct Cursor {
     left -= 4;
     return static_cast<int32_t>(v);
   }
+  uint64_t U64() {
+    if (!Need(8)) return 0;
+    uint64_t v = 0;
+    for (int k = 7; k >= 0; --k) v = (v << 8) | p[k];
+    p += 8;
+    left -= 8;
+    return v;
+  }
   uint16_t U16() {
     if (!Need(2)) return 0;
     const uint16_t v = static_cast<uint16_t>(p[0] | (p[1] << 8));
@@ -87,6 +105,29 @@ struct Entrada {
 };
 
 }  // namespace
+
+// Size and time from stat, taken before the bytes are read.
+bool TIdiomaDef::FirmaActual(TFirma& out) const {
+  struct stat st;
+  if (::stat(fileName.c_str(), &st) != 0) return false;
+  out.mtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  TFicheroQOR f;
+  TStringErr e(eReported);
+  if (!f.Abre(fileName, FQ_READ | FQ_BINARY, &e)) return false;
+  uint64_t hash = TFicheroIdioma::kHashInicial;
+  int64_t size = 0;
+  std::vector<uint8_t> buf(65536);
+  for (;;) {
+    const int32_t n = f.LeeBytesN(buf.data(), static_cast<int32_t>(buf.size()));
+    if (n <= 0) break;
+    hash = TFicheroIdioma::SumaHash(hash, buf.data(), static_cast<size_t>(n));
+    size += n;
+  }
+  if (!f.eof()) return false;
+  out.size = size;
+  out.hash = hash;
+  return true;
+}
 
 TStringNomFitx TIdiomaDef::PathCache() {
   TStringNomFitx path("idioma.fst");
@@ -118,6 +159,12 @@ bool TIdiomaDef::Grava_Fast(DString& err) {
   PutI32(b, variant1);
   PutI32(b, languages.codePage);
   PutI32(b, sections.Numero());
+  // A cache written without a parse (size -1) matches no language file.
+  TFirma firma = fuente_;
+  if (firma.size < 0 && !FirmaActual(firma)) firma = TFirma();
+  PutU64(b, static_cast<uint64_t>(firma.size));
+  PutU64(b, static_cast<uint64_t>(firma.mtimeNs));
+  PutU64(b, firma.hash);
   PutStr(b, languages.keyboard);
   PutI32(b, languages.keyboards.Numero());
   for (int i = 0; i < languages.keyboards.Numero(); ++i) PutStr(b, languages.keyboards[i]);
@@ -145,6 +192,10 @@ bool TIdiomaDef::Grava_Fast(DString& err) {
     ok = f.CierraEx(ok, &e) && ok;
   }
   if (!ok) {
+    // A commit that failed leaves the stream's temporary behind.
+    DString tmp(path.c_str());
+    tmp << ".$$$";
+    std::remove(tmp.c_str());
     err = "Error creating file: ";
     err << path.c_str();
   }
@@ -168,6 +219,10 @@ bool TIdiomaDef::Lee_Fast(bool noCheck) {
   int32_t h[8];
   for (int32_t& v : h) v = c.I32();
   if (!c.ok || h[0] != kFormato) return false;
+  TFirma guardada;
+  guardada.size = static_cast<int64_t>(c.U64());
+  guardada.mtimeNs = static_cast<int64_t>(c.U64());
+  guardada.hash = c.U64();
   DString keyboard;
   c.Str(keyboard);
   const int32_t nk = c.I32();
@@ -181,6 +236,13 @@ bool TIdiomaDef::Lee_Fast(bool noCheck) {
     if (h[4] != static_cast<int32_t>(TFitxUtils::Tamanyo_Archivo_b(fileName)) || h[3] != currentLanguage ||
         h[5] != variant1 || h[7] != sections.Numero())
       return false;
+    // Cheap checks first; the hash reads the whole language file.
+    struct stat st;
+    if (guardada.size < 0 || ::stat(fileName.c_str(), &st) != 0 || st.st_size != guardada.size ||
+        static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec != guardada.mtimeNs)
+      return false;
+    TFirma ahora;
+    if (!FirmaActual(ahora) || ahora.size != guardada.size || ahora.hash != guardada.hash) return false;
   }
   if (languages.forcedCodePage != 0) {
     if (h[6] != languages.forcedCodePage) return false;

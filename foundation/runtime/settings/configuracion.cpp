@@ -78,7 +78,8 @@ bool TConfiguracion::SetValorStr(const char* section, const char* key, const cha
 bool TConfiguracion::GetValorStr(const char* section, const char* key, DString& out, const char* def) {
   TvarConfig* v = BuscaElem(section, key);
   if (!v) {
-    if (!def || !section || !key) return false;
+    // A setting made by name must be one the store can write.
+    if (!def || !TIniManager::NombreValido(section, false) || !TIniManager::NombreValido(key, true)) return false;
     dynamic_.emplace_back(new TstringConfigD(*this, section, key, def));
     v = dynamic_.back().get();
   }

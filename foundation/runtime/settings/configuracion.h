@@ -45,7 +45,8 @@ class TConfiguracion {
   TvarConfig* BuscaElem(const char* section, const char* key);
   bool SetValorStr(const char* section, const char* key, const char* text, bool write);
   // No setting and def null: false, out untouched. No setting and def given:
-  // a TstringConfigD with default def is created and gives its text.
+  // a TstringConfigD with default def is created and gives its text (false,
+  // none created, for a name the store refuses).
   bool GetValorStr(const char* section, const char* key, DString& out, const char* def);
   bool SetValorDefault(const char* section, const char* key);
   bool GetValorDefault(const char* section, const char* key, DString& out);

@@ -257,10 +257,14 @@ void TIniManager::Desplaza_Ini(int from, int delta) {
   }
 }
 
+bool TIniManager::NombreValido(const char* name, bool isKey) {
+  if (!name || std::strpbrk(name, "\r\n[]=")) return false;
+  return !isKey || (*name && *name != ';');
+}
+
 bool TIniManager::WritePrivateProfileString2(const char* section, const char* key, const char* value) {
   // Names that would not read back, or would change other lines, are refused.
-  if (!section || std::strpbrk(section, "]\r\n") || !key || !*key || std::strpbrk(key, "=\r\n") || *key == ';' ||
-      *key == '[') {
+  if (!NombreValido(section, false) || !NombreValido(key, true)) {
     DString t("TIniManager: refused the key [");
     t << (section ? section : "") << "] " << (key ? key : "");
     LogC(t.c_str());

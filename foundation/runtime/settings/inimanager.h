@@ -60,6 +60,9 @@ class TIniManager {
   // the bytes 0xFE and 0xFF (a line break would split the entry). False,
   // nothing changed, for a section or key that the format cannot hold.
   bool WritePrivateProfileString2(const char* section, const char* key, const char* value);
+  // A name the format holds: no CR, LF, '[', ']' or '='; a key is not empty
+  // and does not begin with ';' (it would read as a comment).
+  static bool NombreValido(const char* name, bool isKey);
   // Writes the text when modified. True when nothing is left pending; a
   // failure is reported (46001 open, 46002 commit) and the changes stay
   // pending for the next change or flush.

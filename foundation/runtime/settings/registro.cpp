@@ -60,13 +60,12 @@ bool Seccion(HKEY root, const char* key, DString& out) {
 // The key's unnamed (default) value is the entry "@".
 const char* NombreValor(const char* value) { return value && *value ? value : "@"; }
 
-bool NombreValido(const char* value) { return value && *value && !std::strpbrk(value, "=\r\n") && *value != ';' && *value != '['; }
-
 int32_t Escribe(HKEY root, const char* key, const char* value, const char* text) {
   value = NombreValor(value);
   DString sec;
   if (!Seccion(root, key, sec)) return TRegistroVornalis::kClaveInvalida;
-  if (!NombreValido(value) || std::strpbrk(sec.c_str(), "]\r\n")) return TRegistroVornalis::kParametro;
+  if (!TIniManager::NombreValido(value, true) || !TIniManager::NombreValido(sec.c_str(), false))
+    return TRegistroVornalis::kParametro;
   std::lock_guard<std::mutex> hold(g_regLock);
   TIniManager& reg = Registro();
   if (!reg.WritePrivateProfileString2(sec.c_str(), value, text)) return TRegistroVornalis::kParametro;

@@ -8,16 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 
+#include "foundation/codecs/cipherkeys.h"
 #include "foundation/codecs/crypt.h"
 #include "foundation/runtime/settings/configuracion.h"
 #include "platform/vcl/unicodestring.h"
-
-#ifndef VORNALIS_SETTINGS_KEY
-#define VORNALIS_SETTINGS_KEY "Keep the roads ahead well lit. "
-#endif
 
 namespace {
 
@@ -46,14 +42,6 @@ int AtoiC(const char* text) {
   if (v > INT_MAX) return INT_MAX;
   if (v < INT_MIN) return INT_MIN;
   return static_cast<int>(v);
-}
-
-std::mutex g_keyLock;
-std::string g_key = VORNALIS_SETTINGS_KEY;
-
-DString Clave() {
-  std::lock_guard<std::mutex> hold(g_keyLock);
-  return DString(g_key.c_str());
 }
 
 }  // namespace
@@ -314,9 +302,14 @@ const char* TstringConfig::cc_str() {
 
 void TstringConfig::SetValorStr(const char* text, bool write) {
   ReadVal();
-  if (Dstrcmp0(text, Actual()) == 0) return;
   // A copy first: the text may lie in this setting's own buffer.
   DString copy(text ? text : "");
+  // A stored text has its line breaks as 0xFE 0xFF (bytes UTF-8 never uses).
+  if (!write) {
+    copy.Sustituye('\xFE', '\r');
+    copy.Sustituye('\xFF', '\n');
+  }
+  if (Dstrcmp0(copy.c_str(), Actual()) == 0) return;
   valor_ = copy;
   actual_ = nullptr;
   if (write) Grava();
@@ -373,10 +366,7 @@ TCryptStringConfig::TCryptStringConfig(bool registra, const char* section, const
                                        const char* def)
     : TstringConfig(registra, section, key, store, def, false) {}
 
-void TCryptStringConfig::SetClave(const char* key) {
-  std::lock_guard<std::mutex> hold(g_keyLock);
-  g_key = key && *key ? key : VORNALIS_SETTINGS_KEY;
-}
+void TCryptStringConfig::SetClave(const char* key) { CipherKeys::SetSettingsKey(key); }
 
 void TCryptStringConfig::SetValorStr(const char* text, bool write) {
   ReadVal();
@@ -387,7 +377,7 @@ void TCryptStringConfig::SetValorStr(const char* text, bool write) {
   plano_.Vacia();
   if (write) {
     TCryptQOR crypt("TwoFish");
-    const DString key = Clave();
+    const DString key = CipherKeys::SettingsKey();
     crypt.Carga_Llave(key.c_str());
     DString cipher;
     crypt.Encripta(copy, cipher);
@@ -401,7 +391,7 @@ void TCryptStringConfig::DecryptVal() {
   const char* stored = Actual();
   if (!stored || !*stored) return;
   TCryptQOR crypt("TwoFish");
-  const DString key = Clave();
+  const DString key = CipherKeys::SettingsKey();
   crypt.Carga_Llave(key.c_str());
   if (!crypt.Desencripta(DString(stored), plano_)) {
     plano_.Vacia();

@@ -236,7 +236,7 @@ class TCryptStringConfig : public TstringConfig {
   // The plain text; empty when the stored text does not decipher.
   const char* cc_str() override;
 
-  // The key of every enciphered setting (31 characters; a build setting).
+  // The key of every enciphered setting: sets CipherKeys::SetSettingsKey.
   // Null or empty returns to the built-in one. Never logged.
   static void SetClave(const char* key);
 

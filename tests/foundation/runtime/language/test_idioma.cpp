@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/runtime/language/idioma.h"
+#include "foundation/runtime/logfile.h"
 #include "foundation/text/dustring.h"
 
 namespace {
@@ -335,36 +336,44 @@ TEST_F(Language, MissingEntryReportedOnceOnDisplay) {
 
 // ---- The cache ----
 
-TEST_F(Language, CacheIsUsedWhileItMatches) {
+TEST_F(Language, CacheIsUsedUntilTheFileChangesEvenAtTheSameSize) {
   {
     Def d(1);
     DString err;
     ASSERT_TRUE(d.Lee(err, true)) << err.c_str();
   }
   ASSERT_TRUE(std::filesystem::exists(CachePath()));
-  // Same size, other text: the cache does not notice and is used.
+  // Same size, other text: noticed by the hash, the file is read again.
   std::string same = DefaultFile();
   same.replace(same.find("Aceptar"), 7, "ACEPTAR");
   Write(kDef, same);
   {
     Def d(1);
+    DString err;
+    ASSERT_TRUE(d.Lee(err, true));
+    EXPECT_STREQ(d.windows.TextoOk().c_str(), "ACEPTAR");
+  }
+  // Unchanged: the cache is used (the short code is not in it).
+  {
+    Def d(1);
     d.languages.shortCode = "keep";
     DString err;
     ASSERT_TRUE(d.Lee(err, true));
-    EXPECT_STREQ(d.windows.TextoOk().c_str(), "Aceptar");
-    EXPECT_STREQ(d.NomCurtIdioma2().c_str(), "keep");  // not in the cache
+    EXPECT_STREQ(d.windows.TextoOk().c_str(), "ACEPTAR");
+    EXPECT_STREQ(d.NomCurtIdioma2().c_str(), "keep");
     EXPECT_EQ(d.languages.codePage, 1252);
     // A second cache load does not repeat the keyboard list.
     ASSERT_TRUE(d.Lee(err, true));
     EXPECT_EQ(d.languages.keyboards.Numero(), 2);
   }
   // Another size: the file is read and the cache rewritten.
-  Write(kDef, same + "\r\n");
+  Write(kDef, same + "\r\n\"x\"");
   {
     Def d(1);
     DString err;
     ASSERT_TRUE(d.Lee(err, true));
     EXPECT_STREQ(d.windows.TextoOk().c_str(), "ACEPTAR");
+    EXPECT_STREQ(d.NomCurtIdioma2().c_str(), "es");
   }
   // Without the language file the cache stands in, unchecked.
   std::filesystem::remove(kDef);
@@ -408,21 +417,21 @@ TEST_F(Language, DamagedCacheIsNeverTrusted) {
   const std::string good = Read(CachePath());
   ASSERT_GT(good.size(), 40u);
   // Cut anywhere, or with a count or length blown up: the cache is
-  // refused and rebuilt from the language file. Offsets: the keyboard
-  // string's length at 32, the keyboard count at 44, the first section's
-  // entry count at 71.
-  ASSERT_EQ(good.substr(34, 9), "qwerty|es");
-  ASSERT_EQ(good[44], 2);
-  ASSERT_EQ(good[71], 3);
+  // refused and rebuilt from the language file. Offsets: the source
+  // signature at 32, the keyboard string's length at 56, the keyboard count
+  // at 68, the first section's entry count at 95.
+  ASSERT_EQ(good.substr(58, 9), "qwerty|es");
+  ASSERT_EQ(good[68], 2);
+  ASSERT_EQ(good[95], 3);
   std::vector<std::string> bad;
   for (size_t n = 0; n < good.size(); n += 3) bad.push_back(good.substr(0, n));
-  for (size_t at : {0u, 33u, 44u, 47u, 72u}) {
+  for (size_t at : {0u, 57u, 68u, 71u, 96u}) {
     std::string s = good;
     s[at] = static_cast<char>(0x7F);
     bad.push_back(s);
   }
   std::string negative = good;
-  negative[47] = static_cast<char>(0x80);  // keyboard count below zero
+  negative[71] = static_cast<char>(0x80);  // keyboard count below zero
   bad.push_back(negative);
   for (const std::string& b : bad) {
     Write(CachePath(), b);
@@ -452,13 +461,23 @@ TEST_F(Language, DamagedCacheIsNeverTrusted) {
   EXPECT_EQ(Read(CachePath()), good);  // rebuilt as it was
 }
 
-TEST_F(Language, CacheThatCannotBeWrittenFailsTheLoad) {
+TEST_F(Language, CacheThatCannotBeWrittenIsLoggedAndTheLoadSucceeds) {
+  const std::string logPath = kHome + "/lang.log";
+  TRegistra log(logPath.c_str(), true, true);
+  SetRegistraComun(&log);
   // The cache's place is taken by a folder.
   std::filesystem::create_directory(CachePath());
-  Def d;
-  DString err;
-  EXPECT_FALSE(d.Lee(err, true));
-  EXPECT_TRUE(err.StartsWith("Error creating file: ")) << err.c_str();
-  EXPECT_STREQ(d.windows.TextoOk().c_str(), "OK");  // the texts are there
+  {
+    Def d;
+    DString err;
+    EXPECT_TRUE(d.Lee(err, true)) << err.c_str();
+    EXPECT_STREQ(d.windows.TextoOk().c_str(), "OK");
+  }
+  SetRegistraComun(nullptr);
+  EXPECT_NE(Read(logPath).find("Error creating file: " + CachePath()), std::string::npos) << Read(logPath);
+  // No half cache beside it.
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(CachePath()).parent_path()))
+    EXPECT_EQ(e.path().filename().string().find("idioma.fst."), std::string::npos) << e.path();
   std::filesystem::remove(CachePath());
+  std::filesystem::remove(logPath);
 }

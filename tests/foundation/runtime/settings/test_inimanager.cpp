@@ -101,12 +101,18 @@ TEST_F(IniManagerTest, BreaksInValuesAndBadNames) {
   Open(m, "a.ini", "[A]\r\n");
   ASSERT_TRUE(m.WritePrivateProfileString2("A", "t", "one\r\ntwo"));
   EXPECT_EQ(Get(m, "A", "t"), "one\xFE\xFFtwo");
-  // Each of these would add lines or never read back.
-  EXPECT_FALSE(m.WritePrivateProfileString2("A]x", "k", "v"));
-  EXPECT_FALSE(m.WritePrivateProfileString2("A", "k=1", "v"));
-  EXPECT_FALSE(m.WritePrivateProfileString2("A", "k\n[B]", "v"));
-  EXPECT_FALSE(m.WritePrivateProfileString2("A", "", "v"));
-  EXPECT_FALSE(m.WritePrivateProfileString2("A", ";k", "v"));
+  // Each of these would add lines or never read back: CR, LF, '[', ']' and
+  // '=' anywhere in a section or key name.
+  const struct {
+    const char* section;
+    const char* key;
+  } bad[] = {{"A]x", "k"}, {"A[x", "k"}, {"A=x", "k"}, {"A\rx", "k"}, {"A\nx", "k"}, {nullptr, "k"},
+             {"A", "k=1"}, {"A", "k[1"}, {"A", "k]1"}, {"A", "k\r1"}, {"A", "k\n[B]"}, {"A", ""},
+             {"A", ";k"},  {"A", nullptr}};
+  for (const auto& c : bad) {
+    EXPECT_FALSE(m.WritePrivateProfileString2(c.section, c.key, "v")) << (c.section ? c.section : "(null)") << " "
+                                                                      << (c.key ? c.key : "(null)");
+  }
   EXPECT_EQ(m.Texto(), "[A]\r\nt=one\xFE\xFFtwo\r\n");
 }
 

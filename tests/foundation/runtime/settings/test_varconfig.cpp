@@ -1,6 +1,7 @@
 #include <clocale>
 #include <cmath>
 
+#include "foundation/codecs/cipherkeys.h"
 #include "foundation/runtime/settings/configuracion.h"
 #include "foundation/runtime/settings/inimanager.h"
 #include "foundation/runtime/settings/registro.h"
@@ -9,6 +10,9 @@
 using namespace settings_test;
 
 namespace {
+
+// "secret" enciphered under the built-in settings key.
+const char kSecretUnderDefaultKey[] = "A4376634ADF2CFF8A1311B8BCA50A4385538C91732D376EEFBAEDE5EE6AC1C43";
 
 // A store on its own file in the test's folder.
 class VarConfigTest : public SettingsTest {
@@ -137,13 +141,20 @@ TEST_F(VarConfigTest, RangeClampsAssignmentsOnly) {
   EXPECT_EQ(int(s), 5000);
 }
 
-TEST_F(VarConfigTest, TextLineBreaksAreStoredAsFeFf) {
+TEST_F(VarConfigTest, TextLineBreaksAreStoredAsFeFfAndReadBack) {
   TstringConfig s(true, "S", "t", *store_, "");
   s = "one\r\ntwo";
   EXPECT_EQ(Stored("S", "t"), "one\xFE\xFFtwo");
   EXPECT_STREQ(s.c_str(), "one\r\ntwo");
   TstringConfig again(true, "S", "t", *store_, "");
-  EXPECT_STREQ(again.c_str(), "one\xFE\xFFtwo");
+  EXPECT_STREQ(again.c_str(), "one\r\ntwo");
+  // Through the file and a fresh start.
+  s = "a\r\nb";
+  ASSERT_TRUE(store_->Flush());
+  EXPECT_NE(ReadFile(Path("s.ini")).find("t=a\xFE\xFF" "b\r\n"), std::string::npos);
+  store_->Init();
+  TstringConfig fresh(true, "S", "t", *store_, "");
+  EXPECT_STREQ(fresh.c_str(), "a\r\nb");
   s = "  padded\t";
   s.Trim();
   EXPECT_EQ(Stored("S", "t"), "padded");
@@ -167,6 +178,34 @@ TEST_F(VarConfigTest, EncipheredTexts) {
   TCryptStringConfig bad(true, "S", "bad", *store_, "");
   EXPECT_STREQ(bad.c_str(), "");
   EXPECT_EQ(Stored("S", "bad"), "not cipher text");  // kept until the next write
+}
+
+// Under the built-in key: settings files written by earlier versions and
+// other installations stay readable.
+TEST_F(VarConfigTest, EncipheredUnderTheDefaultKeyReadsBack) {
+  Reload("[S]\r\npw=" + std::string(kSecretUnderDefaultKey) + "\r\n");
+  TCryptStringConfig p(true, "S", "pw", *store_, "");
+  EXPECT_STREQ(p.c_str(), "secret");
+}
+
+TEST_F(VarConfigTest, EncipheredSettingsUseTheCipherKeysKey) {
+  CipherKeys::SetSettingsKey("Another key of thirty-one chars");
+  {
+    TCryptStringConfig p(true, "S", "pw", *store_, "");
+    p = "secret";
+    TCryptStringConfig again(true, "S", "pw", *store_, "");
+    EXPECT_STREQ(again.c_str(), "secret");
+  }
+  CipherKeys::SetSettingsKey(nullptr);  // back to the default: not readable
+  {
+    TCryptStringConfig other(true, "S", "pw", *store_, "");
+    EXPECT_STRNE(other.c_str(), "secret");
+  }
+  // The old entry point forwards; empty returns to the default.
+  TCryptStringConfig::SetClave("Set through the settings class.");
+  EXPECT_STREQ(CipherKeys::SettingsKey().c_str(), "Set through the settings class.");
+  TCryptStringConfig::SetClave("");
+  EXPECT_STREQ(CipherKeys::SettingsKey().c_str(), "Keep the roads ahead well lit. ");
 }
 
 TEST_F(VarConfigTest, ByNameAccessAndDynamicSettings) {
@@ -195,6 +234,14 @@ TEST_F(VarConfigTest, ByNameAccessAndDynamicSettings) {
   EXPECT_TRUE(store_->SetValorDefault("S", "i"));
   EXPECT_EQ(int(i), 3);
   EXPECT_FALSE(store_->SetValorDefault("S", "none"));
+
+  // A setting made by name must have a name the store can write.
+  const int count = store_->NumElems();
+  for (const char* bad : {"a[b", "a]b", "a=b", "a\rb", "a\nb"}) {
+    EXPECT_FALSE(store_->GetValorStr(bad, "k", out, "d")) << bad;
+    EXPECT_FALSE(store_->GetValorStr("S", bad, out, "d")) << bad;
+  }
+  EXPECT_EQ(store_->NumElems(), count);
 }
 
 TEST_F(VarConfigTest, BuscaElemFindsTheFirstLivingOne) {
