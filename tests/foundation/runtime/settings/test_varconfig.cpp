@@ -338,3 +338,58 @@ TEST_F(VarConfigTest, WindowsIniStore) {
 }
 
 }  // namespace
+
+// A settings file someone edited by hand: changing typed settings rewrites
+// only their lines, in the stored forms, and a restart reads them back.
+TEST_F(VarConfigTest, TypedChangesRewriteOnlyTheirLinesAndSurviveARestart) {
+  Reload(kBom +
+         "; Vornalis settings\r\n"
+         "\r\n"
+         "[Mapa]\r\n"
+         "; size of one screen pixel\r\n"
+         "Resolucion_Pant_mmPIX=0.4800000000\r\n"
+         "\r\n"
+         "Color_Fondo=0x00FFFFFF\r\n"
+         "[Coordenadas]\r\n"
+         "Datum=0\r\n"
+         "Otro=keep me\r\n");
+  {
+    TfloatConfig res(true, "Mapa", "Resolucion_Pant_mmPIX", *store_, 0.48f);
+    TcolorConfig fondo(true, "Mapa", "Color_Fondo", *store_, TColorIG(0));
+    TintConfig datum(true, "Coordenadas", "Datum", *store_, 0);
+    TCryptStringConfig pw(true, "Cuenta", "Clave", *store_, "");
+    res = 0.25f;
+    fondo = TColorIG(0x0080FF40u);
+    datum = 3;
+    pw = "s3cret";
+    ASSERT_TRUE(store_->Flush());
+  }
+  const std::string text = ReadFile(Path("s.ini"));
+  const std::string cipher = Stored("Cuenta", "Clave");
+  EXPECT_EQ(cipher.find("s3cret"), std::string::npos);
+  EXPECT_EQ(text, kBom +
+                      "; Vornalis settings\r\n"
+                      "\r\n"
+                      "[Mapa]\r\n"
+                      "; size of one screen pixel\r\n"
+                      "Resolucion_Pant_mmPIX=0.2500000000\r\n"
+                      "\r\n"
+                      "Color_Fondo=0x0080FF40\r\n"
+                      "[Coordenadas]\r\n"
+                      "Datum=3\r\n"
+                      "Otro=keep me\r\n"
+                      "[Cuenta]\r\n"
+                      "Clave=" + cipher + "\r\n");
+
+  // A restart: a new store on the same file.
+  store_.reset(new TConfiguracion(Path("s.ini").c_str(), 0));
+  store_->Init();
+  TfloatConfig res(true, "Mapa", "Resolucion_Pant_mmPIX", *store_, 0.48f);
+  TcolorConfig fondo(true, "Mapa", "Color_Fondo", *store_, TColorIG(0));
+  TintConfig datum(true, "Coordenadas", "Datum", *store_, 0);
+  TCryptStringConfig pw(true, "Cuenta", "Clave", *store_, "");
+  EXPECT_EQ(float(res), 0.25f);
+  EXPECT_EQ(uint32_t(int(TColorIG(fondo))), 0x0080FF40u);
+  EXPECT_EQ(int(datum), 3);
+  EXPECT_STREQ(pw.c_str(), "s3cret");
+}
