@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include <zlib.h>
+
 #include "foundation/files/fichero_qor_local.h"
 #include "foundation/files/zip_archive.h"
 #include "foundation/files/zip_internal.h"
@@ -218,6 +220,9 @@ bool TFicheroQOR_zip::Abre(const TStringNomFitx& path, int& mode, TStringErr* er
   archive_ = archive;
   storedChecked_ = false;
   dataStart_ = 0;
+  crc_ = 0;
+  crcPos_ = 0;
+  crcValid_ = true;
   return true;
 }
 
@@ -237,6 +242,9 @@ bool TFicheroQOR_zip::Cierra(TStringErr*) {
 bool TFicheroQOR_zip::Reabre() {
   unzFile uf = static_cast<unzFile>(reader_);
   unzCloseCurrentFile(uf);
+  crc_ = 0;
+  crcPos_ = 0;
+  crcValid_ = true;
   return unzOpenCurrentFile(uf) == UNZ_OK;
 }
 
@@ -251,11 +259,24 @@ bool TFicheroQOR_zip::LeeBytes(void* p, int32_t n, int32_t& count) {
     count = static_cast<int32_t>(std::fread(p, 1, static_cast<size_t>(want), direct_));
     return count == n;
   }
+  unzFile uf = static_cast<unzFile>(reader_);
   uint8_t* d = static_cast<uint8_t*>(p);
+  const int64_t start = static_cast<int64_t>(unztell64(uf));
   while (count < n) {
-    int r = unzReadCurrentFile(static_cast<unzFile>(reader_), d + count, static_cast<unsigned>(n - count));
+    int r = unzReadCurrentFile(uf, d + count, static_cast<unsigned>(n - count));
     if (r <= 0) break;
     count += r;
+  }
+  if (crcValid_ && start == crcPos_) {
+    crc_ = static_cast<uint32_t>(crc32(crc_, d, static_cast<uInt>(count)));
+    crcPos_ += count;
+  } else {
+    crcValid_ = false;
+  }
+  if (crcValid_ && unzeof(uf)) {
+    std::string name;
+    unz_file_info64 info;
+    if (InfoActual(uf, name, info, 255) && static_cast<uint32_t>(info.crc) != crc_) return false;
   }
   return count == n;
 }

@@ -87,6 +87,12 @@ class TFicheroQOR_zip : public TFicheroQOR_Base {
   FILE* direct_ = nullptr;
   int64_t dataStart_ = 0;
   bool storedChecked_ = false;
+  // Running CRC of the bytes read in order from the start: minizip checks a
+  // member's CRC only on close, so a member whose declared size is short
+  // would otherwise read as complete.
+  uint32_t crc_ = 0;
+  int64_t crcPos_ = 0;
+  bool crcValid_ = true;
   DString archive_;
 
   bool Reabre();

@@ -64,12 +64,25 @@ std::string Slashes(const char* s) {
   return r;
 }
 
+// The size the directory declares for the current member.
+bool TamanyoDeclarado(unzFile uf, uint64_t& size) {
+  unz_file_info64 info;
+  if (unzGetCurrentFileInfo64(uf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+  size = info.uncompressed_size;
+  return true;
+}
+
 // Copies the open member into a new file; 0 done, 1 the file cannot be
-// made, 2 reading the member or writing the file failed.
+// made, 2 reading the member or writing the file failed. minizip checks the
+// CRC only when exactly the declared size was read, so a member that yields
+// another amount is a failure too.
 int CopiaMiembro(unzFile uf, const char* path, std::vector<char>& buf) {
+  uint64_t declared = 0;
+  if (!TamanyoDeclarado(uf, declared)) return 2;
   FILE* f = fopen_utf8(path, "wb");
   if (!f) return 1;
   int r = 0;
+  uint64_t copied = 0;
   for (;;) {
     int n = unzReadCurrentFile(uf, buf.data(), static_cast<unsigned>(buf.size()));
     if (n == 0) break;
@@ -77,7 +90,9 @@ int CopiaMiembro(unzFile uf, const char* path, std::vector<char>& buf) {
       r = 2;
       break;
     }
+    copied += static_cast<uint64_t>(n);
   }
+  if (r == 0 && copied != declared) r = 2;
   if (std::fclose(f) != 0 && r == 0) r = 2;
   return r;
 }
@@ -130,6 +145,8 @@ void QuitaCancel(TMonitorProc* monitor) {
 // error or a CRC mismatch at its end.
 bool LeeActual(unzFile uf, std::vector<uint8_t>& out, int64_t limit) {
   out.clear();
+  uint64_t declared = 0;
+  if (!TamanyoDeclarado(uf, declared)) return false;
   if (unzOpenCurrentFile(uf) != UNZ_OK) return false;
   uint8_t piece[65536];
   bool ok = true;
@@ -143,7 +160,7 @@ bool LeeActual(unzFile uf, std::vector<uint8_t>& out, int64_t limit) {
     out.insert(out.end(), piece, piece + n);
   }
   if (unzCloseCurrentFile(uf) != UNZ_OK) ok = false;
-  return ok;
+  return ok && out.size() == declared;
 }
 
 }  // namespace
@@ -311,6 +328,7 @@ bool Desen_ZIP_Monitor(const TStringNomFitx& zip, TStringNomFitx& dest, DString&
   int count = 0;
   uint64_t lastSize = 0;
   std::string lastPath;
+  std::string refused;  // the first member whose name would leave the folder
   int rc = UNZ_OK;
   while (rc == UNZ_OK) {
     if (monitor) monitor->total += static_cast<int64_t>(lastSize);
@@ -322,6 +340,7 @@ bool Desen_ZIP_Monitor(const TStringNomFitx& zip, TStringNomFitx& dest, DString&
       return false;
     }
     lastSize = info.uncompressed_size;
+    if (!name.empty() && Zip_Nombre_Inseguro(name.c_str()) && refused.empty()) refused = name;
     if (!name.empty() && !Zip_Nombre_Inseguro(name.c_str())) {
       std::string path = Une(destF.c_str(), name);
       if (EsCarpeta(name)) {
@@ -360,6 +379,13 @@ bool Desen_ZIP_Monitor(const TStringNomFitx& zip, TStringNomFitx& dest, DString&
     monitor->total += static_cast<int64_t>(lastSize);
     monitor->position = monitor->total;
     SetStrMonitorState(monitor, count, NombreFichero(lastPath));
+  }
+  // The safe members are out; the archive as a whole is still refused.
+  if (!refused.empty()) {
+    err = "Unsafe member name refused: ";
+    err << refused.c_str() << " of zip file=" << zip.c_str();
+    QuitaCancel(monitor);
+    return false;
   }
   QuitaCancel(monitor);
   return true;

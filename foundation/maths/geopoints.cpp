@@ -50,8 +50,7 @@ bool TPuntoCoord::A_UTM(TPuntoUTM& u, int datum) const {
   TPuntoGrados g;
   A_Grados(g, datum);
   TStringErr err;
-  Grados_a_UTM(g, u, datum, datum, err, nullptr);
-  return true;
+  return Grados_a_UTM(g, u, datum, datum, err, nullptr);
 }
 
 TPuntoCoord& TPuntoCoord::operator=(const TPuntoUTM& u) {

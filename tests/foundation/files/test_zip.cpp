@@ -115,7 +115,9 @@ TEST_F(ZipTest, NeverWritesOutsideTheDestination) {
   ASSERT_EQ(::mkdir(dir("out").c_str(), 0700), 0);
   TStringNomFitx dest(dir("out/in").c_str());
   DString err;
-  ASSERT_TRUE(Desen_ZIP_Monitor(TStringNomFitx(zip.c_str()), dest, err, nullptr, nullptr)) << err.c_str();
+  // Refused with a clear error; the safe member still lands inside.
+  EXPECT_FALSE(Desen_ZIP_Monitor(TStringNomFitx(zip.c_str()), dest, err, nullptr, nullptr));
+  EXPECT_STREQ(err.c_str(), ("Unsafe member name refused: ../escape.txt of zip file=" + zip).c_str());
   EXPECT_EQ(Read(dir("out/in/ok.txt")), "fine");
   EXPECT_FALSE(Exists(dir("out/escape.txt")));
   EXPECT_FALSE(Exists(dir("escape.txt")));

@@ -67,7 +67,9 @@ TEST_P(UTMTabla, ForwardAndInverseAgreeWithProj) {
     pz = &forzada;
   }
   ASSERT_TRUE(Grados_a_UTM(g, u, 0, 0, err, pz));
-  if (pz) EXPECT_EQ(u.zona.numero, forzada.numero);
+  if (pz) {
+    EXPECT_EQ(u.zona.numero, forzada.numero);
+  }
   double tol = r.tolMm / 1000.0;
   EXPECT_NEAR(u.x, r.este, tol);
   EXPECT_NEAR(u.y, r.norte, tol);

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/coords/distancias.h"
+#include "foundation/coords/puntocoord.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+TPuntoCoord C(double lon, double lat) {
+  TPuntoCoord c;
+  c = TPuntoGrados(lon, lat);
+  return c;
+}
+
+TEST(Distancias, Algorithms) {
+  EXPECT_NEAR(Distancia(C(0, 0), C(0, 1), DISTANCIA_POR_DEFECTO), 6371000 * kPi / 180, 0.01);
+  // Below 10 m the sphere gives way to the plane.
+  TPuntoCoord a = C(2, 41), b = C(2, 41.000045);
+  EXPECT_EQ(Distancia(a, b, DISTANCIA_ESFERICA), Distancia(a, b, DISTANCIA_PLANA));
+  EXPECT_EQ(Distancia(TPuntoCoord(), b, DISTANCIA_POR_DEFECTO), -1.0);
+  EXPECT_GT(Distancia(TPuntoCoord(), b, DISTANCIA_UTM), 0);  // no emptiness test
+  EXPECT_FLOAT_EQ(Distancia_Grados(TPuntoGrados(0, 0), TPuntoGrados(1, 1), DISTANCIA_RAPIDA), 189031.375f);
+  EXPECT_NEAR(Distancia(C(0, 0), C(0, 1), DISTANCIA_ELIPSOIDAL), 110574, 200);
+  EXPECT_NEAR(Distancia(C(0, 0), C(1, 0), DISTANCIA_ELIPSOIDAL), 111319, 200);
+  EXPECT_EQ(Distancia_Grados(TPuntoGrados(0, 0), TPuntoGrados(1, 1), static_cast<EAlgoritmoDistancia>(9)), 0);
+}
+
+TEST(Distancias, UtmAcrossZones) {
+  TPuntoCoord a = C(-0.5, 41), b = C(0.5, 41), c = C(15.5, 41);
+  double directa = Distancia(a, b, DISTANCIA_ESFERICA);
+  EXPECT_NEAR(Distancia(a, b, DISTANCIA_UTM), directa, directa * 0.005);  // 30 and 31
+  TPuntoUTM ua, uc;
+  a.A_UTM(ua, -1);
+  c.A_UTM(uc, -1);
+  EXPECT_NEAR(Distancia_UTM(ua, uc), Distancia(a, c, DISTANCIA_ESFERICA), 0.01);  // 30 and 33
+  vector2D d;
+  ASSERT_TRUE(DistanciaXY(a, b, d));
+  EXPECT_NEAR(d.x, directa, directa * 0.005);
+  EXPECT_FALSE(DistanciaXY(TPuntoCoord(), b, d));
+  EXPECT_EQ(d.x, 0);
+}
+
+TEST(Distancias, AltitudesAndFixedPoint) {
+  TPuntoCoord a = C(0, 0), b = C(0, 0);
+  a.SetAltura(-9999);
+  b.SetAltura(100);
+  EXPECT_EQ(DistanciaAlts2(a, b, 0), 100.0f);
+  EXPECT_EQ(DistanciaAlts2(a, b, 0), DistanciaAlts(a, b, DISTANCIA_POR_DEFECTO));
+  TPuntoCoord p, q;
+  p.Set_xy_i(TPointIG(0, 0));
+  q.Set_xy_i(TPointIG(0, 0x1000000));
+  EXPECT_EQ(DistanciaRomb(p, q), ((0x1000000 >> 8) * 1221) >> 8);
+  q.Set_xy_i(TPointIG(0, 0x1000001));
+  EXPECT_EQ(DistanciaRomb(p, q), -1);
+}
+
+TEST(Distancias, Bearings) {
+  TPuntoGrados o(0, 0);
+  EXPECT_EQ(Demora_Grados(o, o, true), -1.0f);
+  EXPECT_FLOAT_EQ(Demora_Grados(o, TPuntoGrados(1, 0), true), kPi / 2);
+  double dist, rumbo;
+  ASSERT_TRUE(Demora_Dist_Grados(o, TPuntoGrados(0, 1), dist, rumbo));
+  EXPECT_NEAR(rumbo, 2 * kPi, 1e-9);
+  EXPECT_NEAR(dist, 55291, 50);
+  ASSERT_TRUE(Demora_Dist_Grados(o, TPuntoGrados(1, 0), dist, rumbo));
+  EXPECT_NEAR(rumbo, kPi / 2, 1e-9);
+  ASSERT_TRUE(Demora_Dist_Grados(o, TPuntoGrados(-1, 0), dist, rumbo));
+  EXPECT_NEAR(rumbo, 3 * kPi / 2, 1e-9);
+  EXPECT_FLOAT_EQ(Demora_Proys(vector3D(0, 0, 0), vector3D(-1, 1, 0)), -kPi / 4);
+  EXPECT_EQ(Demora_Proys(vector3D(0, 0, 0), vector3D(0.05, 0.04, 0)), 0);
+}
+
+TEST(Distancias, Destination) {
+  TPuntoGrados r;
+  Calcula_Punto_con_Rumbo_y_Dist(TPuntoGrados(0, 0), r, 0, 111194.92664455873);
+  EXPECT_NEAR(r.y, 1, 1e-9);
+  EXPECT_NEAR(r.x, 0, 1e-9);
+  vector3D v;
+  Calcula_Punto_con_Rumbo_y_Dist(vector3D(1, 1, 5), v, kPi / 2, 10);
+  EXPECT_NEAR(v.x, 11, 1e-9);
+  EXPECT_NEAR(v.y, 1, 1e-9);
+  EXPECT_EQ(v.z, 5);
+  TPuntoCoord c;
+  Calcula_Punto_con_Rumbo_y_Dist(C(0, 0), c, kPi / 2, 111194.92664455873);
+  EXPECT_NEAR(c.Get_x(), 1, 1e-6);
+}
+
+}  // namespace
