@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/text/markup/xmlescapes.h"
 #include "foundation/text/stringerr.h"
 
 namespace {
@@ -35,24 +36,6 @@ double StrtodC(const char* s) {
   double v = c ? strtod_l(s, nullptr, c) : std::strtod(s, nullptr);
   if (std::isinf(v)) v = v > 0 ? DBL_MAX : -DBL_MAX;
   return v;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Deletes a chain without recursing along it: children are spliced into the
@@ -171,7 +154,7 @@ struct Parser {
         }
         default: cp = static_cast<unsigned char>(e); break;
       }
-      if (!cut) AppendUtf8(r, cp);
+      if (!cut) AppendUtf8(r, static_cast<long>(cp));
     }
     out.memcpy(r.data(), static_cast<int>(r.size()));
     return true;

@@ -67,6 +67,8 @@ long CodeOf(const char* b, int n) {
   return '_';
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, long cp) {
   if (cp < 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
   if (cp < 0x80) {
@@ -85,8 +87,6 @@ void AppendUtf8(std::string& out, long cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-}  // namespace
 
 void XmlDecodeReferences(DString& text) {
   const char* s = text.c_str();

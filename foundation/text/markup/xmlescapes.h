@@ -7,7 +7,13 @@
 // (xmlitem.h) are the entry points the formats call; the two functions below
 // are what they run.
 
+#include <string>
+
 #include "foundation/text/dstring.h"
+
+// Appends the UTF-8 form of a code point; one that is no character
+// (a surrogate, beyond U+10FFFF) becomes U+FFFD.
+void AppendUtf8(std::string& out, long cp);
 
 // Decodes every reference of text in place: "&amp;", named references of the
 // system's table ("&eacute;"), "&#233;" and "&#xE9;". A reference runs from
