@@ -11,6 +11,9 @@
 
 class DString;
 class TFicheroQOR;
+class TPalabrasStr;
+template <class T>
+class VectorS;
 // The projection code (a 32-bit integer); the projection handle names its
 // values. 0 is UTM.
 enum EProyeccion : int32_t;
@@ -248,6 +251,32 @@ class TPuntoCoord {
   void Graba(TFicheroQOR& f, EProyeccion sistema) const;
   // Appends " x=<lon> y=<lat>" in the string's number format.
   void Coord_a_String_Debug(DString& s) const;
+
+  // Display text in the setting Sistema, or in the given system: UTM
+  // "zone  x=E  y=N" (TABs when tabs), degrees by TPuntoGrados::A_Str.
+  // Empty for an unfilled position; "---" for a system whose formula is
+  // not in this library.
+  void Coord_a_String(DString& s, bool tabs, int datum) const;
+  void Coord_a_String(EProyeccion sistema, DString& s, bool tabs, int datum) const;
+  // Halves in Sistema: degree texts appended unless it is 0; with 0, X
+  // appends "%02d  %06d" (zone, easting) and Y replaces s by "%07d".
+  void Coord_a_String_X(DString& s) const;
+  void Coord_a_String_Y(DString& s) const;
+  // The standard fields of systems 1 ("A", lon, lat) and 0 (zone, easting,
+  // northing with another 10000000 in the south); false for others. The
+  // datum is not used: the working datum always.
+  bool A_ProyStandard(EProyeccion sistema, DString& zona, double& x, double& y, int datum) const;
+  bool Lee_ProyStandard(EProyeccion sistema, const char* zona, double x, double y, int datum);
+  // Zone, separator, then latitude, degree sign, N|S, separator, longitude,
+  // degree sign, E|W (8 decimals) in
+  // system 1, or easting, separator, northing (1 decimal); the precision
+  // stays set on out.
+  void Graba_Str(DString& out, const char* separador, EProyeccion sistema) const;
+  // At most three words split at any separator (quotes kept whole).
+  bool Lee_Str(const DString& texto, const char* separadores, EProyeccion sistema);
+  // Words i..i+2; false when the list holds fewer than three words.
+  bool Lee_Str(VectorS<DString>& palabras, int i, EProyeccion sistema);
+  bool Lee_Str(const TPalabrasStr& palabras, int i, EProyeccion sistema);
 
  private:
   float altura = 0;
