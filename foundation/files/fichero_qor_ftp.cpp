@@ -147,38 +147,32 @@ void TQORSesionFTP::PreparaTransferencia(TMonitorProc* monitor) {
   FtpSetCallback(&o, ctl_);
 }
 
-bool TQORSesionFTP::Envia_Archivo(const TStringNomFitx& local, const char* name, TStringErr& err,
-                                  TMonitorProc* monitor, bool convert) {
+bool TQORSesionFTP::Transfiere(bool upload, const char* local, const char* name, bool convert, TStringErr& err,
+                              TMonitorProc* monitor) {
+  const char* what = upload ? "upload" : "download";
   TCriticalSectionQOREntra g(lock);
   if (SinConexion(err)) return false;
   std::string n = Convierte(name, convert);
   if (!NombreValido(n)) {
-    err = "Error in FTP upload: bad file name";
+    err = (std::string("Error in FTP ") + what + ": bad file name").c_str();
     return false;
   }
   PreparaTransferencia(monitor);
-  bool ok = FtpPut(local.c_str(), n.c_str(), FTPLIB_IMAGE, ctl_) != 0;
+  bool ok = (upload ? FtpPut(local, n.c_str(), FTPLIB_IMAGE, ctl_) : FtpGet(local, n.c_str(), FTPLIB_IMAGE, ctl_)) != 0;
   FtpClearCallback(ctl_);
   monitor_ = nullptr;
-  if (!ok) err = (std::string("Error in FTP upload of ") + n + ": " + Respuesta()).c_str();
+  if (!ok) err = (std::string("Error in FTP ") + what + " of " + n + ": " + Respuesta()).c_str();
   return ok;
+}
+
+bool TQORSesionFTP::Envia_Archivo(const TStringNomFitx& local, const char* name, TStringErr& err,
+                                  TMonitorProc* monitor, bool convert) {
+  return Transfiere(true, local.c_str(), name, convert, err, monitor);
 }
 
 bool TQORSesionFTP::Descarga_Archivo(const char* name, const TStringNomFitx& local, TStringErr& err,
                                      TMonitorProc* monitor, int*) {
-  TCriticalSectionQOREntra g(lock);
-  if (SinConexion(err)) return false;
-  std::string n = Convierte(name, false);
-  if (!NombreValido(n)) {
-    err = "Error in FTP download: bad file name";
-    return false;
-  }
-  PreparaTransferencia(monitor);
-  bool ok = FtpGet(local.c_str(), n.c_str(), FTPLIB_IMAGE, ctl_) != 0;
-  FtpClearCallback(ctl_);
-  monitor_ = nullptr;
-  if (!ok) err = (std::string("Error in FTP download of ") + n + ": " + Respuesta()).c_str();
-  return ok;
+  return Transfiere(false, local.c_str(), name, false, err, monitor);
 }
 
 // ---- Registration ----

@@ -52,6 +52,9 @@ class TQORSesionFTP {
   int64_t visto_ = -1;
   bool SinConexion(TStringErr& err);
   void PreparaTransferencia(TMonitorProc* monitor);
+  // One upload or download of a whole file under the session's lock.
+  bool Transfiere(bool upload, const char* local, const char* name, bool convert, TStringErr& err,
+                  TMonitorProc* monitor);
   std::string Respuesta() const;
 };
 

@@ -49,6 +49,20 @@ bool OctalEstricto(const char* p, int len, int64_t& v) {
 // data is wanted (false reads past it); onData gets each piece and whether
 // it is the member's last; either may stop the walk by returning false from
 // onStep (checked after every block).
+// Writes one piece of a member into f and closes f after the last piece.
+// A member whose file could not be made fails the walk; with no file open
+// the member is read past.
+bool WritePiece(FILE*& f, bool createFailed, const uint8_t* p, int n, bool last) {
+  if (createFailed) return false;
+  if (!f) return true;
+  bool ok = n == 0 || std::fwrite(p, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n);
+  if (last) {
+    if (std::fclose(f) != 0) ok = false;
+    f = nullptr;
+  }
+  return ok;
+}
+
 struct TarWalk {
   std::function<void(const TarMiembro&)> onHeader;
   std::function<bool(const uint8_t*, int, bool)> onData;  // false: write failed
@@ -218,14 +232,9 @@ bool Desen_TAR_Monitor(const TStringNomFitx& tar, TStringNomFitx& dest, DString&
     else ++count;
   };
   w.onData = [&](const uint8_t* p, int n, bool last) {
-    if (createFail) return false;
-    if (!f) return true;  // read past
-    bool ok = n == 0 || std::fwrite(p, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n);
-    if (last) {
-      if (std::fclose(f) != 0) ok = false;
-      f = nullptr;
-      if (written) written->Anyade(TStringNomFitx(path.c_str()), -1);
-    }
+    const bool open = f != nullptr;
+    const bool ok = WritePiece(f, createFail, p, n, last);
+    if (open && last && written) written->Anyade(TStringNomFitx(path.c_str()), -1);
     return ok;
   };
   w.onStep = [&]() {
@@ -279,16 +288,7 @@ bool Desen_TAR_GZ(const TStringNomFitx& tar, const char* dest_folder, TMonitorPr
     f = fopen_utf8(out.c_str(), "wb");
     if (!f) fail = true;
   };
-  w.onData = [&](const uint8_t* p, int n, bool last) {
-    if (fail) return false;
-    if (!f) return true;
-    bool ok = n == 0 || std::fwrite(p, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n);
-    if (last) {
-      if (std::fclose(f) != 0) ok = false;
-      f = nullptr;
-    }
-    return ok;
-  };
+  w.onData = [&](const uint8_t* p, int n, bool last) { return WritePiece(f, fail, p, n, last); };
   TarFin r = w.Run(tar.c_str());
   if (f) std::fclose(f);
   return r == TarFin::Ok && !fail;
@@ -307,16 +307,7 @@ bool Desen_TAR(const TStringNomFitx& tar, TStringNomFitx& member, TStringNomFitx
     f = fopen_utf8(out.c_str(), "wb");
     if (!f) fail = true;
   };
-  w.onData = [&](const uint8_t* p, int n, bool last) {
-    if (fail) return false;
-    if (!f) return true;
-    bool ok = n == 0 || std::fwrite(p, 1, static_cast<size_t>(n), f) == static_cast<size_t>(n);
-    if (last) {
-      if (std::fclose(f) != 0) ok = false;
-      f = nullptr;
-    }
-    return ok;
-  };
+  w.onData = [&](const uint8_t* p, int n, bool last) { return WritePiece(f, fail, p, n, last); };
   TarFin r = w.Run(tar.c_str());
   if (f) std::fclose(f);
   // A missing member is a failure: the caller would go on with no file.

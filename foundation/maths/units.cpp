@@ -1,7 +1,7 @@
 #include "foundation/maths/units.h"
 
+#include "foundation/maths/geopoints.h"
 #include "foundation/maths/vectors.h"
-#include "foundation/text/dustring.h"
 
 #include <cmath>
 #include <map>
@@ -210,9 +210,6 @@ const int32_t kOrdenBusqueda[] = {10,  11,  12,  13,  14,  15,  20,  21,  22,  2
                                   32,  40,  41,  50,  51,  52,  54,  70,  71,  80,  82,  110, 111, 112, 113, 114,
                                   130, 131, 132, 133, 134, 135, 140, 160, 161, 162, 163, 166, 400, 410};
 
-// The degree character of coordinate texts: U+00BA, as UTF-8 in the UTF-8
-// code page and as the single byte 0xBA otherwise.
-const char* CharGrados() { return DUString::default_codepage == 65001 ? "\xC2\xBA" : "\xBA"; }
 
 }  // namespace
 
@@ -310,9 +307,9 @@ double TUnidades::Convierte(double value, TEnumTipoMagnitudes mag, TEnumUnidades
 
 void TUnidades::InitGrads() {
   if (celsius_.strlen() != 0) return;
-  celsius_ = CharGrados();
+  celsius_ = TPuntoGrados::CharGrados();
   celsius_ << "C";
-  fahrenheit_ = CharGrados();
+  fahrenheit_ = TPuntoGrados::CharGrados();
   fahrenheit_ << "F";
 }
 
