@@ -194,6 +194,7 @@ bool TFicheroQOR::Abre(const TStringNomFitx& path_in, int mode, TStringErr* err,
     }
   }
   memberStart_ = memberLen_ = 0;
+  esMiembro_ = false;
 
   // The back end, from the path.
   int m = modo;
@@ -254,6 +255,7 @@ bool TFicheroQOR::Abre(const TStringNomFitx& path_in, int mode, TStringErr* err,
     int saved = modo;
     modo = 0x411;
     memberStart_ = memberLen_ = 0;
+  esMiembro_ = false;
     int64_t start = 0, length = 0;
     bool flag = false;
     bool ok = vMultipleFiles->Lee_Posiciones(*this, path, member.c_str(), start, length, flag, err);
@@ -265,6 +267,7 @@ bool TFicheroQOR::Abre(const TStringNomFitx& path_in, int mode, TStringErr* err,
     }
     memberStart_ = start;
     memberLen_ = length;
+    esMiembro_ = true;
     Posicionate64(0);
   }
 
@@ -308,6 +311,7 @@ bool TFicheroQOR::CierraEx(bool apply, TStringErr* err) {
     duplicado_ = false;
     conDatos_ = false;
     memberStart_ = memberLen_ = 0;
+  esMiembro_ = false;
     codepageFile = -1;
     if (vMultipleFiles) vMultipleFiles->CloseDuplicate(nombre);
     return true;
@@ -336,6 +340,7 @@ bool TFicheroQOR::CierraEx(bool apply, TStringErr* err) {
     committed = apply;
   }
   memberStart_ = memberLen_ = 0;
+  esMiembro_ = false;
   codepageFile = -1;
   if (result && wasOpen && committed && ModoEscribe() && !(modo & FQ_NO_CLOSE_EVENT)) files_detail::AvisaModificado(nombre);
   return result;
@@ -407,6 +412,7 @@ bool TFicheroQOR::Crea_Bak(const TStringNomFitx& path, bool append) {
 void TFicheroQOR::SetOffsets(int64_t start, int64_t length) {
   memberStart_ = start;
   memberLen_ = length;
+  esMiembro_ = true;
 }
 
 bool TFicheroQOR::SetKey(const char* key, int32_t length) {
@@ -638,9 +644,15 @@ bool TFicheroQOR::LeeTokenBin(void* p, int32_t n, TMonitorProc* monitor, int32_t
   if (n <= 0) return n == 0;
   if (cacheBuf_) return LeeCache(p, n, count);
   if (!backend_) return false;
+  // A member view stops at its member's end, not the container's.
+  int32_t want = n;
+  if (esMiembro_) {
+    int64_t left = memberLen_ - (backend_->PosActual64() - memberStart_);
+    if (left < want) want = static_cast<int32_t>(std::max<int64_t>(left, 0));
+  }
   if (!monitor) {
     int32_t c = 0;
-    bool ok = backend_->LeeBytes(p, n, c);
+    bool ok = want > 0 && backend_->LeeBytes(p, want, c) && want == n;
     if (count) *count = c;
     return ok;
   }
@@ -649,15 +661,15 @@ bool TFicheroQOR::LeeTokenBin(void* p, int32_t n, TMonitorProc* monitor, int32_t
   monitor->total = n;
   auto* out = static_cast<uint8_t*>(p);
   int32_t done = 0;
-  while (done < n) {
-    int32_t k = std::min(step, n - done), c = 0;
+  while (done < want) {
+    int32_t k = std::min(step, want - done), c = 0;
     bool ok = backend_->LeeBytes(out + done, k, c);
     done += c;
     if (count) *count = done;
     monitor->position = done;
     if (!ok || monitor->HayStop()) return false;
   }
-  return true;
+  return want == n;
 }
 
 int32_t TFicheroQOR::LeeBytesN(void* p, int32_t n, TMonitorProc* monitor, int32_t step) {
@@ -681,7 +693,7 @@ bool TFicheroQOR::Ventana(const uint8_t*& p, int32_t& n) {
     return true;
   }
   // A member view must not see past its member.
-  if (!backend_ || memberStart_ || memberLen_) return false;
+  if (!backend_ || esMiembro_) return false;
   return backend_->Vista(p, n) && n > 0;
 }
 
@@ -719,7 +731,7 @@ int64_t TFicheroQOR::PosActual64() {
 uint32_t TFicheroQOR::PosActual() { return static_cast<uint32_t>(PosActual64()); }
 
 int64_t TFicheroQOR::FileSize64() {
-  if (memberLen_ > 0 && memberStart_ > 0) return memberLen_;
+  if (esMiembro_) return memberLen_;
   if (conDatos_) return cacheFileSize_;
   return backend_ ? backend_->FileSize64() : 0;
 }
@@ -731,7 +743,7 @@ uint32_t TFicheroQOR::FileSize() {
 
 bool TFicheroQOR::eof() {
   if (!unget_.empty()) return false;
-  if (memberStart_ > 0) return PosActual64() >= memberLen_;
+  if (esMiembro_) return PosActual64() >= memberLen_;
   if (cacheBuf_) return cacheErr_ != 0 || cachePos_ >= cacheLimit_;
   return backend_ ? backend_->eof() : true;
 }

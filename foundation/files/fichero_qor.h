@@ -351,6 +351,7 @@ class TFicheroQOR {
   bool viaTemporal_ = false;
   int64_t memberStart_ = 0;
   int64_t memberLen_ = 0;
+  bool esMiembro_ = false;        // a view of one member of a container
   bool duplicado_ = false;
   bool conDatos_ = false;         // a member view reading from its own block
   int excepcionesAlAbrir_ = 0;    // exceptions in flight when opened

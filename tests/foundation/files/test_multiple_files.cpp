@@ -362,3 +362,29 @@ TEST_F(MultipleFilesTest, HostileContainersAreRefusedCleanly) {
 }
 
 }  // namespace
+
+// A member view ends at its member: a read that asks for more delivers the
+// member's bytes and fails, and an empty member is empty, with or without
+// the read cache.
+TEST_F(MultipleFilesTest, MemberViewsEndAtTheirMember) {
+  const std::string c = Make("b.btrk");
+  for (int mode : {FQ_READ | FQ_BINARY, FQ_READ | FQ_BINARY | FQ_CACHE}) {
+    SCOPED_TRACE(mode);
+    TFicheroQOR f;
+    ASSERT_TRUE(f.Abre(TStringNomFitx((c + "!/One.txt").c_str()), mode));
+    EXPECT_EQ(f.FileSize64(), 5);
+    char b[32] = {};
+    int32_t n = -1;
+    EXPECT_FALSE(f.LeeTokenBin(b, 20, nullptr, 0, &n));
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(std::string(b, 5), "hello");
+    EXPECT_EQ(std::string(b + 5), "");
+    EXPECT_TRUE(f.eof());
+
+    TFicheroQOR e;
+    ASSERT_TRUE(e.Abre(TStringNomFitx((c + "!/Empty").c_str()), mode));
+    EXPECT_EQ(e.FileSize64(), 0);
+    EXPECT_FALSE(e.LeeTokenBin(b, 1, nullptr, 0, &n));
+    EXPECT_EQ(n, 0);
+  }
+}
