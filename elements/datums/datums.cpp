@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <strings.h>
 
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/stringerr.h"
@@ -70,6 +71,26 @@ const TDatum& TListaDatums::operator[](int index) const {
 TDatum& TListaDatums::operator[](int index) {
   if (index < 0) index = configurado;
   return *datums.at(static_cast<size_t>(index));
+}
+
+int TListaDatums::Obten_Datum_Str(const char* nombre) const {
+  char n[256];
+  Nombre_Datum_Normalizado(nombre, n, sizeof n);
+  if (!n[0]) return -1;
+  for (size_t i = 0; i < datums.size(); ++i) {
+    const TDatum& d = *datums[i];
+    if (strcasecmp(d.Nombre.c_str(), n) == 0) return static_cast<int>(i);
+    for (const DString& a : d.Lista_Alias)
+      if (strcasecmp(a.c_str(), n) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int TListaDatums::Obten_Datum_Geotiff(const char* nombre) const {
+  if (!nombre) return -1;
+  for (const char* prefijo : {"GCS_", "Datum_", "D_"})
+    if (std::strncmp(nombre, prefijo, std::strlen(prefijo)) == 0) nombre += std::strlen(prefijo);
+  return Obten_Datum_Str(nombre);
 }
 
 bool TListaDatums::Existe(int index) const {

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <strings.h>
 
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/stringerr.h"
@@ -16,6 +18,33 @@ TElipsoide Elipsoide_De(double semiejeMayor, double invAplanamiento) {
   double r = std::sqrt(1 - el.e2);
   el.e1 = (1 - r) / (1 + r);
   return el;
+}
+
+void Nombre_Datum_Normalizado(const char* nombre, char* out, int size) {
+  if (size <= 0) return;
+  out[0] = 0;
+  if (!nombre) return;
+  while (*nombre == ' ' || *nombre == '\t' || *nombre == '_') ++nombre;
+  int n = 0;
+  for (; *nombre && n < size - 1; ++nombre) out[n++] = *nombre == '_' ? ' ' : *nombre;
+  while (n > 0 && (out[n - 1] == ' ' || out[n - 1] == '\t')) --n;
+  out[n] = 0;
+  static const char* const kSinonimos[][2] = {{"WGS84", "WGS 84"},
+                                              {"WGS-84", "WGS 84"},
+                                              {"World Geodetic System 1984", "WGS 84"},
+                                              {"Europeo 1979", "European 1979"}};
+  for (const auto& par : kSinonimos) {
+    if (strcasecmp(out, par[0]) == 0 && std::strlen(par[1]) < static_cast<size_t>(size)) {
+      std::strcpy(out, par[1]);
+      break;
+    }
+  }
+}
+
+int TDatumProvider::Obten_Datum_Str(const char* nombre) const {
+  char n[256];
+  Nombre_Datum_Normalizado(nombre, n, sizeof n);
+  return n[0] && strcasecmp(n, "WGS 84") == 0 ? 0 : -1;
 }
 
 namespace {

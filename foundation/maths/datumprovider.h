@@ -33,7 +33,14 @@ class TDatumProvider {
   // Moves p from datum `from` to datum `to` (-1: the working datum, reset
   // to 0 first when it names no datum). False with a text in err on failure.
   virtual bool Transforma_Grados(TPuntoGrados& p, int from, int to, TStringErr& err) const = 0;
+  // The index of the datum of that name (see Nombre_Datum_Normalizado),
+  // ignoring case; -1 for an empty or unknown name. Only WGS 84 here.
+  virtual int Obten_Datum_Str(const char* nombre) const;
 };
+
+// A datum name as the look-ups compare it: trimmed, "_" read as a blank,
+// and the usual spellings of WGS 84 and European 1979 made the list's.
+void Nombre_Datum_Normalizado(const char* nombre, char* out, int size);
 
 // The provider in use: the registered one, or the built-in WGS 84 one.
 TDatumProvider& Datum_Provider();

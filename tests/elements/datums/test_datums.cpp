@@ -138,3 +138,30 @@ TEST(ListaDatums, UnregistersOnDestruction) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lista, LookUpByName) {
+  TDatum ntf = Datum("NTF France", 6378249.2, 293.4660212936269, -168, -60, 320);
+  ntf.Alias = "Nouvelle Triangulation Francaise;NTF";
+  ASSERT_TRUE(lista.Anade(ntf, false));
+  TDatum eu79 = Datum("European 1979", 6378388.0, 297.0, -86, -98, -119);
+  ASSERT_TRUE(lista.Anade(eu79, false));
+  struct Caso {
+    const char* nombre;
+    int indice;
+  } casos[] = {
+      {"WGS 84", 0},       {"wgs84", 0},        {"WGS-84", 0},         {"World Geodetic System 1984", 0},
+      {"  WGS_84 ", 0},    {"european 1950", 1}, {"European_1950", 1}, {"ntf", 2},
+      {"NTF FRANCE", 2},   {"Europeo 1979", 3},  {"", -1},             {"   ", -1},
+      {nullptr, -1},       {"Bessel", -1},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(lista.Obten_Datum_Str(c.nombre), c.indice) << (c.nombre ? c.nombre : "null");
+  EXPECT_EQ(lista.Obten_Datum_Geotiff("GCS_European_1950"), 1);
+  EXPECT_EQ(lista.Obten_Datum_Geotiff("D_WGS_1984"), -1);
+  EXPECT_EQ(lista.Obten_Datum_Geotiff("Datum_NTF"), 2);
+  // Through the provider the formulas see.
+  EXPECT_EQ(Datum_Provider().Obten_Datum_Str("NTF France"), 2);
+}
+
+}  // namespace
