@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/coords/rectcoord.h"
 #include "foundation/maths/datumprovider.h"
 
 namespace {
@@ -149,4 +150,74 @@ bool TRectCoordi::PuntoCentral(TPuntoCoord& out) const {
   out = Punto_Unidades(static_cast<int32_t>((int64_t{oeste} + este) / 2),
                        static_cast<int32_t>((int64_t{sur} + norte) / 2));
   return true;
+}
+
+void TRectCoordf::Importa_RectCoord(const TRectCoord& r) {
+  if (!r.lleno) {
+    Vacia();
+    return;
+  }
+  TPuntoGrados sw(r.extremoSW.Get_x(), r.extremoSW.Get_y()), ne(r.extremoNE.Get_x(), r.extremoNE.Get_y());
+  // Eastings and northings are no degrees: a rectangle grown with a margin
+  // has UTM corners.
+  if ((r.extremoSW.GetTipoCoord() != 1 && !r.extremoSW.A_Grados(sw, -1)) ||
+      (r.extremoNE.GetTipoCoord() != 1 && !r.extremoNE.A_Grados(ne, -1))) {
+    Vacia();
+    return;
+  }
+  oeste = static_cast<float>(sw.x);
+  sur = static_cast<float>(sw.y);
+  este = static_cast<float>(ne.x);
+  norte = static_cast<float>(ne.y);
+}
+
+void TRectCoordf::Exporta_RectCoord(TRectCoord& out) const {
+  if (!Lleno()) {
+    out.lleno = false;
+    return;
+  }
+  out.Vacia();
+  out.extremoSW.Set_x(oeste);
+  out.extremoSW.Set_y(sur);
+  out.extremoNE.Set_x(este);
+  out.extremoNE.Set_y(norte);
+  out.extremoSW.Set_Tipo_Coords(EProyeccion(1), false, -1);
+  out.extremoNE.Set_Tipo_Coords(EProyeccion(1), false, -1);
+  out.lleno = true;
+}
+
+void TRectCoordi::Importa_RectCoord(const TRectCoord& r) {
+  if (!r.lleno) {
+    Vacia();
+    return;
+  }
+  const TPuntoCoord a = r.extremoSW.coord(-1), b = r.extremoNE.coord(-1);
+  // A corner that cannot be converted must not leave half a rectangle.
+  if (!a.Rellenado() || !b.Rellenado()) {
+    Vacia();
+    return;
+  }
+  TPointIG sw, ne;
+  a.Get_xy_i(sw);
+  b.Get_xy_i(ne);
+  oeste = sw.x;
+  sur = sw.y;
+  este = ne.x;
+  norte = ne.y;
+}
+
+void TRectCoordi::Exporta_RectCoord(TRectCoord& out) const {
+  if (!Lleno()) {
+    out.lleno = false;
+    return;
+  }
+  out.Vacia();
+  const TPuntoCoord sw = ExtremoSW(), ne = ExtremoNE();
+  out.extremoSW.Set_x(sw.Get_x());
+  out.extremoSW.Set_y(sw.Get_y());
+  out.extremoNE.Set_x(ne.Get_x());
+  out.extremoNE.Set_y(ne.Get_y());
+  out.extremoSW.Set_Tipo_Coords(EProyeccion(1), false, -1);
+  out.extremoNE.Set_Tipo_Coords(EProyeccion(1), false, -1);
+  out.lleno = true;
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/maths/geopoints.h"
 
+class TRectCoord;
 class TRectCoordi;
 
 class TRectCoordf {
@@ -21,6 +22,11 @@ class TRectCoordf {
 
   void Vacia() { oeste = sur = este = norte = -1000.0f; }
   bool Lleno() const { return sur >= -200 && sur <= 200; }
+  // Empty for an empty r; corners that are not geographic are taken in
+  // degrees.
+  void Importa_RectCoord(const TRectCoord& r);
+  // Geographic corners, filled; an empty rectangle only clears out's flag.
+  void Exporta_RectCoord(TRectCoord& out) const;
   // The margin has no effect.
   void Incrementa(const TPuntoCoord& p, float margen = 0);
   // Copies r when this is empty; an empty r changes nothing.
@@ -60,6 +66,9 @@ class TRectCoordi {
 
   void Vacia() { *this = TRectCoordi(); }
   bool Lleno() const { return sur > -1073741824 && sur < 1073741824; }
+  // The corners' stored positions; empty for an empty r.
+  void Importa_RectCoord(const TRectCoord& r);
+  void Exporta_RectCoord(TRectCoord& out) const;
   void Incrementa(const TPuntoCoord& p, float margen = 0);
   // Strict; the margin is in units.
   bool Punto_Interior(const TPuntoCoord& p) const { return Punto_Interior(p, 0); }

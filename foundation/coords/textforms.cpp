@@ -1,6 +1,10 @@
 #include <cmath>
+#include <cstdint>
 
 #include "foundation/coords/configcoords.h"
+#include "foundation/coords/proylista.h"
+#include "foundation/coords/proyvirtual.h"
+#include "foundation/coords/puntocoorde.h"
 #include "foundation/coords/puntoutm.h"
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/dstring.h"
@@ -23,6 +27,74 @@ double Numero_Palabra(const CDString& w) {
 
 bool Es_Latitud(const CDString& w) { return w.strchr(1, 'N') >= 0 || w.strchr(1, 'S') >= 0; }
 
+// What a display shows for a position its system cannot express.
+constexpr const char* kSinTexto = "---";
+
+// The catalogue's MGRS object writes the grid reference of the UTM point.
+void Texto_MGRS(const TPuntoCoord& p, DString& s, int datum) {
+  TPuntoUTM u;
+  const TProyeccionVirtual* mgrs = Lista_Proyecciones().Proyeccion_Tipo(EProyeccion(41));
+  if (mgrs && p.A_UTM(u, datum)) {
+    TPuntoProyZona z;
+    z.x = u.x;
+    z.y = u.y;
+    z.zona = u.zona.Str();
+    if (mgrs->Proy_a_Str(z, s, 0)) return;
+  }
+  s.Vacia();
+  s << kSinTexto;
+}
+
+// A projected value rounded half up to whole units. Values that do not fit
+// a 64-bit integer (or are not numbers) cannot be shown.
+bool Entero_Redondeado(double v, int64_t& n) {
+  const double r = std::trunc(v + 0.5);
+  if (!(std::fabs(r) < 9.0e18)) return false;
+  n = static_cast<int64_t>(r);
+  return true;
+}
+
+void Texto_Proyectado(const TPuntoCoord& p, EProyeccion sistema, DString& s, bool tabs, int datum) {
+  const TProyeccionVirtual* proy = Lista_Proyecciones().Proyeccion_Tipo(sistema);
+  TPuntoCoordE e;
+  e = p;
+  // Without the system's formula, or when it refuses the position, there
+  // are no x and y to show: zeros would read as a real place.
+  if (!proy || !e.Set_Tipo_Coords(sistema, true, datum)) {
+    s << kSinTexto;
+    return;
+  }
+  double x = e.Get_x(), y = e.Get_y();
+  DString zona;
+  TPuntoProyZona z;
+  z.x = x;
+  z.y = y;
+  z.zona = "31T";
+  if (proy->Proy_a_Str(z, s, 0)) return;
+  s.Vacia();
+  TPuntoProyZona z2;
+  if (!proy->Proyeccion_a_ProyZona(z, z2)) {
+    s << kSinTexto;
+    return;
+  }
+  x = z2.x;
+  y = z2.y;
+  zona = z2.zona;
+  int64_t ix = 0, iy = 0;
+  if (!Entero_Redondeado(x, ix) || !Entero_Redondeado(y, iy)) {
+    s.Vacia();
+    s << kSinTexto;
+    return;
+  }
+  if (zona != "") s << zona << (tabs ? "\t" : "  ");
+  if (!tabs) s << "x=";
+  DString n;
+  n.Dsprintf("%lld", static_cast<long long>(ix));
+  s << n << (tabs ? "\t" : "  y=");
+  n.Dsprintf("%lld", static_cast<long long>(iy));
+  s << n;
+}
+
 }  // namespace
 
 void TPuntoCoord::Coord_a_String(DString& s, bool tabs, int datum) const {
@@ -43,8 +115,10 @@ void TPuntoCoord::Coord_a_String(EProyeccion sistema, DString& s, bool tabs, int
     TPuntoGrados g;
     A_Grados(g, datum);
     g.A_Str(s, tabs, -1);
+  } else if (sistema == 41) {
+    Texto_MGRS(*this, s, datum);
   } else {
-    s << "---";
+    Texto_Proyectado(*this, sistema, s, tabs, datum);
   }
 }
 

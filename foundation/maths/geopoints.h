@@ -254,8 +254,9 @@ class TPuntoCoord {
 
   // Display text in the setting Sistema, or in the given system: UTM
   // "zone  x=E  y=N" (TABs when tabs), degrees by TPuntoGrados::A_Str.
-  // Empty for an unfilled position; "---" for a system whose formula is
-  // not in this library.
+  // Empty for an unfilled position. Other systems go through the
+  // catalogue's formula object (MGRS: its grid reference; others its text,
+  // or "x=E  y=N" rounded); "---" when no formula can express the position.
   void Coord_a_String(DString& s, bool tabs, int datum) const;
   void Coord_a_String(EProyeccion sistema, DString& s, bool tabs, int datum) const;
   // Halves in Sistema: degree texts appended unless it is 0; with 0, X

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "foundation/coords/rectcompact.h"
+#include "foundation/coords/rectcoord.h"
 
 namespace {
 
@@ -156,6 +157,90 @@ TEST(RectCoordi, NoOverflowNearTheWordLimits) {
 
   TRectCoordi vacio;
   EXPECT_FALSE(vacio.Punto_Interior(P(0, 10), 100));
+}
+
+TEST(RectCompact, ToAndFromCoordinateRectangles) {
+  TRectCoord r(P(-1.5, 40.25), P(3, 42.5));
+  TRectCoordf f;
+  f.Importa_RectCoord(r);
+  EXPECT_FLOAT_EQ(f.oeste, -1.5f);
+  EXPECT_FLOAT_EQ(f.norte, 42.5f);
+  TRectCoord back;
+  f.Exporta_RectCoord(back);
+  ASSERT_TRUE(back.lleno);
+  EXPECT_EQ(back.extremoSW.GetTipoCoord(), 1);
+  EXPECT_EQ(back.ExtremoSW(), P(-1.5, 40.25));
+  EXPECT_EQ(back.ExtremoNE(), P(3, 42.5));
+
+  TRectCoordi i;
+  i.Importa_RectCoord(r);
+  EXPECT_EQ(i.ExtremoSW(), r.ExtremoSW());
+  EXPECT_EQ(i.ExtremoNE(), r.ExtremoNE());
+  back.Vacia();
+  i.Exporta_RectCoord(back);
+  EXPECT_EQ(back, r);
+
+  // Empty forms: importing empties, exporting only clears the flag.
+  TRectCoord vacio;
+  f.Importa_RectCoord(vacio);
+  i.Importa_RectCoord(vacio);
+  EXPECT_FALSE(f.Lleno());
+  EXPECT_FALSE(i.Lleno());
+  back = r;
+  TRectCoordf().Exporta_RectCoord(back);
+  EXPECT_FALSE(back.lleno);
+  EXPECT_EQ(back.extremoSW, r.extremoSW);
+  back.lleno = true;
+  TRectCoordi().Exporta_RectCoord(back);
+  EXPECT_FALSE(back.lleno);
+}
+
+TEST(RectCompact, UtmCornersComeInAsDegrees) {
+  // A margin leaves UTM corners: eastings must not pass for longitudes.
+  TRectCoord u;
+  u.Incrementa(P(2, 41), 100, true);
+  ASSERT_EQ(u.extremoSW.GetTipoCoord(), 0);
+  TRectCoordf f;
+  f.Importa_RectCoord(u);
+  ASSERT_TRUE(f.Lleno());
+  EXPECT_NEAR(f.oeste, 2, 0.01);
+  EXPECT_NEAR(f.norte, 41, 0.01);
+  EXPECT_TRUE(f.Punto_Interior(P(2, 41), 0));
+  TRectCoordi i;
+  i.Importa_RectCoord(u);
+  EXPECT_TRUE(i.Punto_Interior(P(2, 41)));
+}
+
+TEST(RectCompact, CoordinateRectangleTakesCompactForms) {
+  TRectCoord r(P(0, 0), P(1, 1));
+  const TRectCoord antes = r;
+  EXPECT_FALSE(r.Incrementa(TRectCoordf()));
+  EXPECT_FALSE(r.Incrementa(TRectCoordi()));
+  EXPECT_EQ(r, antes);
+
+  TRectCoordf f;
+  f.Incrementa(P(1, 0.5));
+  f.Incrementa(P(2, 3));
+  EXPECT_TRUE(r.Incrementa(f));
+  EXPECT_EQ(r.ExtremoNE(), P(2, 3));
+  TRectCoordi i;
+  i.Incrementa(P(-1, -2));
+  EXPECT_TRUE(r.Incrementa(i));
+  EXPECT_EQ(r.ExtremoSW(), P(-1, -2));
+
+  // Shared edges touch; an empty compact rectangle touches nothing.
+  const TRectCoord a(P(0, 0), P(1, 1));
+  TRectCoordf b;
+  b.Incrementa(P(1, 0.5));
+  b.Incrementa(P(2, 2));
+  EXPECT_TRUE(a.Rect_Contacto(b));
+  EXPECT_TRUE(a.Rect_Contacto(TRectCoordi(b)));
+  TRectCoordf c;
+  c.Incrementa(P(1.01, 0.5));
+  c.Incrementa(P(2, 2));
+  EXPECT_FALSE(a.Rect_Contacto(c));
+  EXPECT_FALSE(a.Rect_Contacto(TRectCoordf()));
+  EXPECT_FALSE(a.Rect_Contacto(TRectCoordi()));
 }
 
 }  // namespace

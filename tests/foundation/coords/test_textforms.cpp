@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "config_prueba.h"
+#include "foundation/coords/proylista.h"
+#include "foundation/coords/puntoutm.h"
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/dstring.h"
 
@@ -143,6 +147,87 @@ TEST(TextForms, OtherSystemsHaveNoStandardFields) {
   EXPECT_EQ(x, 7);
   EXPECT_FALSE(p.Lee_ProyStandard(otro, "A", 3, 4, -1));
   EXPECT_NEAR(p.Get_x(), 1, 1e-6);
+}
+
+// A catalogue projection for these tests only: x = 1000 lon + 0.4,
+// y = 1000 lat - 0.6; refuses longitudes beyond 100; sends longitudes from
+// 60 on beyond any integer; writes its own text above latitude 80.
+constexpr int kTexto = 124;
+class TProyTexto : public TProyeccionVirtual {
+ public:
+  TProyTexto() : TProyeccionVirtual(EProyeccion(kTexto)) { nombreID = "Texto prueba formas"; }
+  bool Grados_a_Proyeccion(const TPuntoGrados& g, vector3D& out, int) override {
+    if (std::fabs(g.x) > 100) return false;
+    out.x = g.x < 60 ? g.x * 1000 + 0.4 : 1e300;
+    out.y = g.y * 1000 - 0.6;
+    return true;
+  }
+  bool Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& g, int) override {
+    g.x = (v.x - 0.4) / 1000;
+    g.y = (v.y + 0.6) / 1000;
+    return true;
+  }
+  bool Proy_a_Str(const TPuntoProyZona& z, DString& s, int) const override {
+    if (z.y < 80000) return false;
+    s << "propio " << z.zona;
+    return true;
+  }
+  TProyeccionVirtual* Crea_Copia() const override { return new TProyTexto(); }
+};
+
+const EProyeccion kProyTexto = static_cast<EProyeccion>(kTexto);
+
+void Registra_Texto() {
+  static const bool hecho = [] {
+    if (!Lista_Proyecciones().Proyeccion_Tipo(kProyTexto)) Lista_Proyecciones().Anyade(new TProyTexto());
+    return true;
+  }();
+  (void)hecho;
+}
+
+TEST(TextForms, ProjectedSystemThroughTheCatalogue) {
+  Registra_Texto();
+  DString s;
+  P(2.17, 41.383333).Coord_a_String(kProyTexto, s, false, -1);
+  EXPECT_STREQ(s.c_str(), "x=2170  y=41383");
+  P(-2.17, -41.383333).Coord_a_String(kProyTexto, s, true, -1);
+  // Rounded half up (then truncated toward zero).
+  EXPECT_STREQ(s.c_str(), "-2169\t-41383");
+  // The formula's own text wins when it has one.
+  P(2, 85).Coord_a_String(kProyTexto, s, false, -1);
+  EXPECT_STREQ(s.c_str(), "propio 31T");
+}
+
+TEST(TextForms, PositionsASystemCannotShow) {
+  Registra_Texto();
+  DString s;
+  // Refused by the formula, beyond any integer, or no formula at all: never
+  // a made-up "x=0  y=0".
+  for (const auto& [lon, sis] : {std::pair{120.0, kTexto}, std::pair{70.0, kTexto}, std::pair{2.0, 99}}) {
+    P(lon, 10).Coord_a_String(static_cast<EProyeccion>(sis), s, false, -1);
+    EXPECT_STREQ(s.c_str(), "---") << lon << " " << sis;
+  }
+}
+
+TEST(TextForms, MgrsGoesThroughTheCatalogue) {
+  const EProyeccion kMGRS = static_cast<EProyeccion>(41);
+  const TPuntoCoord p = P(2.17, 41.383333);
+  DString s("old");
+  p.Coord_a_String(kMGRS, s, false, -1);
+  const TProyeccionVirtual* mgrs = Lista_Proyecciones().Proyeccion_Tipo(kMGRS);
+  if (!mgrs) {
+    EXPECT_STREQ(s.c_str(), "---");
+    return;
+  }
+  TPuntoUTM u;
+  ASSERT_TRUE(p.A_UTM(u, -1));
+  TPuntoProyZona z;
+  z.x = u.x;
+  z.y = u.y;
+  z.zona = u.zona.Str();
+  DString esperado;
+  ASSERT_TRUE(mgrs->Proy_a_Str(z, esperado, 0));
+  EXPECT_EQ(s, esperado);
 }
 
 }  // namespace
