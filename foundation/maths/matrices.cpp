@@ -1,6 +1,7 @@
 #include "foundation/maths/matrices.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -490,7 +491,12 @@ void TMatriz3int::SetIdentidad() {
 }
 
 void TMatriz3int::LeeMatriz3(const TMatriz3& a) {
-  for (int k = 0; k < 9; k++) m[k] = static_cast<int32_t>(a.m[k] * escala);
+  // Elements beyond 32 bits saturate (NaN gives 0) instead of an undefined
+  // conversion.
+  for (int k = 0; k < 9; k++) {
+    const double v = a.m[k] * escala;
+    m[k] = v != v ? 0 : v >= 2147483647.0 ? INT32_MAX : v <= -2147483648.0 ? INT32_MIN : static_cast<int32_t>(v);
+  }
 }
 
 bool TMatriz3int::CalcMatrixRectToRect(const TRectIG& a, const TRectIG& b) {

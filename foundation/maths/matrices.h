@@ -209,6 +209,7 @@ class TMatriz3int {
   // The elements are not rescaled.
   void SetExp(int32_t e);
   void SetIdentidad();
+  // Elements that do not fit 32 bits saturate; NaN gives 0.
   void LeeMatriz3(const TMatriz3& a);
   // The matrix mapping rectangle b onto rectangle a; false, unchanged, when a
   // is smaller than 1 in a side or b has a zero side.

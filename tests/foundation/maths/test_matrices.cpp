@@ -214,6 +214,14 @@ TEST(Matriz3int, RectToRectAndRounding) {
   p = h.cvar(TPointIG(-1, 0));
   EXPECT_EQ(p.x, -1);  // toward minus infinity, not 0
   TMatriz3 rot = TMatriz3Giro(M_PI);
+  TMatriz3 enorme = rot;
+  enorme.m[1] = 1e12;
+  enorme.m[3] = -1e12;
+  enorme.m[4] = std::nan("");
+  h.LeeMatriz3(enorme);
+  EXPECT_EQ(h[1], INT32_MAX);
+  EXPECT_EQ(h[3], INT32_MIN);
+  EXPECT_EQ(h[4], 0);
   h.LeeMatriz3(rot);
   EXPECT_EQ(h[0], -65536);
   TRectIG out;
