@@ -68,6 +68,7 @@ struct TRectIG {
 
   int32_t Width() const { return right - left; }
   int32_t Height() const { return bottom - top; }
+  TSizeIG GetSize() const { return TSizeIG(Width(), Height()); }
   int32_t CenterX() const { return (left + right) / 2; }
   int32_t CenterY() const { return (top + bottom) / 2; }
   TPointIG Centro() const { return {CenterX(), CenterY()}; }
