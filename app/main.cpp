@@ -3,6 +3,7 @@
 // lives, and exits.
 #include <cstdio>
 
+#include "foundation/coords/proylista.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_remotos.h"
 #include "foundation/files/fichero_qor_zip.h"
@@ -23,8 +24,14 @@ int main() {
   FicheroQOR_RegistraRemotos();
   StartMultipeFiles();
 
+  // The projection catalogue reads "projections.zip" beside the program,
+  // so the zip back end must be there first.
+  DString error;
+  if (!Lista_Proyecciones().Init(error)) LogC(error.c_str());
+
   std::printf("Vornalis %s\n", VORNALIS_VERSION);
   std::printf("Data folder: %s\n", platform::DataFolder().c_str());
+  std::printf("Projections: %d\n", Lista_Proyecciones().Numero());
   LogC("Vornalis " VORNALIS_VERSION " started");
 
   CloseMultipleFiles();

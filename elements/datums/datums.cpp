@@ -86,12 +86,7 @@ int TListaDatums::Obten_Datum_Str(const char* nombre) const {
   return -1;
 }
 
-int TListaDatums::Obten_Datum_Geotiff(const char* nombre) const {
-  if (!nombre) return -1;
-  for (const char* prefijo : {"GCS_", "Datum_", "D_"})
-    if (std::strncmp(nombre, prefijo, std::strlen(prefijo)) == 0) nombre += std::strlen(prefijo);
-  return Obten_Datum_Str(nombre);
-}
+const char* TListaDatums::Nombre_Datum(int index) const { return Existe(index) ? (*this)[index].Nombre.c_str() : ""; }
 
 bool TListaDatums::Existe(int index) const {
   if (index == -1) index = configurado;

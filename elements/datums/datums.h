@@ -80,8 +80,7 @@ class TListaDatums : public TDatumProvider {
   bool Transforma_Grados(TPuntoGrados& p, int from, int to, TStringErr& err) const override;
   // Each entry's name, then its other names, ignoring case.
   int Obten_Datum_Str(const char* nombre) const override;
-  // A GeoTIFF datum name: without a leading "GCS_", "Datum_" and "D_".
-  int Obten_Datum_Geotiff(const char* nombre) const;
+  const char* Nombre_Datum(int index) const override;
 
  private:
   std::vector<std::unique_ptr<TDatum>> datums;

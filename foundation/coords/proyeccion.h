@@ -6,7 +6,8 @@
 // empty handle answers false (or an empty value) instead of failing.
 //
 // Conversions never change the datum of a position: `datum` only picks the
-// ellipsoid (negative: the working datum). Nothing here writes a text.
+// ellipsoid (negative: the working datum). Conversions write no text; only
+// the readers of descriptions fill the error they are handed.
 
 #include <cstdint>
 
@@ -18,6 +19,8 @@
 
 class TFicheroQOR;
 class TMatriz3;
+class TStringErr;
+class TStringNomFitx;
 class TParamsProy;
 class TPuntoCoordE;
 class TPuntoProyZona;
@@ -128,6 +131,45 @@ class TProyeccion {
   bool Set_propz(double f);
   // Recomputed, not stored.
   bool TieneOffsets() const;
+
+  // ---- Descriptions (proydescripcion.cpp) ----
+  // Readers fill `error` and return false; a failed selection leaves the
+  // handle empty. `datum` receives the index a description names. Texts
+  // longer than kMaxDescripcion and files beyond kMaxFicheroPRJ are
+  // refused.
+  static constexpr int kMaxDescripcion = 4096;
+  static constexpr int kMaxFicheroPRJ = 256 * 1024;
+
+  // Appends the calibration line "code,identifier,parameters," and, when
+  // the offsets are in force, "|xy unit,z unit,factor,x offset,y offset";
+  // numbers with 8 decimals, a setting the text keeps. Nothing when empty.
+  void Guarda_IMP(DString& texto) const;
+  // A calibration line, or a bare code ("12"). Only the name selects; the
+  // offsets tail gives back the x and y offsets only.
+  bool Lee_IMP(DString& linea, TStringErr& error, int& datum);
+  // OziExplorer's name and an empty set-up (nine commas); UTM and
+  // geographic only.
+  bool Guarda_Ozi(DString& nombre, DString& setup, TStringErr& error) const;
+  // The "Map Projection," and "Projection Setup," lines of a map file.
+  bool Lee_OZI(DString& lineaProyeccion, DString& lineaSetup, TStringErr& error);
+  // A keyword PRJ side file beside `path` (its extension made "PRJ"),
+  // saved safely. False when it cannot be written or the datum has no name.
+  bool Grava_PRJ(const TStringNomFitx& path, TStringErr& error, int datum) const;
+  bool Grava_PRJ(TFicheroQOR& f, TStringErr& error, int datum) const;
+  // A PRJ file in well-known text or in the keyword form, told apart by a
+  // "[" after the first character of its first line.
+  bool Lee_PRJ(const TStringNomFitx& path, TStringErr& error, int& datum);
+  bool Lee_PRJ(TFicheroQOR& f, TStringErr& error, int& datum);
+  bool Lee_PRJ_SHP(TFicheroQOR& f, TStringErr& error, int& datum);
+  bool Lee_PRJ_DEM(TFicheroQOR& f, TStringErr& error, int& datum);
+  // "EPSG:<code>" through the program's look-up data. False, the message
+  // untouched, for any other name or a code that is not positive.
+  bool Lee_PRJ_catalogo(const DString& nombre, TStringErr& error, int& datum);
+  // The projection name of a raster header.
+  bool Lee_DEM_HDR(DString& nombre, TStringErr& error);
+  // A transverse Mercator with the parameters of a UTM zone becomes that
+  // UTM zone; its offsets record is kept.
+  void Verifica_TM_a_UTM();
 
  protected:
   // Set when the handle deletes its object on clearing; a new handle owns

@@ -11,6 +11,9 @@
 #include "foundation/text/dstring.h"
 #include "foundation/text/vectors.h"
 
+class TStringErr;
+class TStringNomFitx;
+
 // The parameter set of a catalogue definition file. The formula classes'
 // LeeDatosStandard take the fields they need and check `claves` for the
 // keys that must have been present.
@@ -44,16 +47,51 @@ class TDatosProyeccion {
   int unidad = 10;            // "UNIT": TEnumUnidades, metres
 
   bool Tiene(uint32_t bits) const { return (claves & bits) == bits; }
+
+  // Largest definition file read; real ones hold a dozen short lines.
+  static constexpr int kTamanyoMaximo = 64 * 1024;
+
+  // Reads a parameter definition file (a zip member "container!/member"
+  // too). False with the opener's message, "TDatosProyeccion Err 1" for a
+  // file that is too large or unreadable, or those of Lee_Texto. Keys read
+  // before a failure stay.
+  bool Lee(const TStringNomFitx& fichero, TStringErr& error);
+  // "KEY=value" lines. Keys are upper-cased but not trimmed, values taken
+  // as written. "TDatosProyeccion Err 2" for a line of 2 characters or
+  // fewer or without "=", "Err 3" for a VERSION other than 1, "Err 4" for
+  // an unknown key; a number that cannot be read fails as its line's key
+  // would ("Err 5").
+  bool Lee_Texto(const DString& texto, TStringErr& error);
 };
 
 class TListaProyecciones {
  public:
+  // Codes of the projections read from definition files start here.
+  static constexpr int kPrimerCodigoFichero = 100;
+
   TListaProyecciones();
   virtual ~TListaProyecciones();
   TListaProyecciones(const TListaProyecciones&) = delete;
   TListaProyecciones& operator=(const TListaProyecciones&) = delete;
 
+  // The built-in projections, then those of the definition files in
+  // "projections.zip" beside the program (else its "projections" folder),
+  // sorted by identifier from position 6 on. False, with the message in
+  // error, when two entries share an identifier; the catalogue stays as
+  // built. Missing archives and unreadable files are only logged (58001 to
+  // 58003).
+  bool Init(DString& error);
+  // Loads "VornaTMProy_*.dat", then "VornaProy_*.dat" from `lugar`, an
+  // archive or a folder in the program folder (or an absolute path). Codes
+  // from 100, given only to files that were read. True when any file
+  // matched, read or not.
+  bool Lee_Dir_Projections(const char* lugar);
+
   int Numero() const;
+  // Entry i's display name; "" outside the list.
+  const char* NomProyeccion(int i) const;
+  bool Proyeccion_Con_Sistema_Publico(int i) const;
+  bool Proyeccion_Publica(int i, bool lista) const;
   // Appends p; the catalogue owns it. Returns its position.
   int Anyade(TProyeccionVirtual* p);
   // Entry i, null outside the list.
@@ -72,6 +110,9 @@ class TListaProyecciones {
  protected:
   VectorP<TProyeccionVirtual> lista;
 };
+
+// Byte-wise order of the identifiers, for the catalogue's sorts.
+int FuncComparaProysNom(const TProyeccionVirtual* a, const TProyeccionVirtual* b, void* contexto);
 
 // The process-wide catalogue; filled at start-up, read-only afterwards.
 TListaProyecciones& Lista_Proyecciones();

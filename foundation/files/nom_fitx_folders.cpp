@@ -157,6 +157,11 @@ DString D(const std::string& s) { return DString(s.c_str()); }
 
 DString TStringNomFitx::Ret_Path_Exe() {
   Guard g(g_mutex);
+  // The program's folder is always known, set or not.
+  if (g_f.exe.empty()) {
+    DString f;
+    if (GetDirExe_Win32(f)) g_f.exe = f.c_str();
+  }
   return D(g_f.exe);
 }
 DString TStringNomFitx::RetPathExe() { return Ret_Path_Exe(); }

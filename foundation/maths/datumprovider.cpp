@@ -47,6 +47,18 @@ int TDatumProvider::Obten_Datum_Str(const char* nombre) const {
   return n[0] && strcasecmp(n, "WGS 84") == 0 ? 0 : -1;
 }
 
+const char* TDatumProvider::Nombre_Datum(int index) const {
+  if (index < 0) index = Datum_Configurado();
+  return index == 0 ? "WGS 84" : "";
+}
+
+int TDatumProvider::Obten_Datum_Geotiff(const char* nombre) const {
+  if (!nombre) return -1;
+  for (const char* prefijo : {"GCS_", "Datum_", "D_"})
+    if (std::strncmp(nombre, prefijo, std::strlen(prefijo)) == 0) nombre += std::strlen(prefijo);
+  return Obten_Datum_Str(nombre);
+}
+
 namespace {
 
 // WGS 84 alone, until the datum list registers.

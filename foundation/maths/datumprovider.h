@@ -36,6 +36,12 @@ class TDatumProvider {
   // The index of the datum of that name (see Nombre_Datum_Normalizado),
   // ignoring case; -1 for an empty or unknown name. Only WGS 84 here.
   virtual int Obten_Datum_Str(const char* nombre) const;
+  // The name of a datum (negative: the working datum); empty when the
+  // index names none. Only WGS 84 here.
+  virtual const char* Nombre_Datum(int index) const;
+  // A GeoTIFF or ESRI datum name: without a leading "GCS_", "Datum_" and
+  // "D_", then as Obten_Datum_Str.
+  int Obten_Datum_Geotiff(const char* nombre) const;
 };
 
 // A datum name as the look-ups compare it: trimmed, "_" read as a blank,

@@ -162,6 +162,9 @@ TEST_F(Lista, LookUpByName) {
   EXPECT_EQ(lista.Obten_Datum_Geotiff("Datum_NTF"), 2);
   // Through the provider the formulas see.
   EXPECT_EQ(Datum_Provider().Obten_Datum_Str("NTF France"), 2);
+  EXPECT_STREQ(Datum_Provider().Nombre_Datum(2), "NTF France");
+  EXPECT_STREQ(Datum_Provider().Nombre_Datum(-1), "WGS 84");
+  EXPECT_STREQ(Datum_Provider().Nombre_Datum(9), "");
 }
 
 }  // namespace
