@@ -11,7 +11,6 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kGrados = kPi / 180.0;
 
-double Numero(const DString& s) { return s.atof(false, false); }
 
 double Calcula_m(double e, double s, double c) { return c / std::sqrt(1.0 - (e * s) * (e * s)); }
 
@@ -151,18 +150,14 @@ bool TProyeccionAlbers::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& g, 
 void TProyeccionAlbers::Verifica_N_Zona(double&) {}
 
 void TProyeccionAlbers::Guarda_IMP(DString& text) const {
-  text << lat1 << "," << lat2 << "," << latOrigen << "," << lonOrigen << "," << falsoEste << "," << falsoNorte << ",";
+  Anyade_Decimales_IMP(text, {lat1, lat2, latOrigen, lonOrigen, falsoEste, falsoNorte});
 }
 
 bool TProyeccionAlbers::Lee_IMP(VectorS<DString>& items) {
-  if (items.Numero() < 7) return false;
+  double v[6];
+  if (!Lee_Decimales_Items(items, 6, v)) return false;
   double antes[6] = {lat1, lat2, latOrigen, lonOrigen, falsoEste, falsoNorte};
-  lat1 = Numero(items[1]);
-  lat2 = Numero(items[2]);
-  latOrigen = Numero(items[3]);
-  lonOrigen = Numero(items[4]);
-  falsoEste = Numero(items[5]);
-  falsoNorte = Numero(items[6]);
+  lat1 = v[0], lat2 = v[1], latOrigen = v[2], lonOrigen = v[3], falsoEste = v[4], falsoNorte = v[5];
   if (Calculos()) return true;
   // Parameters that give no cone are refused; the old ones stay.
   lat1 = antes[0], lat2 = antes[1], latOrigen = antes[2], lonOrigen = antes[3];

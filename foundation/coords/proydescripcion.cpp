@@ -91,13 +91,13 @@ bool Demasiado_Largo(const DString& s, TStringErr& error) {
 void TProyeccion::Guarda_IMP(DString& texto) const {
   if (!instancia) return;
   texto << Get_Proyeccion() << "," << Nombre_ID() << ",";
-  texto.SetPrecision_Floats(8, false);
   instancia->Guarda_IMP(texto);
   const TOffsetsProyeccion& o = instancia->offsets;
   if (!o.enVigor) return;
   TUnidades u;
-  texto << "|" << u.Nombre_Unidad(o.unidad_xy) << "," << u.Nombre_Unidad(o.unidad_z) << ","
-        << static_cast<double>(o.propz) << "," << o.offsets.x << "," << o.offsets.y;
+  texto << "|" << u.Nombre_Unidad(o.unidad_xy) << "," << u.Nombre_Unidad(o.unidad_z) << ",";
+  Anyade_Decimales_IMP(texto, {static_cast<double>(o.propz), o.offsets.x});
+  Anyade_Decimal_IMP(texto, o.offsets.y);
 }
 
 bool TProyeccion::Lee_IMP(DString& linea, TStringErr& error, int& datum) {

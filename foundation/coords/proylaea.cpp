@@ -14,7 +14,6 @@ constexpr double kRad = 0.017453292519943295;
 // |q/qP| above this is a pole, where β = ±90° leaves no direction.
 constexpr double kLimitePolo = 0.9999999999999;
 
-double Numero(const DString& s) { return s.atof(false, false); }
 
 }  // namespace
 
@@ -124,23 +123,27 @@ bool TProyeccionLambert_AzimuthalEqualArea::Proyeccion_a_Grados(const vector3D& 
 }
 
 void TProyeccionLambert_AzimuthalEqualArea::Guarda_IMP(DString& text) const {
-  text << lat0 << "," << lon0 << "," << fe << "," << fn << ",";
+  Anyade_Decimales_IMP(text, {lat0, lon0, fe, fn});
 }
 
 bool TProyeccionLambert_AzimuthalEqualArea::Lee_IMP(VectorS<DString>& items) {
   if (items.Numero() < 5) return false;
-  lat0 = Numero(items[1]);
-  lon0 = Numero(items[2]);
-  fe = Numero(items[3]);
-  fn = Numero(items[4]);
+  double v[4];
+  if (!Lee_Decimales_Items(items, 4, v)) return false;
+  lat0 = v[0];
+  lon0 = v[1];
+  fe = v[2];
+  fn = v[3];
   Calculos();
   return true;
 }
 
 bool TProyeccionLambert_AzimuthalEqualArea::Lee_OZI(VectorS<DString>& items) {
   if (items.Numero() < 3) return false;
-  lat0 = Numero(items[1]);
-  lon0 = Numero(items[2]);
+  double v[2];
+  if (!Lee_Decimales_Items(items, 2, v)) return false;
+  lat0 = v[0];
+  lon0 = v[1];
   fe = 0;
   fn = 0;
   Calculos();

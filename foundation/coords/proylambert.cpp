@@ -19,7 +19,6 @@ constexpr double kGrados = kPi / 180.0;
 constexpr int kMaxIteraciones = 50;
 constexpr double kToleranciaLat = 1e-10;
 
-double Numero(const DString& s) { return s.atof(false, false); }
 
 }  // namespace
 
@@ -154,17 +153,14 @@ bool TProyeccionLambert_1SP::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados
 }
 
 void TProyeccionLambert_1SP::Guarda_IMP(DString& text) const {
-  text << lat0 << "," << lon0 << "," << fe << "," << fn << "," << k0 << ",";
+  Anyade_Decimales_IMP(text, {lat0, lon0, fe, fn, k0});
 }
 
 bool TProyeccionLambert_1SP::Lee_IMP(VectorS<DString>& items) {
-  if (items.Numero() < 6) return false;
+  double v[5];
+  if (!Lee_Decimales_Items(items, 5, v)) return false;
   double antes[5] = {lat0, lon0, fe, fn, k0};
-  lat0 = Numero(items[1]);
-  lon0 = Numero(items[2]);
-  fe = Numero(items[3]);
-  fn = Numero(items[4]);
-  k0 = Numero(items[5]);
+  lat0 = v[0], lon0 = v[1], fe = v[2], fn = v[3], k0 = v[4];
   if (Calculos()) return true;
   // Parameters that give no projection are refused; the old ones stay.
   lat0 = antes[0], lon0 = antes[1], fe = antes[2], fn = antes[3], k0 = antes[4];
@@ -288,18 +284,14 @@ bool TProyeccionLambert_2SP::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados
 void TProyeccionLambert_2SP::Verifica_N_Zona(double&) {}
 
 void TProyeccionLambert_2SP::Guarda_IMP(DString& text) const {
-  text << lat1 << "," << lat2 << "," << lat0 << "," << lon0 << "," << fe << "," << fn << ",";
+  Anyade_Decimales_IMP(text, {lat1, lat2, lat0, lon0, fe, fn});
 }
 
 bool TProyeccionLambert_2SP::Lee_IMP(VectorS<DString>& items) {
-  if (items.Numero() < 7) return false;
+  double v[6];
+  if (!Lee_Decimales_Items(items, 6, v)) return false;
   double antes[6] = {lat1, lat2, lat0, lon0, fe, fn};
-  lat1 = Numero(items[1]);
-  lat2 = Numero(items[2]);
-  lat0 = Numero(items[3]);
-  lon0 = Numero(items[4]);
-  fe = Numero(items[5]);
-  fn = Numero(items[6]);
+  lat1 = v[0], lat2 = v[1], lat0 = v[2], lon0 = v[3], fe = v[4], fn = v[5];
   if (Calculos()) return true;
   lat1 = antes[0], lat2 = antes[1], lat0 = antes[2], lon0 = antes[3], fe = antes[4], fn = antes[5];
   Calculos();
@@ -307,15 +299,14 @@ bool TProyeccionLambert_2SP::Lee_IMP(VectorS<DString>& items) {
 }
 
 bool TProyeccionLambert_2SP::Lee_OZI(VectorS<DString>& items) {
-  if (items.Numero() < 8) return false;
-  double antes[6] = {lat1, lat2, lat0, lon0, fe, fn};
   // Items 1 and 3 (the line's own origin latitude and scale) are not used:
   // the origin is put half-way between the parallels.
-  lon0 = Numero(items[2]);
-  fe = Numero(items[4]);
-  fn = Numero(items[5]);
-  lat1 = Numero(items[6]);
-  lat2 = Numero(items[7]);
+  if (items.Numero() < 8) return false;
+  double v[8];
+  for (int i : {2, 4, 5, 6, 7})
+    if (!Lee_Decimal_Item(items[i], v[i])) return false;
+  double antes[6] = {lat1, lat2, lat0, lon0, fe, fn};
+  lon0 = v[2], fe = v[4], fn = v[5], lat1 = v[6], lat2 = v[7];
   lat0 = (lat1 + lat2) / 2;
   if (Calculos()) return true;
   lat1 = antes[0], lat2 = antes[1], lat0 = antes[2], lon0 = antes[3], fe = antes[4], fn = antes[5];
@@ -398,14 +389,20 @@ bool TProyeccionLambert_2SP::LeeParametros_E00(DString& text, DString&) {
   VectorS<DString> words(8, 8);
   text.Separa_En_Palabras("|", words);
   double* dest[6] = {&lat1, &lat2, &lon0, &lat0, &fe, &fn};
+  double antes[6], leidos[6];
+  for (int i = 0; i < 6; ++i) antes[i] = leidos[i] = *dest[i];
   for (int i = 0; i < words.Numero() && i < 6; ++i) {
     DString w = words[i];
     int slash = w.strchr('/');
     if (slash >= 0) w = w.SubString(0, slash);
-    *dest[i] = Numero(w);
+    // Outside text: an item that is no number refuses the whole set.
+    if (!Lee_Decimal_Item(w, leidos[i])) return false;
   }
+  for (int i = 0; i < 6; ++i) *dest[i] = leidos[i];
+  if (Calculos()) return true;
+  for (int i = 0; i < 6; ++i) *dest[i] = antes[i];
   Calculos();
-  return true;
+  return false;
 }
 
 bool TProyeccionLambert_2SP::Lee_ECW(const DString&, const DString&, const DString&, DString&) { return false; }

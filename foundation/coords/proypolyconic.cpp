@@ -16,17 +16,6 @@ constexpr double kGrad = kPi / 180.0;
 constexpr double kLatOrigen = -kPi;
 
 // A calibration item as a finite decimal number; blanks around it pass.
-bool Numero(const DString& item, double& v) {
-  const char* s = item.c_str();
-  if (!s) return false;
-  const char* end = s + std::strlen(s);
-  while (s < end && (*s == ' ' || *s == '\t')) ++s;
-  while (end > s && (end[-1] == ' ' || end[-1] == '\t')) --end;
-  if (s < end && *s == '+') ++s;
-  auto r = std::from_chars(s, end, v);
-  return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
-}
-
 }  // namespace
 
 // ---- Polyconic ----
@@ -36,11 +25,11 @@ TProyeccionPolyconic::TProyeccionPolyconic() : TProyeccionVirtual(EProyeccion(27
   Calculos();
 }
 
-void TProyeccionPolyconic::Guarda_IMP(DString& texto) const { texto << lon0 << ","; }
+void TProyeccionPolyconic::Guarda_IMP(DString& texto) const { Anyade_Decimales_IMP(texto, {lon0}); }
 
 bool TProyeccionPolyconic::Lee_IMP(VectorS<DString>& items) {
   double v;
-  if (items.Numero() < 2 || !Numero(items[1], v)) return false;
+  if (items.Numero() < 2 || !Lee_Decimal_Item(items[1], v)) return false;
   lon0 = v;
   Calculos();
   return true;
@@ -48,7 +37,7 @@ bool TProyeccionPolyconic::Lee_IMP(VectorS<DString>& items) {
 
 bool TProyeccionPolyconic::Lee_OZI(VectorS<DString>& items) {
   double v;
-  if (items.Numero() < 3 || !Numero(items[2], v)) return false;
+  if (items.Numero() < 3 || !Lee_Decimal_Item(items[2], v)) return false;
   lon0 = v;
   Calculos();
   return true;

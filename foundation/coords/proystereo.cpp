@@ -18,24 +18,6 @@ constexpr double kGrad = kPi / 180.0;
 // A calibration item as a finite decimal number; blanks around it pass.
 // Calibration lines come from files, so text that is no number is refused
 // rather than read as 0.
-bool Numero(const DString& item, double& v) {
-  const char* s = item.c_str();
-  if (!s) return false;
-  const char* end = s + std::strlen(s);
-  while (s < end && (*s == ' ' || *s == '\t')) ++s;
-  while (end > s && (end[-1] == ' ' || end[-1] == '\t')) --end;
-  if (s < end && *s == '+') ++s;
-  auto r = std::from_chars(s, end, v);
-  return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
-}
-
-bool Numeros(VectorS<DString>& items, int n, double* out) {
-  if (items.Numero() < n + 1) return false;
-  for (int i = 0; i < n; ++i)
-    if (!Numero(items[i + 1], out[i])) return false;
-  return true;
-}
-
 // Every entry of the catalogue's standard data these projections need.
 constexpr uint32_t kMascaraCompleta = 255;
 
@@ -57,12 +39,12 @@ TProyeccionStereographic::TProyeccionStereographic() : TProyeccionVirtual(EProye
 }
 
 void TProyeccionStereographic::Guarda_IMP(DString& texto) const {
-  texto << lat0 << "," << lon0 << "," << fe << "," << fn << ",";
+  Anyade_Decimales_IMP(texto, {lat0, lon0, fe, fn});
 }
 
 bool TProyeccionStereographic::Lee_IMP(VectorS<DString>& items) {
   double v[4];
-  if (!Numeros(items, 4, v)) return false;
+  if (!Lee_Decimales_Items(items, 4, v)) return false;
   lat0 = v[0];
   lon0 = v[1];
   fe = v[2];
@@ -171,12 +153,12 @@ TProyeccionObliqueStereographic::TProyeccionObliqueStereographic() : TProyeccion
 }
 
 void TProyeccionObliqueStereographic::Guarda_IMP(DString& texto) const {
-  texto << lat0 << "," << lon0 << "," << fe << "," << fn << "," << k0 << ",";
+  Anyade_Decimales_IMP(texto, {lat0, lon0, fe, fn, k0});
 }
 
 bool TProyeccionObliqueStereographic::Lee_IMP(VectorS<DString>& items) {
   double v[5];
-  if (!Numeros(items, 5, v)) return false;
+  if (!Lee_Decimales_Items(items, 5, v)) return false;
   lat0 = v[0];
   lon0 = v[1];
   fe = v[2];

@@ -110,9 +110,8 @@ bool TProyeccionTransversalMercator::Parametros_Validos(const TDatosProyTransver
 }
 
 void TProyeccionTransversalMercator::Guarda_IMP(DString& texto) const {
-  texto.SetPrecision_Floats(8);
-  texto << datos.Lon_Origen << "," << datos.Lat_Origen << "," << datos.Falso_Norte << "," << datos.Falso_Este << ","
-        << datos.Factor_Escala << ",";
+  Anyade_Decimales_IMP(texto,
+                       {datos.Lon_Origen, datos.Lat_Origen, datos.Falso_Norte, datos.Falso_Este, datos.Factor_Escala});
 }
 
 bool TProyeccionTransversalMercator::Lee_IMP(VectorS<DString>& items) {

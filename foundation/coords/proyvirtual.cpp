@@ -1,6 +1,8 @@
 #include "foundation/coords/proyvirtual.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "foundation/coords/proylista.h"
@@ -12,6 +14,43 @@
 void sincos(double angle, double& s, double& c) {
   s = std::sin(angle);
   c = std::cos(angle);
+}
+
+bool Lee_Decimal_Item(const DString& item, double& v) {
+  const char* s = item.c_str();
+  if (!s) return false;
+  const char* end = s + std::strlen(s);
+  while (s < end && (*s == ' ' || *s == '\t')) ++s;
+  while (end > s && (end[-1] == ' ' || end[-1] == '\t')) --end;
+  if (s < end && *s == '+') ++s;
+  double r = 0;
+  auto res = std::from_chars(s, end, r);
+  if (res.ec != std::errc() || res.ptr != end || !std::isfinite(r)) return false;
+  v = r;
+  return true;
+}
+
+bool Lee_Decimales_Items(VectorS<DString>& items, int n, double* out) {
+  if (items.Numero() < n + 1) return false;
+  for (int i = 0; i < n; ++i)
+    if (!items.Existe(i + 1) || !Lee_Decimal_Item(items[i + 1], out[i])) return false;
+  return true;
+}
+
+void Anyade_Decimal_IMP(DString& texto, double v) {
+  char buf[400];
+  // Fixed notation of a finite double fits; anything else is written as 0.
+  auto r = std::to_chars(buf, buf + sizeof buf - 1, std::isfinite(v) ? v : 0.0, std::chars_format::fixed, 8);
+  *r.ptr = 0;
+  // A negative zero after rounding reads as zero.
+  texto += std::strcmp(buf, "-0.00000000") == 0 ? buf + 1 : buf;
+}
+
+void Anyade_Decimales_IMP(DString& texto, std::initializer_list<double> valores) {
+  for (double v : valores) {
+    Anyade_Decimal_IMP(texto, v);
+    texto += ",";
+  }
 }
 
 bool TOffsetsProyeccion::TieneOffsets() const {

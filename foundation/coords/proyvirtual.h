@@ -8,6 +8,7 @@
 // Conversions report failure by a false result and never write a text.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "foundation/maths/geopoints.h"
 #include "foundation/maths/units.h"
@@ -25,6 +26,18 @@ class TStringErr;
 
 // s = sin(angle), c = cos(angle).
 void sincos(double angle, double& s, double& c);
+
+// An item of a calibration or OziExplorer line as a finite decimal number:
+// blanks around and a sign allowed, nothing else. False for any other text.
+bool Lee_Decimal_Item(const DString& item, double& v);
+// Items 1 to n as numbers into out; false, out partly written, when there
+// are fewer items or one is not a number.
+bool Lee_Decimales_Items(VectorS<DString>& items, int n, double* out);
+// Appends v as calibration lines carry numbers: 8 decimals and a ".",
+// zero included ("0.00000000").
+void Anyade_Decimal_IMP(DString& texto, double v);
+// Each value so, followed by ",".
+void Anyade_Decimales_IMP(DString& texto, std::initializer_list<double> valores);
 
 // False-origin offsets, units and vertical factor, applied by the handle.
 // The record does not keep `enVigor` itself: whoever changes a field

@@ -157,7 +157,7 @@ TEST_F(Descripciones, ImpWritesCodeNameAndOffsets) {
   p.Set_unidad_xy(TEnumUnidades(14));
   p.Set_offsets(vector3D(1000, 0, 0));
   EXPECT_EQ(Escribe(p),
-            "34,Albers,30.00000000,45.00000000,30.00000000,0,0,0,|ft,m,1.00000000,1000.00000000,0");
+            "34,Albers,30.00000000,45.00000000,30.00000000,0.00000000,0.00000000,0.00000000,|ft,m,1.00000000,1000.00000000,0.00000000");
   TProyeccion vacio;
   EXPECT_EQ(Escribe(vacio), "");
 }

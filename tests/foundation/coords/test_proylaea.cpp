@@ -185,9 +185,8 @@ TEST_F(Laea, ReadersNamesAndCopies) {
   Items imp("LAEA,52,10,4321000,3210000");
   ASSERT_TRUE(p.Lee_IMP(imp));
   DString s;
-  s.SetPrecision_Floats(1);
   p.Guarda_IMP(s);
-  EXPECT_STREQ(s.c_str(), "52.0,10.0,4321000.0,3210000.0,");
+  EXPECT_STREQ(s.c_str(), "52.00000000,10.00000000,4321000.00000000,3210000.00000000,");
 
   Items oziCorto("Projection Setup,52");
   EXPECT_FALSE(p.Lee_OZI(oziCorto));

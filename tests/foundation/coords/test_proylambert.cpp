@@ -332,11 +332,19 @@ TEST_F(Lambert, ImpAndOziParameters) {
 
   TProyeccionLambert_1SP uno;
   DString s1;
-  s1.SetPrecision_Floats(2);
   uno.Guarda_IMP(s1);
-  EXPECT_STREQ(s1.c_str(), "18.00,-77.00,250000.00,150000.00,1.00,");
+  EXPECT_STREQ(s1.c_str(), "18.00000000,-77.00000000,250000.00000000,150000.00000000,1.00000000,");
   Items unoCorto("Lambert 1SP,18,-77,250000,150000");
   EXPECT_FALSE(uno.Lee_IMP(unoCorto));
+  // Items that are no numbers refuse the line; the parameters stay.
+  Items noNumero("Lambert 1SP,18,abc,250000,150000,1");
+  EXPECT_FALSE(uno.Lee_IMP(noNumero));
+  EXPECT_EQ(uno.lon0, -77);
+  TProyeccionLambert_2SP antes = p;
+  DString e00malo("45.5|47|3x|46.8|600000|2200000");
+  DString errMalo;
+  EXPECT_FALSE(p.LeeParametros_E00(e00malo, errMalo));
+  EXPECT_EQ(p.lon0, antes.lon0);
 
   DString e00("45.5|47/extra|3|46.8/x|600000|2200000|99");
   DString err;

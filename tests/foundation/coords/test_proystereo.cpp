@@ -266,7 +266,7 @@ TEST_F(Stereo, CalibrationTextRoundTrip) {
   DString t2;
   t2.SetPrecision_Floats(8);
   s.Guarda_IMP(t2);
-  EXPECT_STREQ(t2.c_str(), "0,0,250000.00000000,150000.00000000,");
+  EXPECT_STREQ(t2.c_str(), "0.00000000,0.00000000,250000.00000000,150000.00000000,");
 }
 
 TEST_F(Stereo, ShortOrBadCalibrationItemsChangeNothing) {

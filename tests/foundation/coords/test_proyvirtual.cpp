@@ -312,3 +312,45 @@ TEST(GestorProyecciones, ProcessWideInstances) {
 }
 
 }  // namespace
+
+namespace {
+
+// Calibration items are read strictly and written with 8 decimals.
+TEST(ProyeccionVirtual, CalibrationNumbers) {
+  const struct {
+    const char* texto;
+    bool ok;
+    double valor;
+  } lecturas[] = {{" 12.5 ", true, 12.5}, {"+3", true, 3},   {"-0.25", true, -0.25}, {"1e3", true, 1000},
+                  {"", false, 0},         {"abc", false, 0}, {"3x", false, 0},       {"1,5", false, 0},
+                  {"nan", false, 0},      {"inf", false, 0}, {"--1", false, 0}};
+  for (const auto& k : lecturas) {
+    double v = -99;
+    EXPECT_EQ(Lee_Decimal_Item(DString(k.texto), v), k.ok) << k.texto;
+    EXPECT_EQ(v, k.ok ? k.valor : -99) << k.texto;
+  }
+  VectorS<DString> items(4, 4);
+  for (const char* t : {"name", "1", " 2 ", "x"}) *items.Anyade(-1) = DString(t);
+  double v[3];
+  EXPECT_TRUE(Lee_Decimales_Items(items, 2, v));
+  EXPECT_EQ(v[1], 2);
+  EXPECT_FALSE(Lee_Decimales_Items(items, 3, v));  // "x"
+  EXPECT_FALSE(Lee_Decimales_Items(items, 4, v));  // too few
+
+  const struct {
+    double v;
+    const char* texto;
+  } escrituras[] = {{0, "0.00000000"},           {-0.0, "0.00000000"},       {-1e-10, "0.00000000"},
+                    {1.0 / 3, "0.33333333"},     {-77, "-77.00000000"},      {2200000, "2200000.00000000"},
+                    {0.999600000001, "0.99960000"}};
+  for (const auto& k : escrituras) {
+    DString s;
+    Anyade_Decimal_IMP(s, k.v);
+    EXPECT_STREQ(s.c_str(), k.texto) << k.v;
+  }
+  DString lista;
+  Anyade_Decimales_IMP(lista, {1, 0});
+  EXPECT_STREQ(lista.c_str(), "1.00000000,0.00000000,");
+}
+
+}  // namespace
