@@ -24,34 +24,6 @@ namespace {
 
 constexpr TEnumUnidades kMetros = TEnumUnidades(10);
 
-// A decimal number and nothing else (blanks around it aside), bounded so
-// that Datof reads it exactly.
-bool Lee_Decimal(const char* texto, double& v) {
-  DString s(texto);
-  s.Trim();
-  const int n = s.strlen();
-  if (n == 0 || n > 40) return false;
-  const char* p = s.c_str();
-  if (*p == '-' || *p == '+') ++p;
-  int digitos = 0, enteros = 0;
-  bool punto = false;
-  for (; *p; ++p) {
-    if (*p >= '0' && *p <= '9') {
-      ++digitos;
-      if (!punto && ++enteros > 15) return false;
-    } else if (*p == '.' && !punto) {
-      punto = true;
-    } else {
-      return false;
-    }
-  }
-  if (digitos == 0) return false;
-  const char* q = s.c_str();
-  if (*q == '+') ++q;
-  v = Datof(q);
-  return std::isfinite(v);
-}
-
 // The leading decimal digits of a text as an integer; -1 without any and
 // beyond nine digits (no code or zone is that long).
 int Lee_Entero(const char* t) {

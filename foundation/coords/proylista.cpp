@@ -34,34 +34,6 @@
 
 namespace {
 
-// A decimal number and nothing else: optional sign, digits, one optional
-// "." with more digits. Bounded so that Datof reads it exactly.
-bool Lee_Decimal(const char* texto, double& v) {
-  DString s(texto);
-  s.Trim();
-  const int n = s.strlen();
-  if (n == 0 || n > 40) return false;
-  const char* p = s.c_str();
-  if (*p == '-' || *p == '+') ++p;
-  int digitos = 0, enteros = 0;
-  bool punto = false;
-  for (; *p; ++p) {
-    if (*p >= '0' && *p <= '9') {
-      ++digitos;
-      if (!punto && ++enteros > 15) return false;
-    } else if (*p == '.' && !punto) {
-      punto = true;
-    } else {
-      return false;
-    }
-  }
-  if (digitos == 0) return false;
-  const char* q = s.c_str();
-  if (*q == '+') ++q;
-  v = Datof(q);
-  return std::isfinite(v);
-}
-
 // An angle with its hemisphere letter ("41 23.5N"), else a plain number.
 bool Lee_Angulo(const DString& valor, double& v) {
   // The angle reader takes any text with a hemisphere letter; one without

@@ -17,8 +17,6 @@ namespace {
 
 // Longest number text taken, and most digits before the decimal separator
 // (within what Datof reads exactly); real values need far fewer.
-constexpr int kMaxNumero = 40;
-constexpr int kMaxEnteros = 15;
 
 char Mayuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -27,35 +25,6 @@ DString Plegado(const char* s, char (*f)(char)) {
   DString r;
   for (; *s; ++s) r << f(*s);
   return r;
-}
-
-// A decimal number and nothing else (blanks around it aside): an optional
-// sign, digits, one optional decimal separator ("." or, with coma, ",")
-// with more digits. Datof, which reads in the C locale, then takes it.
-bool Lee_Numero(const char* texto, bool coma, double& v) {
-  DString s(texto);
-  s.Trim();
-  const int n = s.strlen();
-  if (n == 0 || n > kMaxNumero) return false;
-  const char* p = s.c_str();
-  if (*p == '-' || *p == '+') ++p;
-  int digitos = 0, enteros = 0;
-  bool separador = false;
-  for (; *p; ++p) {
-    if (*p >= '0' && *p <= '9') {
-      ++digitos;
-      if (!separador && ++enteros > kMaxEnteros) return false;
-    } else if (!separador && (*p == '.' || (coma && *p == ','))) {
-      separador = true;
-    } else {
-      return false;
-    }
-  }
-  if (digitos == 0) return false;
-  const char* q = s.c_str();
-  if (*q == '+') ++q;
-  v = Datof(q, coma);
-  return std::isfinite(v);
 }
 
 // Only a factor that is not positive breaks the inverse; any other is the
@@ -115,10 +84,8 @@ void TProyeccionTransversalMercator::Guarda_IMP(DString& texto) const {
 }
 
 bool TProyeccionTransversalMercator::Lee_IMP(VectorS<DString>& items) {
-  if (items.Numero() < 6) return false;
   double v[5];
-  for (int i = 0; i < 5; ++i)
-    if (!items.Existe(i + 1) || !Lee_Numero(items[i + 1].c_str(), false, v[i])) return false;
+  if (!Lee_Decimales_Items(items, 5, v)) return false;
   TDatosProyTransversalMercator d;
   d.Lon_Origen = v[0];
   d.Lat_Origen = v[1];
@@ -131,10 +98,8 @@ bool TProyeccionTransversalMercator::Lee_IMP(VectorS<DString>& items) {
 }
 
 bool TProyeccionTransversalMercator::Lee_OZI(VectorS<DString>& items) {
-  if (items.Numero() < 6) return false;
   double v[5];
-  for (int i = 0; i < 5; ++i)
-    if (!items.Existe(i + 1) || !Lee_Numero(items[i + 1].c_str(), false, v[i])) return false;
+  if (!Lee_Decimales_Items(items, 5, v)) return false;
   TDatosProyTransversalMercator d;
   d.Lat_Origen = v[0];
   d.Lon_Origen = v[1];
@@ -154,7 +119,7 @@ bool TProyeccionTransversalMercator::Lee_Params_WKT(TItemXML& projcs, TStringErr
     if (!(p.nombre == "PARAMETER") || p.Numero() != 1) continue;
     double v;
     // A value that is no number counts as missing.
-    if (!Lee_Numero(p[0].valor.c_str(), false, v)) continue;
+    if (!Lee_Decimal(p[0].valor.c_str(), v)) continue;
     const DString clave = Plegado(p.valor.c_str(), Minuscula);
     if (clave == "latitude_of_origin") {
       datos.Lat_Origen = v;
@@ -395,7 +360,7 @@ bool TProyeccion_TM_File::Lee_Texto(const DString& texto, TStringErr& error) {
     valor.Trim();
     double v = 0;
     auto numero = [&](const char* nombre, double& destino, int bit) {
-      if (!Lee_Numero(valor.c_str(), true, v)) {
+      if (!Lee_Decimal(valor.c_str(), v, true)) {
         error = DString("Error in '") + nombre + "'";
         return false;
       }

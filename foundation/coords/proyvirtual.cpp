@@ -16,16 +16,30 @@ void sincos(double angle, double& s, double& c) {
   c = std::cos(angle);
 }
 
-bool Lee_Decimal_Item(const DString& item, double& v) {
-  const char* s = item.c_str();
-  if (!s) return false;
-  const char* end = s + std::strlen(s);
-  while (s < end && (*s == ' ' || *s == '\t')) ++s;
-  while (end > s && (end[-1] == ' ' || end[-1] == '\t')) --end;
-  if (s < end && *s == '+') ++s;
-  double r = 0;
-  auto res = std::from_chars(s, end, r);
-  if (res.ec != std::errc() || res.ptr != end || !std::isfinite(r)) return false;
+bool Lee_Decimal(const char* texto, double& v, bool coma) {
+  DString s(texto ? texto : "");
+  s.Trim();
+  const int n = s.strlen();
+  if (n == 0 || n > 40) return false;
+  const char* p = s.c_str();
+  if (*p == '-' || *p == '+') ++p;
+  int digitos = 0, enteros = 0;
+  bool separador = false;
+  for (; *p; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      ++digitos;
+      if (!separador && ++enteros > 15) return false;
+    } else if (!separador && (*p == '.' || (coma && *p == ','))) {
+      separador = true;
+    } else {
+      return false;
+    }
+  }
+  if (digitos == 0) return false;
+  const char* q = s.c_str();
+  if (*q == '+') ++q;
+  const double r = Datof(q, coma);
+  if (!std::isfinite(r)) return false;
   v = r;
   return true;
 }

@@ -27,9 +27,12 @@ class TStringErr;
 // s = sin(angle), c = cos(angle).
 void sincos(double angle, double& s, double& c);
 
-// An item of a calibration or OziExplorer line as a finite decimal number:
-// blanks around and a sign allowed, nothing else. False for any other text.
-bool Lee_Decimal_Item(const DString& item, double& v);
+// A decimal number and nothing else, as projection texts (calibration and
+// OziExplorer lines, definition and PRJ files) carry them: blanks around,
+// an optional sign, digits with one optional "." (or, with coma, ",").
+// Bounded to 40 characters and 15 integer digits; false for any other text.
+bool Lee_Decimal(const char* texto, double& v, bool coma = false);
+inline bool Lee_Decimal_Item(const DString& item, double& v) { return Lee_Decimal(item.c_str(), v); }
 // Items 1 to n as numbers into out; false, out partly written, when there
 // are fewer items or one is not a number.
 bool Lee_Decimales_Items(VectorS<DString>& items, int n, double* out);

@@ -10,26 +10,15 @@
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 #include "proj_ref.h"
+#include "proy_prueba.h"
 
 namespace {
 
 // Datums of these tests: 0 WGS 84, 1 NAD27 (Clarke 1866), 2 GRS80, 3 a
 // sphere.
-class TDatumsPrueba : public TDatumProvider {
+class TDatumsPrueba : public TDatumsElipsoides {
  public:
-  int configurado = 0;
-  bool Existe(int i) const override { return i < 0 ? Existe(configurado) : i <= 3; }
-  bool Elipsoide(int i, TElipsoide& out) const override {
-    if (i < 0) i = configurado;
-    static const double ejes[4][2] = {
-        {6378137.0, 298.257223563}, {6378206.4, 294.978698213898}, {6378137.0, 298.257222101}, {6371000.0, INFINITY}};
-    if (i > 3) return false;
-    out = Elipsoide_De(ejes[i][0], ejes[i][1]);
-    return true;
-  }
-  int Datum_Configurado() const override { return configurado; }
-  void Set_Datum_Configurado(int i) override { configurado = i; }
-  bool Transforma_Grados(TPuntoGrados&, int, int, TStringErr&) const override { return true; }
+  TDatumsPrueba() : TDatumsElipsoides({{6378137.0, 298.257223563}, {6378206.4, 294.978698213898}, {6378137.0, 298.257222101}, {6371000.0, INFINITY}}) {}
 };
 
 class Albers : public ::testing::Test {
@@ -40,26 +29,6 @@ class Albers : public ::testing::Test {
 };
 
 constexpr double kMetrosGrado = 111320.0;
-
-bool Directa(TProyeccionVirtual& p, double lon, double lat, double& x, double& y, int datum = -1) {
-  vector3D v(0, 0, 0);
-  if (!p.Grados_a_Proyeccion(TPuntoGrados(lon, lat), v, datum)) return false;
-  x = v.x;
-  y = v.y;
-  return true;
-}
-
-bool Inversa(TProyeccionVirtual& p, double x, double y, double& lon, double& lat, int datum = -1) {
-  TPuntoGrados g;
-  if (!p.Proyeccion_a_Grados(vector3D(x, y, 0), g, datum)) return false;
-  lon = g.x;
-  lat = g.y;
-  return true;
-}
-
-struct Items : VectorS<DString> {
-  explicit Items(const char* text) : VectorS<DString>(8, 8) { DString(text).Separa_En_Palabras(",", *this); }
-};
 
 void Pon(TProyeccionAlbers& p, double lat1, double lat2, double lat0, double lon0, double fe, double fn) {
   p.lat1 = lat1;

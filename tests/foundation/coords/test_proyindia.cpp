@@ -11,23 +11,14 @@
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 #include "proj_ref.h"
+#include "proy_prueba.h"
 
 namespace {
 
 // 0 WGS 84, 1 Everest 1956 (the Indian grid's ellipsoid).
-class TDatumsIndia : public TDatumProvider {
+class TDatumsIndia : public TDatumsElipsoides {
  public:
-  int configurado = 0;
-  bool Existe(int i) const override { return i < 0 ? Existe(configurado) : i <= 1; }
-  bool Elipsoide(int i, TElipsoide& out) const override {
-    if (i < 0) i = configurado;
-    if (i > 1) return false;
-    out = i == 0 ? Elipsoide_De(6378137.0, 298.257223563) : Elipsoide_De(6377301.243, 300.8017);
-    return true;
-  }
-  int Datum_Configurado() const override { return configurado; }
-  void Set_Datum_Configurado(int i) override { configurado = i; }
-  bool Transforma_Grados(TPuntoGrados&, int, int, TStringErr&) const override { return true; }
+  TDatumsIndia() : TDatumsElipsoides({{6378137.0, 298.257223563}, {6377301.243, 300.8017}}) {}
 };
 
 class IndianGrid : public ::testing::Test {

@@ -7,27 +7,14 @@
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 #include "proj_ref.h"
+#include "proy_prueba.h"
 
 namespace {
 
 // 0 WGS 84, 1 International 1924.
-class TDatumsMercator : public TDatumProvider {
+class TDatumsMercator : public TDatumsElipsoides {
  public:
-  int configurado = 0;
-  bool Existe(int i) const override { return i < 0 ? Existe(configurado) : i <= 1; }
-  bool Elipsoide(int i, TElipsoide& out) const override {
-    if (i < 0) i = configurado;
-    if (i == 0)
-      out = Elipsoide_De(6378137.0, 298.257223563);
-    else if (i == 1)
-      out = Elipsoide_De(6378388.0, 297.0);
-    else
-      return false;
-    return true;
-  }
-  int Datum_Configurado() const override { return configurado; }
-  void Set_Datum_Configurado(int i) override { configurado = i; }
-  bool Transforma_Grados(TPuntoGrados&, int, int, TStringErr&) const override { return true; }
+  TDatumsMercator() : TDatumsElipsoides({{6378137.0, 298.257223563}, {6378388.0, 297.0}}) {}
 };
 
 class MercatorProy : public ::testing::Test {
@@ -36,14 +23,6 @@ class MercatorProy : public ::testing::Test {
   void SetUp() override { Set_Datum_Provider(&datums); }
   void TearDown() override { Set_Datum_Provider(nullptr); }
 };
-
-bool Directa(TProyeccionVirtual& p, double lon, double lat, double& x, double& y, int datum) {
-  vector3D v(0, 0, 0);
-  if (!p.Grados_a_Proyeccion(TPuntoGrados(lon, lat), v, datum)) return false;
-  x = v.x;
-  y = v.y;
-  return true;
-}
 
 TEST_F(MercatorProy, WorkedExamples) {
   TProyeccionMercator esf;

@@ -10,24 +10,14 @@
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 #include "proj_ref.h"
+#include "proy_prueba.h"
 
 namespace {
 
 // 0 WGS 84, 1 Bessel 1841 (CH-1903's ellipsoid), 2 a sphere of 6371000 m.
-class TDatumsPolic : public TDatumProvider {
+class TDatumsPolic : public TDatumsElipsoides {
  public:
-  int configurado = 0;
-  bool Existe(int i) const override { return i < 0 ? Existe(configurado) : i <= 2; }
-  bool Elipsoide(int i, TElipsoide& out) const override {
-    if (i < 0) i = configurado;
-    static const double ejes[3][2] = {{6378137.0, 298.257223563}, {6377397.155, 299.1528128}, {6371000.0, INFINITY}};
-    if (i > 2) return false;
-    out = Elipsoide_De(ejes[i][0], ejes[i][1]);
-    return true;
-  }
-  int Datum_Configurado() const override { return configurado; }
-  void Set_Datum_Configurado(int i) override { configurado = i; }
-  bool Transforma_Grados(TPuntoGrados&, int, int, TStringErr&) const override { return true; }
+  TDatumsPolic() : TDatumsElipsoides({{6378137.0, 298.257223563}, {6377397.155, 299.1528128}, {6371000.0, INFINITY}}) {}
 };
 
 class Polyconic : public ::testing::Test {
@@ -37,22 +27,6 @@ class Polyconic : public ::testing::Test {
   void TearDown() override { Set_Datum_Provider(nullptr); }
 };
 using Swiss = Polyconic;
-
-bool Directa(TProyeccionVirtual& p, double lon, double lat, double& x, double& y, int datum = -1) {
-  vector3D v(0, 0, 0);
-  if (!p.Grados_a_Proyeccion(TPuntoGrados(lon, lat), v, datum)) return false;
-  x = v.x;
-  y = v.y;
-  return true;
-}
-
-bool Inversa(TProyeccionVirtual& p, double x, double y, double& lon, double& lat, int datum = -1) {
-  TPuntoGrados g;
-  if (!p.Proyeccion_a_Grados(vector3D(x, y, 0), g, datum)) return false;
-  lon = g.x;
-  lat = g.y;
-  return true;
-}
 
 VectorS<DString>* Items(std::initializer_list<const char*> l) {
   auto* v = new VectorS<DString>(8, 8);

@@ -11,26 +11,15 @@
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 #include "proj_ref.h"
+#include "proy_prueba.h"
 
 namespace {
 
 // 0 WGS 84, 1 Bessel 1841 (the Dutch grid's datum), 2 International 1924,
 // 3 a sphere of radius 6378137.
-class TDatumsEstereo : public TDatumProvider {
+class TDatumsEstereo : public TDatumsElipsoides {
  public:
-  int configurado = 0;
-  bool Existe(int i) const override { return i < 0 ? Existe(configurado) : i <= 3; }
-  bool Elipsoide(int i, TElipsoide& out) const override {
-    if (i < 0) i = configurado;
-    static const double ejes[4][2] = {
-        {6378137.0, 298.257223563}, {6377397.155, 299.1528128}, {6378388.0, 297.0}, {6378137.0, INFINITY}};
-    if (i > 3) return false;
-    out = Elipsoide_De(ejes[i][0], ejes[i][1]);
-    return true;
-  }
-  int Datum_Configurado() const override { return configurado; }
-  void Set_Datum_Configurado(int i) override { configurado = i; }
-  bool Transforma_Grados(TPuntoGrados&, int, int, TStringErr&) const override { return true; }
+  TDatumsEstereo() : TDatumsElipsoides({{6378137.0, 298.257223563}, {6377397.155, 299.1528128}, {6378388.0, 297.0}, {6378137.0, INFINITY}}) {}
 };
 
 class Stereo : public ::testing::Test {
@@ -42,22 +31,6 @@ class Stereo : public ::testing::Test {
 
 constexpr int kBessel = 1;
 constexpr int kEsfera = 3;
-
-bool Directa(TProyeccionVirtual& p, double lon, double lat, double& x, double& y, int datum) {
-  vector3D v(0, 0, 0);
-  if (!p.Grados_a_Proyeccion(TPuntoGrados(lon, lat), v, datum)) return false;
-  x = v.x;
-  y = v.y;
-  return true;
-}
-
-bool Inversa(TProyeccionVirtual& p, double x, double y, double& lon, double& lat, int datum) {
-  TPuntoGrados g;
-  if (!p.Proyeccion_a_Grados(vector3D(x, y, 0), g, datum)) return false;
-  lon = g.x;
-  lat = g.y;
-  return true;
-}
 
 // The Dutch national grid.
 void RD(TProyeccionObliqueStereographic& p) {

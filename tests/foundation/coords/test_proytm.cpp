@@ -21,29 +21,19 @@
 #include "foundation/text/markup/xmlitem.h"
 #include "foundation/text/stringerr.h"
 #include "proj_ref.h"
+#include "proy_prueba.h"
 
 namespace {
 
 // Datums of these tests: 0 WGS 84, 1 Airy 1830, 2 modified Airy, 3 Bessel
 // 1841, 4 a sphere.
-class TDatumsTM : public TDatumProvider {
+class TDatumsTM : public TDatumsElipsoides {
  public:
-  int configurado = 0;
-  bool Existe(int i) const override { return i < 0 ? Existe(configurado) : i <= 4; }
-  bool Elipsoide(int i, TElipsoide& out) const override {
-    if (i < 0) i = configurado;
-    static const double ejes[5][2] = {{6378137.0, 298.257223563},
-                                      {6377563.396, 299.3249646},
-                                      {6377340.189, 6377340.189 / (6377340.189 - 6356034.446)},
-                                      {6377397.155, 299.1528128},
-                                      {6371000.0, INFINITY}};
-    if (i > 4) return false;
-    out = Elipsoide_De(ejes[i][0], ejes[i][1]);
-    return true;
-  }
-  int Datum_Configurado() const override { return configurado; }
-  void Set_Datum_Configurado(int i) override { configurado = i; }
-  bool Transforma_Grados(TPuntoGrados&, int, int, TStringErr&) const override { return true; }
+  TDatumsTM() : TDatumsElipsoides({{6378137.0, 298.257223563},
+                                          {6377563.396, 299.3249646},
+                                          {6377340.189, 6377340.189 / (6377340.189 - 6356034.446)},
+                                          {6377397.155, 299.1528128},
+                                          {6371000.0, INFINITY}}) {}
 };
 
 class TransversalMercator : public ::testing::Test {
@@ -61,10 +51,6 @@ double Metros(double lon1, double lat1, double lon2, double lat2) {
   const double dx = (lon2 - lon1) * 111320.0 * std::cos(lat1 * M_PI / 180.0);
   return std::hypot(dx, dy);
 }
-
-struct Items : VectorS<DString> {
-  explicit Items(const char* text) : VectorS<DString>(8, 8) { DString(text).Separa_En_Palabras(",", *this); }
-};
 
 bool LeeIMP(TProyeccionVirtual& p, const char* text) {
   Items i(text);

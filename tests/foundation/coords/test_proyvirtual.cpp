@@ -321,7 +321,7 @@ TEST(ProyeccionVirtual, CalibrationNumbers) {
     const char* texto;
     bool ok;
     double valor;
-  } lecturas[] = {{" 12.5 ", true, 12.5}, {"+3", true, 3},   {"-0.25", true, -0.25}, {"1e3", true, 1000},
+  } lecturas[] = {{" 12.5 ", true, 12.5}, {"+3", true, 3},   {"-0.25", true, -0.25}, {"1e3", false, 0},
                   {"", false, 0},         {"abc", false, 0}, {"3x", false, 0},       {"1,5", false, 0},
                   {"nan", false, 0},      {"inf", false, 0}, {"--1", false, 0}};
   for (const auto& k : lecturas) {
@@ -329,6 +329,10 @@ TEST(ProyeccionVirtual, CalibrationNumbers) {
     EXPECT_EQ(Lee_Decimal_Item(DString(k.texto), v), k.ok) << k.texto;
     EXPECT_EQ(v, k.ok ? k.valor : -99) << k.texto;
   }
+  double c = 0;
+  EXPECT_TRUE(Lee_Decimal("1,5", c, true));
+  EXPECT_EQ(c, 1.5);
+  EXPECT_FALSE(Lee_Decimal("1234567890123456", c));  // 16 integer digits
   VectorS<DString> items(4, 4);
   for (const char* t : {"name", "1", " 2 ", "x"}) *items.Anyade(-1) = DString(t);
   double v[3];
