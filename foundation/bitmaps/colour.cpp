@@ -63,6 +63,10 @@ unsigned short TColorIG::Col16bits_565() const {
   return static_cast<unsigned short>((Blue() >> 3) | (Green() >> 2) << 5 | (Red() >> 3) << 11);
 }
 
+unsigned short TColorIG::Col16bits_555() const {
+  return static_cast<unsigned short>((Blue() >> 3) | (Green() >> 3) << 5 | (Red() >> 3) << 10);
+}
+
 void TColorIG::MultiplicaPor(float f) {
   auto ch = [f](int c) {
     const int v = int(float(c) * f);

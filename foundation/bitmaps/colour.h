@@ -54,6 +54,10 @@ class TColorIG {
   unsigned short Col16bits_565() const;
   void Lee16bits(unsigned short v) { Lee16bits_565(v); }
   unsigned short Col16bits() const { return Col16bits_565(); }
+  // 5-5-5 word, bit 15 clear.
+  unsigned short Col16bits_555() const;
+  // 555 gives the 5-5-5 word; any other format the 5-6-5 one.
+  unsigned short Col16bits(int format) const { return format == 555 ? Col16bits_555() : Col16bits_565(); }
 
   // Arithmetic: the alpha byte is kept unless said otherwise.
   void MultiplicaPor(float f);  // channels truncated, limited to 255 above
@@ -100,6 +104,19 @@ class TColorIG16 {
   uint16_t valor = 0;
   TColorIG16() = default;
   explicit TColorIG16(uint16_t v) : valor(v) {}
+  TColorIG16& operator=(const TColorIG& c) {
+    valor = c.Col16bits();
+    return *this;
+  }
+  TColorIG AsColor24() const {
+    TColorIG c;
+    c.Lee16bits(valor);
+    return c;
+  }
+  int AsInt24() const { return static_cast<int>(AsColor24().valor); }
+  void Set24(int v) { valor = TColorIG(static_cast<uint32_t>(v)).Col16bits(); }
+  // Against the whole colour word: a colour with alpha never matches.
+  bool operator!=(const TColorIG& c) const { return static_cast<uint32_t>(AsInt24()) != c.valor; }
   // Premultiplies each field by a / 256 (a 255 or value 0: unchanged).
   void MultiplicaPor8(int a);
   // Undoes it: each field * 256 / a, cut to its width (a < 1: unchanged).

@@ -6,14 +6,18 @@
 #include <cstring>
 #include <new>
 
+#include "foundation/bitmaps/exif.h"
 #include "foundation/maths/segments.h"
 #include "foundation/runtime/locks.h"
 
-namespace {
-// Guards the memory figure of bitmaps (and the depth conversion).
+// Guards the memory figure of bitmaps and the depth conversion (dib_formats.cpp).
 TCriticalSectionQOR g_dibLock;
 
-bool ValidDepth(int bpp) { return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32; }
+namespace {
+// 48 bits only as read from files, until ConvertDIB_48_24.
+bool ValidDepth(int bpp) {
+  return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32 || bpp == 48;
+}
 }  // namespace
 
 int NColors(unsigned short bpp) {
@@ -37,16 +41,34 @@ int GetColorIndexLine(const char* row, int x, int bpp) {
   }
 }
 
+void* TMemory::New(int64_t bytes) {
+  if (bytes < 1 || uint64_t(bytes) > SIZE_MAX / 2) return nullptr;
+  return std::calloc(size_t(bytes), 1);
+}
+
+void TMemory::Free(void* p) { std::free(p); }
+
+void* TMemory::Realocate(void* p, int64_t bytes) {
+  Free(p);
+  return New(bytes);
+}
+
+TDibMem16::~TDibMem16() {
+  if (owns_block) TMemory::Free(pixels);
+}
+
 bool TDibMem16::Create(int32_t w, int32_t h, int32_t bits) {
   const int scan = TDibIG::ScanBytes(w, bits);
   const int64_t rows = h < 0 ? -int64_t(h) : h;
   if (w < 1 || rows < 1 || scan < 1 || rows * scan > INT_MAX) return false;
-  try {
-    pixels.assign(size_t(rows * scan), 0);
-  } catch (const std::bad_alloc&) {
-    pixels.clear();
+  void* block = owns_block ? TMemory::Realocate(pixels, rows * scan) : TMemory::New(rows * scan);
+  pixels = static_cast<uint8_t*>(block);
+  owns_block = true;
+  if (!pixels) {
+    block_bytes = 0;
     return false;
   }
+  block_bytes = rows * scan;
   width = w;
   height = h;
   bpp = bits;
@@ -63,18 +85,39 @@ int TDibIG::ScanBytes(long width, int bpp) {
   return int((bits & ~int64_t(31)) / 8);
 }
 
-bool TDibIG::Crea(int width, int height, int bpp, int code, const unsigned* palette, bool) {
+namespace {
+// The grey palette of a fresh plain bitmap: black and white for 2 entries,
+// level i × (256 / n) for 4 to 256, zeros otherwise.
+void GreyPalette(std::vector<uint32_t>& pal) {
+  const size_t n = pal.size();
+  if (n == 2) {
+    pal[0] = 0;
+    pal[1] = 0x00FFFFFFu;
+  } else if (n >= 4) {
+    for (size_t i = 0; i < n && i < 256; ++i) {
+      const uint32_t g = uint8_t(i * (256 / n));
+      pal[i] = g | g << 8 | g << 16;
+    }
+  }
+}
+}  // namespace
+
+bool TDibIG::Crea(int width, int height, int bpp, int code, const unsigned* palette, bool windows_form) {
   Deletea_Textura();
-  if (Width() == width && AHeight() == height && Bits_Per_Pixel() == bpp && mem16_) return true;
+  if (mem16_ && Width() == width && AHeight() == height && Bits_Per_Pixel() == bpp) return true;
   if (!ValidDepth(bpp)) return false;
-  // The window-system forms are not available here; every bitmap is plain.
-  delete mem16_;
-  mem16_ = new TDibMem16;
-  if (!mem16_->Create(width, height, bpp)) {
-    delete mem16_;
-    mem16_ = nullptr;
+  if (native || windows_form) return CreaWindows(width, height, bpp, code, palette);
+  auto* m = new (std::nothrow) TDibMem16;
+  if (!m || !m->Create(width, height, bpp)) {
+    delete m;
     return false;
   }
+  Deletea_Native();
+  delete mem16_;
+  mem16_ = m;
+  owns_pixels = true;
+  delete info_;
+  info_ = nullptr;
   if (bpp > 8) {
     order_code = int16_t(code);
   } else {
@@ -82,16 +125,95 @@ bool TDibIG::Crea(int width, int height, int bpp, int code, const unsigned* pale
     mem16_->palette.assign(size_t(code), 0);
     if (palette) {
       for (int i = 0; i < code; ++i) mem16_->palette[size_t(i)] = palette[i];
-    } else if (code == 2) {
-      mem16_->palette[1] = 0x00FFFFFFu;
-    } else if (code >= 4) {
-      for (int i = 0; i < code; ++i) {
-        const uint32_t g = uint8_t(i * (256 / code));
-        mem16_->palette[size_t(i)] = g | g << 8 | g << 16;
+    } else {
+      GreyPalette(mem16_->palette);
+    }
+  }
+  // A plane made for other pixels would be read past its end.
+  if (alpha_plane && alpha_bytes_ != (bpp == 16 ? BitsSize() / 2 : Width() * AHeight())) {
+    delete[] alpha_plane;
+    alpha_plane = nullptr;
+    alpha_bytes_ = 0;
+  }
+  Calc_rgbOrder(code);
+  return true;
+}
+
+bool TDibIG::Crea_Info2(int w, int h, int bpp, int n, const unsigned* palette, bool withBits) {
+  Deletea();
+  if (!ValidDepth(bpp) && bpp != 2) return false;
+  if (n == 0) n = bpp == 1 ? 2 : bpp == 2 ? 4 : bpp == 4 ? 16 : bpp == 8 ? 256 : 0;
+  if (n < 0 || n > 256) return false;
+  const int scan = ScanBytes(w, bpp);
+  const int64_t rows = h < 0 ? -int64_t(h) : h;
+  if (w < 1 || rows < 1 || scan < 1 || rows * scan > INT_MAX) return false;
+  std::vector<uint32_t> pal;
+  if (bpp <= 8) {
+    pal.assign(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+      if (palette) {
+        pal[size_t(i)] = palette[i] & 0x00FFFFFFu;
+      } else {
+        const uint32_t g = n > 1 ? uint32_t(int(i * (255.0 / (n - 1)))) : 0;
+        pal[size_t(i)] = g | g << 8 | g << 16;
       }
     }
   }
-  Calc_rgbOrder(code);
+  if (!withBits || bpp == 2) {
+    // Only the header: the pixels come later (or never, for 2 bits here).
+    info_ = new TDibHeaderIG;
+    info_->width = w;
+    info_->height = h;
+    info_->bit_count = int16_t(bpp);
+    info_->image_size = uint32_t(rows * scan);
+    info_->clr_used = n;
+    return true;
+  }
+  auto* m = new (std::nothrow) TDibMem16;
+  if (!m || !m->Create(w, h, bpp)) {
+    delete m;
+    return false;
+  }
+  m->palette = std::move(pal);
+  mem16_ = m;
+  owns_pixels = true;
+  Calc_rgbOrder(-1);
+  return true;
+}
+
+bool TDibIG::Crea3(int w, int h, int bpp, int n, const unsigned* palette, void* bits, int rowLength, bool owned) {
+  Deletea();
+  const int scan = ScanBytes(w, bpp);
+  const int64_t rows = h < 0 ? -int64_t(h) : h;
+  if (!bits || !ValidDepth(bpp) || w < 1 || rows < 1 || scan < 1 || rowLength < scan ||
+      rows * rowLength > INT_MAX)
+    return false;
+  if (!Crea_Info2(w, h, bpp, n, palette, false)) return false;
+  auto* m = new (std::nothrow) TDibMem16;
+  if (!m) return false;
+  m->width = w;
+  m->height = h;
+  m->bpp = bpp;
+  m->pixels = static_cast<uint8_t*>(bits);
+  m->block_bytes = rows * rowLength;
+  m->owns_block = owned;
+  if (bpp <= 8) {
+    m->palette.resize(size_t(info_->clr_used));
+    if (palette) {
+      for (int i = 0; i < info_->clr_used; ++i) m->palette[size_t(i)] = palette[i] & 0x00FFFFFFu;
+    } else {
+      for (int i = 0; i < info_->clr_used; ++i) {
+        const uint32_t g = info_->clr_used > 1 ? uint32_t(int(i * (255.0 / (info_->clr_used - 1)))) : 0;
+        m->palette[size_t(i)] = g | g << 8 | g << 16;
+      }
+    }
+  }
+  delete info_;
+  info_ = nullptr;
+  mem16_ = m;
+  owns_pixels = owned;
+  line_bytes = rowLength;
+  Calc_rgbOrder(-1);
   return true;
 }
 
@@ -102,18 +224,43 @@ bool TDibIG::Asigna(const TDibIG& source, bool windows_form) {
             source.GetPallete(), windows_form))
     return false;
   Deletea_Textura();
+  if (source.alpha_plane) CreaAlphaBuffer();
   if (!GetBits()) return false;
-  std::memcpy(GetBits(), source.GetBits(), size_t(BitsSize()));
+  // The source may carry a row override; copy row by row within both blocks.
+  const int scan = ScanBytes(Width(), Bits_Per_Pixel());
+  const int srcLine = source.LineSizeBytes(), dstLine = LineSizeBytes();
+  for (int y = 0; y < AHeight(); ++y) {
+    if (int64_t(y) * srcLine + scan > source.BlockBytes() || int64_t(y) * dstLine + scan > BlockBytes()) break;
+    std::memcpy(GetBits() + size_t(y) * dstLine, source.GetBits() + size_t(y) * srcLine, size_t(scan));
+  }
+  if (source.alpha_plane && alpha_plane)
+    std::memcpy(alpha_plane, source.alpha_plane, size_t(std::min(alpha_bytes_, source.alpha_bytes_)));
   premultiplied = source.premultiplied;
+  file_name = source.file_name;
+  if (source.exif) {
+    auto* copy = new (std::nothrow) TJpegExif;
+    if (copy) copy->Asigna(*source.exif);
+    UseThisExif(copy, true);
+  }
   pure_alpha = source.pure_alpha;
   bgr = source.bgr;
   return true;
 }
 
 void TDibIG::Deletea() {
+  delete[] alpha_plane;
+  alpha_plane = nullptr;
+  alpha_bytes_ = 0;
+  if (mem16_ && !owns_pixels) mem16_->owns_block = false;  // outside memory: detach, never free
   delete mem16_;
   mem16_ = nullptr;
+  Deletea_Native();
+  mem16_ = nullptr;
+  owns_pixels = true;
+  delete info_;
+  info_ = nullptr;
   Deletea_Textura();
+  DeleteExif();
   native = false;
   delete next_frame;  // the whole chain behind this frame
   next_frame = nullptr;
@@ -128,9 +275,48 @@ void TDibIG::Deletea_Textura() {
   texture_context = 0;
 }
 
+void TDibIG::DeleteExif() {
+  if (owns_exif) delete exif;
+  exif = nullptr;
+  owns_exif = true;
+}
+
+void TDibIG::UseThisExif(TJpegExif* data, bool owns) {
+  if (data != exif) DeleteExif();
+  exif = data;
+  owns_exif = owns;
+}
+
+void TDibIG::Swap(TDibIG& o) {
+  if (&o == this) return;
+  std::swap(mem16_, o.mem16_);
+  std::swap(info_, o.info_);
+  std::swap(section_, o.section_);
+  std::swap(memory_dc_, o.memory_dc_);
+  std::swap(old_object_, o.old_object_);
+  std::swap(owns_pixels, o.owns_pixels);
+  std::swap(line_bytes, o.line_bytes);
+  std::swap(native, o.native);
+  std::swap(file_name, o.file_name);
+  std::swap(texture_id, o.texture_id);
+  std::swap(texture_context, o.texture_context);
+  std::swap(kept_width, o.kept_width);
+  std::swap(kept_height, o.kept_height);
+  std::swap(texture_alpha, o.texture_alpha);
+  std::swap(alpha_plane, o.alpha_plane);
+  std::swap(alpha_bytes_, o.alpha_bytes_);
+  std::swap(premultiplied, o.premultiplied);
+  std::swap(pure_alpha, o.pure_alpha);
+  std::swap(bgr, o.bgr);
+  std::swap(exif, o.exif);
+  std::swap(owns_exif, o.owns_exif);
+  std::swap(next_frame, o.next_frame);
+  bands.Swap(o.bands);
+}
+
 bool TDibIG::Es_Ok(int flags) const {
   if ((flags & 2) && (texture_id != 0 || kept_width != 0)) return true;
-  return (flags & 1) && mem16_ != nullptr;
+  return (flags & 1) && (mem16_ != nullptr || info_ != nullptr);
 }
 
 int TDibIG::BitsSize() const {
@@ -144,7 +330,8 @@ const uint32_t* TDibIG::GetPallete() const {
 
 int TDibIG::GetNumColorsPallete() const {
   if (Bits_Per_Pixel() > 16) return GetRGBOrder_i();
-  return mem16_ ? int(mem16_->palette.size()) : 0;
+  if (mem16_) return int(mem16_->palette.size());
+  return info_ ? info_->clr_used : 0;
 }
 
 int TDibIG::GetRGBOrder_i() const {
@@ -152,9 +339,24 @@ int TDibIG::GetRGBOrder_i() const {
   return bgr ? 321 : 123;
 }
 
-int TDibIG::Width() const { return mem16_ ? mem16_->width : kept_width; }
-int TDibIG::Height() const { return mem16_ ? mem16_->height : kept_height; }
-int TDibIG::Bits_Per_Pixel() const { return mem16_ ? mem16_->bpp : 0; }
+int TDibIG::GetPixelFormat() const { return Bits_Per_Pixel() == 16 && !mem16_ ? 555 : Bits_Per_Pixel() == 16 ? 565 : 888; }
+
+int TDibIG::Width() const {
+  if (mem16_) return mem16_->width;
+  if (kept_width) return kept_width;
+  return info_ ? info_->width : 0;
+}
+
+int TDibIG::Height() const {
+  if (mem16_) return mem16_->height;
+  if (kept_height) return kept_height;
+  return info_ ? info_->height : 0;
+}
+
+int TDibIG::Bits_Per_Pixel() const {
+  if (mem16_) return mem16_->bpp;
+  return info_ ? info_->bit_count : 0;
+}
 
 int TDibIG::LineSizeBytes() const {
   return line_bytes > 0 ? line_bytes : ScanBytes(Width(), Bits_Per_Pixel());
@@ -166,27 +368,38 @@ void TDibIG::Calc_rgbOrder(int code) {
 
 void TDibIG::SetYDirection(bool bottom_up, int height) {
   if (height == 0) height = Height();
-  if (!mem16_ || (bottom_up ? height >= 1 : height < 1)) return;
-  const int scan = ScanBytes(Width(), Bits_Per_Pixel());
-  uint8_t* p = GetBits();
-  for (int a = 0, b = AHeight() - 1; a < b; ++a, --b)
-    std::swap_ranges(p + size_t(a) * scan, p + size_t(a + 1) * scan, p + size_t(b) * scan);
-  mem16_->height = -mem16_->height;
+  if (Es_Vacio(1) || (bottom_up ? height >= 1 : height < 1)) return;
+  FlipY();
 }
 
 int64_t TDibIG::MemoriaUsada() const {
   TCriticalSectionQOREntra guard(g_dibLock);
   int64_t m = 256;
   if (texture_id) m += texture_bytes;
+  if (alpha_plane) m += int64_t(Width()) * AHeight();
   if (mem16_) m += mem16_->MemoriaUsada();
+  if (info_) m += info_->image_size;
+  if (section_) m += BitsSize();
+  m += file_name.memsize();
   return m;
 }
 
 TColorIG TDibIG::GetPixel(int x, int y) const {
+  if (!InRange(x, y)) return TColoresIG::Black;
   const uint8_t* bits = GetBits();
-  if (!InRange(x, y) || !bits) return TColoresIG::Black;
+  if (!bits) {
+    // A banded image answers from the stripe holding row y.
+    for (int i = 0; i < bands.Numero(); ++i) {
+      const TDibIG& band = bands.fastgetc(i);
+      if (y < band.AHeight()) return band.GetPixel(x, y);
+      y -= band.AHeight();
+    }
+    return TColoresIG::Black;
+  }
   const int depth = Bits_Per_Pixel();
-  const uint8_t* p = bits + size_t(y) * ScanBytes(Width(), depth) + size_t(x) * (depth / 8);
+  const int64_t off = int64_t(y) * ScanBytes(Width(), depth) + int64_t(x) * (depth / 8);
+  if (depth >= 16 && off + depth / 8 > BlockBytes()) return TColoresIG::Black;
+  const uint8_t* p = bits + off;
   if (depth == 16) {
     TColorIG c;
     c.Lee16bits(uint16_t(p[0] | p[1] << 8));
@@ -203,17 +416,27 @@ TColorIG TDibIG::GetPixel(int x, int y) const {
 }
 
 int TDibIG::GetPixelIndex(int x, int y) const {
+  if (!InRange(x, y)) return 0;
   const uint8_t* bits = GetBits();
-  if (!InRange(x, y) || !bits) return 0;
+  if (!bits) {
+    for (int i = 0; i < bands.Numero(); ++i) {
+      const TDibIG& band = bands.fastgetc(i);
+      if (y < band.AHeight()) return band.GetPixelIndex(x, y);
+      y -= band.AHeight();
+    }
+    return 0;
+  }
   const int depth = Bits_Per_Pixel();
-  return GetColorIndexLine(reinterpret_cast<const char*>(bits) + size_t(y) * ScanBytes(Width(), depth), x, depth);
+  const int64_t row = int64_t(y) * ScanBytes(Width(), depth);
+  if (row + ScanBytes(Width(), depth) > BlockBytes()) return 0;
+  return GetColorIndexLine(reinterpret_cast<const char*>(bits) + row, x, depth);
 }
 
 bool TDibIG::SetPixel(int x, int y, int value) {
   uint8_t* bits = GetBits();
   if (!InRange(x, y) || !bits) return false;
-  const size_t row = size_t(y) * LineSizeBytes();
-  if (row + size_t(LineSizeBytes()) > size_t(BitsSize())) return false;  // stride override past the memory
+  const int64_t row = int64_t(y) * LineSizeBytes();
+  if (row + ScanBytes(Width(), Bits_Per_Pixel()) > BlockBytes()) return false;  // stride override past the memory
   uint8_t* r = bits + row;
   switch (Bits_Per_Pixel()) {
     case 1:
@@ -221,6 +444,7 @@ bool TDibIG::SetPixel(int x, int y, int value) {
       else r[x / 8] &= uint8_t(~(0x80 >> (x % 8)));
       break;
     case 4:
+      // Only the low nibble of the value: a larger one would spill into the neighbour.
       if (x % 2 == 0) r[x / 2] = uint8_t((r[x / 2] & 0x0F) | (value & 0x0F) << 4);
       else r[x / 2] = uint8_t((r[x / 2] & 0xF0) | (value & 0x0F));
       break;
@@ -238,8 +462,8 @@ bool TDibIG::SetPixel(int x, int y, TColorIG colour, int alpha) {
   uint8_t* bits = GetBits();
   if (!bits || !InRange(x, y)) return false;
   const int depth = Bits_Per_Pixel();
-  const size_t off = size_t(y) * LineSizeBytes() + size_t(x) * (depth / 8);
-  if (off + size_t(depth / 8) > size_t(BitsSize())) return false;
+  const int64_t off = int64_t(y) * LineSizeBytes() + int64_t(x) * (depth / 8);
+  if (off + depth / 8 > BlockBytes()) return false;
   uint8_t* p = bits + off;
   if (depth == 24 || depth == 32) {
     p[0] = uint8_t(bgr ? colour.Blue() : colour.Red());
@@ -252,6 +476,7 @@ bool TDibIG::SetPixel(int x, int y, TColorIG colour, int alpha) {
     const uint16_t w = colour.Col16bits();
     p[0] = uint8_t(w);
     p[1] = uint8_t(w >> 8);
+    if (alpha_plane && alpha >= 0 && off / 2 < alpha_bytes_) alpha_plane[off / 2] = uint8_t(alpha);
     return true;
   }
   return SetPixel(x, y, IndexColorPal(colour, true));
@@ -259,22 +484,29 @@ bool TDibIG::SetPixel(int x, int y, TColorIG colour, int alpha) {
 
 void TDibIG::SetAllPixels(TColorIG colour) {
   uint8_t* bits = GetBits();
+  if (bands.Numero() > 0) {
+    for (int i = 0; i < bands.Numero(); ++i) bands.fastget(i).SetAllPixels(colour);
+    return;
+  }
   if (!bits) return;
-  const int depth = Bits_Per_Pixel(), scan = ScanBytes(Width(), depth), size = BitsSize();
+  const int depth = Bits_Per_Pixel(), scan = ScanBytes(Width(), depth);
+  const int64_t total = std::min<int64_t>(int64_t(AHeight()) * LineSizeBytes(), BlockBytes());
+  const int64_t size = std::min<int64_t>(BitsSize(), BlockBytes());
   if (depth == 32) {
     const uint32_t v = bgr ? colour.Col24inv_a() : colour.valor;
-    for (int i = 0; i + 4 <= size; i += 4) std::memcpy(bits + i, &v, 4);
+    for (int64_t i = 0; i + 4 <= total; i += 4) std::memcpy(bits + i, &v, 4);
   } else if (depth == 24) {
-    for (int y = 0; y < AHeight(); ++y)
+    for (int y = 0; y < AHeight(); ++y) {
+      uint8_t* row = bits + size_t(y) * scan;
       for (int x = 0; x < Width(); ++x) {
-        uint8_t* p = bits + size_t(y) * scan + size_t(x) * 3;
-        p[0] = uint8_t(colour.Blue());
-        p[1] = uint8_t(colour.Green());
-        p[2] = uint8_t(colour.Red());
+        row[3 * x] = uint8_t(colour.Blue());
+        row[3 * x + 1] = uint8_t(colour.Green());
+        row[3 * x + 2] = uint8_t(colour.Red());
       }
+    }
   } else if (depth == 16) {
     const uint16_t w = colour.Col16bits();
-    for (int i = 0; i + 2 <= size; i += 2) {
+    for (int64_t i = 0; i + 2 <= size; i += 2) {
       bits[i] = uint8_t(w);
       bits[i + 1] = uint8_t(w >> 8);
     }
@@ -282,7 +514,7 @@ void TDibIG::SetAllPixels(TColorIG colour) {
     int idx = IndexColorPal(colour, true);
     if (idx < 0) idx = 0;
     const uint8_t fill = depth == 1 ? (idx ? 0xFF : 0x00) : depth == 4 ? uint8_t(idx * 0x11) : uint8_t(idx);
-    std::memset(bits, fill, size_t(size));
+    std::memset(bits, fill, size_t(total));
   }
 }
 
@@ -292,12 +524,13 @@ void TDibIG::SetAllIndexs(int index) {
 }
 
 void TDibIG::SetAllBytes8(int value) {
-  if (GetBits()) std::memset(GetBits(), uint8_t(value), size_t(BitsSize()));
+  if (GetBits()) std::memset(GetBits(), uint8_t(value), size_t(std::min<int64_t>(BitsSize(), BlockBytes())));
 }
 
 void TDibIG::SetAllAlphas(int alpha) {
   if (Bits_Per_Pixel() != 32 || !GetBits()) return;
-  for (int i = 3; i < BitsSize(); i += 4) GetBits()[i] = uint8_t(alpha);
+  const int64_t size = std::min<int64_t>(BitsSize(), BlockBytes());
+  for (int64_t i = 3; i < size; i += 4) GetBits()[i] = uint8_t(alpha);
 }
 
 int TDibIG::IndexColorPal(const TColorIG& colour, bool nearest) const {

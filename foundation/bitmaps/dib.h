@@ -2,27 +2,70 @@
 // TDibIG: the in-memory bitmap of 1, 4, 8, 16, 24 or 32 bits per pixel.
 // Rows are padded to 32-bit words; a positive height stores the rows
 // bottom-up, a negative one top-down. Pixel operations address rows in
-// memory order. Only the plain memory form lives here; the window-system
-// forms come with the GDI layer.
+// memory order. Pixels live in plain memory, or in a DIB section of the
+// platform's GDI layer for a native bitmap (dib_gdi.cpp).
+//
+// Operations that rebuild the pixels build them in a second bitmap and
+// exchange contents with Swap, so a failure leaves the old image unless the
+// operation says otherwise. No operation writes outside the pixel block: a
+// size that cannot be held is refused with false.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "foundation/bitmaps/colour.h"
+#include "foundation/files/nom_fitx.h"
 #include "foundation/maths/rect_ig.h"
+#include "foundation/text/vectors.h"
 
+class TBitmapIG;
 class TDibIG;
+class TFicheroQOR;
+class TJpegExif;
+class TStringErr;
+class TTempsLocal;
+class TMonitorProc;
+namespace platform::gdi {
+struct Bitmap;
+struct DeviceContext;
+}
+class TStringErr;
+
+// Pixel blocks: New never throws (null on failure) and zero-fills, so a
+// fresh bitmap never exposes old memory; Realocate does not copy.
+class TMemory {
+ public:
+  static void* New(int64_t bytes);
+  static void Free(void* p);
+  static void* Realocate(void* p, int64_t bytes);
+};
 
 // The plain form: size, depth, pixel rows and palette (RGBQUAD order).
 class TDibMem16 {
  public:
   int32_t width = 0, height = 0, bpp = 0;
-  std::vector<uint8_t> pixels;
+  uint8_t* pixels = nullptr;
   std::vector<uint32_t> palette;
+  int64_t block_bytes = 0;  // size of the block behind pixels
+  bool owns_block = true;   // false: outside memory, never freed here
+
+  TDibMem16() = default;
+  ~TDibMem16();
+  TDibMem16(const TDibMem16&) = delete;
+  TDibMem16& operator=(const TDibMem16&) = delete;
 
   // false, with nothing allocated, for a size that cannot be held.
   bool Create(int32_t w, int32_t h, int32_t bits);
   int64_t MemoriaUsada() const;
+};
+
+// What a bitmap without pixels of its own keeps of a header (banded images).
+struct TDibHeaderIG {
+  int32_t width = 0, height = 0;
+  int16_t planes = 1, bit_count = 0;
+  uint32_t compression = 0, image_size = 0;
+  int32_t clr_used = 0, clr_important = 0;
 };
 
 class TDibIGModifyEvent {
@@ -36,23 +79,77 @@ int NColors(unsigned short bpp);
 // The index of pixel x of a row of 1, 4, 8 or 16 bits.
 int GetColorIndexLine(const char* row, int x, int bpp);
 
+// Row helpers. Packs n 3-byte pixels into 5-6-5 words (byte 0 in the low
+// bits) and returns n.
+int ConvierteFila_24_16(uint16_t* dst, const uint8_t* src, int n);
+// Only 24 to 16 bits (5-5-5); false and nothing written for other depths.
+bool ConvertBBP_Linea(const uint8_t* src, uint8_t* dst, int n, int fromBpp, int toBpp);
+// n 5-6-5 words to 32-bit pixels: bytes low field, middle, high, 0.
+void ConvertDIB_16_32b_c(int n, const uint16_t* src, uint32_t* dst);
+
+// One palette entry: blue, green, red, reserved.
+struct TRgbQuadIG {
+  uint8_t rgbBlue, rgbGreen, rgbRed, rgbReserved;
+  TRgbQuadIG() {}  // bytes left as they are
+  operator TColorIG() const { return TColorIG(rgbRed, rgbGreen, rgbBlue); }
+  TRgbQuadIG& operator=(const TColorIG& c) {
+    rgbBlue = uint8_t(c.Blue());
+    rgbGreen = uint8_t(c.Green());
+    rgbRed = uint8_t(c.Red());
+    rgbReserved = 0;
+    return *this;
+  }
+  bool operator==(const TColorIG& c) const {
+    return rgbRed == c.Red() && rgbGreen == c.Green() && rgbBlue == c.Blue();
+  }
+};
+
+// Colour to palette-index memory for one palette: 2^24 entries, -1 unknown.
+// Indexed by the colour in palette byte order (blue in the low byte).
+class TMatrizDibPaleta {
+ public:
+  TMatrizDibPaleta();
+  ~TMatrizDibPaleta();
+  TMatrizDibPaleta(const TMatrizDibPaleta&) = delete;
+  TMatrizDibPaleta& operator=(const TMatrizDibPaleta&) = delete;
+  int IndexColorPal(const TColorIG& colour) const { return table_ ? table_[colour.valor & 0xFFFFFFu] : -1; }
+  void SetIndexColorPal(const TColorIG& colour, int index) {
+    if (table_) table_[colour.valor & 0xFFFFFFu] = int16_t(index);
+  }
+  bool Es_Ok() const { return table_ != nullptr; }
+
+ private:
+  int16_t* table_ = nullptr;
+};
+
 class TDibIG {
  public:
   bool premultiplied = false;
+  // One byte a pixel, or one a 16-bit word (row padding included) at 16
+  // bits; owned. Its size is AlphaBytes().
+  uint8_t* alpha_plane = nullptr;
   int32_t transparent_index = -1;
   uint32_t texture_id = 0;
   int32_t texture_context = 0, texture_bytes = 0, kept_width = 0, kept_height = 0;
   bool texture_alpha = false, pure_alpha = false, foreground_changed = false;
   TDibIGModifyEvent* modify_listener = nullptr;
+  TStringNomFitx file_name;
+  TJpegExif* exif = nullptr;  // the picture's EXIF data, or null
   TColorIG foreground = TColorIG(TColorIG::kNull);
+  bool owns_exif = true;
   TDibIG* next_frame = nullptr;  // owned: the rest of an animation
   int32_t frame_time_ms = 0;
   bool native = false;
+  // Horizontal stripes of a tall image, top stripe first; owned.
+  VectorP<TDibIG> bands{10, 10, true};
   int16_t order_code = 0;
+  bool owns_pixels = true;
   bool bgr = false;
   int32_t line_bytes = -1;
 
   TDibIG() = default;
+  // Empty, then Crea_de_Bitmap.
+  TDibIG(const TBitmapIG& bitmap, bool to24, bool bottom_up);
   TDibIG(const TDibIG&) = delete;
   TDibIG& operator=(const TDibIG&) = delete;
   virtual ~TDibIG();
@@ -65,11 +162,55 @@ class TDibIG {
   // keeps the pixels. False for a size or depth that cannot be held.
   bool Crea(int width, int height, int bpp, int code = 0, const unsigned* palette = nullptr,
             bool windows_form = false);
+  // A bitmap with a palette of n entries (0: 2, 16 or 256 by depth) and,
+  // without a palette given, the grey ramp i × 255 / (n − 1). Without
+  // withBits the bitmap keeps only the header. False when it cannot be had.
+  bool Crea_Info2(int w, int h, int bpp, int n, const unsigned* palette, bool withBits);
+  // Wraps outside pixel memory of rowLength bytes a row (at least the
+  // computed row length; the caller guarantees |h| such rows). owned: the
+  // bitmap frees it with TMemory::Free. False for a bad size or row length.
+  bool Crea3(int w, int h, int bpp, int n, const unsigned* palette, void* bits, int rowLength, bool owned);
+  // Copies a GDI bitmap (rows top-down unless bottom_up); with to24 a
+  // 16-bit one becomes 24-bit. False when the bitmap cannot be read.
+  bool Crea_de_Bitmap(const TBitmapIG& bitmap, bool to24, bool bottom_up);
+  bool Crea_de_hBitmap(platform::gdi::Bitmap* handle, bool to24, bool bottom_up);
+  // The DIB section of a native bitmap, made native first (SetNative);
+  // null when that fails.
+  platform::gdi::Bitmap* Get_HBITMAP();
+  // A memory device context with the section selected, made on first use;
+  // null without a section.
+  platform::gdi::DeviceContext* Get_memDC(platform::gdi::DeviceContext* reference);
+  // Moves the pixels into a DIB section (the animation chain stays); true
+  // when the bitmap has one afterwards.
+  bool SetNative();
+  bool IsNative() const { return Width() > 0 && section_ != nullptr; }
   // Deep copy; false when the source has no pixels.
   bool Asigna(const TDibIG& source, bool windows_form = false);
   virtual void Deletea();
   void Deletea_Textura();
-  void Vacia() { Deletea(); }
+  void DeleteExif();
+  // Drops the current EXIF data (when owned) and takes the given one.
+  void UseThisExif(TJpegExif* data, bool owns);
+  // The picture's EXIF data: read from the JPEG when there is none yet.
+  bool LeeOrientacion_Exif(const TStringNomFitx& jpeg);
+  bool GuardaOrientacion_Exif(const TStringNomFitx& jpeg, TStringErr& err);
+  bool LeeMarkPoint_Exif(TPointIG& p);
+  // Sets the mark and writes the EXIF data into `file_name`.
+  bool SetMarkPoint_Exif(TPointIG& p, TStringErr& err);
+  // True only when a mark was removed and `file_name` written; a failed
+  // write is logged.
+  bool RemoveMarkPoint_Exif();
+  bool Get_Date_Exif(TTempsLocal& date);
+  // In memory only; nothing is written to the file.
+  bool Set_Date_Exif(TTempsLocal& date);
+  void Vacia() {
+    Deletea();
+    file_name = "";
+  }
+  // Exchanges the image state (pixels, header, palette, row override,
+  // texture, alpha plane, flags, file name, next frame, bands). The order
+  // code, foreground, texture byte count and listener stay.
+  void Swap(TDibIG& other);
 
   virtual bool Es_Ok(int flags) const;
   bool Es_Vacio(int flags) const { return !Es_Ok(flags); }
@@ -78,18 +219,39 @@ class TDibIG {
   virtual int GetNumColorsPallete() const;
   virtual int Width() const;
   virtual int Height() const;
+  int HeightNoWarn() const { return Height(); }
   int AHeight() const { int h = Height(); return h < 0 ? -h : h; }
   virtual int Bits_Per_Pixel() const;
   int LineSizeBytes() const;
   TSizeIG Size() const { return {Width(), Height()}; }
   TRectIG Rect() const { return {0, 0, Width(), AHeight()}; }
-  uint8_t* GetBits() { return mem16_ && !mem16_->pixels.empty() ? mem16_->pixels.data() : nullptr; }
-  const uint8_t* GetBits() const { return mem16_ && !mem16_->pixels.empty() ? mem16_->pixels.data() : nullptr; }
+  uint8_t* GetBits() { return mem16_ ? mem16_->pixels : nullptr; }
+  const uint8_t* GetBits() const { return mem16_ ? mem16_->pixels : nullptr; }
+  uint8_t* GetBitsMem16() { return GetBits(); }
+  const uint8_t* GetBitsMem16() const { return GetBits(); }
+  // Bytes of the alpha plane (0 without one).
+  int AlphaBytes() const { return alpha_plane ? alpha_bytes_ : 0; }
+  bool Tiene_Alphas() const { return alpha_plane != nullptr || Bits_Per_Pixel() == 32; }
   void Calc_rgbOrder(int code);
   int GetRGBOrder_i() const;
+  // 888 but at 16 bits, where own memory is always 5-6-5.
+  int GetPixelFormat() const;
   void Modificado() { if (modify_listener) modify_listener->DibIGModified(this); }
   void SetYDirection(bool bottom_up, int height = 0);
   virtual int64_t MemoriaUsada() const;
+  const TDibHeaderIG* GetInfo() const { return info_; }
+
+  // Hooks that derived images (tiled, paged, vector) override.
+  virtual bool RecellImage(int, int) { return false; }
+  virtual bool EsDinamico() const { return false; }
+  virtual bool PrepareToPaint(int, int, TRectIG*) { return true; }
+  // A new foreground makes a vector image render again, unless it is a mask.
+  virtual void SetForegroundColor(const TColorIG& colour) {
+    foreground = colour;
+    if (!pure_alpha) foreground_changed = true;
+  }
+  int GetNumClrs() const { return mem16_ ? int(mem16_->palette.size()) : 0; }
+  int16_t Usage() const { return 0; }  // RGB colours always
 
   // Pixel access in memory order.
   virtual TColorIG GetPixel(int x, int y) const;
@@ -106,9 +268,178 @@ class TDibIG {
   void Calcula_Color_Medio_Rect(const TRectIG& rect, TColorIG& mean, int& variance) const;
   TColorIG Calcula_Color_Triangulo(const vector2D* corners) const;
 
+  // Formats and channel order.
+  void SetColorIndex(int i, TColorIG colour);
+  // Changes the flag and the bytes together, so the picture keeps its colours.
+  void SetRGBOrder_b(bool blueFirst);
+  void SetRGBOrder_i(int) {}
+  // Exchanges bytes 0 and 2 of every pixel at 24 and 32 bits.
+  void Invierte_Rojo_Azul();
+  void Modifica_Bytes_Fila(int n) { line_bytes = n; }
+  // Re-lays the rows with n bytes each (at least the computed row length;
+  // a shorter n is refused). False when refused or out of memory.
+  bool SetLineSizeBytes(int n);
+  // Plain memory is the only form here: nothing to do.
+  void CBitmap_To_Mem16() {}
+  // The BMP reader decodes 8-bit run-length data before its rows are
+  // flipped, so a bitmap never holds compressed pixels: nothing to do.
+  void Descomprime() {}
+  // Frees and makes the alpha plane; at 32 bits it holds 255 − alpha.
+  void CreaAlphaBuffer();
+  void Rellena_alphas(unsigned char* plane, bool invert) const;
+
+  // Depth conversions. format: -1 or 565 for 5-6-5, 555 for 5-5-5.
+  void ConvertDIB_Bits(int bpp, int format);
+  void ConvertDIB_Bits(int bpp, TDibIG& dst);
+  void ConvierteDIB_Pal_24o16(TDibIG& dst, int bpp, int format) const;
+  void ConvierteDIB_Pal_32(int alpha);
+  void ConvertDIB_16_24(int format);
+  void ConvertDIB_16_32(int format);
+  void ConvertDIB_24_16(int format);
+  void ConvertDIB_24_32(int alpha);
+  void ConvertDIB_32_16(int format, TColorIG* unused);
+  void ConvertDIB_32_24(TColorIG* background);
+  void ConvertDIB_16_32b(TDibIG& dst, int format) const;
+  void ConvertDIB_48_24();
+
+  // Bytes a copy rotated by angle (radians) would take; -1 when empty.
+  int Tamanyo_Girado(double angle) const;
+  // This bitmap becomes source rotated by angle (radians) about its corner,
+  // with the source's depth, palette and channel order. Pixels outside the
+  // source take fill when fill_outside, else background. False for an
+  // empty source, a size that cannot be held or a stop request (the rows
+  // made so far stay).
+  bool Copia_Girando(TDibIG& source, double angle, TColorIG fill, bool fill_outside, TColorIG background,
+                     TMonitorProc* monitor);
+  // Quarter turns of a square source: 'E', 'S', 'W'; any other letter
+  // copies it. False as Copia_Girando, and for a source that is not square.
+  bool Copia_Girando_NSEW(TDibIG& source, char direction, TColorIG fill, bool fill_outside, TColorIG background,
+                          TMonitorProc* monitor);
+
+  // Rotates by degrees about the corner into the rotated bounding box,
+  // uncovered pixels black; file name, EXIF data and the frames behind stay.
+  // Nothing changes when the rotated copy cannot be made.
+  void Girate(double degrees);
+  // The EXIF orientation (1 normal, 3 half turn, 6 and 8 quarter turns);
+  // 255 without EXIF data.
+  char GetOrientation() const;
+  // Makes EXIF data for a value above 0 when there is none.
+  void SetOrientation(char o);
+  // Turns the pixels upright for orientations 3, 6 and 8 and clears the
+  // value; other values leave the bitmap as it is.
+  void DesOrienta();
+  // Rect() with the sides exchanged for orientations 6 and 8.
+  TRectIG RectRot() const;
+
+  // Windows BMP files. Readers take outside data: every failure returns
+  // false with "Error reading the BMP file." and the detail of the step in
+  // err (the detail also in err.detail); this bitmap is left as it was.
+  // Images are read top-down (negative height), blue first; 8-bit
+  // run-length data is decoded; 16-bit pixels become 5-6-5.
+  bool ReadFile_BMP(const TStringNomFitx& name, TStringErr& err, TMonitorProc* monitor);
+  // From the file's position; with_file_header: the stream starts with the
+  // 14-byte "BM" header. size, when given, replaces the header's size.
+  bool Read_BMP_FicheroQOR(TFicheroQOR& file, bool with_file_header, TStringErr& err, TMonitorProc* monitor,
+                           TSizeIG* size);
+  // Rows are written in memory order with the signed height; 16-bit images
+  // are written as 24-bit. False, with nothing reported, when empty or a
+  // write fails; the file is replaced only when everything was written.
+  bool SaveFile_BMP(const TStringNomFitx& name, TMonitorProc* monitor) const;
+  bool Save_BMP_FicheroQOR(TFicheroQOR& file, bool with_file_header, TMonitorProc* monitor) const;
+  // Width, signed height and bits per pixel of a BMP file; false, with no
+  // message, when it is not one.
+  static bool Lee_Cabecera_File_BMP(const TStringNomFitx& name, int& width, int& height, int& bpp);
+
+  // Geometry.
+  bool Copia_Trozo(TDibIG& dst, const TRectIG& rect) const;
+  bool Genera_SubTdib_dir(const TRectIG& dstRect, const TRectIG& srcRect, TDibIG& dst, bool flag,
+                          TMonitorProc* monitor) const;
+  bool StretchDIBits(const TRectIG& dstRect, const TRectIG& srcRect, const TDibIG& src);
+  bool CopiaBits(const TRectIG& rect, const TPointIG& point, const TDibIG& src);
+  // Moves the pixel memory of a native bitmap of 8 bits or more by dy rows
+  // and dx pixels; uncovered bytes keep their contents. Plain bitmaps and
+  // shifts beyond the image are left alone.
+  void Desplaza(int dx, int dy);
+  bool Resize(int w, int h, TStringErr& err, bool stretch, bool keepDirection);
+  bool IncreDoubleSize();
+  void ReduceHalfSize(TMatrizDibPaleta* matrix);
+  bool ReduceImageSizeMax(int max, bool halving);
+  bool IsPower2() const;
+  bool ConvertToPower2();
+  bool CropToRect(const TRectIG& rect);
+  void FlipX();
+  void FlipY();
+  void Separa_Bandas(int64_t limit);
+  // Bands of at most 200,000,000 bytes for an empty bitmap; the array of
+  // their pixel blocks (the caller frees it with delete[]) or null.
+  uint8_t** Crea_Con_Bandas(int w, int h, int bpp, int n, const unsigned* palette, int& nBands, int& rows);
+
+  // Palettes and grey levels.
+  void Crea_Paleta_Grises();
+  void Verifica_Paleta_Negro();
+  bool ConvertDIB_Grises();
+  bool ConvertDIB_Grises(TDibIG& dst) const;
+  bool ConvertDIB_a_Paleta(TDibIG& dst) const;
+  bool ConvertDIB_a_Paleta(int bpp, int n, const unsigned* palette, TMatrizDibPaleta* matrix);
+  bool GetAllPixelsColor(TColorIG& colour) const;
+  bool es_Vect() const { return file_name.es_extension("svg"); }
+
  private:
+  // Swap that leaves the animation chain with this bitmap: an operation
+  // that rebuilds the pixels must not drop the frames behind it.
+  // Hands the EXIF data to another bitmap (the rebuilt pixels' owner).
+  void MoveExifTo(TDibIG& other) {
+    other.DeleteExif();
+    other.exif = exif;
+    other.owns_exif = owns_exif;
+    exif = nullptr;
+    owns_exif = true;
+  }
+  void Replace(TDibIG& rebuilt) {
+    Swap(rebuilt);
+    std::swap(next_frame, rebuilt.next_frame);
+  }
+  // Takes the pixels of a bitmap built aside (with its depth and channel
+  // order); this bitmap's other parts stay.
+  void TakePixels(TDibIG& t) {
+    std::swap(mem16_, t.mem16_);
+    std::swap(section_, t.section_);  // an old section leaves with its pixels
+    std::swap(memory_dc_, t.memory_dc_);
+    std::swap(old_object_, t.old_object_);
+    std::swap(native, t.native);
+    std::swap(owns_pixels, t.owns_pixels);
+    order_code = t.order_code;
+    bgr = t.bgr;
+    line_bytes = -1;
+  }
+  // Every row, at the stride in use, lies in the pixel block.
+  bool RowsInBlock() const;
   bool InRange(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < AHeight(); }
+  // Bytes the pixel block really has (the row override may exceed BitsSize).
+  int64_t BlockBytes() const { return mem16_ ? mem16_->block_bytes : 0; }
+  // The window-system forms. A native bitmap's pixels are the section's,
+  // reached through a TDibMem16 that does not own them.
+  bool CreaWindows(int width, int height, int bpp, int code, const unsigned* palette);
+  void Deletea_Native();
   TDibMem16* mem16_ = nullptr;
+  TDibHeaderIG* info_ = nullptr;
+  platform::gdi::Bitmap* section_ = nullptr;
+  platform::gdi::DeviceContext* memory_dc_ = nullptr;
+  platform::gdi::Bitmap* old_object_ = nullptr;
+  int32_t alpha_bytes_ = 0;
+};
+
+// Scoped access to the pixels of one bitmap.
+class TGetTDibBits {
+ public:
+  explicit TGetTDibBits(const TDibIG& dib) : dib_(const_cast<TDibIG&>(dib)) {}
+  ~TGetTDibBits() { Close(); }
+  uint8_t* GetBits() { return dib_.GetBits(); }
+  uint8_t* GetBitsAlpha() { return dib_.alpha_plane; }
+  void Close() {}
+
+ private:
+  TDibIG& dib_;
 };
 
 // Colour sums; the sums are 64-bit so that large areas cannot overflow.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "foundation/bitmaps/dib.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/nom_fitx.h"
 
@@ -10,32 +11,6 @@ namespace {
 
 int32_t I32(const uint8_t* p) { return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24); }
 int U16(const uint8_t* p) { return int(p[0] | p[1] << 8); }
-
-// BITMAPFILEHEADER (14 bytes, "BM"), then the size of the info header: 12
-// for the old core header (u16 width, height, planes, bit count), 40 for
-// BITMAPINFOHEADER (i32 width, i32 signed height, u16 planes, u16 bit count).
-bool ReadBmpHeader(const TStringNomFitx& name, int& width, int& height, int& bpp) {
-  TFicheroQOR f;
-  if (!f.Abre(name, FQ_READ | FQ_BINARY)) return false;
-  uint8_t head[14 + 4 + 36];
-  if (!f.LeeBytes(head, 18) || head[0] != 'B' || head[1] != 'M') return false;
-  const int32_t size = I32(head + 14);
-  if (size == 12) {
-    if (!f.LeeBytes(head + 18, 8)) return false;
-    width = U16(head + 18);
-    height = U16(head + 20);
-    bpp = U16(head + 24);
-    return true;
-  }
-  if (size == 40) {
-    if (!f.LeeBytes(head + 18, 36)) return false;
-    width = I32(head + 18);
-    height = I32(head + 22);
-    bpp = U16(head + 28);
-    return true;
-  }
-  return false;
-}
 
 // VBMP: the 20-byte magic, int16 version (3 or less), int32 width, int32
 // stored height, int32 bits per pixel.
@@ -57,7 +32,7 @@ bool ReadVbmpHeader(const TStringNomFitx& name, int& width, int& height, int& bp
 
 bool TDibIGformat::Lee_Cabecera_File(const TStringNomFitx& file, int& width, int& height, int& bitsPerPixel,
                                      const char*) {
-  if (file.es_extension("bmp")) return ReadBmpHeader(file, width, height, bitsPerPixel);
+  if (file.es_extension("bmp")) return TDibIG::Lee_Cabecera_File_BMP(file, width, height, bitsPerPixel);
   if (file.es_extension("vbmp")) return ReadVbmpHeader(file, width, height, bitsPerPixel);
   return false;
 }

@@ -44,6 +44,19 @@ TEST(ColorIG, ChannelOrderAnd565) {
   EXPECT_EQ(TColorIG(7, 3, 7).Col16bits_565(), 0);  // low bits dropped
   c.Lee16bits_565(0xFFFF);
   ExpectRgba(c, {248, 252, 248, 0});
+  EXPECT_EQ(TColorIG(255, 0, 0).Col16bits_555(), 0x7C00);
+  EXPECT_EQ(TColorIG(255, 255, 255).Col16bits(555), 0x7FFF);  // bit 15 clear
+  EXPECT_EQ(TColorIG(255, 255, 255).Col16bits(888), 0xFFFF);
+
+  // A 16-bit colour round trip drops the low bits; alpha never matches.
+  TColorIG16 w;
+  w = TColorIG(255, 130, 9);
+  EXPECT_EQ(w.valor, (31 << 11) | (32 << 5) | 1);
+  ExpectRgba(w.AsColor24(), {248, 128, 8, 0});
+  EXPECT_FALSE(w != TColorIG(248, 128, 8));
+  EXPECT_TRUE(w != TColorIG(248, 128, 8, 1));
+  w.Set24(static_cast<int>(TColorIG(0, 255, 0).valor));
+  EXPECT_EQ(w.valor, 0x07E0);
 }
 
 TEST(ColorIG, Arithmetic) {
