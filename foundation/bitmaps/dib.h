@@ -23,6 +23,7 @@ class TBitmapIG;
 class TDibIG;
 class TFicheroQOR;
 class TJpegExif;
+class TMatriz3;
 class TStringErr;
 class TTempsLocal;
 class TMonitorProc;
@@ -355,6 +356,10 @@ class TDibIG {
   bool Genera_SubTdib_dir(const TRectIG& dstRect, const TRectIG& srcRect, TDibIG& dst, bool flag,
                           TMonitorProc* monitor) const;
   bool StretchDIBits(const TRectIG& dstRect, const TRectIG& srcRect, const TDibIG& src);
+  // Both bitmaps 5-6-5: src's srcRect onto dstRect through m (source to
+  // destination pixels). False when a bitmap is not 16 bits or the
+  // rasterizer draws nothing.
+  bool StretchDIBitsMatrix16(const TRectIG& dstRect, const TRectIG& srcRect, const TDibIG& src, const TMatriz3& m);
   bool CopiaBits(const TRectIG& rect, const TPointIG& point, const TDibIG& src);
   // Moves the pixel memory of a native bitmap of 8 bits or more by dy rows
   // and dx pixels; uncovered bytes keep their contents. Plain bitmaps and
