@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "foundation/maths/units.h"
+
 namespace {
 const TConfigCoordenadas kPorDefecto;
 std::atomic<const TConfigCoordenadas*> g_registrado{nullptr};
@@ -13,3 +15,9 @@ const TConfigCoordenadas& Config_Coordenadas() {
 }
 
 void Set_Config_Coordenadas(const TConfigCoordenadas* p) { g_registrado.store(p, std::memory_order_release); }
+
+const char* Texto_Idioma(const char* seccion, int numero, const char* porDefecto) {
+  const TUnidadesEntorno& e = TUnidades::Entorno();
+  const char* t = e.TextoIdioma ? e.TextoIdioma(seccion, numero) : nullptr;
+  return t ? t : porDefecto;
+}

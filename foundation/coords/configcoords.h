@@ -24,3 +24,7 @@ const TConfigCoordenadas& Config_Coordenadas();
 // Registers p; null goes back to the defaults. The caller keeps p alive
 // until it unregisters.
 void Set_Config_Coordenadas(const TConfigCoordenadas* p);
+
+// Text `numero` of a language section, through the units environment's
+// hook (installed with the language file); `porDefecto` until then.
+const char* Texto_Idioma(const char* seccion, int numero, const char* porDefecto = "_???_");

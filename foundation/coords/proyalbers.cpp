@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/coords/configcoords.h"
 #include "foundation/coords/proyparams.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/maths/datumprovider.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kGrados = kPi / 180.0;
-
 
 double Calcula_m(double e, double s, double c) { return c / std::sqrt(1.0 - (e * s) * (e * s)); }
 
@@ -209,7 +209,7 @@ TProyeccionDefault::TProyeccionDefault() : TProyeccionUTM(0, true) { tipo = EPro
 bool TProyeccionDefault::Lee_IMP(VectorS<DString>&) { return true; }
 const char* TProyeccionDefault::Nombre_ID() const { return "Automatic"; }
 // Language text 74 of "Mapas" in the system; its English wording here.
-const char* TProyeccionDefault::Nombre_Trad() const { return "Automatic"; }
+const char* TProyeccionDefault::Nombre_Trad() const { return Texto_Idioma("Mapas", 74, "Automatic"); }
 
 void TProyeccionDefault::GetParams(TParamsProy& list, bool editable) {
   if (!editable) TProyeccionUTM::GetParams(list, editable);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "foundation/coords/configcoords.h"
 #include "foundation/coords/epsg.h"
 #include "foundation/coords/proyeccion.h"
 #include "foundation/coords/proytm.h"
@@ -35,13 +36,6 @@ int Lee_Entero(const char* t) {
   }
   return digitos ? n : -1;
 }
-
-const char* Texto_Idioma(const char* seccion, int numero) {
-  const TUnidadesEntorno& e = TUnidades::Entorno();
-  const char* t = e.TextoIdioma ? e.TextoIdioma(seccion, numero) : nullptr;
-  return t ? t : "_???_";
-}
-
 
 // The name of a datum for the keyword PRJ form.
 bool Nombre_Datum(int datum, DString& nombre) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/coords/configcoords.h"
 #include "foundation/coords/proylista.h"
 #include "foundation/coords/proyparams.h"
 #include "foundation/coords/rectcoord.h"
@@ -18,7 +19,6 @@ constexpr double kGrados = kPi / 180.0;
 // micrometres); real ellipsoids get there in five rounds.
 constexpr int kMaxIteraciones = 50;
 constexpr double kToleranciaLat = 1e-10;
-
 
 }  // namespace
 
@@ -495,7 +495,7 @@ TProyeccionLambert_II_etendu::TProyeccionLambert_II_etendu() {
 
 // Language text 263 of "Opciones" in the system; its English wording here.
 const char* TProyeccionLambert_II_etendu::Nombre_ID() const { return "Lambert II \xC3\xA9tendu"; }
-const char* TProyeccionLambert_II_etendu::Nombre_Trad() const { return Nombre_ID(); }
+const char* TProyeccionLambert_II_etendu::Nombre_Trad() const { return Texto_Idioma("Opciones", 263, Nombre_ID()); }
 
 bool TProyeccionLambert_II_etendu::Get_Puntos_Comprovacion(VectorS<TPuntoGrados>& degrees,
                                                            VectorS<vector3D>& projected, int& datumIndex) const {

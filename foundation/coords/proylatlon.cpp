@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/coords/configcoords.h"
 #include "foundation/coords/proyparams.h"
 #include "foundation/maths/datumprovider.h"
 
@@ -44,7 +45,7 @@ bool TProyeccionLatLon::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& g, 
   return true;
 }
 
-const char* TProyeccionLatLon::Nombre_Trad() const { return "Latitude/Longitude"; }
+const char* TProyeccionLatLon::Nombre_Trad() const { return Texto_Idioma("Mapas", 21, "Latitude/Longitude"); }
 
 void TProyeccionLatLon::GetParams(TParamsProy& lista, bool editable) {
   if (editable) return;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "foundation/coords/configcoords.h"
 #include "foundation/coords/proyparams.h"
 #include "foundation/coords/puntocoorde.h"
 #include "foundation/coords/puntoutm.h"
@@ -54,21 +55,21 @@ bool TProyeccionUTM::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& g, int
   return UTM_a_Grados(u, g, datum, datum, err);
 }
 
-const char* TProyeccionUTM::Nombre_Trad() const { return "Universal Transverse Mercator"; }
+const char* TProyeccionUTM::Nombre_Trad() const { return Texto_Idioma("Mapas", 19, "Universal Transverse Mercator"); }
 
 DString TProyeccionUTM::Descripcion() const {
   DString s(Nombre_Trad());
-  DString n;
-  n.Dsprintf(" Zone %d", zona.numero);
-  s << n;
+  DString zona_(Texto_Idioma("VeduzIZU", 12, "Zone"));
+  zona_.Elimina_Caracteres_Todos("&");
+  s << " " << zona_ << " " << static_cast<int>(zona.numero);
   if (!norte) s << " South";
   return s;
 }
 
 void TProyeccionUTM::GetParams(TParamsProy& lista, bool) {
   // The zone number is a signed char; the list edits it as a char.
-  lista.Anyade_char(reinterpret_cast<char&>(zona.numero), "Zone", 1, 60);
-  lista.Anyade_NS(norte, "North");
+  lista.Anyade_char(reinterpret_cast<char&>(zona.numero), Texto_Idioma("VeduzIZU", 12, "Zone"), 1, 60);
+  lista.Anyade_NS(norte, Texto_Idioma("VeduzIZU", 230, "North"));
 }
 
 bool TProyeccionUTM::Coords_a_Proyeccion(const TPuntoCoordE& e, vector3D& out, int datum) {

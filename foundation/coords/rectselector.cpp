@@ -2,17 +2,12 @@
 
 #include <cmath>
 
+#include "foundation/coords/configcoords.h"
 #include "foundation/maths/geopoints.h"
 #include "foundation/maths/segments.h"
 #include "foundation/maths/units.h"
 
 namespace {
-
-const char* Texto_Idioma(int numero) {
-  const TUnidadesEntorno& e = TUnidades::Entorno();
-  const char* t = e.TextoIdioma ? e.TextoIdioma("VeduzIZU", numero) : nullptr;
-  return t ? t : "_???_";
-}
 
 // Corners of a y-up rectangle in handle order.
 void Esquinas_Proyectadas(const TRectIGd& r, vector2D* v) {
@@ -141,9 +136,9 @@ void TRectSelector::Pinta(TVistaRectSelector& vista, TDibujoRectSelector& d) {
   const double m2 = std::fabs(rect.right - rect.left) * std::fabs(rect.bottom - rect.top);
   TUnidades u;
   const double km2 = u.Convierte(m2, TEnumTipoMagnitudes(17), TEnumUnidades(110), TEnumUnidades(112));
-  d.linea1 = Texto_Idioma(109);
+  d.linea1 = Texto_Idioma("VeduzIZU", 109);
   d.linea1 << ": " << km2 << " Km2";
-  d.linea2 = Texto_Idioma(139);
+  d.linea2 = Texto_Idioma("VeduzIZU", 139);
   d.linea2 << ": " << km2 * valorKm2 << " " << texto;
 
   const TSizeIG t1 = vista.GetTextExtent(d.linea1.c_str());

@@ -7,6 +7,7 @@
 #include "foundation/coords/puntocoorde.h"
 #include "foundation/coords/puntoutm.h"
 #include "foundation/coords/rectcoord.h"
+#include "foundation/maths/units.h"
 #include "proj_ref.h"
 
 namespace {
@@ -305,6 +306,32 @@ TEST(ProyeccionUTM, NoCheckPoints) {
   VectorS<vector3D> v(2, 2);
   int d = 0;
   EXPECT_FALSE(p.Get_Puntos_Comprovacion(g, v, d));
+}
+
+}  // namespace
+
+namespace {
+
+// Names shown to users come from the language file once it is installed.
+TEST(ProyeccionUTM, NamesFromTheLanguageFile) {
+  TProyeccionUTM p(31, false);
+  EXPECT_STREQ(p.Nombre_Trad(), "Universal Transverse Mercator");
+  EXPECT_STREQ(p.Descripcion().c_str(), "Universal Transverse Mercator Zone 31 South");
+  const TUnidadesEntorno antes = TUnidades::Entorno();
+  TUnidadesEntorno e = antes;
+  e.TextoIdioma = [](const char* seccion, int numero) -> const char* {
+    if (std::string(seccion) == "Mapas" && numero == 19) return "UTM universal";
+    if (std::string(seccion) == "VeduzIZU" && numero == 12) return "&Huso";
+    return nullptr;
+  };
+  TUnidades::SetEntorno(e);
+  EXPECT_STREQ(p.Nombre_Trad(), "UTM universal");
+  EXPECT_STREQ(p.Descripcion().c_str(), "UTM universal Huso 31 South");
+  TParamsProy lista;
+  p.GetParams(lista, true);
+  EXPECT_STREQ(lista[0].nombre.c_str(), "&Huso");
+  EXPECT_STREQ(lista[1].nombre.c_str(), "North");  // no text 230: the fixed caption
+  TUnidades::SetEntorno(antes);
 }
 
 }  // namespace
