@@ -17,6 +17,7 @@
 
 #include "foundation/files/fichero_qor.h"
 #include "foundation/text/stringerr.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -156,41 +157,20 @@ BENCHMARK(BM_Lines_getline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lines_TFicheroQOR)->Arg(0x9)->Arg(0x1009)->Unit(benchmark::kMillisecond);
 
 // Prints every stream run against its library baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const std::pair<const char*, const char*> pairs[] = {
-        {"BM_Write_TFicheroQOR/18", "BM_Write_fwrite"},     {"BM_Write_TFicheroQOR/1042", "BM_Write_fwrite"},
-        {"BM_Read_TFicheroQOR/1", "BM_Read_fread"},         {"BM_Read_TFicheroQOR/1025", "BM_Read_fread"},
-        {"BM_Read_TFicheroQOR/4097", "BM_Read_fread"},      {"BM_Lines_TFicheroQOR/9", "BM_Lines_getline"},
-        {"BM_Lines_TFicheroQOR/4105", "BM_Lines_getline"},
-    };
-    std::printf("\nstream time / library time (goal: 1.3 or less)\n");
-    for (const auto& [stream, base] : pairs) {
-      auto s = times_.find(stream), b = times_.find(base);
-      if (s == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::printf("  %-28s / %-18s %5.2f\n", stream, base, s->second / b->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Data::Get();
-  RatioReporter reporter;
+  RatioReporter reporter("stream time / library time (goal: 1.3 or less)",
+                         {{"BM_Write_TFicheroQOR/18", "BM_Write_fwrite"},
+                          {"BM_Write_TFicheroQOR/1042", "BM_Write_fwrite"},
+                          {"BM_Read_TFicheroQOR/1", "BM_Read_fread"},
+                          {"BM_Read_TFicheroQOR/1025", "BM_Read_fread"},
+                          {"BM_Read_TFicheroQOR/4097", "BM_Read_fread"},
+                          {"BM_Lines_TFicheroQOR/9", "BM_Lines_getline"},
+                          {"BM_Lines_TFicheroQOR/4105", "BM_Lines_getline"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

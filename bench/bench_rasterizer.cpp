@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/bitmaps/rasterizer.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -161,36 +162,14 @@ BENCHMARK(BM_Lines_Rasterizer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lines_Cairo)->Unit(benchmark::kMillisecond);
 
 // Prints each rasterizer run against its Cairo counterpart.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const std::pair<const char*, const char*> pairs[] = {{"BM_Polygons_Rasterizer", "BM_Polygons_Cairo"},
-                                                         {"BM_Lines_Rasterizer", "BM_Lines_Cairo"}};
-    std::printf("\nrasterizer time / Cairo time (below 1: the rasterizer is faster)\n");
-    for (const auto& [ours, theirs] : pairs) {
-      auto a = times_.find(ours), b = times_.find(theirs);
-      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::printf("  %-24s / %-18s %5.2f\n", ours, theirs, a->second / b->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Shapes::Get();
-  RatioReporter reporter;
+  RatioReporter reporter("rasterizer time / Cairo time (below 1: the rasterizer is faster)",
+                         {{"BM_Polygons_Rasterizer", "BM_Polygons_Cairo"}, {"BM_Lines_Rasterizer", "BM_Lines_Cairo"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/text/dstring.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -172,28 +173,6 @@ void ParseDoubleStrtod(benchmark::State& state) {
 }
 
 // Prints as usual and keeps each run's time for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatios(const std::vector<std::string>& ops) const {
-    std::printf("\n%-16s %14s\n", "operation", "DString/base");
-    for (const std::string& op : ops) {
-      const auto d = times_.find(op + "/DString");
-      const auto b = times_.find(op + "/baseline");
-      if (d == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::printf("%-16s %14.2f\n", op.c_str(), d->second / b->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -209,16 +188,16 @@ int main(int argc, char** argv) {
       {"FormatInt", FormatIntDString, FormatIntSnprintf},
       {"ParseDouble", ParseDoubleDatof, ParseDoubleStrtod},
   };
-  std::vector<std::string> ops;
+  RatioReporter::Pairs ratios;
   for (const Pair& p : pairs) {
-    ops.push_back(p.op);
-    benchmark::RegisterBenchmark((std::string(p.op) + "/DString").c_str(), p.mine);
-    benchmark::RegisterBenchmark((std::string(p.op) + "/baseline").c_str(), p.base);
+    const std::string mine = std::string(p.op) + "/DString", base = std::string(p.op) + "/baseline";
+    ratios.emplace_back(mine, base);
+    benchmark::RegisterBenchmark(mine.c_str(), p.mine);
+    benchmark::RegisterBenchmark(base.c_str(), p.base);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  RatioReporter reporter("DString time / baseline time", ratios);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios(ops);
   benchmark::Shutdown();
   return 0;
 }

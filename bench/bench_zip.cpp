@@ -21,6 +21,7 @@
 
 #include "foundation/files/zip_archive.h"
 #include "platform/process.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -215,33 +216,6 @@ BENCHMARK(BM_Pack_ZipCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Unpack_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Unpack_UnzipCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !r.error_occurred)
-        times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const std::pair<const char*, const char*> pairs[] = {
-        {"BM_Pack_Ours/real_time", "BM_Pack_ZipCommand/real_time"},
-        {"BM_Unpack_Ours/real_time", "BM_Unpack_UnzipCommand/real_time"},
-    };
-    std::printf("\n%.0f MB in %d files; our time / command time\n", double(Data::Get().bytes()) / (1024 * 1024),
-                Data::Get().files());
-    for (const auto& [ours, cmd] : pairs) {
-      auto o = times_.find(ours), c = times_.find(cmd);
-      if (o == times_.end() || c == times_.end() || c->second <= 0) continue;
-      std::printf("  %-26s / %-34s %5.2f\n", ours, cmd, o->second / c->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,7 +225,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_zip: could not make the data or run zip\n");
     return 1;
   }
-  RatioReporter reporter;
+  char titulo[96];
+  std::snprintf(titulo, sizeof titulo, "%.0f MB in %d files; our time / command time",
+                double(Data::Get().bytes()) / (1024 * 1024), Data::Get().files());
+  RatioReporter reporter(titulo, {{"BM_Pack_Ours/real_time", "BM_Pack_ZipCommand/real_time"},
+                                  {"BM_Unpack_Ours/real_time", "BM_Unpack_UnzipCommand/real_time"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
