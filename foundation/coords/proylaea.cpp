@@ -159,12 +159,7 @@ void TProyeccionLambert_AzimuthalEqualArea::GetParams(TParamsProy& list, bool) {
 
 bool TProyeccionLambert_AzimuthalEqualArea::LeeDatosStandard(const TDatosProyeccion& data, EProyeccion code,
                                                              TStringErr& error) {
-  if (data.claves != 1023) {
-    error = "parameter mask error";
-    return false;
-  }
-  tipo = code;
-  nombreID = data.nombre;
+  if (!Toma_Datos_Standard(data, code, 1023, error)) return false;
   lon0 = data.Lon_Origen;
   lat0 = data.Lat_Origen;
   fe = data.Falso_Este;

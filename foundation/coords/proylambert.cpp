@@ -177,12 +177,7 @@ void TProyeccionLambert_1SP::GetParams(TParamsProy& list, bool) {
 }
 
 bool TProyeccionLambert_1SP::LeeDatosStandard(const TDatosProyeccion& data, EProyeccion code, TStringErr& error) {
-  if (data.claves != 255) {
-    error = "parameter mask error";
-    return false;
-  }
-  tipo = code;
-  nombreID = data.nombre;
+  if (!Toma_Datos_Standard(data, code, 255, error)) return false;
   lon0 = data.Lon_Origen;
   lat0 = data.Lat_Origen;
   fe = data.Falso_Este;
@@ -329,12 +324,7 @@ void TProyeccionLambert_2SP::GetParams(TParamsProy& list, bool editable) {
 }
 
 bool TProyeccionLambert_2SP::LeeDatosStandard(const TDatosProyeccion& data, EProyeccion code, TStringErr& error) {
-  if (data.claves != 1023) {
-    error = "parameter mask error";
-    return false;
-  }
-  tipo = code;
-  nombreID = data.nombre;
+  if (!Toma_Datos_Standard(data, code, 1023, error)) return false;
   lat1 = data.Lat1;
   lat2 = data.Lat2;
   lon0 = data.Lon_Origen;

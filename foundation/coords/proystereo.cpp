@@ -112,12 +112,7 @@ void TProyeccionStereographic::GetParams(TParamsProy& lista, bool editable) {
 
 bool TProyeccionStereographic::LeeDatosStandard(const TDatosProyeccion& datos, EProyeccion codigo,
                                                 TStringErr& error) {
-  if (datos.claves != kMascaraCompleta) {
-    error = "parameter mask error";
-    return false;
-  }
-  tipo = codigo;
-  nombreID = datos.nombre;
+  if (!Toma_Datos_Standard(datos, codigo, kMascaraCompleta, error)) return false;
   lat0 = datos.Lat_Origen;
   lon0 = datos.Lon_Origen;
   fe = datos.Falso_Este;
@@ -269,12 +264,7 @@ void TProyeccionObliqueStereographic::GetParams(TParamsProy& lista, bool editabl
 
 bool TProyeccionObliqueStereographic::LeeDatosStandard(const TDatosProyeccion& datos, EProyeccion codigo,
                                                        TStringErr& error) {
-  if (datos.claves != kMascaraCompleta) {
-    error = "parameter mask error";
-    return false;
-  }
-  tipo = codigo;
-  nombreID = datos.nombre;
+  if (!Toma_Datos_Standard(datos, codigo, kMascaraCompleta, error)) return false;
   lat0 = datos.Lat_Origen;
   lon0 = datos.Lon_Origen;
   fe = datos.Falso_Este;

@@ -176,12 +176,7 @@ bool TProyeccionTransversalMercator::Calculos() { return Parametros_Validos(dato
 
 bool TProyeccionTransversalMercator::LeeDatosStandard(const TDatosProyeccion& d, EProyeccion codigo,
                                                       TStringErr& error) {
-  if (d.claves != 255) {
-    error = "parameter mask error";
-    return false;
-  }
-  tipo = codigo;
-  nombreID = d.nombre;
+  if (!Toma_Datos_Standard(d, codigo, 255, error)) return false;
   datos.Lat_Origen = d.Lat_Origen;
   datos.Lon_Origen = d.Lon_Origen;
   datos.Falso_Este = d.Falso_Este;

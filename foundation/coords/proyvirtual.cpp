@@ -122,6 +122,15 @@ bool TProyeccionVirtual::LeeDatosStandard(const TDatosProyeccion& datos, EProyec
   return true;
 }
 
+bool TProyeccionVirtual::Toma_Datos_Standard(const TDatosProyeccion& datos, EProyeccion codigo, uint32_t mascara,
+                                             TStringErr& error) {
+  if (datos.claves != mascara) {
+    error = "parameter mask error";
+    return false;
+  }
+  return TProyeccionVirtual::LeeDatosStandard(datos, codigo, error);
+}
+
 bool TProyeccionVirtual::Proyeccion_Con_Sistema_Publico() const { return false; }
 bool TProyeccionVirtual::Proyeccion_Publica(bool) const { return false; }
 

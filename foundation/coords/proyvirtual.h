@@ -154,4 +154,10 @@ class TProyeccionVirtual {
   int Datum_Preferido() const { return datumPreferido; }
   // Formulas do not wrap longitudes into +-180.
   static double adjust_lon(double x) { return x; }
+
+ protected:
+  // The common start of a class's LeeDatosStandard: the record's keys must
+  // be exactly `mascara` ("parameter mask error"); then code and identifier
+  // as the default takes them.
+  bool Toma_Datos_Standard(const TDatosProyeccion& datos, EProyeccion codigo, uint32_t mascara, TStringErr& error);
 };
