@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/temp_folder.h"
+
 namespace exif_test {
 
 using Bytes = std::vector<uint8_t>;
@@ -186,22 +188,6 @@ inline Bytes RawJpeg(const Bytes& payload, int lengthField = -1) {
   b.insert(b.end(), tail.begin(), tail.end());
   return b;
 }
-
-class TempFolder {
- public:
-  TempFolder() {
-    char t[] = "/tmp/vornalis_exif_XXXXXX";
-    if (mkdtemp(t)) path_ = t;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  std::string operator/(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 inline bool HaveExiftool() { return access("/usr/bin/exiftool", X_OK) == 0; }
 

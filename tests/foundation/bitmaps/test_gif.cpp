@@ -10,6 +10,7 @@
 #include "foundation/bitmaps/gif.h"
 #include "foundation/files/fichero_qor_datos.h"
 #include "foundation/text/stringerr.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -386,9 +387,10 @@ TEST(Gif, RoundTripsAnimationWithTransparencyAndTimes) {
 }
 
 TEST(Gif, FilesByNameRoundTripAndReportNames) {
-  char folder[] = "/tmp/gif_testXXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/a.gif";
+  TempFolder carpeta;
+  ASSERT_TRUE(carpeta.ok());
+  const std::string& folder = carpeta.path();
+  const std::string path = folder + "/a.gif";
   TDibIG d, back;
   Noise(d, 9, 9, 8, 3, false);
   ASSERT_TRUE(Guarda_GIF2(TStringNomFitx(path.c_str()), d));
@@ -396,11 +398,11 @@ TEST(Gif, FilesByNameRoundTripAndReportNames) {
   ASSERT_TRUE(Lee_GIF2(TStringNomFitx(path.c_str()), back, err)) << err.c_str();
   ExpectSamePixels(d, back);
 
-  const std::string missing = std::string(folder) + "/none.gif";
+  const std::string missing = folder + "/none.gif";
   EXPECT_FALSE(Lee_GIF2(TStringNomFitx(missing.c_str()), back, err));
   EXPECT_EQ(std::string(err.c_str()), "Error opening gif:" + missing);
 
-  const std::string bad = std::string(folder) + "/bad.gif";
+  const std::string bad = folder + "/bad.gif";
   FILE* f = fopen(bad.c_str(), "wb");
   fputs("GIF9", f);
   fclose(f);
@@ -411,9 +413,6 @@ TEST(Gif, FilesByNameRoundTripAndReportNames) {
   ASSERT_TRUE(deep.Crea(2, 2, 24));
   EXPECT_FALSE(Guarda_GIF2(TStringNomFitx(path.c_str()), deep));
   ASSERT_TRUE(Lee_GIF2(TStringNomFitx(path.c_str()), back, err));  // the old file is intact
-  unlink(bad.c_str());
-  unlink(path.c_str());
-  rmdir(folder);
 }
 
 // ---- Hostile files ----

@@ -14,6 +14,7 @@
 #include "foundation/files/iterador_fitx.h"
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/stringerr.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -358,14 +359,15 @@ TEST_F(Descripciones, KeywordPrjRead) {
 }
 
 TEST_F(Descripciones, PrjFileBesideTheExport) {
-  char dir[] = "/tmp/vornalis_prjXXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string tif = std::string(dir) + "/mapa.tif";
+  TempFolder carpeta;
+  ASSERT_TRUE(carpeta.ok());
+  const std::string& dir = carpeta.path();
+  const std::string tif = dir + "/mapa.tif";
   TProyeccion p;
   TStringErr_i e;
   ASSERT_TRUE(Imp("4,Lambert 2SP,40,44,42,3,700000,6600000,", p, e));
   ASSERT_TRUE(p.Grava_PRJ(TStringNomFitx(tif.c_str()), e, 0)) << e.c_str();
-  const std::string prj = std::string(dir) + "/mapa.PRJ";
+  const std::string prj = dir + "/mapa.PRJ";
   TProyeccion q;
   int datum = -5;
   ASSERT_TRUE(q.Lee_PRJ(TStringNomFitx(prj.c_str()), e, datum)) << e.c_str();
@@ -377,7 +379,7 @@ TEST_F(Descripciones, PrjFileBesideTheExport) {
   ASSERT_TRUE(r.Lee_PRJ(TStringNomFitx(prj.c_str()), e, datum));
   EXPECT_TRUE(p == r);
   // Too large to be a PRJ file.
-  const std::string grande = std::string(dir) + "/grande.prj";
+  const std::string grande = dir + "/grande.prj";
   FILE* f = std::fopen(grande.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   const std::string bloque(1024, ' ');
@@ -386,8 +388,6 @@ TEST_F(Descripciones, PrjFileBesideTheExport) {
   e.Vacia();
   EXPECT_FALSE(r.Lee_PRJ(TStringNomFitx(grande.c_str()), e, datum));
   EXPECT_EQ(e, "PRJ file too large");
-  TStringErr_i b;
-  TIteradorFitx::Borra_Carpeta(dir, b, nullptr, true);
 }
 
 // ---- Well-known text ----

@@ -22,6 +22,7 @@
 #include "foundation/text/stringerr.h"
 #include "proj_ref.h"
 #include "proy_prueba.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -512,14 +513,15 @@ TEST_F(TransversalMercator, DefinitionText) {
 }
 
 TEST_F(TransversalMercator, DefinitionFile) {
-  char dir[] = "/tmp/vornalis_tmXXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string bueno = std::string(dir) + "/VornaTMProy_GK3.dat";
+  TempFolder carpeta;
+  ASSERT_TRUE(carpeta.ok());
+  const std::string& dir = carpeta.path();
+  const std::string bueno = dir + "/VornaTMProy_GK3.dat";
   FILE* f = std::fopen(bueno.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fputs(kDefinicion, f);
   std::fclose(f);
-  const std::string grande = std::string(dir) + "/VornaTMProy_big.dat";
+  const std::string grande = dir + "/VornaTMProy_big.dat";
   f = std::fopen(grande.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fputs(kDefinicion, f);
@@ -548,12 +550,8 @@ TEST_F(TransversalMercator, DefinitionFile) {
   EXPECT_FALSE(q.Lee(grande.c_str(), error));
   EXPECT_EQ(error, "TM definition file too large");
   TProyeccion_TM_File r(EProyeccion(103));
-  EXPECT_FALSE(r.Lee((std::string(dir) + "/none.dat").c_str(), error));
+  EXPECT_FALSE(r.Lee((dir + "/none.dat").c_str(), error));
   EXPECT_FALSE(error.IsEmpty());
-
-  std::remove(bueno.c_str());
-  std::remove(grande.c_str());
-  rmdir(dir);
 }
 
 // Every definition shipped with the program reads and projects as PROJ

@@ -1,0 +1,28 @@
+#pragma once
+// A private folder under /tmp for one test, removed with all it holds.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char t[] = "/tmp/vornalis_test_XXXXXX";
+    if (mkdtemp(t)) path_ = t;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  bool ok() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }
+  std::string operator/(const char* name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
