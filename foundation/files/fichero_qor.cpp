@@ -4,6 +4,7 @@
 #include "foundation/runtime/dirwatcher.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,8 +117,6 @@ void files_detail::AvisaModificado(const TStringNomFitx& name) {
 
 namespace {
 
-std::string TempName(const TStringNomFitx& name) { return std::string(name.c_str()) + ".$$$"; }
-
 // Makes a rename durable: the folder's entry is written down too.
 void SyncFolder(const std::string& path) {
   std::string folder = path;
@@ -128,6 +128,71 @@ void SyncFolder(const std::string& path) {
     ::close(fd);
   }
 }
+
+std::string TempName(const TStringNomFitx& name) { return std::string(name.c_str()) + ".$$$"; }
+
+// Temporaries of the safe saves open in this process. Each save also holds
+// an flock on its temporary, so a save in another process sees it busy.
+std::mutex g_tempMutex;
+std::set<std::string> g_tempsEnUso;
+
+// Claims "name.$$$" for one save and returns the descriptor that holds its
+// lock, or -1 with err filled. The temporary is created anew with O_EXCL and
+// O_NOFOLLOW, so neither a planted link nor another save of the same file is
+// ever written through. A leftover of an interrupted save is dealt with
+// first, as the settings files recover theirs: it becomes the file when the
+// file is missing (it may hold the only copy), otherwise it is removed.
+int ReservaTemporal(const std::string& target, const std::string& tmp, TStringErr* err) {
+  {
+    std::lock_guard<std::mutex> g(g_tempMutex);
+    if (!g_tempsEnUso.insert(tmp).second) {
+      ErrSet(err, "File " + target + " is already being saved.");
+      return -1;
+    }
+  }
+  auto refuse = [&](const std::string& text) {
+    std::lock_guard<std::mutex> g(g_tempMutex);
+    g_tempsEnUso.erase(tmp);
+    ErrSet(err, text);
+    return -1;
+  };
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::flock(fd, LOCK_EX | LOCK_NB);
+      return fd;
+    }
+    if (errno != EEXIST) return refuse("Error creating file: " + tmp);
+    struct stat st;
+    if (::lstat(tmp.c_str(), &st) != 0) continue;  // gone meanwhile
+    if (!S_ISREG(st.st_mode)) return refuse("Refused: " + tmp + " is not a regular file.");
+    int old = ::open(tmp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (old < 0) return refuse("Error creating file: " + tmp);
+    if (::flock(old, LOCK_EX | LOCK_NB) != 0) {
+      ::close(old);
+      return refuse("File " + target + " is already being saved.");
+    }
+    struct stat tst;
+    if (::stat(target.c_str(), &tst) != 0 && errno == ENOENT) {
+      if (::rename(tmp.c_str(), target.c_str()) == 0) {
+        SyncFolder(target);
+        Informa(92005, ("TFicheroQOR: recovered " + target + " from its temporary file").c_str(), eWarnWarning);
+      }
+    } else {
+      ::unlink(tmp.c_str());
+    }
+    ::close(old);
+  }
+  return refuse("Error creating file: " + tmp);
+}
+
+void LiberaTemporal(const std::string& tmp, int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+  std::lock_guard<std::mutex> g(g_tempMutex);
+  g_tempsEnUso.erase(tmp);
+}
+
 
 // Raw copy between two local paths, for backups and the seed of a safe
 // save that appends. The target is written in place.
@@ -233,17 +298,22 @@ bool TFicheroQOR::Abre(const TStringNomFitx& path_in, int mode, TStringErr* err,
   const bool temporal = (m & FQ_SAFE_SAVE) != 0;
   if (temporal) {
     openPath = TempName(path).c_str();
+    if (local && (tempFd_ = ReservaTemporal(path.c_str(), openPath.c_str(), err)) < 0) return false;
     // Appending or updating through a temporary starts from the target's
     // bytes, or the commit would keep only what this stream wrote.
     if (local && (m & (FQ_APPEND | FQ_UPDATE)) && LocalExiste(path.c_str()) && !CopyLocal(path, openPath)) {
       ComposeStringError(err, true, openPath, nullptr);
       ::unlink(openPath.c_str());
+      LiberaTemporal(openPath.c_str(), tempFd_);
       return false;
     }
   }
   modo = m;
   if (!be->Abre(openPath, m, err, monitor)) {
-    if (temporal) ::unlink(openPath.c_str());
+    if (temporal) {
+      ::unlink(openPath.c_str());
+      LiberaTemporal(openPath.c_str(), tempFd_);
+    }
     return false;
   }
   modo = m;
@@ -351,6 +421,12 @@ bool TFicheroQOR::CierraEx(bool apply, TStringErr* err) {
 bool TFicheroQOR::CierraSafeSave(bool apply, bool closed, TStringErr* err) {
   viaTemporal_ = false;
   const std::string tmp = TempName(nombre);
+  // The claim on the temporary ends with this close, whatever its outcome.
+  struct Libera {
+    const std::string& tmp;
+    int& fd;
+    ~Libera() { LiberaTemporal(tmp, fd); }
+  } libera{tmp, tempFd_};
   if (!closed) {
     // The temporary may be incomplete: it never replaces the target.
     ::unlink(tmp.c_str());

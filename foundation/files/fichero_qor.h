@@ -349,6 +349,7 @@ class TFicheroQOR {
  private:
   TFicheroQOR_Base* backend_ = nullptr;
   bool viaTemporal_ = false;
+  int tempFd_ = -1;               // holds the lock on a safe save's temporary
   int64_t memberStart_ = 0;
   int64_t memberLen_ = 0;
   bool esMiembro_ = false;        // a view of one member of a container

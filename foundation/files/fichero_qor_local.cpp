@@ -148,6 +148,9 @@ bool TFicheroQOR_win64::Abre(const TStringNomFitx& path, int& mode, TStringErr* 
     return false;
   }
   std::string p = Resolve(path.c_str(), access == FQ_READ);
+  // A safe save's temporary was just created by the stream: never follow a
+  // link put in its place.
+  if (mode & FQ_SAFE_SAVE) flags |= O_NOFOLLOW;
   fd_ = ::open(p.c_str(), flags | O_CLOEXEC, 0666);
   if (fd_ >= 0 && IsDirFd(fd_)) {
     ::close(fd_);
@@ -245,6 +248,9 @@ bool TFicheroQOR_stdio::Abre(const TStringNomFitx& path, int& mode, TStringErr* 
   else throw "Error en TFicheroQOR::Abre";
   const bool mustExist = !(flags & O_CREAT);
   std::string p = Resolve(path.c_str(), mustExist);
+  // A safe save's temporary was just created by the stream: never follow a
+  // link put in its place.
+  if (mode & FQ_SAFE_SAVE) flags |= O_NOFOLLOW;
   fd_ = ::open(p.c_str(), flags | O_CLOEXEC, 0666);
   if (fd_ >= 0 && IsDirFd(fd_)) {
     ::close(fd_);

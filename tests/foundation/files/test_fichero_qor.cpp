@@ -1,7 +1,10 @@
 // The stream class: opening, back-end choice, BOMs, cache, safe save,
 // member views and closing.
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -288,6 +291,72 @@ TEST_F(SafeSave, AnExceptionInTheWriterDoesNotCommit) {
   }
   EXPECT_EQ(ReadFile(target), B("old content"));
   EXPECT_FALSE(Exists(target + ".$$$"));
+}
+
+// "name.$$$" is claimed exclusively: a second save of the same file, a save
+// of another process (which holds a lock on it) and a link planted in its
+// place are refused and left alone; a leftover of an interrupted save is
+// taken as the file when the file is missing, otherwise removed.
+TEST_F(SafeSave, TheTemporaryIsClaimedExclusively) {
+  const std::string tmpName = target + ".$$$";
+  TStringErr_i err;
+  {
+    TFicheroQOR first, second;
+    ASSERT_TRUE(first.Abre(path, FQ_WRITE | FQ_TEXT | FQ_NO_BOM | FQ_SAFE_SAVE));
+    first << "first";
+    EXPECT_FALSE(second.Abre(path, FQ_WRITE | FQ_TEXT | FQ_SAFE_SAVE, &err));
+    EXPECT_NE(S(err).find("already being saved"), std::string::npos) << S(err);
+    EXPECT_TRUE(first.CierraEx(true, &err));
+  }
+  EXPECT_EQ(ReadFile(target), B("first"));
+
+  WriteFile(tmpName, B("other process"));
+  {
+    const int fd = open(tmpName.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    TFicheroQOR f;
+    EXPECT_FALSE(f.Abre(path, FQ_WRITE | FQ_SAFE_SAVE, &err));
+    EXPECT_NE(S(err).find("already being saved"), std::string::npos) << S(err);
+    close(fd);
+  }
+  EXPECT_EQ(ReadFile(tmpName), B("other process"));
+  EXPECT_EQ(ReadFile(target), B("first"));
+
+  unlink(tmpName.c_str());
+  const std::string victim = tmp("victim.txt");
+  WriteFile(victim, B("victim"));
+  ASSERT_EQ(symlink(victim.c_str(), tmpName.c_str()), 0);
+  {
+    TFicheroQOR f;
+    EXPECT_FALSE(f.Abre(path, FQ_WRITE | FQ_TEXT | FQ_SAFE_SAVE, &err));
+    EXPECT_NE(S(err).find("not a regular file"), std::string::npos) << S(err);
+  }
+  EXPECT_EQ(ReadFile(victim), B("victim"));
+  EXPECT_EQ(ReadFile(target), B("first"));
+  unlink(tmpName.c_str());
+
+  // A leftover beside its file is stale: the new save goes ahead.
+  WriteFile(tmpName, B("stale"));
+  {
+    TFicheroQOR f;
+    ASSERT_TRUE(f.Abre(path, FQ_WRITE | FQ_TEXT | FQ_NO_BOM | FQ_SAFE_SAVE, &err)) << S(err);
+    f << "second";
+  }
+  EXPECT_EQ(ReadFile(target), B("second"));
+  EXPECT_FALSE(Exists(tmpName));
+
+  // A leftover without its file may be the only copy: it becomes the file,
+  // and survives a save that is then thrown away.
+  unlink(target.c_str());
+  WriteFile(tmpName, B("only copy"));
+  {
+    TFicheroQOR f;
+    ASSERT_TRUE(f.Abre(path, FQ_WRITE | FQ_TEXT | FQ_SAFE_SAVE, &err)) << S(err);
+    f << "abandoned";
+    EXPECT_TRUE(f.CierraEx(false, &err));
+  }
+  EXPECT_EQ(ReadFile(target), B("only copy"));
+  EXPECT_FALSE(Exists(tmpName));
 }
 
 TEST_F(SafeSave, AppendingThroughATemporaryKeepsTheOldBytes) {
