@@ -15,7 +15,7 @@ constexpr double kRadio = 6371000.0;
 double Rumbo_a_AnguloMat(double r) { return kPi / 2 - r; }
 
 struct Elipse {
-  double a, e2, c;
+  double a, e2, ep2, c;
 };
 
 bool Elipse_De(int datum, Elipse& out) {
@@ -23,6 +23,7 @@ bool Elipse_De(int datum, Elipse& out) {
   if (!Datum_Provider().Elipsoide(datum, e)) return false;
   out.a = e.a;
   out.e2 = e.e2;
+  out.ep2 = e.ep2;
   out.c = e.a / std::sqrt(1 - e.e2);  // a^2 / b
   return true;
 }
@@ -68,7 +69,9 @@ double Distancia_Grados(const TPuntoGrados& a, const TPuntoGrados& b, EAlgoritmo
       if (!Elipse_De(0, el)) return -1.0;
       double f1 = kPi * a.y / 180, f2 = kPi * b.y / 180, l1 = kPi * a.x / 180, l2 = kPi * b.x / 180;
       double fm = (f1 + f2) / 2;
-      double n2 = el.e2 * std::cos(fm) * std::cos(fm);
+      // The series is Bowring's: its eta squared takes the second
+      // eccentricity (the first one put the result 67 ppm off).
+      double n2 = el.ep2 * std::cos(fm) * std::cos(fm);
       double V2 = 1 + n2;
       double h = (l2 - l1) / 2, g = (f2 - f1) / 2 / V2;
       double A = std::sin(g) * std::cos(h), B = std::sin(h) * std::cos(fm);
@@ -169,7 +172,7 @@ bool Demora_Dist_Grados(const TPuntoGrados& a, const TPuntoGrados& b, double& di
   if (!Elipse_De(-1, el)) return false;
   double f1 = kPi * a.y / 180, f2 = kPi * b.y / 180, l1 = -kPi * a.x / 180, l2 = -kPi * b.x / 180;
   double fm = (f1 + f2) / 2;
-  double n2 = el.e2 * std::cos(fm) * std::cos(fm);
+  double n2 = el.ep2 * std::cos(fm) * std::cos(fm);  // as in Distancia
   double V2 = 1 + n2;
   double h = (l2 - l1) / 2, g = (f2 - f1) / 2 / V2;
   double A = std::sin(g) * std::cos(h), B = std::sin(h) * std::cos(fm);

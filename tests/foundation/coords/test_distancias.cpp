@@ -23,9 +23,25 @@ TEST(Distancias, Algorithms) {
   EXPECT_EQ(Distancia(TPuntoCoord(), b, DISTANCIA_POR_DEFECTO), -1.0);
   EXPECT_GT(Distancia(TPuntoCoord(), b, DISTANCIA_UTM), 0);  // no emptiness test
   EXPECT_FLOAT_EQ(Distancia_Grados(TPuntoGrados(0, 0), TPuntoGrados(1, 1), DISTANCIA_RAPIDA), 189031.375f);
-  EXPECT_NEAR(Distancia(C(0, 0), C(0, 1), DISTANCIA_ELIPSOIDAL), 110574, 200);
-  EXPECT_NEAR(Distancia(C(0, 0), C(1, 0), DISTANCIA_ELIPSOIDAL), 111319, 200);
   EXPECT_EQ(Distancia_Grados(TPuntoGrados(0, 0), TPuntoGrados(1, 1), static_cast<EAlgoritmoDistancia>(9)), 0);
+}
+
+// The mid-latitude series against geodesics on WGS 84 (geod -I of PROJ
+// 9.1.1). 5 cm covers the stored positions' fixed-point step; the series
+// itself is within 3 cm at these lengths. Taking the first eccentricity for
+// the second one, as the series was once written, puts it 7 m off per degree.
+TEST(Distancias, EllipsoidalSeries) {
+  struct {
+    double lon1, lat1, lon2, lat2, metres;
+  } const rows[] = {
+      {0, 0, 0, 1, 110574.389},
+      {0, 0, 1, 0, 111319.491},
+      {2, 41, 2.9, 42.2, 152944.683},
+      {-70, -33, -69, -34.5, 190433.474},
+  };
+  for (const auto& r : rows)
+    EXPECT_NEAR(Distancia(C(r.lon1, r.lat1), C(r.lon2, r.lat2), DISTANCIA_ELIPSOIDAL), r.metres, 0.05)
+        << r.lon1 << " " << r.lat1 << " " << r.lon2 << " " << r.lat2;
 }
 
 TEST(Distancias, UtmAcrossZones) {
