@@ -261,6 +261,15 @@ class TDibIG {
   bool SetPixelIndex(int x, int y, unsigned index) { return SetPixel(x, y, int(index)); }
   bool SetPixel(int x, int y, TColorIG colour, int alpha);
   bool SetPixelAlpha(int x, int y, int alpha) { return SetPixel(x, y, GetPixel(x, y), alpha); }
+  // Fills every pixel (each stripe of a banded bitmap the same way). The
+  // channel order is not the same at every depth, and callers rely on it:
+  // 32 bits: each word of the whole buffer, row padding included, is the
+  //   colour (bytes R, G, B, A), red and blue exchanged when `bgr` is set;
+  // 24 bits: each pixel's bytes are B, G, R whatever `bgr` says — unlike
+  //   SetPixel, which writes R, G, B while `bgr` is clear;
+  // 16 bits: 5-6-5 with red in the top bits whatever `bgr` says, as SetPixel
+  //   writes it (GetPixel then reads red and blue exchanged unless `bgr`);
+  // 8 bits or fewer: the palette index nearest the colour (0 when none).
   void SetAllPixels(TColorIG colour);
   void SetAllIndexs(int index);
   void SetAllBytes8(int value);
