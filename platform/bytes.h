@@ -104,6 +104,8 @@ class ByteReader {
   void SetOrder(ByteOrder order) { order_ = order; }
   ByteOrder Order() const { return order_; }
 
+  // The whole range, from offset 0.
+  const uint8_t* Data() const { return p_; }
   size_t Size() const { return size_; }
   size_t Position() const { return pos_; }
   size_t Left() const { return size_ - pos_; }
