@@ -23,62 +23,49 @@ enum class ByteOrder : uint8_t { Little, Big };
 
 namespace bytes_detail {
 template <typename T>
-inline T FromLE(T v) {
-  if constexpr (std::endian::native == std::endian::little || sizeof(T) == 1) return v;
-  else if constexpr (sizeof(T) == 2) return static_cast<T>(__builtin_bswap16(v));
+inline T Swap(T v) {
+  if constexpr (sizeof(T) == 2) return static_cast<T>(__builtin_bswap16(v));
   else if constexpr (sizeof(T) == 4) return static_cast<T>(__builtin_bswap32(v));
   else return static_cast<T>(__builtin_bswap64(v));
 }
+// Between the host's order and little- or big-endian (the same both ways).
 template <typename T>
-inline T FromBE(T v) {
-  if constexpr (std::endian::native == std::endian::big || sizeof(T) == 1) return v;
-  else if constexpr (sizeof(T) == 2) return static_cast<T>(__builtin_bswap16(v));
-  else if constexpr (sizeof(T) == 4) return static_cast<T>(__builtin_bswap32(v));
-  else return static_cast<T>(__builtin_bswap64(v));
+inline T LE(T v) {
+  return std::endian::native == std::endian::little ? v : Swap(v);
 }
 template <typename T>
-inline T Raw(const void* p) {
+inline T BE(T v) {
+  return std::endian::native == std::endian::big ? v : Swap(v);
+}
+template <typename T>
+inline T Get(const void* p) {
   T v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
+template <typename T>
+inline void Put(void* p, T v) {
+  std::memcpy(p, &v, sizeof v);
+}
 }  // namespace bytes_detail
 
-inline uint16_t LoadLE16(const void* p) { return bytes_detail::FromLE(bytes_detail::Raw<uint16_t>(p)); }
-inline uint32_t LoadLE32(const void* p) { return bytes_detail::FromLE(bytes_detail::Raw<uint32_t>(p)); }
-inline uint64_t LoadLE64(const void* p) { return bytes_detail::FromLE(bytes_detail::Raw<uint64_t>(p)); }
-inline uint16_t LoadBE16(const void* p) { return bytes_detail::FromBE(bytes_detail::Raw<uint16_t>(p)); }
-inline uint32_t LoadBE32(const void* p) { return bytes_detail::FromBE(bytes_detail::Raw<uint32_t>(p)); }
-inline uint64_t LoadBE64(const void* p) { return bytes_detail::FromBE(bytes_detail::Raw<uint64_t>(p)); }
-// Three-byte pixels: the low byte first.
+inline uint16_t LoadLE16(const void* p) { return bytes_detail::LE(bytes_detail::Get<uint16_t>(p)); }
+inline uint32_t LoadLE32(const void* p) { return bytes_detail::LE(bytes_detail::Get<uint32_t>(p)); }
+inline uint64_t LoadLE64(const void* p) { return bytes_detail::LE(bytes_detail::Get<uint64_t>(p)); }
+inline uint16_t LoadBE16(const void* p) { return bytes_detail::BE(bytes_detail::Get<uint16_t>(p)); }
+inline uint32_t LoadBE32(const void* p) { return bytes_detail::BE(bytes_detail::Get<uint32_t>(p)); }
+inline uint64_t LoadBE64(const void* p) { return bytes_detail::BE(bytes_detail::Get<uint64_t>(p)); }
+inline void StoreLE16(void* p, uint16_t v) { bytes_detail::Put(p, bytes_detail::LE(v)); }
+inline void StoreLE32(void* p, uint32_t v) { bytes_detail::Put(p, bytes_detail::LE(v)); }
+inline void StoreLE64(void* p, uint64_t v) { bytes_detail::Put(p, bytes_detail::LE(v)); }
+inline void StoreBE16(void* p, uint16_t v) { bytes_detail::Put(p, bytes_detail::BE(v)); }
+inline void StoreBE32(void* p, uint32_t v) { bytes_detail::Put(p, bytes_detail::BE(v)); }
+inline void StoreBE64(void* p, uint64_t v) { bytes_detail::Put(p, bytes_detail::BE(v)); }
+
+// Three-byte pixels, the low byte first.
 inline uint32_t LoadLE24(const void* p) {
   const auto* b = static_cast<const uint8_t*>(p);
   return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16;
-}
-
-inline void StoreLE16(void* p, uint16_t v) {
-  v = bytes_detail::FromLE(v);
-  std::memcpy(p, &v, 2);
-}
-inline void StoreLE32(void* p, uint32_t v) {
-  v = bytes_detail::FromLE(v);
-  std::memcpy(p, &v, 4);
-}
-inline void StoreLE64(void* p, uint64_t v) {
-  v = bytes_detail::FromLE(v);
-  std::memcpy(p, &v, 8);
-}
-inline void StoreBE16(void* p, uint16_t v) {
-  v = bytes_detail::FromBE(v);
-  std::memcpy(p, &v, 2);
-}
-inline void StoreBE32(void* p, uint32_t v) {
-  v = bytes_detail::FromBE(v);
-  std::memcpy(p, &v, 4);
-}
-inline void StoreBE64(void* p, uint64_t v) {
-  v = bytes_detail::FromBE(v);
-  std::memcpy(p, &v, 8);
 }
 inline void StoreLE24(void* p, uint32_t v) {
   auto* b = static_cast<uint8_t*>(p);

@@ -64,7 +64,7 @@ static_assert(kZoneCount == 35);
 // ---- Record reading and writing ----
 
 // Why a read stopped: the end came too early, or a value is impossible.
-enum class ReadFail { None, Truncated, Corrupt };
+using ReadFail = platform::ByteFail;
 
 // The fields between a record's name and its texts: offset, daylight flag,
 // daylight rule, value, standard rule.
