@@ -103,8 +103,7 @@ void MD5Final_(unsigned char* digest, MD5Context* ctx) {
   ctx->in[14] = ctx->bytes[0] << 3;
   ctx->in[15] = (ctx->bytes[1] << 3) | (ctx->bytes[0] >> 29);
   Transform(ctx->buf, ctx->in);
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) digest[4 * i + j] = static_cast<unsigned char>(ctx->buf[i] >> (8 * j));
+  for (int i = 0; i < 4; ++i) platform::StoreLE32(digest + 4 * i, ctx->buf[i]);
   std::memset(ctx, 0, sizeof *ctx);
 }
 
