@@ -8,6 +8,7 @@
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_datos.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0 || size > (1 << 20)) return 0;
@@ -19,16 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int width = 0, height = 0, bpp = 0;
   const int at = withHeader ? 14 : 0;
   if (n >= at + 16) {
-    const uint8_t* h = bmp + at;
-    const uint32_t hs = uint32_t(h[0] | h[1] << 8 | h[2] << 16 | uint32_t(h[3]) << 24);
+    platform::ByteReader h(bmp + at, size_t(n - at));
+    const uint32_t hs = h.U32();
     if (hs == 40) {
-      width = int32_t(uint32_t(h[4] | h[5] << 8 | h[6] << 16 | uint32_t(h[7]) << 24));
-      height = int32_t(uint32_t(h[8] | h[9] << 8 | h[10] << 16 | uint32_t(h[11]) << 24));
-      bpp = h[14] | h[15] << 8;
-    } else if (hs == 12 && n >= at + 12) {
-      width = h[4] | h[5] << 8;
-      height = h[6] | h[7] << 8;
-      bpp = h[10] | h[11] << 8;
+      width = h.I32();
+      height = h.I32();
+      h.Skip(2);  // planes
+      bpp = h.U16();
+    } else if (hs == 12) {
+      width = h.U16();
+      height = h.U16();
+      h.Skip(2);
+      bpp = h.U16();
     }
     const int64_t rows = height < 0 ? -int64_t(height) : height;
     if (int64_t(TDibIG::ScanBytes(width < 0 ? 0 : width, bpp < 0 ? 0 : bpp)) * rows > (16 << 20)) return 0;

@@ -9,6 +9,8 @@
 #include <deque>
 #include <string>
 
+#include "platform/bytes.h"
+
 namespace platform {
 
 namespace {
@@ -130,7 +132,7 @@ bool Run(iconv_t cd, const char* src, size_t len, Take take, OnError onError) {
 bool Decode(Converter& c, const char* src, size_t len, std::u16string& out) {
   auto take = [&out](const char* p, size_t n) {
     for (size_t i = 0; i + 1 < n; i += 2)
-      out.push_back(static_cast<char16_t>(static_cast<unsigned char>(p[i]) | (static_cast<unsigned char>(p[i + 1]) << 8)));
+      out.push_back(LoadLE16(p + i));
   };
   auto onError = [&](int err, char*& in, size_t& inLeft) {
     if (err == EINVAL) {  // cut short at the end of the input
@@ -160,17 +162,14 @@ unsigned char UndefinedByteOf(const Converter& c, char16_t u) {
 
 bool Encode(Converter& c, const char16_t* src, size_t len, std::string& out) {
   std::string bytes(len * 2, '\0');
-  for (size_t i = 0; i < len; ++i) {
-    bytes[2 * i] = static_cast<char>(src[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<char>(src[i] >> 8);
-  }
+  for (size_t i = 0; i < len; ++i) StoreLE16(&bytes[2 * i], src[i]);
   const bool utf8 = c.cp == 65001;
   auto take = [&out](const char* p, size_t n) { out.append(p, n); };
   // One replacement per refused unit: a character beyond U+FFFF that the
   // code page lacks becomes "??", as a lone surrogate becomes "?".
   auto onError = [&](int err, char*& in, size_t& inLeft) {
     if (err != EILSEQ && err != EINVAL) return false;
-    const char16_t u = static_cast<char16_t>(static_cast<unsigned char>(in[0]) | (static_cast<unsigned char>(in[1]) << 8));
+    const char16_t u = LoadLE16(in);
     if (utf8) out += "\xEF\xBF\xBD";  // only lone surrogates are refused
     else if (const unsigned char b = UndefinedByteOf(c, u)) out += static_cast<char>(b);
     else out += '?';

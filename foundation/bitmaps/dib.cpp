@@ -9,6 +9,7 @@
 #include "foundation/bitmaps/exif.h"
 #include "foundation/maths/segments.h"
 #include "foundation/runtime/locks.h"
+#include "platform/bytes.h"
 
 // Guards the memory figure of bitmaps and the depth conversion (dib_formats.cpp).
 TCriticalSectionQOR g_dibLock;
@@ -36,7 +37,7 @@ int GetColorIndexLine(const char* row, int x, int bpp) {
     case 1: return r[x / 8] >> (7 - x % 8) & 1;
     case 4: return x % 2 == 0 ? r[x / 2] >> 4 : r[x / 2] & 0x0F;
     case 8: return r[x];
-    case 16: return r[2 * x] | r[2 * x + 1] << 8;
+    case 16: return platform::LoadLE16(r + 2 * x);
     default: return 0;
   }
 }
@@ -402,7 +403,7 @@ TColorIG TDibIG::GetPixel(int x, int y) const {
   const uint8_t* p = bits + off;
   if (depth == 16) {
     TColorIG c;
-    c.Lee16bits(uint16_t(p[0] | p[1] << 8));
+    c.Lee16bits(platform::LoadLE16(p));
     if (!bgr) c.Invierte_Rojo_Azul();
     return c;
   }
@@ -450,8 +451,7 @@ bool TDibIG::SetPixel(int x, int y, int value) {
       break;
     case 8: r[x] = uint8_t(value); break;
     case 16:
-      r[2 * x] = uint8_t(value);
-      r[2 * x + 1] = uint8_t(value >> 8);
+      platform::StoreLE16(r + 2 * x, uint16_t(value));
       break;
     default: break;
   }
@@ -473,9 +473,7 @@ bool TDibIG::SetPixel(int x, int y, TColorIG colour, int alpha) {
     return true;
   }
   if (depth == 16) {
-    const uint16_t w = colour.Col16bits();
-    p[0] = uint8_t(w);
-    p[1] = uint8_t(w >> 8);
+    platform::StoreLE16(p, colour.Col16bits());
     if (alpha_plane && alpha >= 0 && off / 2 < alpha_bytes_) alpha_plane[off / 2] = uint8_t(alpha);
     return true;
   }
@@ -494,7 +492,7 @@ void TDibIG::SetAllPixels(TColorIG colour) {
   const int64_t size = std::min<int64_t>(BitsSize(), BlockBytes());
   if (depth == 32) {
     const uint32_t v = bgr ? colour.Col24inv_a() : colour.valor;
-    for (int64_t i = 0; i + 4 <= total; i += 4) std::memcpy(bits + i, &v, 4);
+    for (int64_t i = 0; i + 4 <= total; i += 4) platform::StoreLE32(bits + i, v);
   } else if (depth == 24) {
     for (int y = 0; y < AHeight(); ++y) {
       uint8_t* row = bits + size_t(y) * scan;
@@ -507,8 +505,7 @@ void TDibIG::SetAllPixels(TColorIG colour) {
   } else if (depth == 16) {
     const uint16_t w = colour.Col16bits();
     for (int64_t i = 0; i + 2 <= size; i += 2) {
-      bits[i] = uint8_t(w);
-      bits[i + 1] = uint8_t(w >> 8);
+      platform::StoreLE16(bits + i, uint16_t(w));
     }
   } else {
     int idx = IndexColorPal(colour, true);

@@ -13,25 +13,17 @@
 #include "foundation/files/fichero_qor.h"
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 namespace {
 
 constexpr uint32_t kRgb = 0, kRle8 = 1, kBitFields = 3;
 constexpr int kMonitorStep = 10000;
 
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-int32_t I32(const uint8_t* p) { return int32_t(U32(p)); }
-uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-void Put32(uint8_t* p, uint32_t v) {
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-  p[2] = uint8_t(v >> 16);
-  p[3] = uint8_t(v >> 24);
-}
-void Put16(uint8_t* p, uint16_t v) {
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-}
+using platform::LoadLE16;
+using platform::LoadLE32;
+using platform::StoreLE16;
+using platform::StoreLE32;
 
 bool Fail(TStringErr& err, const char* detail) {
   DString msg("Error reading the BMP file.");
@@ -123,8 +115,8 @@ void To565(TDibIG& d, const uint32_t masks[3]) {
   for (int y = 0; y < d.AHeight(); ++y) {
     uint8_t* row = d.GetBits() + int64_t(y) * scan;
     for (int x = 0; x < d.Width(); ++x) {
-      const unsigned v = U16(row + 2 * x);
-      Put16(row + 2 * x, uint16_t(Channel(v, r, 5) << 11 | Channel(v, g, 6) << 5 | Channel(v, b, 5)));
+      const unsigned v = LoadLE16(row + 2 * x);
+      StoreLE16(row + 2 * x, uint16_t(Channel(v, r, 5) << 11 | Channel(v, g, 6) << 5 | Channel(v, b, 5)));
     }
   }
 }
@@ -137,26 +129,26 @@ bool TDibIG::Read_BMP_FicheroQOR(TFicheroQOR& f, bool with_file_header, TStringE
   uint8_t b[40 + 12];
   if (with_file_header) {
     if (!ReadAll(f, b, 14) || b[0] != 'B' || b[1] != 'M') return Fail(err, " 1");
-    dataStart = U32(b + 10);
+    dataStart = LoadLE32(b + 10);
   }
   if (!ReadAll(f, b, 4)) return Fail(err, " 2");
   Header h;
-  h.size = U32(b);
+  h.size = LoadLE32(b);
   if (h.size != 12 && h.size != 40) return Fail(err, " 3");
   if (!ReadAll(f, b + 4, int32_t(h.size - 4))) return Fail(err, " Invalid PM 1.x DIB Header");
   if (h.size == 12) {
-    h.width = U16(b + 4);
-    h.height = U16(b + 6);
-    h.planes = U16(b + 8);
-    h.bit_count = U16(b + 10);
+    h.width = LoadLE16(b + 4);
+    h.height = LoadLE16(b + 6);
+    h.planes = LoadLE16(b + 8);
+    h.bit_count = LoadLE16(b + 10);
   } else {
-    h.width = I32(b + 4);
-    h.height = I32(b + 8);
-    h.planes = U16(b + 12);
-    h.bit_count = U16(b + 14);
-    h.compression = U32(b + 16);
-    h.image_size = U32(b + 20);
-    h.clr_used = U32(b + 32);
+    h.width = int32_t(LoadLE32(b + 4));
+    h.height = int32_t(LoadLE32(b + 8));
+    h.planes = LoadLE16(b + 12);
+    h.bit_count = LoadLE16(b + 14);
+    h.compression = LoadLE32(b + 16);
+    h.image_size = LoadLE32(b + 20);
+    h.clr_used = LoadLE32(b + 32);
   }
   if (h.planes != 1) return Fail(err, " Invalid number of planes in DIB");
   if (size) {
@@ -185,7 +177,7 @@ bool TDibIG::Read_BMP_FicheroQOR(TFicheroQOR& f, bool with_file_header, TStringE
   if (h.compression == kBitFields) {
     uint8_t m[12];
     if (!ReadAll(f, m, 12)) return Fail(err, " Could not read DIB color mask");
-    for (int i = 0; i < 3; ++i) masks[i] = U32(m + 4 * i);
+    for (int i = 0; i < 3; ++i) masks[i] = LoadLE32(m + 4 * i);
   } else if (bpp == 16) {
     masks[0] = 0x7C00;  // plain 16-bit files are 5-5-5
     masks[1] = 0x03E0;
@@ -196,7 +188,7 @@ bool TDibIG::Read_BMP_FicheroQOR(TFicheroQOR& f, bool with_file_header, TStringE
   if (h.clr_used > 0) {
     uint8_t raw[256 * 4];
     if (!ReadAll(f, raw, int32_t(h.clr_used) * entry)) return Fail(err, " Could not read DIB color table");
-    for (uint32_t i = 0; i < h.clr_used; ++i) palette[i] = U32(raw + i * entry) & 0x00FFFFFFu;
+    for (uint32_t i = 0; i < h.clr_used; ++i) palette[i] = LoadLE32(raw + i * entry) & 0x00FFFFFFu;
   }
   // A palette behind a 16, 24 or 32-bit header is read and not used; one
   // longer than the depth needs keeps its first entries.
@@ -269,28 +261,28 @@ bool TDibIG::Save_BMP_FicheroQOR(TFicheroQOR& f, bool with_file_header, TMonitor
   if (with_file_header) {
     p[0] = 'B';
     p[1] = 'M';
-    Put32(p + 2, 14 + headerBytes + imageSize);
-    Put32(p + 10, 14 + headerBytes);
+    StoreLE32(p + 2, 14 + headerBytes + imageSize);
+    StoreLE32(p + 10, 14 + headerBytes);
     p += 14;
   }
-  Put32(p, 40);
-  Put32(p + 4, uint32_t(w));
-  Put32(p + 8, uint32_t(Height()));
-  Put16(p + 12, 1);
-  Put16(p + 14, uint16_t(bpp));
-  Put32(p + 16, masks ? kBitFields : kRgb);
-  Put32(p + 20, imageSize);
-  Put32(p + 32, uint32_t(colours));
+  StoreLE32(p, 40);
+  StoreLE32(p + 4, uint32_t(w));
+  StoreLE32(p + 8, uint32_t(Height()));
+  StoreLE16(p + 12, 1);
+  StoreLE16(p + 14, uint16_t(bpp));
+  StoreLE32(p + 16, masks ? kBitFields : kRgb);
+  StoreLE32(p + 20, imageSize);
+  StoreLE32(p + 32, uint32_t(colours));
   p += 40;
   if (masks) {
     // The masks say where red is, so a red-first image keeps its colours.
-    Put32(p, bgr ? 0x00FF0000u : 0x000000FFu);
-    Put32(p + 4, 0x0000FF00u);
-    Put32(p + 8, bgr ? 0x000000FFu : 0x00FF0000u);
+    StoreLE32(p, bgr ? 0x00FF0000u : 0x000000FFu);
+    StoreLE32(p + 4, 0x0000FF00u);
+    StoreLE32(p + 8, bgr ? 0x000000FFu : 0x00FF0000u);
     p += 12;
   }
   const uint32_t* pal = GetPallete();
-  for (int i = 0; i < colours; ++i, p += 4) Put32(p, pal ? pal[i] & 0x00FFFFFFu : 0);
+  for (int i = 0; i < colours; ++i, p += 4) StoreLE32(p, pal ? pal[i] & 0x00FFFFFFu : 0);
   if (!f.GuardaBytes(head.data(), int32_t(p - head.data()))) return false;
 
   // 24-bit rows of a red-first image are written blue first.
@@ -332,19 +324,19 @@ bool TDibIG::Lee_Cabecera_File_BMP(const TStringNomFitx& name, int& width, int& 
   if (!f.Abre(name, FQ_READ | FQ_BINARY)) return false;
   uint8_t b[18 + 36];
   if (!ReadAll(f, b, 18) || b[0] != 'B' || b[1] != 'M') return false;
-  const uint32_t size = U32(b + 14);
+  const uint32_t size = LoadLE32(b + 14);
   if (size == 12) {
     if (!ReadAll(f, b + 18, 8)) return false;
-    width = U16(b + 18);
-    height = U16(b + 20);
-    bpp = U16(b + 24);
+    width = LoadLE16(b + 18);
+    height = LoadLE16(b + 20);
+    bpp = LoadLE16(b + 24);
     return true;
   }
   if (size == 40) {
     if (!ReadAll(f, b + 18, 36)) return false;
-    width = I32(b + 18);
-    height = I32(b + 22);
-    bpp = U16(b + 28);
+    width = int32_t(LoadLE32(b + 18));
+    height = int32_t(LoadLE32(b + 22));
+    bpp = LoadLE16(b + 28);
     return true;
   }
   return false;

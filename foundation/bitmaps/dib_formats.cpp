@@ -7,6 +7,7 @@
 
 #include "foundation/bitmaps/dib.h"
 #include "foundation/runtime/locks.h"
+#include "platform/bytes.h"
 
 extern TCriticalSectionQOR g_dibLock;
 
@@ -39,8 +40,7 @@ bool ConvertBBP_Linea(const uint8_t* src, uint8_t* dst, int n, int fromBpp, int 
   if (fromBpp != 24 || toBpp != 16) return false;
   for (int i = 0; i < n; ++i) {
     const uint16_t w = Pack16(src + 3 * i, true);
-    dst[2 * i] = uint8_t(w);
-    dst[2 * i + 1] = uint8_t(w >> 8);
+    platform::StoreLE16(dst + 2 * i, uint16_t(w));
   }
   return true;
 }
@@ -143,10 +143,9 @@ void TDibIG::ConvertDIB_Bits(int bpp, int format) {
       for (int y = 0; y < AHeight(); ++y) {
         uint8_t* row = GetBits() + size_t(y) * scan;
         for (int x = 0; x < Width(); ++x) {
-          const unsigned v = row[2 * x] | row[2 * x + 1] << 8;
+          const unsigned v = platform::LoadLE16(row + 2 * x);
           const unsigned r = (v & 0xFFC0) >> 1 | (v & 0x1F);
-          row[2 * x] = uint8_t(r);
-          row[2 * x + 1] = uint8_t(r >> 8);
+          platform::StoreLE16(row + 2 * x, uint16_t(r));
         }
       }
     }
@@ -206,15 +205,12 @@ void TDibIG::ConvierteDIB_Pal_24o16(TDibIG& dst, int bpp, int format) const {
     for (int x = 0; x < w; ++x) {
       const uint32_t e = Entry(pal, n, GetColorIndexLine(src, x, cur));
       if (bpp == 24) {
-        out[3 * x] = uint8_t(e);
-        out[3 * x + 1] = uint8_t(e >> 8);
-        out[3 * x + 2] = uint8_t(e >> 16);
+        platform::StoreLE24(out + 3 * x, e);
       } else {
         TColorIG c(e);
         c.Invierte_Rojo_Azul();
         const uint16_t v = ColourTo16(c, is555);
-        out[2 * x] = uint8_t(v);
-        out[2 * x + 1] = uint8_t(v >> 8);
+        platform::StoreLE16(out + 2 * x, uint16_t(v));
       }
     }
   }
@@ -260,7 +256,7 @@ void TDibIG::ConvertDIB_16_24(int format) {
     const uint8_t* src = GetBits() + size_t(y) * s16;
     uint8_t* out = t.GetBits() + size_t(y) * s24;
     for (int x = 0; x < w; ++x) {
-      const unsigned v = src[2 * x] | src[2 * x + 1] << 8;
+      const unsigned v = platform::LoadLE16(src + 2 * x);
       out[3 * x] = uint8_t((v & 0x1F) * 8);
       if (format == 555) {
         out[3 * x + 1] = uint8_t((v >> 5 & 0x1F) * 8);
@@ -295,7 +291,7 @@ void TDibIG::ConvertDIB_16_32(int) {
     const uint8_t* a = plane.data() + size_t(y) * (s16 / 2);
     uint8_t* out = t.GetBits() + size_t(y) * s32;
     for (int x = 0; x < w; ++x) {
-      const unsigned v = src[2 * x] | src[2 * x + 1] << 8;
+      const unsigned v = platform::LoadLE16(src + 2 * x);
       unsigned hi = (v >> 11) << 3, mid = (v >> 5 & 0x3F) << 2, lo = (v & 0x1F) << 3;
       const unsigned A = 255u - a[x];
       // Undoes the premultiplication of 16-bit pixels with a plane.
@@ -329,8 +325,7 @@ void TDibIG::ConvertDIB_24_16(int format) {
     uint8_t* out = t.GetBits() + size_t(y) * s16;
     for (int x = 0; x < w; ++x) {
       const uint16_t v = Pack16(src + 3 * x, is555);
-      out[2 * x] = uint8_t(v);
-      out[2 * x + 1] = uint8_t(v >> 8);
+      platform::StoreLE16(out + 2 * x, uint16_t(v));
     }
   }
   Deletea();
@@ -373,8 +368,7 @@ void TDibIG::ConvertDIB_32_16(int format, TColorIG*) {
     uint8_t* out = t.GetBits() + size_t(y) * s16;
     for (int x = 0; x < w; ++x) {
       const uint16_t v = Pack16(src + 4 * x, is555);
-      out[2 * x] = uint8_t(v);
-      out[2 * x + 1] = uint8_t(v >> 8);
+      platform::StoreLE16(out + 2 * x, uint16_t(v));
     }
   }
   Deletea();
@@ -430,10 +424,7 @@ void TDibIG::ConvertDIB_16_32b(TDibIG& dst, int) const {
     ConvertDIB_16_32b_c(w, row.data(), out.data());
     uint8_t* d = dst.GetBits() + size_t(y) * s32;
     for (int x = 0; x < w; ++x) {
-      d[4 * x] = uint8_t(out[size_t(x)]);
-      d[4 * x + 1] = uint8_t(out[size_t(x)] >> 8);
-      d[4 * x + 2] = uint8_t(out[size_t(x)] >> 16);
-      d[4 * x + 3] = 0;
+      platform::StoreLE32(d + 4 * x, out[size_t(x)] & 0x00FFFFFFu);
     }
   }
 }

@@ -10,25 +10,15 @@
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_datos.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 namespace {
 
 uint16_t FlipaShort(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
 
-uint16_t LeeShort(const uint8_t* p, bool le) {
-  return le ? static_cast<uint16_t>(p[0] | (p[1] << 8)) : static_cast<uint16_t>((p[0] << 8) | p[1]);
-}
-uint32_t LeeInt(const uint8_t* p, bool le) {
-  const uint32_t a = p[0], b = p[1], c = p[2], d = p[3];
-  return le ? a | (b << 8) | (c << 16) | (d << 24) : (a << 24) | (b << 16) | (c << 8) | d;
-}
-void SaveShort(uint8_t* p, uint16_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
-void SaveInt(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
+using platform::LoadLE32;
+using platform::StoreLE16;
+using platform::StoreLE32;
 
 // n bytes from off lie inside a block of len bytes.
 bool Dentro(uint64_t off, uint64_t n, uint64_t len) { return off <= len && n <= len - off; }
@@ -68,7 +58,7 @@ bool AbreJPG(TFicheroQOR& f, TSegmentoExif& s, TStringErr& err) {
     if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD8)) continue;  // markers without a length
     uint8_t l[2];
     if (!LeeExacto(f, l, 2)) break;
-    const int32_t len = (l[0] << 8) | l[1];
+    const int32_t len = platform::LoadBE16(l);
     if (len < 2) {
       err = "Error in JPEG segment length";
       return false;
@@ -108,11 +98,11 @@ bool LeePayload(TFicheroQOR& f, const TSegmentoExif& s, std::vector<uint8_t>& ou
 // The first SHORT or LONG of a tag, as the layout's pointers are.
 bool ValorU(const TTifTag& t, uint32_t& v) {
   if (t.type == eTifShort && t.LenData() >= 2) {
-    v = static_cast<uint32_t>(t.data[0] | (t.data[1] << 8));
+    v = platform::LoadLE16(t.data);
     return true;
   }
   if (t.type == eTifLong && t.LenData() >= 4) {
-    v = LeeInt(t.data, true);
+    v = LoadLE32(t.data);
     return true;
   }
   return false;
@@ -125,15 +115,13 @@ bool EsPuntero(int dir, int key) {
 
 void SetLong(TTifTag& t, uint32_t v) {
   uint8_t b[4];
-  SaveInt(b, v);
+  StoreLE32(b, v);
   t.ModificaTag(eTifLong, 1, reinterpret_cast<const char*>(b));
 }
 
-// Reading state of one block.
+// Reading state of one block: a cursor in the block's own byte order.
 struct TLectorTif {
-  const uint8_t* t;
-  uint32_t n;
-  bool le;
+  platform::ByteReader c;
   int64_t total = 0;  // tag data taken so far
   uint32_t vistos[4] = {0, 0, 0, 0};
   int nvistos = 0;
@@ -149,27 +137,29 @@ bool Lee_Tags(TJpegExif& tags, TLectorTif& r, uint32_t off, int dir, uint32_t& n
       return false;
     }
   if (r.nvistos < 4) r.vistos[r.nvistos++] = off;
-  if (!Dentro(off, 2, r.n)) {
+  platform::ByteReader& c = r.c;
+  if (!c.Seek(off) || !c.Need(2)) {
     err.Dsprintf("Error in EXIF block: directory offset %u outside the block", off);
     return false;
   }
-  const int n = LeeShort(r.t + off, r.le);
+  const int n = c.U16();
   if (n > 1000) {
     err = "Error en Lee_Tags, nombre tags exceed";
     return false;
   }
-  if (!Dentro(uint64_t(off) + 2, uint64_t(n) * 12, r.n)) {
+  if (!c.Fits(uint64_t(n), 12)) {
     err.Dsprintf("Error in EXIF block: directory at offset %u truncated", off);
     return false;
   }
+  const bool le = c.Order() == platform::ByteOrder::Little;
   for (int i = 0; i < n; ++i) {
-    const uint8_t* e = r.t + off + 2 + 12 * i;
+    const uint8_t* e = c.Here();
     THeaderTag h;
-    const uint16_t num = LeeShort(e, r.le);
+    const uint16_t num = c.U16();
     h.key = dir == eExifGPS ? num : FlipaShort(num);
-    h.type = LeeShort(e + 2, r.le);
-    h.count = LeeInt(e + 4, r.le);
-    h.value = LeeInt(e + 8, r.le);
+    h.type = c.U16();
+    h.count = c.U32();
+    h.value = c.U32();
     if (h.type < 1 || h.type > 11) {
       err = "Tagtype rang incorrecte";
       return false;
@@ -181,14 +171,13 @@ bool Lee_Tags(TJpegExif& tags, TLectorTif& r, uint32_t off, int dir, uint32_t& n
     }
     r.total += len;
     TTifTag* tag = new TTifTag(dir, h);
-    if (!tag->LeeDataFitx(r.t, r.n, e + 8, r.le, err)) {
+    if (!tag->LeeDataFitx(c.Data(), uint32_t(c.Size()), e + 8, le, err)) {
       delete tag;
       return false;
     }
     tags.Anyade(tag);
   }
-  const uint64_t pn = uint64_t(off) + 2 + uint64_t(n) * 12;
-  if (Dentro(pn, 4, r.n)) next = LeeInt(r.t + pn, r.le);
+  if (c.Left() >= 4) next = c.U32();
   return true;
 }
 
@@ -197,25 +186,27 @@ bool LeeBloque(TJpegExif& tags, const uint8_t* p, int32_t n, TStringErr& err) {
     err = "Error in EXIF header";
     return false;
   }
-  TLectorTif r{p + 6, static_cast<uint32_t>(n - 6), true};
-  if (r.n < 8) {
+  TLectorTif r{platform::ByteReader(p + 6, size_t(n - 6))};
+  const uint8_t* t = r.c.Data();
+  if (r.c.Size() < 8) {
     err = "Error TIF headder";
     return false;
   }
-  if (r.t[0] == 'I' && r.t[1] == 'I') {
-    r.le = true;
-  } else if (r.t[0] == 'M' && r.t[1] == 'M') {
-    r.le = false;
+  if (t[0] == 'I' && t[1] == 'I') {
+    r.c.SetOrder(platform::ByteOrder::Little);
+  } else if (t[0] == 'M' && t[1] == 'M') {
+    r.c.SetOrder(platform::ByteOrder::Big);
   } else {
     err = "Error TIF headder";
     return false;
   }
-  tags.little_endian = r.le;
-  if (LeeShort(r.t + 2, r.le) != 42) {
+  tags.little_endian = r.c.Order() == platform::ByteOrder::Little;
+  r.c.Skip(2);
+  if (r.c.U16() != 42) {
     err = "Error TIF headder";
     return false;
   }
-  const uint32_t ifd0 = LeeInt(r.t + 4, r.le);
+  const uint32_t ifd0 = r.c.U32();
   if (ifd0 < 8) {
     err = "Error 0th IFD Offset";
     return false;
@@ -264,7 +255,7 @@ bool EscribeDirectorio(TJpegExif& tags, TFicheroQOR& b, int dir, uint32_t& posNe
   auto num = [dir](const TTifTag* t) { return dir == eExifGPS ? t->key : FlipaShort(t->key); };
   std::stable_sort(d.begin(), d.end(), [&](const TTifTag* a, const TTifTag* c) { return num(a) < num(c); });
   uint8_t c[2];
-  SaveShort(c, static_cast<uint16_t>(d.size()));
+  StoreLE16(c, static_cast<uint16_t>(d.size()));
   bool ok = b.GuardaBytes(c, 2);
   for (TTifTag* t : d) ok = t->GuardaHeader(b) && ok;
   posNext = b.PosActual();
@@ -372,10 +363,10 @@ bool TTifTag::LeeDataFitx(const uint8_t* tiff, uint32_t n, const uint8_t raw[4],
 namespace {
 bool EscribeEntrada(const TTifTag& t, TFicheroQOR& f) {
   uint8_t e[12];
-  SaveShort(e, t.directorio == eExifGPS ? t.key : FlipaShort(t.key));
-  SaveShort(e + 2, t.type);
-  SaveInt(e + 4, t.count);
-  SaveInt(e + 8, t.value);
+  StoreLE16(e, t.directorio == eExifGPS ? t.key : FlipaShort(t.key));
+  StoreLE16(e + 2, t.type);
+  StoreLE32(e + 4, t.count);
+  StoreLE32(e + 8, t.value);
   return f.GuardaBytes(e, 12);
 }
 }  // namespace
@@ -386,7 +377,7 @@ bool TTifTag::GuardaHeader(TFicheroQOR& f) {
   if (len <= 4) {
     uint8_t v[4] = {0, 0, 0, 0};
     std::memcpy(v, data, static_cast<size_t>(len));
-    value = LeeInt(v, true);
+    value = LoadLE32(v);
   }
   return EscribeEntrada(*this, f);
 }
@@ -403,7 +394,7 @@ bool TTifTag::GuardaDatos(TFicheroQOR& f, int base) {
   }
   const int64_t end = f.PosActual64();
   uint8_t v[4];
-  SaveInt(v, value);
+  StoreLE32(v, value);
   ok = f.Posicionate64(posEntrada + 8) && f.GuardaBytes(v, 4) && ok;
   return f.Posicionate64(end) && ok;
 }
@@ -414,7 +405,7 @@ bool TTifTag::ReGuardaHeader(TFicheroQOR& f) {
   if (len <= 4) {
     uint8_t v[4] = {0, 0, 0, 0};
     std::memcpy(v, data, static_cast<size_t>(len));
-    value = LeeInt(v, true);
+    value = LoadLE32(v);
   }
   const bool ok = f.Posicionate64(posEntrada) && EscribeEntrada(*this, f);
   return f.Posicionate64(cur) && ok;
@@ -576,7 +567,7 @@ bool TJpegExif::Guarda(const TStringNomFitx& jpeg, TStringErr& err) {
     ok = ApuntaAqui((*this)[BuscaTag(eExifIFD0, kExifKeyGPSIFD)], b) && EscribeDirectorio(*this, b, eExifGPS, nextX);
   if (ok && dir3) {
     uint8_t v[4];
-    SaveInt(v, b.PosActual() - 6);
+    StoreLE32(v, b.PosActual() - 6);
     const int64_t cur = b.PosActual64();
     ok = b.Posicionate64(next0) && b.GuardaBytes(v, 4) && b.Posicionate64(cur) &&
          EscribeDirectorio(*this, b, eExifIFD1, nextX);
@@ -595,8 +586,8 @@ bool TJpegExif::Guarda(const TStringNomFitx& jpeg, TStringErr& err) {
     err = "Cannot create file!";
     return false;
   }
-  const uint8_t seg[6] = {0xFF, 0xD8, 0xFF, 0xE1, static_cast<uint8_t>((total + 2) >> 8),
-                          static_cast<uint8_t>(total + 2)};
+  uint8_t seg[6] = {0xFF, 0xD8, 0xFF, 0xE1, 0, 0};
+  platform::StoreBE16(seg + 4, static_cast<uint16_t>(total + 2));
   int32_t n = 0;
   const uint8_t* p = b.Vacia_Retornando_Ptr(n);
   ok = out.GuardaBytes(seg, 6) && out.GuardaBytes(p, n);

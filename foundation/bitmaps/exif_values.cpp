@@ -12,6 +12,7 @@
 #include "foundation/maths/rect_ig.h"
 #include "foundation/runtime/temps.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -26,10 +27,9 @@ std::string TextoTag(const TTifTag& t) {
                      z ? static_cast<const uint8_t*>(z) - t.data : static_cast<size_t>(n));
 }
 
-int32_t Int32LE(const uint8_t* p) {
-  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
-int16_t Int16LE(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
+// Tag data is little-endian whatever the file had (Flipa_Data).
+int32_t Int32LE(const uint8_t* p) { return static_cast<int32_t>(platform::LoadLE32(p)); }
+int16_t Int16LE(const uint8_t* p) { return static_cast<int16_t>(platform::LoadLE16(p)); }
 
 bool FirstByte(const TTifTag* t, char& c) {
   if (!t || t->LenData() < 1) return false;
@@ -92,10 +92,8 @@ void TTifTag::SetURationals(const double* values) {
       }
     }
     const uint32_t un = static_cast<uint32_t>(num), ud = static_cast<uint32_t>(den);
-    for (int k = 0; k < 4; ++k) {
-      data[8 * i + k] = static_cast<uint8_t>(un >> (8 * k));
-      data[8 * i + 4 + k] = static_cast<uint8_t>(ud >> (8 * k));
-    }
+    platform::StoreLE32(data + 8 * i, un);
+    platform::StoreLE32(data + 8 * i + 4, ud);
   }
 }
 
@@ -137,7 +135,7 @@ DString TTifTag::StrDescriptDatos() const {
     // Windows' XP tags: UTF-16 little-endian, zero-terminated.
     std::vector<char16_t> u;
     for (int i = 0; i + 1 < n; i += 2) {
-      const char16_t c = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+      const char16_t c = platform::LoadLE16(data + i);
       if (c == 0) break;
       u.push_back(c);
     }

@@ -12,6 +12,7 @@
 #include "foundation/bitmaps/dib.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -435,11 +436,6 @@ class LzwWriter {
   int packet_len_ = 0;
 };
 
-void Put16(uint8_t* p, int v) {
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-}
-
 // The colour table of a frame: its palette as red, green, blue, padded with
 // black to the 2^bpp entries the packed byte announces.
 std::vector<uint8_t> TableBytes(const TDibIG& dib) {
@@ -465,10 +461,10 @@ bool WriteFrame(TFicheroQOR& f, const TDibIG& d, int delay, bool localTable) {
   const int b = d.Bits_Per_Pixel(), w = d.Width(), h = d.AHeight();
   uint8_t gce[8] = {0x21, 0xF9, 0x04, uint8_t(d.transparent_index != -1 ? 1 : 0), 0, 0,
                     uint8_t(d.transparent_index), 0x00};
-  Put16(gce + 4, delay);
+  platform::StoreLE16(gce + 4, uint16_t(delay));
   uint8_t desc[10] = {0x2C, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  Put16(desc + 5, w);
-  Put16(desc + 7, h);
+  platform::StoreLE16(desc + 5, uint16_t(w));
+  platform::StoreLE16(desc + 7, uint16_t(h));
   if (localTable) desc[9] = uint8_t(0x80 | (b - 1));
   if (!f.GuardaBytes(gce, 8) || !f.GuardaBytes(desc, 10)) return false;
   if (localTable) {
@@ -550,7 +546,7 @@ bool TGIFFormat2::Lee_DIB(TFicheroQOR& f, TDibIG& first, TStringErr& err) {
         uint8_t size = 0, g[4];
         if (!ReadByte(f, size) || size != 4 || !ReadAll(f, g, 4)) break;
         if (g[0] & 1) frameTransparent = stateTransparent = g[3];
-        delay = g[1] | g[2] << 8;
+        delay = platform::LoadLE16(g + 1);
         if (delay == 0) delay = 10;
       }
       if (!SkipSubBlocks(f)) break;
@@ -570,8 +566,8 @@ bool TGIFFormat2::Lee_DIB(TFicheroQOR& f, TDibIG& first, TStringErr& err) {
 
     uint8_t d[9];
     if (!ReadAll(f, d, 9)) break;
-    const int left = d[0] | d[1] << 8, top = d[2] | d[3] << 8;
-    const int w = d[4] | d[5] << 8, h = d[6] | d[7] << 8;
+    const int left = platform::LoadLE16(d), top = platform::LoadLE16(d + 2);
+    const int w = platform::LoadLE16(d + 4), h = platform::LoadLE16(d + 6);
     ColourTable local;
     if ((d[8] & 0x80) && !ReadTable(f, d[8], local)) break;
     const ColourTable& table = local.count ? local : global;
@@ -651,8 +647,8 @@ bool TGIFFormat2::Guarda_DIB(TFicheroQOR& f, const TDibIG& dib) {
     if (!Writable(*d)) return false;
   const int b = dib.Bits_Per_Pixel();
   uint8_t head[13] = {'G', 'I', 'F', '8', '7', 'a', 0, 0, 0, 0, 0, 0, 0};
-  Put16(head + 6, dib.Width());
-  Put16(head + 8, dib.AHeight());
+  platform::StoreLE16(head + 6, uint16_t(dib.Width()));
+  platform::StoreLE16(head + 8, uint16_t(dib.AHeight()));
   head[10] = uint8_t(0x80 | (b - 1) << 5 | (b - 1));
   const std::vector<uint8_t> table = TableBytes(dib);
   if (!f.GuardaBytes(head, 13) || !f.GuardaBytes(table.data(), int32_t(table.size()))) return false;

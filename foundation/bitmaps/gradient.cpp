@@ -1,14 +1,17 @@
 #include "foundation/bitmaps/gradient.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/files/fichero_qor.h"
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -24,15 +27,6 @@ int TruncInt(double x) {
 constexpr int kVersionGradiente = 2;
 constexpr int kBytesParada = 4 + 1 + 8 + 8;  // colour, fixed, fixed value, working value
 
-void PutU32(std::string& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(char(v >> (8 * i) & 0xFFu));
-}
-void PutF64(std::string& b, double d) {
-  uint64_t v;
-  std::memcpy(&v, &d, 8);
-  for (int i = 0; i < 8; ++i) b.push_back(char(v >> (8 * i) & 0xFFu));
-}
-
 // Little-endian fields from an open stream; false on a short read.
 struct Lector {
   TFicheroQOR& f;
@@ -40,21 +34,19 @@ struct Lector {
   bool U16(uint16_t& v) {
     uint8_t b[2];
     if (!f.LeeBytes(b, 2)) return false;
-    v = uint16_t(b[0] | b[1] << 8);
+    v = platform::LoadLE16(b);
     return true;
   }
   bool U32(uint32_t& v) {
     uint8_t b[4];
     if (!f.LeeBytes(b, 4)) return false;
-    v = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+    v = platform::LoadLE32(b);
     return true;
   }
   bool F64(double& d) {
     uint8_t b[8];
     if (!f.LeeBytes(b, 8)) return false;
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = v << 8 | b[i];
-    std::memcpy(&d, &v, 8);
+    d = std::bit_cast<double>(platform::LoadLE64(b));
     return true;
   }
 };
@@ -365,28 +357,21 @@ void TColorVariableParamsMC::SetDegradadoGrises() {
 bool TColorVariableParamsMC::GuardaBin(const TStringNomFitx& file, TStringErr& err) {
   TCriticalSectionQOREntra lock(cs_);
   if (!file.IsEmpty()) nombre_fichero = file;
-  std::string b;
-  PutU32(b, uint32_t(kVersionGradiente));
-  PutF64(b, minimo);
-  PutF64(b, maximo);
+  std::vector<uint8_t> bytes;
+  platform::ByteWriter b(bytes);
+  b.U32(uint32_t(kVersionGradiente)).F64(minimo).F64(maximo);
   size_t len = std::strlen(nombre.c_str());
   if (len > 32767) len = 32767;
-  b.push_back(char(len & 0xFF));
-  b.push_back(char(len >> 8));
-  b.append(nombre.c_str(), len);
-  b.push_back(0);
+  b.U16(uint16_t(len)).Bytes(nombre.c_str(), len).U8(0);
   const int n = colores.Numero();
-  PutU32(b, uint32_t(n));
+  b.U32(uint32_t(n));
   for (int i = 0; i < n; ++i) {
     const TColorDeg& d = colores[i];
-    PutU32(b, d.color.valor);
-    b.push_back(char(d.fijo ? 1 : 0));
-    PutF64(b, d.valor_fijo);
-    PutF64(b, d.valor);
+    b.U32(d.color.valor).U8(d.fijo ? 1 : 0).F64(d.valor_fijo).F64(d.valor);
   }
   TFicheroQOR f;
   if (!f.Abre(nombre_fichero, FQ_WRITE | FQ_BINARY | FQ_SAFE_SAVE, &err)) return false;
-  const bool escrito = b.size() <= size_t(INT32_MAX) && f.GuardaBytes(b.data(), int32_t(b.size()));
+  const bool escrito = bytes.size() <= size_t(INT32_MAX) && f.GuardaBytes(bytes.data(), int32_t(bytes.size()));
   if (!escrito) {
     f.CierraEx(false, nullptr);
     err << "Error writing " << nombre_fichero.c_str();

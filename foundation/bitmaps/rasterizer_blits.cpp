@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/bitmaps/rasterizer.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ uint32_t TRasterizerQOR::GetColor24EXP(int64_t index) const {
     case 32:
       return reinterpret_cast<const uint32_t*>(pixel_bytes)[index] & 0x00FFFFFFu;
     case 24:
-      return uint32_t(pixel_bytes[index + 2]) << 16 | uint32_t(pixel_bytes[index + 1]) << 8 | pixel_bytes[index];
+      return platform::LoadLE24(pixel_bytes + index);
     case 16: {
       TColorIG c;
       c.Lee16bits_565(reinterpret_cast<const uint16_t*>(pixel_bytes)[index]);

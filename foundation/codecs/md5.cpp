@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/bytes.h"
+
 namespace {
 
 inline uint32_t Rotl(uint32_t x, int s) { return (x << s) | (x >> (32 - s)); }
@@ -47,7 +49,7 @@ void Transform(uint32_t buf[4], const uint32_t in[16]) {
 void byteSwap_(unsigned* words, unsigned n) {
   unsigned char* p = reinterpret_cast<unsigned char*>(words);
   for (unsigned i = 0; i < n; ++i, p += 4)
-    words[i] = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    words[i] = platform::LoadLE32(p);
 }
 
 void MD5Init_(MD5Context* ctx) {
@@ -101,8 +103,7 @@ void MD5Final_(unsigned char* digest, MD5Context* ctx) {
   ctx->in[14] = ctx->bytes[0] << 3;
   ctx->in[15] = (ctx->bytes[1] << 3) | (ctx->bytes[0] >> 29);
   Transform(ctx->buf, ctx->in);
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) digest[4 * i + j] = static_cast<unsigned char>(ctx->buf[i] >> (8 * j));
+  for (int i = 0; i < 4; ++i) platform::StoreLE32(digest + 4 * i, ctx->buf[i]);
   std::memset(ctx, 0, sizeof *ctx);
 }
 

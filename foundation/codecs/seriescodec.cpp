@@ -1,6 +1,7 @@
 #include "foundation/codecs/seriescodec.h"
 
 #include "foundation/text/textlog.h"
+#include "platform/bytes.h"
 
 #include <algorithm>
 #include <climits>
@@ -535,13 +536,12 @@ void TDecoderPacketBits::Init(const uint32_t* words, int32_t size) {
 }
 
 uint32_t TDecoderPacketBits::Palabra(int64_t index) const {
-  // Assembled byte by byte: the last word of the buffer may be partial.
-  uint32_t w = 0;
-  for (int b = 0; b < 4; b++) {
-    int64_t k = index * 4 + b;
-    if (k < size_) w |= uint32_t(buf_[k]) << (8 * b);
-  }
-  return w;
+  const int64_t at = index * 4;
+  if (at + 4 <= size_) return platform::LoadLE32(buf_ + at);
+  // The last word of the buffer may be partial: the bytes beyond are zero.
+  uint8_t b[4] = {0, 0, 0, 0};
+  if (at < size_) std::memcpy(b, buf_ + at, static_cast<size_t>(size_ - at));
+  return platform::LoadLE32(b);
 }
 
 uint32_t TDecoderPacketBits::DecodificaBitsD(int n) {

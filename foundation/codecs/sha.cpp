@@ -8,6 +8,7 @@
 
 #include "foundation/codecs/textcodes.h"
 #include "foundation/text/dstring.h"
+#include "platform/bytes.h"
 
 // ---- SHA1 ----
 
@@ -41,8 +42,7 @@ bool SHA1::CoreSHA1(const int* words, int count, int bits, int* state) {
   delete[] bytes;
   if (!ok) throw std::bad_alloc();
   for (int i = 0; i < 5; ++i)
-    state[i] = int(uint32_t(md[4 * i]) << 24 | uint32_t(md[4 * i + 1]) << 16 | uint32_t(md[4 * i + 2]) << 8 |
-                   uint32_t(md[4 * i + 3]));
+    state[i] = int(platform::LoadBE32(md + 4 * i));
   return true;
 }
 

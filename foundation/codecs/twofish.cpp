@@ -4,21 +4,15 @@
 #include <cstring>
 
 #include "foundation/codecs/md5.h"
+#include "platform/bytes.h"
 
 namespace {
 
 inline uint32_t Rol(uint32_t x, unsigned n) { return (x << (n & 31)) | (x >> ((32 - n) & 31)); }
 inline uint32_t Ror(uint32_t x, unsigned n) { return (x >> (n & 31)) | (x << ((32 - n) & 31)); }
 
-inline uint32_t LoadLE(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-inline void StoreLE(uint8_t* p, uint32_t v) {
-  p[0] = uint8_t(v);
-  p[1] = uint8_t(v >> 8);
-  p[2] = uint8_t(v >> 16);
-  p[3] = uint8_t(v >> 24);
-}
+using platform::LoadLE32;
+using platform::StoreLE32;
 
 // ---- Twofish fixed tables (paper, sections 4.3.5 and 4.2) ----
 
@@ -116,8 +110,8 @@ void TCryptTwoFish::SetKeyBytes(const uint8_t* key, int bytes) {
   const int k = bytes / 8;  // 2, 3 or 4 64-bit words
   uint32_t me[4], mo[4], s[4];
   for (int i = 0; i < k; ++i) {
-    me[i] = LoadLE(key + 8 * i);
-    mo[i] = LoadLE(key + 8 * i + 4);
+    me[i] = LoadLE32(key + 8 * i);
+    mo[i] = LoadLE32(key + 8 * i + 4);
     // S_i = RS · (m_8i .. m_8i+7); the S list runs in reverse order.
     uint32_t w = 0;
     for (int r = 0; r < 4; ++r) {
@@ -159,8 +153,8 @@ void TCryptTwoFish::EncryptBlock(const uint8_t in[16], uint8_t out[16]) const {
   auto g = [this](uint32_t x) {
     return sbox_[0][x & 0xFF] ^ sbox_[1][(x >> 8) & 0xFF] ^ sbox_[2][(x >> 16) & 0xFF] ^ sbox_[3][x >> 24];
   };
-  uint32_t r0 = LoadLE(in) ^ subkeys_[0], r1 = LoadLE(in + 4) ^ subkeys_[1];
-  uint32_t r2 = LoadLE(in + 8) ^ subkeys_[2], r3 = LoadLE(in + 12) ^ subkeys_[3];
+  uint32_t r0 = LoadLE32(in) ^ subkeys_[0], r1 = LoadLE32(in + 4) ^ subkeys_[1];
+  uint32_t r2 = LoadLE32(in + 8) ^ subkeys_[2], r3 = LoadLE32(in + 12) ^ subkeys_[3];
   for (int r = 0; r < 16; r += 2) {
     // Two rounds per pass, the halves swapping roles instead of places.
     uint32_t t0 = g(r0), t1 = g(Rol(r1, 8));
@@ -171,18 +165,18 @@ void TCryptTwoFish::EncryptBlock(const uint8_t in[16], uint8_t out[16]) const {
     r0 = Ror(r0 ^ (t0 + t1 + subkeys_[2 * r + 10]), 1);
     r1 = Rol(r1, 1) ^ (t0 + 2 * t1 + subkeys_[2 * r + 11]);
   }
-  StoreLE(out, r2 ^ subkeys_[4]);
-  StoreLE(out + 4, r3 ^ subkeys_[5]);
-  StoreLE(out + 8, r0 ^ subkeys_[6]);
-  StoreLE(out + 12, r1 ^ subkeys_[7]);
+  StoreLE32(out, r2 ^ subkeys_[4]);
+  StoreLE32(out + 4, r3 ^ subkeys_[5]);
+  StoreLE32(out + 8, r0 ^ subkeys_[6]);
+  StoreLE32(out + 12, r1 ^ subkeys_[7]);
 }
 
 void TCryptTwoFish::DecryptBlock(const uint8_t in[16], uint8_t out[16]) const {
   auto g = [this](uint32_t x) {
     return sbox_[0][x & 0xFF] ^ sbox_[1][(x >> 8) & 0xFF] ^ sbox_[2][(x >> 16) & 0xFF] ^ sbox_[3][x >> 24];
   };
-  uint32_t r2 = LoadLE(in) ^ subkeys_[4], r3 = LoadLE(in + 4) ^ subkeys_[5];
-  uint32_t r0 = LoadLE(in + 8) ^ subkeys_[6], r1 = LoadLE(in + 12) ^ subkeys_[7];
+  uint32_t r2 = LoadLE32(in) ^ subkeys_[4], r3 = LoadLE32(in + 4) ^ subkeys_[5];
+  uint32_t r0 = LoadLE32(in + 8) ^ subkeys_[6], r1 = LoadLE32(in + 12) ^ subkeys_[7];
   for (int r = 14; r >= 0; r -= 2) {
     uint32_t t0 = g(r2), t1 = g(Rol(r3, 8));
     r0 = Rol(r0, 1) ^ (t0 + t1 + subkeys_[2 * r + 10]);
@@ -192,10 +186,10 @@ void TCryptTwoFish::DecryptBlock(const uint8_t in[16], uint8_t out[16]) const {
     r2 = Rol(r2, 1) ^ (t0 + t1 + subkeys_[2 * r + 8]);
     r3 = Ror(r3 ^ (t0 + 2 * t1 + subkeys_[2 * r + 9]), 1);
   }
-  StoreLE(out, r0 ^ subkeys_[0]);
-  StoreLE(out + 4, r1 ^ subkeys_[1]);
-  StoreLE(out + 8, r2 ^ subkeys_[2]);
-  StoreLE(out + 12, r3 ^ subkeys_[3]);
+  StoreLE32(out, r0 ^ subkeys_[0]);
+  StoreLE32(out + 4, r1 ^ subkeys_[1]);
+  StoreLE32(out + 8, r2 ^ subkeys_[2]);
+  StoreLE32(out + 12, r3 ^ subkeys_[3]);
 }
 
 bool TCryptTwoFish::EncriptaB(void* buffer, int length) {
@@ -287,13 +281,13 @@ void TCryptRC5::DecryptBlock(uint32_t& a, uint32_t& b) const {
 bool TCryptRC5::EncriptaB(void* buffer, int length) {
   if (length < 0 || length % 8 != 0 || keyLength_ == 0) return false;
   uint8_t* p = static_cast<uint8_t*>(buffer);
-  uint32_t ca = LoadLE(vector_), cb = LoadLE(vector_ + 4);
+  uint32_t ca = LoadLE32(vector_), cb = LoadLE32(vector_ + 4);
   for (int off = 0; off < length; off += 8, p += 8) {
-    ca ^= LoadLE(p);
-    cb ^= LoadLE(p + 4);
+    ca ^= LoadLE32(p);
+    cb ^= LoadLE32(p + 4);
     EncryptBlock(ca, cb);
-    StoreLE(p, ca);
-    StoreLE(p + 4, cb);
+    StoreLE32(p, ca);
+    StoreLE32(p + 4, cb);
   }
   return true;
 }
@@ -301,13 +295,13 @@ bool TCryptRC5::EncriptaB(void* buffer, int length) {
 bool TCryptRC5::DesencriptaB(void* buffer, int length) {
   if (length < 0 || length % 8 != 0) return false;
   uint8_t* p = static_cast<uint8_t*>(buffer);
-  uint32_t pa = LoadLE(vector_), pb = LoadLE(vector_ + 4);
+  uint32_t pa = LoadLE32(vector_), pb = LoadLE32(vector_ + 4);
   for (int off = 0; off < length; off += 8, p += 8) {
-    const uint32_t ca = LoadLE(p), cb = LoadLE(p + 4);
+    const uint32_t ca = LoadLE32(p), cb = LoadLE32(p + 4);
     uint32_t a = ca, b = cb;
     DecryptBlock(a, b);
-    StoreLE(p, a ^ pa);
-    StoreLE(p + 4, b ^ pb);
+    StoreLE32(p, a ^ pa);
+    StoreLE32(p + 4, b ^ pb);
     pa = ca;
     pb = cb;
   }

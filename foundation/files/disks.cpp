@@ -16,6 +16,7 @@
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/stringerr.h"
 #include "foundation/text/vectors.h"
+#include "platform/bytes.h"
 #include "platform/process.h"
 #include "platform/volumes.h"
 
@@ -258,9 +259,10 @@ bool FileCrc32(const TStringNomFitx& path, unsigned int& crc, FileCheckAction ac
   crc = c;
   if (ok && action == eFileCheckVerify) {
     uint8_t s[4];
-    ok = ReadAll(f, s, 4) && (uint32_t(s[0]) | uint32_t(s[1]) << 8 | uint32_t(s[2]) << 16 | uint32_t(s[3]) << 24) == c;
+    ok = ReadAll(f, s, 4) && platform::LoadLE32(s) == c;
   } else if (ok && action == eFileCheckAdd) {
-    const uint8_t s[4] = {uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16), uint8_t(c >> 24)};
+    uint8_t s[4];
+    platform::StoreLE32(s, c);
     ok = f.Posicionate64(to) && f.PonTokenBin(s, 4);
   }
   TStringErr_i ce;

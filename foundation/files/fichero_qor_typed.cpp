@@ -16,6 +16,7 @@
 #include "foundation/runtime/temps.h"
 #include "foundation/text/codepage.h"
 #include "foundation/text/dustring.h"
+#include "platform/bytes.h"
 
 static_assert(std::endian::native == std::endian::little,
               "binary fields are copied as they lie in memory: little-endian hosts only");
@@ -24,12 +25,6 @@ namespace {
 
 constexpr uint64_t kOnes = 0x0101010101010101ULL;
 constexpr uint64_t kHighs = 0x8080808080808080ULL;
-
-uint64_t Load8(const uint8_t* p) {
-  uint64_t v;
-  std::memcpy(&v, p, 8);
-  return v;
-}
 
 // Whether some byte of v is zero.
 uint64_t HasZero(uint64_t v) { return (v - kOnes) & ~v & kHighs; }
@@ -40,7 +35,7 @@ uint64_t HasZero(uint64_t v) { return (v - kOnes) & ~v & kHighs; }
 size_t ScanLine(const uint8_t* p, size_t n, uint64_t& high) {
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
-    uint64_t v = Load8(p + i);
+    uint64_t v = platform::LoadLE64(p + i);
     if (HasZero(v) | HasZero(v ^ (kOnes * '\r')) | HasZero(v ^ (kOnes * '\n')) | HasZero(~v)) break;
     high |= v;
   }
@@ -52,7 +47,7 @@ bool IsUtf8(const char* s, size_t n) {
   const auto* p = reinterpret_cast<const unsigned char*>(s);
   size_t i = 0;
   while (i < n) {
-    if (i + 8 <= n && !(Load8(p + i) & kHighs)) {  // plain ASCII
+    if (i + 8 <= n && !(platform::LoadLE64(p + i) & kHighs)) {  // plain ASCII
       i += 8;
       continue;
     }
@@ -140,7 +135,7 @@ void TFicheroQOR::EscribeEntero(int64_t v, int bytes, bool sinSigno) {
     PonTokenText(buf);
   } else if (EsBinario()) {
     uint8_t b[8];
-    for (int i = 0; i < bytes; ++i) b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
+    platform::StoreLE64(b, static_cast<uint64_t>(v));  // the low `bytes` of them
     PonTokenBin(b, bytes);
   }
 }
@@ -210,7 +205,8 @@ TFicheroQOR& TFicheroQOR::operator<<(const char* text) {
     // A 16-bit length, the bytes and a NUL; longer texts are cut.
     size_t len = std::strlen(text);
     if (len > 32767) len = 32767;
-    uint8_t hdr[2] = {static_cast<uint8_t>(len & 0xFF), static_cast<uint8_t>(len >> 8)};
+    uint8_t hdr[2];
+    platform::StoreLE16(hdr, static_cast<uint16_t>(len));
     PonTokenBin(hdr, 2);
     PonTokenBin(text, static_cast<int32_t>(len));
     char zero = 0;
@@ -308,8 +304,7 @@ void TFicheroQOR::LeeStringBin(DString& text) {
     text.Vacia();
     return;
   }
-  uint32_t len = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-                 (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  const uint32_t len = platform::LoadLE32(b);
   if (len == 0) {
     char nul;
     LeeBin(&nul, 1);

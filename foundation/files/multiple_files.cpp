@@ -12,6 +12,7 @@
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/stringerr.h"
 #include "foundation/text/vectors.h"
+#include "platform/bytes.h"
 
 // Layout, little-endian throughout:
 //   header (38 bytes): "Vornalis File Packet file\0", int32 version, int64 index offset
@@ -60,28 +61,22 @@ bool ReadRaw(TFicheroQOR& f, void* p, int32_t n) {
 bool ReadI16(TFicheroQOR& f, int16_t& v) {
   uint8_t b[2];
   if (!ReadRaw(f, b, 2)) return false;
-  v = static_cast<int16_t>(b[0] | (b[1] << 8));
+  v = static_cast<int16_t>(platform::LoadLE16(b));
   return true;
 }
 
 bool ReadI32(TFicheroQOR& f, int32_t& v) {
   uint8_t b[4];
   if (!ReadRaw(f, b, 4)) return false;
-  v = static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+  v = static_cast<int32_t>(platform::LoadLE32(b));
   return true;
 }
 
 bool ReadI64(TFicheroQOR& f, int64_t& v) {
   uint8_t b[8];
   if (!ReadRaw(f, b, 8)) return false;
-  uint64_t u = 0;
-  for (int i = 7; i >= 0; --i) u = u << 8 | b[i];
-  v = static_cast<int64_t>(u);
+  v = static_cast<int64_t>(platform::LoadLE64(b));
   return true;
-}
-
-void PutLE(uint8_t* p, uint64_t v, int n) {
-  for (int i = 0; i < n; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 DString Upper(const char* s) {
@@ -556,7 +551,7 @@ bool TArchivoMultipleWrite::Create(TFicheroQORdatos* stream, DString& err, int v
 bool TArchivoMultipleWrite::SaveHead() {
   uint8_t h[38] = {};
   std::memcpy(h, headerstr, kHeadLen);
-  PutLE(h + 26, static_cast<uint32_t>(version_), 4);
+  platform::StoreLE32(h + 26, static_cast<uint32_t>(version_));
   Put(h, 38);
   return true;
 }
@@ -572,13 +567,13 @@ bool TArchivoMultipleWrite::BeginMember(const TStringNomFitx& name, int64_t size
   const int32_t len = name.strlen();
   recordStart = out_->PosActual64();
   uint8_t b[8];
-  PutLE(b, kMemberStart, 4);
-  PutLE(b + 4, index_.size(), 4);
+  platform::StoreLE32(b, kMemberStart);
+  platform::StoreLE32(b + 4, static_cast<uint32_t>(index_.size()));
   Put(b, 8);
   e.offset = out_->PosActual64();
-  PutLE(b, static_cast<uint64_t>(size), 8);
+  platform::StoreLE64(b, static_cast<uint64_t>(size));
   Put(b, 8);
-  PutLE(b, static_cast<uint32_t>(len), 4);
+  platform::StoreLE32(b, static_cast<uint32_t>(len));
   Put(b, 4);
   Put(name.c_str(), len);
   e = Upper(name.c_str());
@@ -639,7 +634,7 @@ bool TArchivoMultipleWrite::AddFile(const TStringNomFitx& name, TFicheroQOR& sou
     if (monitor) monitor->Incre(k / 1024, true);
   }
   uint8_t b[4];
-  PutLE(b, kMemberEnd, 4);
+  platform::StoreLE32(b, kMemberEnd);
   if (!Put(b, 4)) {
     DropMember(recordStart);
     err = "Error writing multiple file";
@@ -660,7 +655,7 @@ bool TArchivoMultipleWrite::AddFile(const TStringNomFitx& name, const void* data
   int64_t recordStart = 0;
   TMIndexFile e;
   uint8_t b[4];
-  PutLE(b, kMemberEnd, 4);
+  platform::StoreLE32(b, kMemberEnd);
   if (!BeginMember(name, size, recordStart, e) || !Put(data, size) || !Put(b, 4)) {
     DropMember(recordStart);
     err = "Error writing multiple file";
@@ -674,26 +669,26 @@ bool TArchivoMultipleWrite::CloseCreate() {
   if (!out_) return false;
   const int64_t off = out_->PosActual64();
   uint8_t b[8];
-  PutLE(b, kIndexMark, 4);
-  PutLE(b + 4, index_.size(), 4);
+  platform::StoreLE32(b, kIndexMark);
+  platform::StoreLE32(b + 4, static_cast<uint32_t>(index_.size()));
   Put(b, 8);
   for (const TMIndexFile& e : index_) {
     const int32_t n = std::min(e.strlen(), 32767);
-    PutLE(b, static_cast<uint32_t>(n), 2);
+    platform::StoreLE16(b, static_cast<uint16_t>(n));
     Put(b, 2);
     Put(e.c_str(), n);
     b[0] = 0;
     Put(b, 1);
-    PutLE(b, static_cast<uint64_t>(e.offset), 8);
+    platform::StoreLE64(b, static_cast<uint64_t>(e.offset));
     Put(b, 8);
-    PutLE(b, static_cast<uint64_t>(e.size), 8);
+    platform::StoreLE64(b, static_cast<uint64_t>(e.size));
     Put(b, 8);
   }
-  PutLE(b, kIndexEnd, 4);
+  platform::StoreLE32(b, kIndexEnd);
   Put(b, 4);
   const int64_t end = out_->PosActual64();
   out_->Posicionate64(30);
-  PutLE(b, static_cast<uint64_t>(off), 8);
+  platform::StoreLE64(b, static_cast<uint64_t>(off));
   Put(b, 8);
   out_->Posicionate64(end);
   bool ok = writeOk_;

@@ -1,10 +1,12 @@
 #include "foundation/runtime/temps.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "foundation/runtime/temps_parse.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -41,15 +43,6 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0
 // The range the platform calendar records cover: 1601-01-01 to 30827-12-31.
 const double kMinSecs = static_cast<double>(DaysFromCivil(1601, 1, 1)) * 86400.0;
 const double kEndSecs = static_cast<double>(DaysFromCivil(30828, 1, 1)) * 86400.0;
-
-void PutLE32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-uint32_t GetLE32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
 
 }  // namespace
 
@@ -332,24 +325,23 @@ void TTemps::EscribeRegistro(uint8_t out[kRecordSize]) const {
   // The first 8 bytes once held the object's type word; writing zeros keeps
   // the layout without putting a memory address into files.
   std::memset(out, 0, 8);
-  PutLE32(out + 8, static_cast<uint32_t>(dia));
-  PutLE32(out + 12, static_cast<uint32_t>(mes));
-  PutLE32(out + 16, static_cast<uint32_t>(anyo));
-  PutLE32(out + 20, static_cast<uint32_t>(hora));
-  PutLE32(out + 24, static_cast<uint32_t>(minuto));
-  uint32_t bits;
-  std::memcpy(&bits, &segundo, 4);
-  PutLE32(out + 28, bits);
+  platform::StoreLE32(out + 8, static_cast<uint32_t>(dia));
+  platform::StoreLE32(out + 12, static_cast<uint32_t>(mes));
+  platform::StoreLE32(out + 16, static_cast<uint32_t>(anyo));
+  platform::StoreLE32(out + 20, static_cast<uint32_t>(hora));
+  platform::StoreLE32(out + 24, static_cast<uint32_t>(minuto));
+  platform::StoreLE32(out + 28, std::bit_cast<uint32_t>(segundo));
 }
 
 void TTemps::LeeRegistro(const uint8_t in[kRecordSize]) {
-  dia = static_cast<int32_t>(GetLE32(in + 8));
-  mes = static_cast<int32_t>(GetLE32(in + 12));
-  anyo = static_cast<int32_t>(GetLE32(in + 16));
-  hora = static_cast<int32_t>(GetLE32(in + 20));
-  minuto = static_cast<int32_t>(GetLE32(in + 24));
-  const uint32_t bits = GetLE32(in + 28);
-  std::memcpy(&segundo, &bits, 4);
+  platform::ByteReader r(in, kRecordSize);
+  r.Skip(8);
+  dia = r.I32();
+  mes = r.I32();
+  anyo = r.I32();
+  hora = r.I32();
+  minuto = r.I32();
+  segundo = r.F32();
 }
 
 bool Mismo_Dia(const TTemps& a, const TTemps& b) { return a.dia == b.dia && a.mes == b.mes && a.anyo == b.anyo; }

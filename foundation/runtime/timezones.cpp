@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "foundation/text/stringerr.h"
 #include "foundation/text/vectors.h"
+#include "platform/bytes.h"
 #include "platform/folders.h"
 
 namespace {
@@ -62,7 +64,22 @@ static_assert(kZoneCount == 35);
 // ---- Record reading and writing ----
 
 // Why a read stopped: the end came too early, or a value is impossible.
-enum class ReadFail { None, Truncated, Corrupt };
+using ReadFail = platform::ByteFail;
+
+// The fields between a record's name and its texts: offset, daylight flag,
+// daylight rule, value, standard rule.
+constexpr size_t kFixedBytes = 4 + 4 + 16 + 4 + 16;
+
+void ReadRule(platform::ByteReader& r, TSystemTime& st) {
+  st.wYear = r.U16();
+  st.wMonth = r.U16();
+  st.wDayOfWeek = r.U16();
+  st.wDay = r.U16();
+  st.wHour = r.U16();
+  st.wMinute = r.U16();
+  st.wSecond = r.U16();
+  st.wMilliseconds = r.U16();
+}
 
 struct TRecordReader {
   FILE* f;
@@ -73,32 +90,15 @@ struct TRecordReader {
     if (n && std::fread(out, 1, n, f) != n) fail = ReadFail::Truncated;
     return fail == ReadFail::None;
   }
-  uint16_t U16() {
-    unsigned char b[2] = {0, 0};
-    Bytes(b, 2);
-    return static_cast<uint16_t>(b[0] | (b[1] << 8));
-  }
-  uint32_t U32() {
-    unsigned char b[4] = {0, 0, 0, 0};
-    Bytes(b, 4);
-    return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
-  }
-  int32_t I32() { return static_cast<int32_t>(U32()); }
-  float F32() {
-    const uint32_t bits = U32();
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
-  }
-  void Rule(TSystemTime& st) {
-    st.wYear = U16();
-    st.wMonth = U16();
-    st.wDayOfWeek = U16();
-    st.wDay = U16();
-    st.wHour = U16();
-    st.wMinute = U16();
-    st.wSecond = U16();
-    st.wMilliseconds = U16();
+  void Fixed(TTimezone& z) {
+    uint8_t b[kFixedBytes];
+    if (!Bytes(b, sizeof b)) return;
+    platform::ByteReader r(b, sizeof b);
+    z.offset = r.F32();
+    z.daylight = r.I32();
+    ReadRule(r, z.daylightRule);
+    z.value = r.I32();
+    ReadRule(r, z.standardRule);
   }
   void Text(DString& out);
 };
@@ -126,8 +126,9 @@ bool IsUtf8(const unsigned char* p, size_t n) {
 }
 
 void TRecordReader::Text(DString& out) {
-  const int16_t len = static_cast<int16_t>(U16());
-  if (fail != ReadFail::None) return;
+  uint8_t n[2];
+  if (!Bytes(n, 2)) return;
+  const int16_t len = static_cast<int16_t>(platform::LoadLE16(n));
   if (len < 0) {
     fail = ReadFail::Corrupt;
     return;
@@ -165,19 +166,16 @@ struct TRecordWriter {
     if (ok && n && std::fwrite(p, 1, n, f) != n) ok = false;
   }
   void U16(uint16_t v) {
-    const unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
+    unsigned char b[2];
+    platform::StoreLE16(b, v);
     Bytes(b, 2);
   }
   void U32(uint32_t v) {
-    const unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                                static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    unsigned char b[4];
+    platform::StoreLE32(b, v);
     Bytes(b, 4);
   }
-  void F32(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    U32(bits);
-  }
+  void F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
   void Rule(const TSystemTime& st) {
     for (uint16_t v : {st.wYear, st.wMonth, st.wDayOfWeek, st.wDay, st.wHour, st.wMinute, st.wSecond,
                        st.wMilliseconds})
@@ -225,11 +223,7 @@ ReadFail ReadRecord(FILE* f, long pos, TTimezone& z) {
   z.id = static_cast<int32_t>(pos);
   TRecordReader r{f};
   r.Text(z.name);
-  z.offset = r.F32();
-  z.daylight = r.I32();
-  r.Rule(z.daylightRule);
-  z.value = r.I32();
-  r.Rule(z.standardRule);
+  r.Fixed(z);
   r.Text(z.text1);
   r.Text(z.text2);
   if (r.fail == ReadFail::None &&

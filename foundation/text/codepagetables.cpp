@@ -29,6 +29,7 @@
 #include "foundation/text/dustring.h"
 #include "foundation/text/textlog.h"
 #include "foundation/text/vectors.h"
+#include "platform/bytes.h"
 #include "platform/folders.h"
 
 namespace {
@@ -44,44 +45,15 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<FILE, FileCloser>;
 
-// Little-endian fields of a stdio file; every read reports a short file.
-class Reader {
- public:
-  explicit Reader(FILE* f) : f_(f) {}
-  bool Bytes(void* p, size_t n) { return std::fread(p, 1, n, f_) == n; }
-  bool U16(uint16_t& v) {
-    unsigned char b[2];
-    if (!Bytes(b, 2)) return false;
-    v = static_cast<uint16_t>(b[0] | (b[1] << 8));
-    return true;
-  }
-  bool I32(int32_t& v) {
-    unsigned char b[4];
-    if (!Bytes(b, 4)) return false;
-    v = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-                             (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
-    return true;
-  }
-
- private:
-  FILE* f_;
-};
-
-void PutU16(std::string& out, unsigned v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void PutI32(std::string& out, int32_t v) {
-  const uint32_t u = static_cast<uint32_t>(v);
-  for (int k = 0; k < 4; ++k) out += static_cast<char>((u >> (8 * k)) & 0xFF);
-}
+// The longest table file: version 2 with five blocks of 16-bit entries and
+// the four byte tables. Bytes behind it were never read.
+constexpr size_t kMaxFileBytes = 2 + kHeaderLength + 1 + 5 * 4 + (5 * kPerBlock + 1) * 2 + 4 * 256;
 
 inline bool IsArabicLetter(char16_t c) { return c >= 0x0621 && c <= 0x064A; }
 
 // Writes `data` to `path` through a temporary file in the same folder, so
 // that a failure leaves an existing file as it was.
-bool SaveWhole(const std::string& path, const std::string& data) {
+bool SaveWhole(const std::string& path, const std::vector<uint8_t>& data) {
   std::string tmp = path + ".XXXXXX";
   const int fd = ::mkstemp(tmp.data());
   if (fd < 0) return false;
@@ -111,18 +83,19 @@ bool TCodePageVorna::LeeFitx(const char* path) {
   if (!path || !*path) return false;
   FilePtr f(std::fopen(path, "rb"));
   if (!f) return false;
-  Reader in(f.get());
+  uint8_t raw[kMaxFileBytes];
+  platform::ByteReader in(raw, std::fread(raw, 1, sizeof raw, f.get()));
 
-  uint16_t headerLength = 0;
   char header[kHeaderLength + 1];
-  if (!in.U16(headerLength) || headerLength != kHeaderLength || !in.Bytes(header, sizeof header) ||
+  if (in.U16() != kHeaderLength || !in.Bytes(header, sizeof header) ||
       std::memcmp(header, kHeader, kHeaderLength) != 0 || header[kHeaderLength] != 0)
     return false;
 
-  int32_t version = 0, cp = 0, first = 0, perBlock = 0, blockCount = 1;
-  if (!in.I32(version) || (version != 1 && version != 2)) return false;
-  if (!in.I32(cp) || !in.I32(first) || !in.I32(perBlock)) return false;
-  if (version == 2 && !in.I32(blockCount)) return false;
+  const int32_t version = in.I32();
+  if (version != 1 && version != 2) return false;
+  const int32_t cp = in.I32(), first = in.I32(), perBlock = in.I32();
+  const int32_t blockCount = version == 2 ? in.I32() : 1;
+  if (!in.Ok()) return false;
   if (blockCount != 1 && blockCount != 5) return false;
   if (first != kFirstByte || perBlock != kPerBlock) return false;
 
@@ -133,18 +106,10 @@ bool TCodePageVorna::LeeFitx(const char* path) {
   t->blocks = blockCount;
   const int count = blockCount * kPerBlock;
   for (int i = 0; i <= count; ++i) {  // the entry after the last is read and dropped
-    char16_t unit;
-    if (version == 1) {
-      int32_t v;
-      if (!in.I32(v)) return false;
-      unit = static_cast<char16_t>(v & 0xFFFF);
-    } else {
-      uint16_t v;
-      if (!in.U16(v)) return false;
-      unit = v;
-    }
+    const char16_t unit = version == 1 ? static_cast<char16_t>(in.I32() & 0xFFFF) : in.U16();
     if (i < count) t->entries[i] = unit;
   }
+  if (!in.Ok()) return false;
 
   if (version == 2) {
     if (!in.Bytes(t->simplify[0], 256) || !in.Bytes(t->simplify[1], 256) || !in.Bytes(t->upper, 256) ||
@@ -280,16 +245,13 @@ bool TCodePageHelper::CreateCodepageFile(int cp, int version, const char* folder
     }
   }
 
-  std::string data;
-  PutU16(data, kHeaderLength);
-  data.append(kHeader, kHeaderLength + 1);  // with its zero byte
-  PutI32(data, version);
-  PutI32(data, cp);
-  PutI32(data, kFirstByte);
-  PutI32(data, kPerBlock);
+  std::vector<uint8_t> data;
+  platform::ByteWriter out(data);
+  out.U16(kHeaderLength).Bytes(kHeader, kHeaderLength + 1);  // with its zero byte
+  out.U32(version).U32(cp).U32(kFirstByte).U32(kPerBlock);
   if (version > 1) {
-    PutI32(data, blockCount);
-    for (int i = 0; i <= blockCount * kPerBlock; ++i) PutU16(data, entries[static_cast<size_t>(i)]);
+    out.U32(blockCount);
+    for (int i = 0; i <= blockCount * kPerBlock; ++i) out.U16(entries[static_cast<size_t>(i)]);
     unsigned char rules[4][256];
     for (int b = 0; b < 256; ++b) {
       const unsigned char c = static_cast<unsigned char>(b);
@@ -298,9 +260,9 @@ bool TCodePageHelper::CreateCodepageFile(int cp, int version, const char* folder
       rules[2][b] = InternalToUpper(c, cp, true);
       rules[3][b] = InternalToLower(c, cp, true);
     }
-    data.append(reinterpret_cast<const char*>(rules), sizeof rules);
+    out.Bytes(rules, sizeof rules);
   } else {
-    for (int i = 0; i <= kPerBlock; ++i) PutI32(data, entries[static_cast<size_t>(i)]);
+    for (int i = 0; i <= kPerBlock; ++i) out.U32(entries[static_cast<size_t>(i)]);
   }
 
   const std::string dir = folder && *folder ? std::string(folder) : platform::ProgramFolder();

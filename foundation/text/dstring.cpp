@@ -7,6 +7,7 @@
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring_block.h"
 #include "foundation/text/dustring.h"
+#include "platform/bytes.h"
 #include "platform/vcl/unicodestring.h"
 
 namespace dstring_block {
@@ -405,7 +406,8 @@ void DString::Lee_vclUnicodeString(const UnicodeString& text) { Lee_Unicode(text
 int DString::Grava(FILE* f) const {
   if (!f) return EOF;
   const int n = strlen();
-  const unsigned char len[2] = {static_cast<unsigned char>(n & 0xFF), static_cast<unsigned char>((n >> 8) & 0xFF)};
+  unsigned char len[2];
+  platform::StoreLE16(len, static_cast<uint16_t>(n));
   std::fwrite(len, 1, 2, f);
   if (n > 0) std::fwrite(s_, 1, static_cast<size_t>(n), f);
   return std::fputc('\n', f);
@@ -415,7 +417,7 @@ bool DString::Lee(FILE* f, int maxLen) {
   if (!f) return false;
   unsigned char len[2];
   if (std::fread(len, 1, 2, f) != 2) return false;
-  const int stored = static_cast<int16_t>(static_cast<uint16_t>(len[0] | (len[1] << 8)));
+  const int stored = static_cast<int16_t>(platform::LoadLE16(len));
   if (stored > maxLen || stored < 0) return false;
   char* dst = pchar(stored + 1, false);
   const size_t got = std::fread(dst, 1, static_cast<size_t>(stored) + 1, f);

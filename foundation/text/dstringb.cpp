@@ -5,15 +5,7 @@
 #include <string>
 
 #include "foundation/text/vectors.h"
-
-namespace {
-
-// The bytes of v, least significant first, as many as size says.
-void LittleEndian(uint32_t v, int size, unsigned char* out) {
-  for (int k = 0; k < size; ++k) out[k] = static_cast<unsigned char>(v >> (8 * k));
-}
-
-}  // namespace
+#include "platform/bytes.h"
 
 DStringB::DStringB(const DStringB& other) : DString(), length_(0), swap(other.swap) { *this << other; }
 
@@ -77,8 +69,8 @@ DStringB& DStringB::operator<<(short v) { return *this << static_cast<unsigned s
 
 DStringB& DStringB::operator<<(unsigned short v) {
   unsigned char b[2];
-  LittleEndian(v, 2, b);
-  AddBinToken(b, 2, swap);
+  swap ? platform::StoreBE16(b, v) : platform::StoreLE16(b, v);
+  AddBinToken(b, 2, false);
   return *this;
 }
 
@@ -86,8 +78,8 @@ DStringB& DStringB::operator<<(int v) { return *this << static_cast<unsigned int
 
 DStringB& DStringB::operator<<(unsigned int v) {
   unsigned char b[4];
-  LittleEndian(v, 4, b);
-  AddBinToken(b, 4, swap);
+  swap ? platform::StoreBE32(b, v) : platform::StoreLE32(b, v);
+  AddBinToken(b, 4, false);
   return *this;
 }
 

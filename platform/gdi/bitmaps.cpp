@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/bytes.h"
 #include "platform/gdi/gdiobjects.h"
 
 namespace platform::gdi {
@@ -93,13 +94,9 @@ uint32_t ReadRaw(const uint8_t* row, int x, int bpp) {
     case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1u;
     case 4: return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xFu;
     case 8: return row[x];
-    case 16: return uint32_t(row[2 * x]) | uint32_t(row[2 * x + 1]) << 8;
-    case 24: return uint32_t(row[3 * x]) | uint32_t(row[3 * x + 1]) << 8 | uint32_t(row[3 * x + 2]) << 16;
-    default: {
-      uint32_t v;
-      std::memcpy(&v, row + 4 * x, 4);
-      return v;
-    }
+    case 16: return LoadLE16(row + 2 * x);
+    case 24: return LoadLE24(row + 3 * x);
+    default: return LoadLE32(row + 4 * x);
   }
 }
 
@@ -118,14 +115,14 @@ uint32_t ReadRgb(const Bitmap& b, const uint8_t* row, int x) {
 
 void WriteRgb(uint8_t* row, int x, int bpp, const uint32_t* masks, uint32_t rgb) {
   if (bpp == 24) {
-    row[3 * x] = uint8_t(rgb), row[3 * x + 1] = uint8_t(rgb >> 8), row[3 * x + 2] = uint8_t(rgb >> 16);
+    StoreLE24(row + 3 * x, rgb);
     return;
   }
   const uint32_t v = Place((rgb >> 16) & 0xFF, masks[0]) | Place((rgb >> 8) & 0xFF, masks[1]) | Place(rgb & 0xFF, masks[2]);
   if (bpp == 16) {
-    row[2 * x] = uint8_t(v), row[2 * x + 1] = uint8_t(v >> 8);
+    StoreLE16(row + 2 * x, uint16_t(v));
   } else {
-    std::memcpy(row + 4 * x, &v, 4);
+    StoreLE32(row + 4 * x, v);
   }
 }
 

@@ -25,6 +25,7 @@
 #include "foundation/runtime/tickcount.h"
 #include "foundation/text/dustring.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -33,72 +34,22 @@ constexpr const char* kFin = "3.141592";
 constexpr int64_t kMaxCache = 256 * 1024 * 1024;
 constexpr int kMaxTexto = 32767;
 
-void PutI32(std::string& b, int32_t v) {
-  const uint32_t u = static_cast<uint32_t>(v);
-  for (int k = 0; k < 4; ++k) b += static_cast<char>((u >> (8 * k)) & 0xFF);
-}
-
-void PutU64(std::string& b, uint64_t v) {
-  for (int k = 0; k < 8; ++k) b += static_cast<char>((v >> (8 * k)) & 0xFF);
-}
-
-void PutU16(std::string& b, uint16_t v) {
-  b += static_cast<char>(v & 0xFF);
-  b += static_cast<char>(v >> 8);
-}
-
-void PutStr(std::string& b, const DString& s) {
+void PutStr(platform::ByteWriter& b, const DString& s) {
   const int n = s.strlen();
-  PutU16(b, static_cast<uint16_t>(n));
-  b.append(s.c_str(), static_cast<size_t>(n));
-  b += '\0';
+  b.U16(static_cast<uint16_t>(n)).Bytes(s.c_str(), static_cast<size_t>(n)).U8(0);
 }
 
-// A bounded cursor over the file's bytes.
-struct Cursor {
-  const uint8_t* p;
-  size_t left;
-  bool ok = true;
-
-  bool Need(size_t n) {
-    if (!ok || left < n) ok = false;
-    return ok;
+// A length, the bytes and a zero byte.
+void LeeStr(platform::ByteReader& c, DString& out) {
+  const uint16_t n = c.U16();
+  if (!c.Ok()) return;
+  if (n > kMaxTexto || !c.Need(size_t(n) + 1) || c.Here()[n] != 0) {
+    c.Corrupt();
+    return;
   }
-  int32_t I32() {
-    if (!Need(4)) return 0;
-    const uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    p += 4;
-    left -= 4;
-    return static_cast<int32_t>(v);
-  }
-  uint64_t U64() {
-    if (!Need(8)) return 0;
-    uint64_t v = 0;
-    for (int k = 7; k >= 0; --k) v = (v << 8) | p[k];
-    p += 8;
-    left -= 8;
-    return v;
-  }
-  uint16_t U16() {
-    if (!Need(2)) return 0;
-    const uint16_t v = static_cast<uint16_t>(p[0] | (p[1] << 8));
-    p += 2;
-    left -= 2;
-    return v;
-  }
-  // A length, the bytes and a zero byte.
-  void Str(DString& out) {
-    const uint16_t n = U16();
-    if (!ok) return;
-    if (n > kMaxTexto || !Need(size_t(n) + 1) || p[n] != 0) {
-      ok = false;
-      return;
-    }
-    out.memcpy(reinterpret_cast<const char*>(p), n);
-    p += n + 1;
-    left -= n + 1;
-  }
-};
+  out.memcpy(reinterpret_cast<const char*>(c.Take(n)), n);
+  c.Skip(1);
+}
 
 struct Entrada {
   DString text, key;
@@ -150,31 +101,25 @@ bool TIdiomaDef::Grava_Fast(DString& err) {
       }
     }
   }
-  std::string b;
-  PutI32(b, kFormato);
-  PutI32(b, 0);
-  PutI32(b, 0);
-  PutI32(b, currentLanguage);
-  PutI32(b, static_cast<int32_t>(TFitxUtils::Tamanyo_Archivo_b(fileName)));
-  PutI32(b, variant1);
-  PutI32(b, languages.codePage);
-  PutI32(b, sections.Numero());
+  std::vector<uint8_t> bytes;
+  platform::ByteWriter b(bytes);
+  b.U32(kFormato).U32(0).U32(0).U32(currentLanguage);
+  b.U32(static_cast<uint32_t>(TFitxUtils::Tamanyo_Archivo_b(fileName)));
+  b.U32(variant1).U32(languages.codePage).U32(sections.Numero());
   // A cache written without a parse (size -1) matches no language file.
   TFirma firma = fuente_;
   if (firma.size < 0 && !FirmaActual(firma)) firma = TFirma();
-  PutU64(b, static_cast<uint64_t>(firma.size));
-  PutU64(b, static_cast<uint64_t>(firma.mtimeNs));
-  PutU64(b, firma.hash);
+  b.U64(static_cast<uint64_t>(firma.size)).U64(static_cast<uint64_t>(firma.mtimeNs)).U64(firma.hash);
   PutStr(b, languages.keyboard);
-  PutI32(b, languages.keyboards.Numero());
+  b.U32(languages.keyboards.Numero());
   for (int i = 0; i < languages.keyboards.Numero(); ++i) PutStr(b, languages.keyboards[i]);
   uint32_t flags = 0;
   if (languages.forcedCodePage != 0) flags |= 1;
   if (languages.rightToLeft) flags |= 2;
-  PutI32(b, static_cast<int32_t>(flags));
+  b.U32(flags);
   for (int s = 0; s < sections.Numero(); ++s) {
     const TIdiomaSeccion& sec = sections[s];
-    PutU16(b, static_cast<uint16_t>(sec.lines.Numero()));
+    b.U16(static_cast<uint16_t>(sec.lines.Numero()));
     for (int i = 0; i < sec.lines.Numero(); ++i) {
       PutStr(b, sec.lines[i].text);
       PutStr(b, sec.lines[i].key);
@@ -188,7 +133,7 @@ bool TIdiomaDef::Grava_Fast(DString& err) {
   TFicheroQOR f;
   bool ok = f.Abre(path, FQ_WRITE | FQ_BINARY | FQ_SAFE_SAVE, &e);
   if (ok) {
-    ok = f.GuardaBytes(b.data(), static_cast<int32_t>(b.size()));
+    ok = f.GuardaBytes(bytes.data(), static_cast<int32_t>(bytes.size()));
     ok = f.CierraEx(ok, &e) && ok;
   }
   if (!ok) {
@@ -215,23 +160,23 @@ bool TIdiomaDef::Lee_Fast(bool noCheck) {
     data.resize(static_cast<size_t>(size));
     if (!f.LeeBytes(data.data(), static_cast<int32_t>(size))) return false;
   }
-  Cursor c{data.data(), data.size()};
+  platform::ByteReader c(data.data(), data.size());
   int32_t h[8];
   for (int32_t& v : h) v = c.I32();
-  if (!c.ok || h[0] != kFormato) return false;
+  if (!c.Ok() || h[0] != kFormato) return false;
   TFirma guardada;
-  guardada.size = static_cast<int64_t>(c.U64());
-  guardada.mtimeNs = static_cast<int64_t>(c.U64());
+  guardada.size = c.I64();
+  guardada.mtimeNs = c.I64();
   guardada.hash = c.U64();
   DString keyboard;
-  c.Str(keyboard);
+  LeeStr(c, keyboard);
   const int32_t nk = c.I32();
   // Each string takes three bytes at least.
-  if (!c.ok || nk < 0 || static_cast<size_t>(nk) > c.left / 3) return false;
+  if (!c.Ok() || nk < 0 || !c.Fits(static_cast<uint64_t>(nk), 3)) return false;
   std::vector<DString> keyboards(static_cast<size_t>(nk));
-  for (DString& k : keyboards) c.Str(k);
-  const uint32_t flags = static_cast<uint32_t>(c.I32());
-  if (!c.ok) return false;
+  for (DString& k : keyboards) LeeStr(c, k);
+  const uint32_t flags = c.U32();
+  if (!c.Ok()) return false;
   if (!noCheck) {
     if (h[4] != static_cast<int32_t>(TFitxUtils::Tamanyo_Archivo_b(fileName)) || h[3] != currentLanguage ||
         h[5] != variant1 || h[7] != sections.Numero())
@@ -253,17 +198,17 @@ bool TIdiomaDef::Lee_Fast(bool noCheck) {
   for (auto& bloque : bloques) {
     const uint16_t n = c.U16();
     // Each entry takes six bytes at least.
-    if (!c.ok || n > c.left / 6) return false;
+    if (!c.Ok() || !c.Fits(n, 6)) return false;
     bloque.resize(n);
     for (Entrada& e : bloque) {
-      c.Str(e.text);
-      c.Str(e.key);
+      LeeStr(c, e.text);
+      LeeStr(c, e.key);
     }
-    if (!c.ok) return false;
+    if (!c.Ok()) return false;
   }
   DString fin;
-  c.Str(fin);
-  if (!c.ok || fin != kFin) return false;
+  LeeStr(c, fin);
+  if (!c.Ok() || fin != kFin) return false;
 
   // Sound: take it over.
   languages.keyboard = keyboard;

@@ -4,6 +4,7 @@
 #include "foundation/files/fichero_qor_datos.h"
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void Put32(Bytes& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-}
-void Put16(Bytes& b, uint16_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
+using platform::ByteWriter;
 
 // A BMP file laid out field by field as the format document gives it. The
 // data offset and file size are computed unless set.
@@ -36,31 +31,22 @@ struct BmpFile {
 
   Bytes Build() const {
     Bytes info;
-    Put32(info, headerSize);
+    ByteWriter w(info);
+    w.U32(headerSize);
     if (headerSize == 12) {
-      Put16(info, uint16_t(width));
-      Put16(info, uint16_t(height));
-      Put16(info, planes);
-      Put16(info, bpp);
+      w.U16(uint16_t(width)).U16(uint16_t(height)).U16(planes).U16(bpp);
     } else {
-      Put32(info, uint32_t(width));
-      Put32(info, uint32_t(height));
-      Put16(info, planes);
-      Put16(info, bpp);
-      Put32(info, compression);
-      Put32(info, imageSize ? imageSize : uint32_t(pixels.size()));
-      Put32(info, 0);
-      Put32(info, 0);
-      Put32(info, clrUsed);
-      Put32(info, 0);
+      w.U32(uint32_t(width)).U32(uint32_t(height)).U16(planes).U16(bpp).U32(compression);
+      w.U32(imageSize ? imageSize : uint32_t(pixels.size())).U32(0).U32(0).U32(clrUsed).U32(0);
     }
     info.insert(info.end(), masks.begin(), masks.end());
     info.insert(info.end(), palette.begin(), palette.end());
     Bytes f = {'B', 'M'};
     const uint32_t head = uint32_t(14 + info.size());
-    Put32(f, fileSize >= 0 ? uint32_t(fileSize) : uint32_t(head + pixels.size()));
-    Put32(f, 0);
-    Put32(f, offset >= 0 ? uint32_t(offset) : head);
+    ByteWriter(f)
+        .U32(fileSize >= 0 ? uint32_t(fileSize) : uint32_t(head + pixels.size()))
+        .U32(0)
+        .U32(offset >= 0 ? uint32_t(offset) : head);
     f.insert(f.end(), info.begin(), info.end());
     f.insert(f.end(), pixels.begin(), pixels.end());
     return f;
@@ -87,7 +73,7 @@ Bytes Row(const TDibIG& d, int y) {
 
 Bytes Grey(int n) {
   Bytes p;
-  for (int i = 0; i < n; ++i) Put32(p, uint32_t(i * 0x010101));
+  for (int i = 0; i < n; ++i) ByteWriter(p).U32(uint32_t(i * 0x010101));
   return p;
 }
 
@@ -122,7 +108,7 @@ TEST(DibBmp, WriterHeadersByDepth) {
     const Bytes f = Write(d);
     const int bpp = c.bpp == 16 ? 24 : c.bpp;  // 16-bit images go out as 24-bit
     const uint32_t image = uint32_t(TDibIG::ScanBytes(5, bpp) * 3);
-    auto u32 = [&](size_t at) { return uint32_t(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | uint32_t(f[at + 3]) << 24); };
+    auto u32 = [&](size_t at) { return platform::LoadLE32(f.data() + at); };
     EXPECT_EQ(u32(10), c.offset) << c.bpp;
     EXPECT_EQ(u32(2), c.offset + image) << c.bpp;
     EXPECT_EQ(f.size(), c.offset + image) << c.bpp;
@@ -221,11 +207,8 @@ TEST(DibBmp, SixteenBitMasks) {
     b.height = -1;
     b.bpp = 16;
     b.compression = 3;
-    Put32(b.masks, c.r);
-    Put32(b.masks, c.g);
-    Put32(b.masks, c.b);
-    Put16(b.pixels, c.word);
-    Put16(b.pixels, 0);
+    ByteWriter(b.masks).U32(c.r).U32(c.g).U32(c.b);
+    ByteWriter(b.pixels).U16(c.word).U16(0);
     TDibIG d;
     TStringErr err(eReported);
     ASSERT_TRUE(Read(d, b.Build(), err)) << err.c_str();

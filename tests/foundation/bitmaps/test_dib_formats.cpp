@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "foundation/bitmaps/dib.h"
+#include "platform/bytes.h"
 
 namespace {
 
 uint16_t Word(const TDibIG& d, int x, int y) {
   const uint8_t* p = d.GetBits() + size_t(y) * TDibIG::ScanBytes(d.Width(), 16) + 2 * x;
-  return uint16_t(p[0] | p[1] << 8);
+  return platform::LoadLE16(p);
 }
 void SetWord(TDibIG& d, int x, int y, uint16_t v) { d.SetPixel(x, y, int(v)); }
 const uint8_t* Px(const TDibIG& d, int x, int y) {
@@ -75,8 +76,8 @@ TEST(DibFormats, PackingTo16Bits) {
   EXPECT_FALSE(ConvertBBP_Linea(src, out, 2, 32, 16));
   EXPECT_EQ(out[0], 9);
   EXPECT_TRUE(ConvertBBP_Linea(src, out, 2, 24, 16));
-  EXPECT_EQ(out[0] | out[1] << 8, 0x7FFF);
-  EXPECT_EQ(out[2] | out[3] << 8, 0x0401);
+  EXPECT_EQ(platform::LoadLE16(out), 0x7FFF);
+  EXPECT_EQ(platform::LoadLE16(out + 2), 0x0401);
 }
 
 // Every 5-6-5 word survives 16 → 32 → 16 and 16 → 24 → 16.

@@ -5,16 +5,15 @@
 
 #include "foundation/bitmaps/dib.h"
 #include "foundation/maths/matrices.h"
+#include "platform/bytes.h"
 
 namespace {
 
 uint16_t Px(const TDibIG& d, int x, int y) {
-  uint16_t v;
-  std::memcpy(&v, d.GetBits() + size_t(y) * d.LineSizeBytes() + 2 * x, 2);
-  return v;
+  return platform::LoadLE16(d.GetBits() + size_t(y) * d.LineSizeBytes() + 2 * x);
 }
 
-void Pon(TDibIG& d, int x, int y, uint16_t v) { std::memcpy(d.GetBits() + size_t(y) * d.LineSizeBytes() + 2 * x, &v, 2); }
+void Pon(TDibIG& d, int x, int y, uint16_t v) { platform::StoreLE16(d.GetBits() + size_t(y) * d.LineSizeBytes() + 2 * x, v); }
 
 TEST(DibMatrix, MovesA16BitImageAndKeepsTheRest) {
   TDibIG src, dst;

@@ -11,6 +11,7 @@
 #include "foundation/maths/rect_ig.h"
 #include "foundation/runtime/temps.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 #include "test_exif_jpeg.h"
 
 using namespace exif_test;
@@ -55,7 +56,7 @@ TEST(JpegExif, PhotoWithoutExifOpensEmptyAndGetsABlockBehindSoi) {
   EXPECT_EQ(after[2], 0xFF);
   EXPECT_EQ(after[3], 0xE1);
   // JFIF APP0 moved behind the new segment; the image untouched.
-  const size_t app0 = 4 + ((after[4] << 8) | after[5]);
+  const size_t app0 = 4 + platform::LoadBE16(&after[4]);
   EXPECT_EQ(after[app0], 0xFF);
   EXPECT_EQ(after[app0 + 1], 0xE0);
   EXPECT_EQ(ImageData(after), ImageData(before));
@@ -128,12 +129,15 @@ TEST(JpegExif, DataAreTerminatedAndLaidOutByTheirLength) {
   ASSERT_TRUE(e.Guarda(p.c_str(), err)) << Msg(err);
   const Bytes w = ReadFile(p);
   const uint8_t* tiff = w.data() + 12;
-  const int n = tiff[8] | (tiff[9] << 8);
+  platform::ByteReader r(tiff, w.size() - 12);
+  r.Seek(8);
+  const int n = r.U16();
   bool saw4 = false, saw5 = false;
   for (int i = 0; i < n; ++i) {
-    const uint8_t* en = tiff + 10 + 12 * i;
-    const int tag = en[0] | (en[1] << 8);
-    const uint32_t v = en[8] | (en[9] << 8) | (en[10] << 16) | (uint32_t(en[11]) << 24);
+    const int tag = r.U16();
+    r.Skip(6);
+    const uint32_t v = r.U32();
+    ASSERT_TRUE(r.Ok());
     if (tag == 0x010E) {
       saw4 = true;
       EXPECT_EQ(v, 0x04030201u);

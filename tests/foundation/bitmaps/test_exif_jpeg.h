@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "tests/temp_folder.h"
 
 namespace exif_test {
@@ -89,18 +90,20 @@ class Tiff {
  public:
   explicit Tiff(bool le) : le_(le) {}
   bool le() const { return le_; }
-  Bytes U16(uint16_t v) const { return le_ ? Bytes{uint8_t(v), uint8_t(v >> 8)} : Bytes{uint8_t(v >> 8), uint8_t(v)}; }
+  platform::ByteOrder Order() const { return le_ ? platform::ByteOrder::Little : platform::ByteOrder::Big; }
+  Bytes U16(uint16_t v) const {
+    Bytes b;
+    platform::ByteWriter(b, Order()).U16(v);
+    return b;
+  }
   Bytes U32(uint32_t v) const {
-    return le_ ? Bytes{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}
-               : Bytes{uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+    Bytes b;
+    platform::ByteWriter(b, Order()).U32(v);
+    return b;
   }
   Bytes Rationals(std::initializer_list<std::pair<uint32_t, uint32_t>> r) const {
     Bytes b;
-    for (auto& p : r) {
-      Bytes n = U32(p.first), d = U32(p.second);
-      b.insert(b.end(), n.begin(), n.end());
-      b.insert(b.end(), d.begin(), d.end());
-    }
+    for (auto& p : r) platform::ByteWriter(b, Order()).U32(p.first).U32(p.second);
     return b;
   }
   static Bytes Ascii(const std::string& s) { Bytes b(s.begin(), s.end()); b.push_back(0); return b; }
@@ -181,8 +184,7 @@ inline Bytes App1(const Bytes& tiff) {
 inline Bytes RawJpeg(const Bytes& payload, int lengthField = -1) {
   Bytes b{0xFF, 0xD8, 0xFF, 0xE1};
   const int l = lengthField >= 0 ? lengthField : static_cast<int>(payload.size()) + 2;
-  b.push_back(uint8_t(l >> 8));
-  b.push_back(uint8_t(l));
+  platform::ByteWriter(b, platform::ByteOrder::Big).U16(uint16_t(l));
   b.insert(b.end(), payload.begin(), payload.end());
   const Bytes tail{0xFF, 0xDB, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xD9};
   b.insert(b.end(), tail.begin(), tail.end());

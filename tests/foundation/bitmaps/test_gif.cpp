@@ -10,6 +10,7 @@
 #include "foundation/bitmaps/gif.h"
 #include "foundation/files/fichero_qor_datos.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -29,10 +30,7 @@ struct GifBuilder {
     b.push_back(0);
     if (tableBits >= 0) Table(tableBits, rgb);
   }
-  void U16(int v) {
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-  }
+  void U16(int v) { platform::ByteWriter(b).U16(uint16_t(v)); }
   // rgb given as 0xRRGGBB; missing entries are grey.
   void Table(int bits, const std::vector<uint32_t>& rgb) {
     for (int i = 0; i < (2 << bits); ++i) {
@@ -43,9 +41,9 @@ struct GifBuilder {
     }
   }
   void Control(int transparent, int delay) {
-    Bytes g = {0x21, 0xF9, 4, uint8_t(transparent >= 0 ? 1 : 0), uint8_t(delay), uint8_t(delay >> 8),
-               uint8_t(transparent < 0 ? 0 : transparent), 0};
-    b.insert(b.end(), g.begin(), g.end());
+    b.insert(b.end(), {0x21, 0xF9, 4, uint8_t(transparent >= 0 ? 1 : 0)});
+    U16(delay);
+    b.insert(b.end(), {uint8_t(transparent < 0 ? 0 : transparent), 0});
   }
   void Descriptor(int left, int top, int w, int h, int packed) {
     b.push_back(0x2C);

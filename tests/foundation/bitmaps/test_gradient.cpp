@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -427,12 +429,14 @@ class GradientFile : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   static void I32(std::string& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(char(v >> (8 * i)));
+    char t[4];
+    platform::StoreLE32(t, v);
+    b.append(t, 4);
   }
   static void F64(std::string& b, double d) {
-    uint64_t v;
-    std::memcpy(&v, &d, 8);
-    for (int i = 0; i < 8; ++i) b.push_back(char(v >> (8 * i)));
+    char t[8];
+    platform::StoreLE64(t, std::bit_cast<uint64_t>(d));
+    b.append(t, 8);
   }
   // A version 1 file: no name field.
   static std::string Version1(int count) {
@@ -557,9 +561,9 @@ TEST_F(GradientFile, TruncatedAndCorruptFilesAreRefused) {
   negative.replace(20, 4, std::string("\xFF\xFF\xFF\xFF", 4));
   const double nan = std::numeric_limits<double>::quiet_NaN();
   std::string nanValue = Version1(2);
-  std::memcpy(&nanValue[24 + 21 + 5], &nan, 8);  // second stop's fixed value
+  platform::StoreLE64(&nanValue[24 + 21 + 5], std::bit_cast<uint64_t>(nan));  // second stop's fixed value
   std::string nanRange = Version1(1);
-  std::memcpy(&nanRange[4], &nan, 8);
+  platform::StoreLE64(&nanRange[4], std::bit_cast<uint64_t>(nan));
   std::string longName("\x02\0\0\0", 4);
   F64(longName, 0);
   F64(longName, 1);

@@ -16,6 +16,7 @@
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/callbackwarnings.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -89,8 +90,16 @@ uint32_t Crc32(const std::string& s) {
 
 std::string Zip(const std::vector<std::pair<std::string, std::string>>& miembros) {
   std::string z, central;
-  auto u16 = [](std::string& o, uint32_t v) { o.push_back(char(v & 0xFF)), o.push_back(char((v >> 8) & 0xFF)); };
-  auto u32 = [&](std::string& o, uint32_t v) { u16(o, v & 0xFFFF), u16(o, v >> 16); };
+  auto u16 = [](std::string& o, uint32_t v) {
+    char b[2];
+    platform::StoreLE16(b, uint16_t(v));
+    o.append(b, 2);
+  };
+  auto u32 = [](std::string& o, uint32_t v) {
+    char b[4];
+    platform::StoreLE32(b, v);
+    o.append(b, 4);
+  };
   for (const auto& [nombre, datos] : miembros) {
     const uint32_t offset = static_cast<uint32_t>(z.size()), crc = Crc32(datos);
     const uint32_t n = static_cast<uint32_t>(datos.size());

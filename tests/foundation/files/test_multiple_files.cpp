@@ -13,23 +13,14 @@
 #include "foundation/files/multiple_files.h"
 #include "foundation/files/zip_archive.h"
 #include "foundation/text/vectors.h"
+#include "platform/bytes.h"
 
 namespace {
 
-uint32_t U32(const Bytes& b, size_t at) {
-  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
-}
-int64_t I64(const Bytes& b, size_t at) {
-  uint64_t u = 0;
-  for (int i = 7; i >= 0; --i) u = u << 8 | b[at + static_cast<size_t>(i)];
-  return static_cast<int64_t>(u);
-}
-void Put32(Bytes& b, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-}
-void Put64(Bytes& b, size_t at, uint64_t v) {
-  for (int i = 0; i < 8; ++i) b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-}
+uint32_t U32(const Bytes& b, size_t at) { return platform::LoadLE32(b.data() + at); }
+int64_t I64(const Bytes& b, size_t at) { return static_cast<int64_t>(platform::LoadLE64(b.data() + at)); }
+void Put32(Bytes& b, size_t at, uint32_t v) { platform::StoreLE32(b.data() + at, v); }
+void Put64(Bytes& b, size_t at, uint64_t v) { platform::StoreLE64(b.data() + at, v); }
 
 class MultipleFilesTest : public ::testing::Test {
  protected:

@@ -11,36 +11,26 @@
 #include "foundation/files/fichero_qor_datos.h"
 #include "foundation/files/multiple_files.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bytes.h"
 
 namespace {
-
-void Le32(Bytes& b, int64_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
-}
-void Le64(Bytes& b, int64_t v) {
-  for (int i = 0; i < 8; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
-}
-void Text(Bytes& b, const std::string& s) { b.insert(b.end(), s.begin(), s.end()); }
 
 // "Zeta.txt" = "hello" then "alpha" = "xy", version 1. Added in an order
 // that is not the sorted one, so a sorted index would show.
 Bytes Golden() {
   Bytes b;
-  Text(b, std::string("Vornalis File Packet file", 26));
-  Le32(b, 1);
-  Le64(b, 106);  // index offset
+  platform::ByteWriter w(b);
+  w.Bytes("Vornalis File Packet file", 26).U32(1).U64(106);  // index offset
   // Record 0 at 38: marker, number, size, name length, name, bytes, end.
-  Le32(b, 0x5244AABB), Le32(b, 0), Le64(b, 5), Le32(b, 8), Text(b, "Zeta.txt"), Text(b, "hello");
-  Le32(b, 0x5254AABB);
+  w.U32(0x5244AABB).U32(0).U64(5).U32(8).Bytes("Zeta.txt", 8).Bytes("hello", 5).U32(0x5254AABB);
   // Record 1 at 75.
-  Le32(b, 0x5244AABB), Le32(b, 1), Le64(b, 2), Le32(b, 5), Text(b, "alpha"), Text(b, "xy");
-  Le32(b, 0x5254AABB);
+  w.U32(0x5244AABB).U32(1).U64(2).U32(5).Bytes("alpha", 5).Bytes("xy", 2).U32(0x5254AABB);
   // Index at 106: marker, count, then per entry int16 length, upper-case
   // name with its NUL, offset of the size field, size.
-  Le32(b, 0x5234AABB), Le32(b, 2);
-  b.push_back(8), b.push_back(0), Text(b, std::string("ZETA.TXT", 9)), Le64(b, 46), Le64(b, 5);
-  b.push_back(5), b.push_back(0), Text(b, std::string("ALPHA", 6)), Le64(b, 83), Le64(b, 2);
-  Le32(b, 0x5264AABB);
+  w.U32(0x5234AABB).U32(2);
+  w.U16(8).Bytes("ZETA.TXT", 9).U64(46).U64(5);
+  w.U16(5).Bytes("ALPHA", 6).U64(83).U64(2);
+  w.U32(0x5264AABB);
   return b;
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/stringerr.h"
 #include "foundation/text/vectors.h"
+#include "platform/bytes.h"
 #include "zip_test_util.h"
 
 namespace {
@@ -129,12 +130,6 @@ TEST_F(ZipRoundTrip, FolderPacksListsUnpacksAndReadsByteForByte) {
 
 // ---- Hostile archives ----
 
-uint32_t Get32(const Bytes& b, size_t at) {
-  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
-}
-void Set32(Bytes& b, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (8 * i));
-}
 size_t Find(const Bytes& b, const char* sig) {
   for (size_t i = 0; i + 4 <= b.size(); ++i)
     if (std::memcmp(&b[i], sig, 4) == 0) return i;
@@ -149,8 +144,8 @@ void Lie(Bytes& z, Field f, int64_t delta) {
   ASSERT_NE(local, std::string::npos);
   ASSERT_NE(central, std::string::npos);
   const size_t l = local + (f == Field::kCompressed ? 18 : 22), c = central + (f == Field::kCompressed ? 20 : 24);
-  Set32(z, l, uint32_t(int64_t(Get32(z, l)) + delta));
-  Set32(z, c, uint32_t(int64_t(Get32(z, c)) + delta));
+  platform::StoreLE32(&z[l], uint32_t(int64_t(platform::LoadLE32(&z[l])) + delta));
+  platform::StoreLE32(&z[c], uint32_t(int64_t(platform::LoadLE32(&z[c])) + delta));
 }
 
 // The paths written below root other than keep.

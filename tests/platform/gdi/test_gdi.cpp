@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdiobjects.h"
 
@@ -171,8 +172,7 @@ TEST(GdiBitmaps, ImageViewDrawsIntoTheSectionsOwnPixels) {
     QPainter p(&view);
     p.fillRect(QRect(1, 1, 1, 1), QColor(0x12, 0x34, 0x56));
     p.end();
-    uint32_t px;
-    std::memcpy(&px, s.bits + 12 + 4, 4);  // row 1 (12 bytes a row), column 1
+    const uint32_t px = platform::LoadLE32(s.bits + 12 + 4);  // row 1 (12 bytes a row), column 1
     EXPECT_EQ(px & 0xFFFFFFu, 0x123456u);
   }
   // Rows from the bottom have no in-place view.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/text/rtf/rtfconverter.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -93,39 +94,17 @@ class RtfPictures : public ::testing::Test {
     files_.push_back(path);
     return path;
   }
-  static void Put32(std::vector<uint8_t>& b, int32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(uint32_t(v) >> (8 * i)));
-  }
-  static void Put16(std::vector<uint8_t>& b, int v) {
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-  }
   // A Windows bitmap header (file header and BITMAPINFOHEADER) only.
   std::string Bmp(const char* name, int32_t w, int32_t h) {
     std::vector<uint8_t> b = {'B', 'M'};
-    Put32(b, 54);
-    Put32(b, 0);
-    Put32(b, 54);
-    Put32(b, 40);
-    Put32(b, w);
-    Put32(b, h);
-    Put16(b, 1);
-    Put16(b, 24);
+    platform::ByteWriter(b).U32(54).U32(0).U32(54).U32(40).U32(w).U32(h).U16(1).U16(24);
     b.resize(54, 0);
     return Write(name, b);
   }
   std::string Vbmp(const char* name, int32_t w, int32_t h) {
     std::vector<uint8_t> b;
-    for (const char* p = "Vornalis Bitmap file"; *p; ++p) b.push_back(uint8_t(*p));
-    Put16(b, 3);
-    Put32(b, w);
-    Put32(b, h);
-    Put32(b, 16);
-    Put32(b, 0);
-    Put16(b, 656);
-    Put16(b, 1);
-    Put32(b, 0);
-    b.push_back(0);
+    platform::ByteWriter(b).Bytes("Vornalis Bitmap file", 20).U16(3).U32(w).U32(h).U32(16).U32(0);
+    platform::ByteWriter(b).U16(656).U16(1).U32(0).U8(0);
     return Write(name, b);
   }
   std::string dir_;
