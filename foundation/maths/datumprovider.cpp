@@ -44,7 +44,9 @@ void Nombre_Datum_Normalizado(const char* nombre, char* out, int size) {
 int TDatumProvider::Obten_Datum_Str(const char* nombre) const {
   char n[256];
   Nombre_Datum_Normalizado(nombre, n, sizeof n);
-  return n[0] && strcasecmp(n, "WGS 84") == 0 ? 0 : -1;
+  // ESRI's name too: with no datum file to give aliases, a .prj side file
+  // of WGS 84 ("GCS_WGS_1984") must still find it.
+  return n[0] && (strcasecmp(n, "WGS 84") == 0 || strcasecmp(n, "WGS 1984") == 0) ? 0 : -1;
 }
 
 const char* TDatumProvider::Nombre_Datum(int index) const {

@@ -34,7 +34,8 @@ class TDatumProvider {
   // to 0 first when it names no datum). False with a text in err on failure.
   virtual bool Transforma_Grados(TPuntoGrados& p, int from, int to, TStringErr& err) const = 0;
   // The index of the datum of that name (see Nombre_Datum_Normalizado),
-  // ignoring case; -1 for an empty or unknown name. Only WGS 84 here.
+  // ignoring case; -1 for an empty or unknown name. Only WGS 84 here, also
+  // under ESRI's name "WGS 1984".
   virtual int Obten_Datum_Str(const char* nombre) const;
   // The name of a datum (negative: the working datum); empty when the
   // index names none. Only WGS 84 here.

@@ -12,6 +12,14 @@ class ProjRef {
   // A bare conversion such as "+proj=utm +zone=31 +ellps=WGS84".
   explicit ProjRef(const std::string& definition)
       : ctx_(proj_context_create()), pj_(proj_create(ctx_, definition.c_str())) {}
+  // PROJ's own conversion between two systems ("EPSG:4277", "EPSG:27700"),
+  // longitude and easting first.
+  ProjRef(const std::string& from, const std::string& to) : ctx_(proj_context_create()), pj_(nullptr), grados_(true) {
+    if (PJ* op = proj_create_crs_to_crs(ctx_, from.c_str(), to.c_str(), nullptr)) {
+      pj_ = proj_normalize_for_visualization(ctx_, op);
+      proj_destroy(op);
+    }
+  }
   ~ProjRef() {
     if (pj_) proj_destroy(pj_);
     proj_context_destroy(ctx_);
@@ -22,10 +30,11 @@ class ProjRef {
   bool ok() const { return pj_ != nullptr; }
 
   bool Forward(double lon, double lat, double& x, double& y) const {
-    return Trans(PJ_FWD, proj_torad(lon), proj_torad(lat), x, y);
+    return grados_ ? Trans(PJ_FWD, lon, lat, x, y) : Trans(PJ_FWD, proj_torad(lon), proj_torad(lat), x, y);
   }
   bool Inverse(double x, double y, double& lon, double& lat) const {
     if (!Trans(PJ_INV, x, y, lon, lat)) return false;
+    if (grados_) return true;
     lon = proj_todeg(lon);
     lat = proj_todeg(lat);
     return true;
@@ -47,4 +56,6 @@ class ProjRef {
 
   PJ_CONTEXT* ctx_;
   PJ* pj_;
+  // Systems take degrees; bare conversions take radians.
+  bool grados_ = false;
 };

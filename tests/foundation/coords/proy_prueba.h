@@ -1,11 +1,14 @@
 #pragma once
 // What the projection tests share: a datum provider over a fixed list of
-// ellipsoids, the two conversions as plain numbers, and calibration items.
+// ellipsoids, the two conversions as plain numbers, calibration items and
+// a program folder of the test's choosing.
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/coords/proyvirtual.h"
+#include "foundation/files/nom_fitx.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/dstring.h"
@@ -52,4 +55,16 @@ inline bool Inversa(TProyeccionVirtual& p, double x, double y, double& lon, doub
 // The comma-separated items of a calibration or OziExplorer line.
 struct Items : VectorS<DString> {
   explicit Items(const char* text) : VectorS<DString>(8, 8) { DString(text).Separa_En_Palabras(",", *this); }
+};
+
+// Points the program folder at a directory for the life of the object.
+class ProgramaEn {
+ public:
+  explicit ProgramaEn(const std::string& dir) : antes_(TStringNomFitx::Ret_Path_Exe().c_str()) {
+    TStringNomFitx::Set_this_Path_Exe((dir + "/Vornalis").c_str());
+  }
+  ~ProgramaEn() { TStringNomFitx::Set_this_Path_Exe((antes_ + "/Vornalis").c_str()); }
+
+ private:
+  std::string antes_;
 };

@@ -409,6 +409,8 @@ TEST_F(Descripciones, WktRead) {
   } casos[] = {
       {Projcs(kGeog, tmUtm), 0, ""},
       {kGeog, 1, ""},
+      // ESRI's own name of WGS 84, known without a datum list.
+      {R"(GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.257223563]]])", 1, ""},
       {Projcs(kGeog, "PARAMETER[\"False_Easting\",500000]"), -1, "PROJECTION tag not found"},
       {Projcs(kGeog, "PROJECTION[\"Space_Oblique\"]"), -1, "WKT Projection not found Space Oblique"},
       {Projcs(kGeog, "PROJECTION[\"Transverse_Mercator\"],PARAMETER[\"False_Easting\",500000]"), -1,

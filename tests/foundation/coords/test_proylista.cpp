@@ -17,6 +17,7 @@
 #include "foundation/runtime/callbackwarnings.h"
 #include "foundation/text/stringerr.h"
 #include "platform/bytes.h"
+#include "tests/foundation/coords/proy_prueba.h"
 
 namespace {
 
@@ -118,18 +119,6 @@ std::string Zip(const std::vector<std::pair<std::string, std::string>>& miembros
   u32(z, central.size()), u32(z, inicio), u16(z, 0);
   return z;
 }
-
-// Points the program folder at a directory for the life of the object.
-class ProgramaEn {
- public:
-  explicit ProgramaEn(const std::string& dir) : antes_(TStringNomFitx::Ret_Path_Exe().c_str()) {
-    TStringNomFitx::Set_this_Path_Exe((dir + "/Vornalis").c_str());
-  }
-  ~ProgramaEn() { TStringNomFitx::Set_this_Path_Exe((antes_ + "/Vornalis").c_str()); }
-
- private:
-  std::string antes_;
-};
 
 // ---- Parameter definition files ----
 
