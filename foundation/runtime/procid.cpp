@@ -29,10 +29,10 @@ bool DebuggerAttached() {
   return std::strtol(p + 10, nullptr, 10) != 0;
 }
 
-void TextDebugBreakHook() { DebugBreak_Adv(0); }
+void DebugBreakDeTexto() { DebugBreak_Adv(0); }
 
 // The text layer stops at the same states as we do.
-const bool g_hookInstalled = (SetTextDebugBreakHook(&TextDebugBreakHook), true);
+const bool g_hookInstalled = (SetTextDebugBreakHook(&DebugBreakDeTexto), true);
 
 }  // namespace
 
@@ -51,7 +51,10 @@ bool DebugBreak_Adv(int) {
   return true;
 }
 
+void InstallTextDebugBreak() { SetTextDebugBreakHook(&DebugBreakDeTexto); }
+
 void SetDebugBreakKeyState(TKeyDownFn isKeyDown) { g_keyDown.store(isKeyDown); }
+TKeyDownFn GetDebugBreakKeyState() { return g_keyDown.load(); }
 
 void DebugBreakSiTecla(int virtualKey) {
   TKeyDownFn keyDown = g_keyDown.load();
