@@ -1,7 +1,6 @@
 #include "foundation/files/fichero_qor.h"
 
 #include "foundation/files/fichero_qor_zip.h"
-#include "foundation/runtime/dirwatcher.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,13 +33,6 @@ bool (*TFicheroQOR::PruebaFalloSafeSave)(int step) = nullptr;
 TFuncEvent TFicheroQOR::OnCloseModifiedFile;
 
 void TFicheroQOR::SetCloseEvent(const TFuncEvent& closure) { OnCloseModifiedFile = closure; }
-
-// The folder watchers hear of the files the program itself writes through
-// the close event; they sit below the file layer, so it hands them the way in.
-static const bool g_closeHookInstalled = [] {
-  TDirWatchers::SetCloseNotificationHook(&TFicheroQOR::SetCloseEvent);
-  return true;
-}();
 
 namespace {
 

@@ -31,9 +31,6 @@ bool DebuggerAttached() {
 
 void DebugBreakDeTexto() { DebugBreak_Adv(0); }
 
-// The text layer stops at the same states as we do.
-const bool g_hookInstalled = (SetTextDebugBreakHook(&DebugBreakDeTexto), true);
-
 }  // namespace
 
 int TProcessOsalWindows::GetId() const { return static_cast<int>(::getpid()); }
@@ -45,7 +42,6 @@ int TProcessOsalWindows::GetCPUUsage(void*, unsigned long, bool) const { return 
 TProcessOsal* TProcessOsalBuilder::Build() { return new TProcessOsalWindows; }
 
 bool DebugBreak_Adv(int) {
-  (void)g_hookInstalled;
   if (!DebuggerAttached()) return false;
   ::raise(SIGTRAP);
   return true;
