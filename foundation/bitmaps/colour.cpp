@@ -34,6 +34,7 @@ uint32_t DefaultSysColor(int index) {
 }  // namespace
 
 void SetSysColorProvider(TSysColorProvider provider) { g_sysColours.store(provider); }
+TSysColorProvider GetSysColorProvider() { return g_sysColours.load(); }
 
 TColorIG GetSysColorIG(int index) {
   TSysColorProvider p = g_sysColours.load();

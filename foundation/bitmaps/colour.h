@@ -96,6 +96,7 @@ void Media_Colores(const TColorIG& a, const TColorIG& b, TColorIG& out, float t)
 // Qt palette); without one a fixed light theme answers.
 using TSysColorProvider = uint32_t (*)(int index);
 void SetSysColorProvider(TSysColorProvider provider);
+TSysColorProvider GetSysColorProvider();
 TColorIG GetSysColorIG(int index);
 
 // 16-bit colour, 5-6-5: red bits 11-15, green 5-10, blue 0-4.

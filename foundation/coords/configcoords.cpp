@@ -15,6 +15,7 @@ const TConfigCoordenadas& Config_Coordenadas() {
 }
 
 void Set_Config_Coordenadas(const TConfigCoordenadas* p) { g_registrado.store(p, std::memory_order_release); }
+const TConfigCoordenadas* Config_Coordenadas_Registrada() { return g_registrado.load(std::memory_order_acquire); }
 
 const char* Texto_Idioma(const char* seccion, int numero, const char* porDefecto) {
   const TUnidadesEntorno& e = TUnidades::Entorno();

@@ -24,6 +24,8 @@ const TConfigCoordenadas& Config_Coordenadas();
 // Registers p; null goes back to the defaults. The caller keeps p alive
 // until it unregisters.
 void Set_Config_Coordenadas(const TConfigCoordenadas* p);
+// The registered provider; null while the defaults answer.
+const TConfigCoordenadas* Config_Coordenadas_Registrada();
 
 // Text `numero` of a language section, through the units environment's
 // hook (installed with the language file); `porDefecto` until then.

@@ -155,6 +155,8 @@ TListaProyecciones::TListaProyecciones() : lista(20, 20, true) {}
 
 TListaProyecciones::~TListaProyecciones() = default;
 
+void TListaProyecciones::Vacia() { lista.Vacia(); }
+
 int TListaProyecciones::Numero() const { return lista.Numero(); }
 
 const char* TListaProyecciones::NomProyeccion(int i) const {

@@ -81,6 +81,8 @@ class TListaProyecciones {
   // built. Missing archives and unreadable files are only logged (58001 to
   // 58003).
   bool Init(DString& error);
+  // Empties the catalogue (shut-down), so that Init may fill it again.
+  void Vacia();
   // Loads "VornaTMProy_*.dat", then "VornaProy_*.dat" from `lugar`, an
   // archive or a folder in the program folder (or an absolute path). Codes
   // from 100, given only to files that were read. True when any file

@@ -94,6 +94,11 @@ void Set_Disk_Unit_Hooks(const TDiskUnitHooks& hooks) {
   g_hooks = hooks;
 }
 
+TDiskUnitHooks Get_Disk_Unit_Hooks() {
+  std::lock_guard<std::mutex> g(g_hooksMutex);
+  return g_hooks;
+}
+
 DString GetDeviceUnitPath(const TStringNomFitx& p) {
   TDiskUnitHooks h = Hooks();
   return h.DeviceUnitPath ? h.DeviceUnitPath(p) : DString();

@@ -51,6 +51,8 @@ struct TDiskUnitHooks {
   bool (*FtpAllowDiskSpace)(const TStringNomFitx& p, unsigned int kb) = nullptr;
 };
 void Set_Disk_Unit_Hooks(const TDiskUnitHooks& hooks);
+// The hooks registered (empty slots as registered, before the defaults).
+TDiskUnitHooks Get_Disk_Unit_Hooks();
 DString GetDeviceUnitPath(const TStringNomFitx& p);
 
 // ---- Space ----

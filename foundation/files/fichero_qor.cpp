@@ -1,7 +1,6 @@
 #include "foundation/files/fichero_qor.h"
 
 #include "foundation/files/fichero_qor_zip.h"
-#include "foundation/runtime/dirwatcher.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -35,13 +34,7 @@ void Set_MultipleFiles_Manager(TVirtualFatMultipleFiles* manager) { vMultipleFil
 bool (*TFicheroQOR::PruebaFalloSafeSave)(int step) = nullptr;
 TFuncEvent TFicheroQOR::OnCloseModifiedFile;
 
-// The folder watchers hear of the files the program itself writes through
-// the close event; they sit below the file layer, so it hands them the way in.
-static const bool g_closeHookInstalled = [] {
-  TDirWatchers::SetCloseNotificationHook(
-      [](const TFuncEvent& closure) { TFicheroQOR::OnCloseModifiedFile = closure; });
-  return true;
-}();
+void TFicheroQOR::SetCloseEvent(const TFuncEvent& closure) { OnCloseModifiedFile = closure; }
 
 namespace {
 
@@ -599,6 +592,13 @@ void TFicheroQOR::QuitaBackEnd(const char* name) {
   r.erase(std::remove_if(r.begin(), r.end(),
                          [&](const TFicheroQOR_Registro& e) { return std::strcmp(e.nombre, name) == 0; }),
           r.end());
+}
+
+bool TFicheroQOR::TieneBackEnd(const char* name) {
+  if (!name) return false;
+  std::lock_guard<std::mutex> g(g_regMutex);
+  const auto& r = Registry();
+  return std::any_of(r.begin(), r.end(), [&](const TFicheroQOR_Registro& e) { return std::strcmp(e.nombre, name) == 0; });
 }
 
 // ---- Cache ----

@@ -123,6 +123,10 @@ class TFicheroQOR {
   // successfully (not with FQ_NO_CLOSE_EVENT), in the closing thread. The
   // directory watchers install and clear it.
   static TFuncEvent OnCloseModifiedFile;
+  // Sets OnCloseModifiedFile (an empty event clears it): the folder watchers
+  // sit below the file layer, so the program hands them this as their way in
+  // (TDirWatchers::SetCloseNotificationHook).
+  static void SetCloseEvent(const TFuncEvent& closure);
 
   // ---- Fields (format code reads and sets some of them directly) ----
   char sepToken = 0;           // written after every text token; 0 writes none
@@ -178,6 +182,7 @@ class TFicheroQOR {
   static void DeleteGlobals();
   static bool RegistraBackEnd(const TFicheroQOR_Registro& entry);
   static void QuitaBackEnd(const char* nombre);
+  static bool TieneBackEnd(const char* nombre);
   // Test hook: called between the steps of a safe save (1 after the
   // temporary is written, before it is synced; 2 after it is closed, before
   // the rename). Returning true simulates a failure at that step.

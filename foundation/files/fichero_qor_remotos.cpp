@@ -13,3 +13,8 @@ void FicheroQOR_RegistraRemotos() {
   TFicheroQOR_iStream::Registra();
   TFicheroQOR_FTP::Registra();
 }
+
+void FicheroQOR_QuitaRemotos() {
+  // The names their Registra gives them.
+  for (const char* name : {"http", "wpd", "wce", "istream", "ftp"}) TFicheroQOR::QuitaBackEnd(name);
+}

@@ -3,3 +3,5 @@
 // (web addresses, portable devices, Windows CE, in-process streams, FTP).
 
 void FicheroQOR_RegistraRemotos();
+// Takes them out again (shut-down).
+void FicheroQOR_QuitaRemotos();

@@ -125,6 +125,12 @@ void Set_MultipleFiles_ZipHooks(TMultipleFilesZipList list, TMultipleFilesZipInf
   g_zipInflate = inflate;
 }
 
+void Get_MultipleFiles_ZipHooks(TMultipleFilesZipList& list, TMultipleFilesZipInflate& inflate) {
+  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  list = g_zipList;
+  inflate = g_zipInflate;
+}
+
 // ---- Reader ----
 
 TArchivoMultipleRead::TArchivoMultipleRead() { index_.reserve(100); }

@@ -167,3 +167,4 @@ using TMultipleFilesZipList = bool (*)(const TStringNomFitx& zip, VectorS<DStrin
 using TMultipleFilesZipInflate = bool (*)(const TStringNomFitx& memberPath, uint8_t*& data, int32_t& n,
                                           DString& err);
 void Set_MultipleFiles_ZipHooks(TMultipleFilesZipList list, TMultipleFilesZipInflate inflate);
+void Get_MultipleFiles_ZipHooks(TMultipleFilesZipList& list, TMultipleFilesZipInflate& inflate);

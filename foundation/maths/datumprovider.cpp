@@ -100,6 +100,7 @@ TDatumProvider& Datum_Provider() {
 }
 
 void Set_Datum_Provider(TDatumProvider* p) { g_provider.store(p, std::memory_order_release); }
+TDatumProvider* Datum_Provider_Registrado() { return g_provider.load(std::memory_order_acquire); }
 
 int Datum_Configurado_Valido() {
   TDatumProvider& p = Datum_Provider();

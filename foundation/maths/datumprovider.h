@@ -54,6 +54,8 @@ TDatumProvider& Datum_Provider();
 // Registers p; null goes back to the built-in provider. The caller keeps p
 // alive until it unregisters.
 void Set_Datum_Provider(TDatumProvider* p);
+// The registered provider; null while the built-in one answers.
+TDatumProvider* Datum_Provider_Registrado();
 // The working datum set on the provider in use, reset to 0 when it names
 // no datum.
 int Datum_Configurado_Valido();

@@ -138,6 +138,7 @@ void Set_AhoraNTPGPS(TTemps64_UTC& time) {
 }
 
 void SetNetworkTimeSource(TNetworkTimeFn fn) { g_networkTime.store(fn); }
+TNetworkTimeFn GetNetworkTimeSource() { return g_networkTime.load(); }
 
 void ResetGpsClockForTests() {
   std::lock_guard<std::mutex> l(g_gpsLock);

@@ -46,6 +46,7 @@ void Set_AhoraNTPGPS(TTemps64_UTC& time);
 // network time is asked for.
 using TNetworkTimeFn = uint32_t (*)();
 void SetNetworkTimeSource(TNetworkTimeFn fn);
+TNetworkTimeFn GetNetworkTimeSource();
 
 // Forgets the GPS reference (the kept clock falls back to the system time).
 // For tests.

@@ -160,6 +160,7 @@ void TDirWatcher::_DeleteGlobals() { delete g_watchers.exchange(nullptr); }
 TDirWatchers* GetDirWatchers() { return g_watchers.load(); }
 
 void TDirWatchers::SetCloseNotificationHook(TCloseNotificationHook hook) { g_closeHook.store(hook); }
+TDirWatchers::TCloseNotificationHook TDirWatchers::GetCloseNotificationHook() { return g_closeHook.load(); }
 
 TDirWatchers::TDirWatchers() = default;
 

@@ -140,6 +140,7 @@ class TDirWatchers {
   // after writing, or deleted, as a pointer to a DString (a TStringNomFitx).
   using TCloseNotificationHook = void (*)(const TFuncEvent& closure);
   static void SetCloseNotificationHook(TCloseNotificationHook hook);
+  static TCloseNotificationHook GetCloseNotificationHook();
 
   TDirWatchers();
   // Removes the close notification.

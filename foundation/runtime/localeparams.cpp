@@ -406,6 +406,7 @@ void IternationalPrefixAddInfo(DString& text) {
 // ---- The user's locale ----
 
 void TLocalCountryParams::SetInfoSource(const TLocaleInfoSource* source) { g_localeSource.store(source); }
+const TLocaleInfoSource* TLocalCountryParams::GetInfoSource() { return g_localeSource.load(); }
 
 char TLocalCountryParams::GetDecimalSymbol() {
   DString value;

@@ -73,6 +73,8 @@ class TLocaleInfoSource {
 class TLocalCountryParams {
  public:
   static void SetInfoSource(const TLocaleInfoSource* source);
+  // Null while the user's locale serves.
+  static const TLocaleInfoSource* GetInfoSource();
 
   // The first character of the decimal separator; '.' when it is empty,
   // cannot be read, or is not a single-byte character.

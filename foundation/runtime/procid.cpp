@@ -29,10 +29,7 @@ bool DebuggerAttached() {
   return std::strtol(p + 10, nullptr, 10) != 0;
 }
 
-void TextDebugBreakHook() { DebugBreak_Adv(0); }
-
-// The text layer stops at the same states as we do.
-const bool g_hookInstalled = (SetTextDebugBreakHook(&TextDebugBreakHook), true);
+void DebugBreakDeTexto() { DebugBreak_Adv(0); }
 
 }  // namespace
 
@@ -45,13 +42,15 @@ int TProcessOsalWindows::GetCPUUsage(void*, unsigned long, bool) const { return 
 TProcessOsal* TProcessOsalBuilder::Build() { return new TProcessOsalWindows; }
 
 bool DebugBreak_Adv(int) {
-  (void)g_hookInstalled;
   if (!DebuggerAttached()) return false;
   ::raise(SIGTRAP);
   return true;
 }
 
+void InstallTextDebugBreak() { SetTextDebugBreakHook(&DebugBreakDeTexto); }
+
 void SetDebugBreakKeyState(TKeyDownFn isKeyDown) { g_keyDown.store(isKeyDown); }
+TKeyDownFn GetDebugBreakKeyState() { return g_keyDown.load(); }
 
 void DebugBreakSiTecla(int virtualKey) {
   TKeyDownFn keyDown = g_keyDown.load();

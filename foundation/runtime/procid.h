@@ -29,6 +29,8 @@ class TProcessOsalBuilder {
 // Under a debugger, stops the program here (SIGTRAP) and gives true;
 // otherwise does nothing and gives false. The argument is not used.
 bool DebugBreak_Adv(int unused = 0);
+// Makes the text layer stop (TextDebugBreak) where we do.
+void InstallTextDebugBreak();
 
 // DebugBreak_Adv when the key with the virtual-key code is down at the call.
 // Key states come from the user interface through SetDebugBreakKeyState;
@@ -36,3 +38,4 @@ bool DebugBreak_Adv(int unused = 0);
 void DebugBreakSiTecla(int virtualKey);
 using TKeyDownFn = bool (*)(int virtualKey);
 void SetDebugBreakKeyState(TKeyDownFn isKeyDown);
+TKeyDownFn GetDebugBreakKeyState();

@@ -22,8 +22,6 @@ void TextLogSinkFn(TextLogRoute route, int code, const char* text, int flags) {
     LogC(text, static_cast<ELogFlags>(flags), code);
 }
 
-const bool g_sinkInstalled = (InstallTextLogSink(), true);
-
 }  // namespace
 
 TCallbackWarningsVornalis& GetCallbackWarningsVornalis() {
@@ -34,7 +32,6 @@ TCallbackWarningsVornalis& GetCallbackWarningsVornalis() {
 TCallbackWarningsVornalis* CallbackWarningsVornalis = &GetCallbackWarningsVornalis();
 
 void InstallTextLogSink() {
-  (void)g_sinkInstalled;
   SetTextLogSink(&TextLogSinkFn);
 }
 

@@ -23,5 +23,5 @@ enum {
 void Warning_Vornalis(int code, const char* text, int flags);
 
 // Routes the text layer's log lines (textlog.h) to the report channel and
-// the levelled log. Done at static initialisation and by every new log.
+// the levelled log. Done by the program's start and by every new log.
 void InstallTextLogSink();

@@ -109,3 +109,4 @@ void TRelojTierra::SetCallback_DebugTimeEx(TDebugTimeFn fn, void* data) {
 }
 
 void TRelojTierra::SetCursorHook(TBusyCursorHook* hook) { g_cursorHook.store(hook); }
+TBusyCursorHook* TRelojTierra::GetCursorHook() { return g_cursorHook.load(); }

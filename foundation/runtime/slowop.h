@@ -81,6 +81,7 @@ class TRelojTierra : public TRegTimingFunction {
   static void SetCallback_DebugTimeEx(TDebugTimeFn fn, void* data);
   // Installed by the user interface (not owned); null: no cursor is shown.
   static void SetCursorHook(TBusyCursorHook* hook);
+  static TBusyCursorHook* GetCursorHook();
 
  private:
   enum EShown { eNotShown, eShownByFn, eShownByCursor };

@@ -43,6 +43,9 @@ const TClockSource& GetClockSource() {
 
 void SetTimeZoneRules(const TTimeZoneRules* rules) { gZone.store(rules); }
 
+const TClockSource* InstalledClockSource() { return gClock.load(); }
+const TTimeZoneRules* InstalledTimeZoneRules() { return gZone.load(); }
+
 const TTimeZoneRules& GetTimeZoneRules() {
   const TTimeZoneRules* z = gZone.load();
   return z ? *z : kSystemZone;

@@ -29,6 +29,9 @@ void SetClockSource(const TClockSource* clock);
 const TClockSource& GetClockSource();
 void SetTimeZoneRules(const TTimeZoneRules* rules);
 const TTimeZoneRules& GetTimeZoneRules();
+// What was installed; null while the system's own serves.
+const TClockSource* InstalledClockSource();
+const TTimeZoneRules* InstalledTimeZoneRules();
 
 // Seconds since 1970 of the current UTC time, from the installed clock.
 double NowUtcSecs();

@@ -23,6 +23,7 @@ std::atomic<const TTickSource*> gTicks{nullptr};
 }  // namespace
 
 void SetTickSource(const TTickSource* source) { gTicks.store(source); }
+const TTickSource* InstalledTickSource() { return gTicks.load(); }
 
 double GetTickCountAdvD() {
   const TTickSource* s = gTicks.load();

@@ -18,6 +18,8 @@ class TTickSource {
 };
 
 void SetTickSource(const TTickSource* source);
+// The source installed; null while the monotonic clock serves.
+const TTickSource* InstalledTickSource();
 
 // Milliseconds since the first call (an injected source gives its own
 // value as it is).

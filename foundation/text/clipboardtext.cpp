@@ -12,6 +12,7 @@ std::atomic<const TClipboardHook*> g_hook{nullptr};
 }  // namespace
 
 const TClipboardHook* SetClipboardHook(const TClipboardHook* hook) { return g_hook.exchange(hook); }
+const TClipboardHook* GetClipboardHook() { return g_hook.load(); }
 
 void Clipboard_GetTextBuf(DString& out) {
   const TClipboardHook* hook = g_hook.load();

@@ -23,6 +23,7 @@ struct TClipboardHook {
 
 // Installs hook (null removes it); returns the one installed before.
 const TClipboardHook* SetClipboardHook(const TClipboardHook* hook);
+const TClipboardHook* GetClipboardHook();
 
 // out receives the clipboard's Unicode text as UTF-8 or, without text, the
 // path of the only file of a dropped-file list. In every other case, and

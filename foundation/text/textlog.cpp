@@ -14,6 +14,7 @@ std::atomic<TextDebugBreakHook> g_debugBreak{nullptr};
 }  // namespace
 
 TextLogSink SetTextLogSink(TextLogSink sink) { return g_sink.exchange(sink); }
+TextLogSink GetTextLogSink() { return g_sink.load(); }
 
 void TextLogWrite(TextLogRoute route, int code, const char* text, int flags) {
   if (text == nullptr) text = "";
@@ -26,6 +27,7 @@ void TextLogWrite(TextLogRoute route, int code, const char* text, int flags) {
 }
 
 TextDebugBreakHook SetTextDebugBreakHook(TextDebugBreakHook hook) { return g_debugBreak.exchange(hook); }
+TextDebugBreakHook GetTextDebugBreakHook() { return g_debugBreak.load(); }
 
 void TextDebugBreak() {
   if (TextDebugBreakHook hook = g_debugBreak.load()) hook();

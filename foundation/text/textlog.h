@@ -21,6 +21,8 @@ using TextLogSink = void (*)(TextLogRoute route, int code, const char* text, int
 // Installs `sink` (null restores the standard-error writer); returns the
 // sink that was installed before.
 TextLogSink SetTextLogSink(TextLogSink sink);
+// The sink installed; null while lines go to standard error.
+TextLogSink GetTextLogSink();
 
 // Hands one line to the installed sink. A null text is sent as "".
 void TextLogWrite(TextLogRoute route, int code, const char* text, int flags);
@@ -29,6 +31,7 @@ void TextLogWrite(TextLogRoute route, int code, const char* text, int flags);
 // Without a hook TextDebugBreak does nothing. Returns the previous hook.
 using TextDebugBreakHook = void (*)();
 TextDebugBreakHook SetTextDebugBreakHook(TextDebugBreakHook hook);
+TextDebugBreakHook GetTextDebugBreakHook();
 void TextDebugBreak();
 
 // The calling thread's kernel id, as the logs show it.

@@ -12,6 +12,8 @@ struct CountingWatcher : TDirWatcher {
 }  // namespace
 
 TEST(CloseNotification, WatcherHearsFilesWrittenInItsFolder) {
+  // The program's start wires the watchers to the file layer; here we do.
+  TDirWatchers::SetCloseNotificationHook(&TFicheroQOR::SetCloseEvent);
   TempDir dir;
   CountingWatcher watcher;
   ASSERT_TRUE(watcher.StartDirWatch(DString(dir.path().c_str()), false));
@@ -29,4 +31,5 @@ TEST(CloseNotification, WatcherHearsFilesWrittenInItsFolder) {
   ASSERT_TRUE(g.Cierra());
   EXPECT_EQ(watcher.calls, 1);
   watcher.Fin();
+  TDirWatchers::SetCloseNotificationHook(nullptr);
 }

@@ -1,0 +1,283 @@
+#include "app/startup/startup.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "elements/datums/datums.h"
+#include "foundation/coords/configcoords.h"
+#include "foundation/coords/proylista.h"
+#include "foundation/files/fichero_qor.h"
+#include "foundation/files/fichero_qor_remotos.h"
+#include "foundation/files/fichero_qor_zip.h"
+#include "foundation/files/fitx_utils.h"
+#include "foundation/files/multiple_files.h"
+#include "foundation/files/nom_fitx.h"
+#include "foundation/maths/units.h"
+#include "foundation/runtime/dirwatcher.h"
+#include "foundation/runtime/language/idioma.h"
+#include "foundation/runtime/localeparams.h"
+#include "foundation/runtime/logfile.h"
+#include "foundation/runtime/procid.h"
+#include "foundation/runtime/report.h"
+#include "foundation/runtime/settings/configuracion.h"
+#include "foundation/runtime/settings/varconfig.h"
+#include "foundation/text/codepage.h"
+#include "foundation/text/dstring.h"
+#include "foundation/text/textlog.h"
+
+namespace {
+
+// Report code of language-file problems.
+constexpr int kCodigoIdioma = 34001;
+
+// The sections of the language file, in the file's order.
+class TIdiomaPrograma : public TIdiomaDef {
+ public:
+  TIdiomaWindows windows;
+  TIdiomaPrinter printer;
+
+  TIdiomaPrograma() : TIdiomaDef("idioma.def") {}
+
+  // Variants: sub-language 1 and 9, those of the desktop editions.
+  bool Carga(int language, DString& err) {
+    Init2(language, err, 1, 9);
+    secciones_Anyade(languages);
+    secciones_Anyade(windows);
+    secciones_Anyade(printer);
+    return Lee(err, true);
+  }
+
+  // Text n of the section of that name; null when the file has none, so the
+  // caller's own English text answers.
+  const char* Texto(const char* section, int n) const {
+    if (!section) return nullptr;
+    for (int i = 0; i < sections.Numero(); ++i) {
+      const TIdiomaSeccion& s = sections[i];
+      if (std::strcmp(s.name, section) == 0) return s.Existe(n) ? s.lines[n].text.c_str() : nullptr;
+    }
+    return nullptr;
+  }
+};
+
+// The settings the lower libraries read, bound to the main settings file.
+struct TAjustes {
+  TConfiguracion store{"gps.ini", 0};
+  TintConfig idioma{true, "General", "num_idioma", store, 0};
+  TintConfig datum{true, "Coordenadas", "Datum", store, 0};
+  TintConfig sistema{true, "Coordenadas", "Sistema", store, 1};
+  TintConfig gradosMinSeg{true, "Coordenadas", "Modo_Grados_Min_Seg", store, 1};
+  TintConfig precision{true, "Coordenadas", "Precision_Display", store, 0};
+  TintConfig zonaUTM{true, "Coordenadas", "Default_UTM_Zone", store, 30};
+};
+
+class TConfigCoordenadasPrograma : public TConfigCoordenadas {
+ public:
+  explicit TConfigCoordenadasPrograma(TAjustes& a) : a_(a) {}
+  int Sistema() const override { return a_.sistema; }
+  int Modo_Grados_Min_Seg() const override { return a_.gradosMinSeg; }
+  int Precision_Display() const override { return a_.precision; }
+  int Default_UTM_Zone() const override { return a_.zonaUTM; }
+  const char* Texto_Minutos_Fuera_De_Rango() const override {
+    return Texto_Idioma("VeduzIZU", 115, TConfigCoordenadas::Texto_Minutos_Fuera_De_Rango());
+  }
+
+ private:
+  TAjustes& a_;
+};
+
+// Everything the start made; destroyed by the stop.
+struct TArranque {
+  std::unique_ptr<TRegistra> log;
+  std::unique_ptr<TAjustes> ajustes;
+  std::unique_ptr<TIdiomaPrograma> idioma;
+  bool idiomaCargado = false;
+  std::unique_ptr<TConfigCoordenadasPrograma> coordenadas;
+  std::unique_ptr<TListaDatums> datums;
+};
+
+TArranque* g_arranque = nullptr;
+
+// ---- What the hooks call ----
+
+// Settings by name: a key no setting of ours has becomes a text setting of
+// the store, so a value in the file is found all the same.
+int32_t LeeEntero(const char* section, const char* key, int32_t def) {
+  DString porDefecto, valor;
+  porDefecto << def;
+  if (!g_arranque->ajustes->store.GetValorStr(section, key, valor, porDefecto.c_str()) || valor.IsEmpty())
+    return def;
+  return valor.atoi();
+}
+
+void EscribeEntero(const char* section, const char* key, int32_t value) {
+  DString texto;
+  texto << value;
+  TConfiguracion& store = g_arranque->ajustes->store;
+  DString actual;
+  if (store.GetValorStr(section, key, actual, texto.c_str())) store.SetValorStr(section, key, texto.c_str(), true);
+}
+
+double LeeReal(const char* section, const char* key, double def) {
+  DString valor;
+  if (!g_arranque->ajustes->store.GetValorStr(section, key, valor, "") || valor.IsEmpty()) return def;
+  return valor.atof();
+}
+
+const char* TextoIdioma(const char* section, int number) {
+  return g_arranque && g_arranque->idiomaCargado ? g_arranque->idioma->Texto(section, number) : nullptr;
+}
+
+// Until the user interface brings its message box, the first language error
+// of a run is shown on the console.
+void MensajeIdiomaConsola(void*, const char* text, const char* title) {
+  std::fprintf(stderr, "%s: %s\n", title ? title : "", text ? text : "");
+}
+
+// ---- Steps of the start ----
+
+void CargaIdioma(TArranque& a) {
+  TIdiomaDef::messageHook = &MensajeIdiomaConsola;
+  a.idioma = std::make_unique<TIdiomaPrograma>();
+  DString err;
+  a.idiomaCargado = a.idioma->Carga(a.ajustes->idioma, err);
+  if (!a.idiomaCargado) {
+    DString t("Language texts not loaded, English texts in use: ");
+    t << err;
+    Warning_Vornalis(kCodigoIdioma, t.c_str(), eWarnError);
+  }
+}
+
+void InstalaUnidades() {
+  TUnidadesEntorno e;
+  e.LeeEntero = &LeeEntero;
+  e.EscribeEntero = &EscribeEntero;
+  e.LeeReal = &LeeReal;
+  e.TextoIdioma = &TextoIdioma;
+  e.MonedaTexto = &Curency_iUnitToString;
+  e.MonedaIndice = &Curency_StringToiUnit;
+  TUnidades::SetEntorno(e);
+}
+
+// The program's own file of datums is not read yet: WGS 84 alone, which
+// every other datum index falls back to.
+void InstalaDatums(TArranque& a) {
+  a.datums = std::make_unique<TListaDatums>();
+  TDatum wgs84;
+  wgs84.Nombre = "WGS 84";
+  wgs84.Semieje_Mayor = 6378137.0;
+  wgs84.Inv_Aplanamiento = 298.257223563;
+  a.datums->Anade(wgs84, true);
+  a.datums->Registra();
+  a.datums->Set_Datum_Configurado(a.ajustes->datum);
+  Datum_Configurado_Valido();
+}
+
+}  // namespace
+
+bool VornalisStart(const char* programFolder, DString& error) {
+  if (g_arranque) {
+    error = "Vornalis is started already";
+    return false;
+  }
+  DString folder;
+  if (programFolder && *programFolder) {
+    if (!TFitxUtils::Verifica_Existencia_Carpeta(TStringNomFitx(programFolder), false)) {
+      error = "Program folder not found: ";
+      error << programFolder;
+      return false;
+    }
+    folder = programFolder;
+    DString exe(folder);
+    exe << "/Vornalis";
+    TStringNomFitx::Set_this_Path_Exe(exe.c_str());
+  } else {
+    folder = TStringNomFitx::Ret_Path_Exe();
+  }
+  auto a = std::make_unique<TArranque>();
+
+  // 1. The common log first: every later step may report, and the text
+  // layer's lines go to it from here on.
+  a->log = std::make_unique<TRegistra>("vornalis.log");
+  SetRegistraComun(a->log.get());
+  InstallTextLogSink();
+  InstallTextDebugBreak();
+
+  // 2. Code-page tables, before any text of a file is decoded.
+  TCodePageHelper::CreateGlobals();
+  DString codepages(folder);
+  codepages << "/symbols/codepages";
+  TCodePageHelper::Instance()->Init(codepages.c_str());
+
+  // 3. File back ends, before anything reads through them: zip members,
+  // remote and device paths, the multiple-file containers (with their zip
+  // hooks), and the close event that the folder watchers hear through.
+  TFicheroQOR_zip::Registra();
+  FicheroQOR_RegistraRemotos();
+  StartMultipeFiles();
+  TDirWatchers::SetCloseNotificationHook(&TFicheroQOR::SetCloseEvent);
+
+  // 4. Settings, before what reads them.
+  a->ajustes = std::make_unique<TAjustes>();
+  a->ajustes->store.Init();
+
+  // 5. Language texts, in the language the settings name.
+  CargaIdioma(*a);
+
+  // From here on the hooks call into the state: it must be in place.
+  TArranque& estado = *a;
+  g_arranque = a.release();
+
+  // 6. What reads settings and language texts through hooks: units,
+  // coordinate settings and the datum list.
+  InstalaUnidades();
+  estado.coordenadas = std::make_unique<TConfigCoordenadasPrograma>(*estado.ajustes);
+  Set_Config_Coordenadas(estado.coordenadas.get());
+  InstalaDatums(estado);
+
+  // 7. The projection catalogue reads "projections.zip" through the zip back
+  // end and names its entries in the current language. A catalogue with
+  // clashing identifiers stays as built: logged, not fatal.
+  DString catalogo;
+  if (!Lista_Proyecciones().Init(catalogo)) LogC(catalogo.c_str());
+  return true;
+}
+
+void VornalisStop() {
+  if (!g_arranque) return;
+  TArranque& a = *g_arranque;
+
+  Lista_Proyecciones().Vacia();
+
+  a.datums.reset();  // unregisters itself
+  Set_Config_Coordenadas(nullptr);
+  a.coordenadas.reset();
+  TUnidades::SetEntorno(TUnidadesEntorno());
+
+  TIdiomaDef::messageHook = nullptr;
+  a.idioma.reset();
+  a.idiomaCargado = false;
+
+  a.ajustes->store.Flush();
+  a.ajustes.reset();
+
+  // A watcher list may have handed its closure to the file layer: it must
+  // not be called once the way in is gone.
+  TDirWatchers::SetCloseNotificationHook(nullptr);
+  TFicheroQOR::SetCloseEvent(TFuncEvent());
+  CloseMultipleFiles();
+  Set_MultipleFiles_ZipHooks(nullptr, nullptr);
+  FicheroQOR_QuitaRemotos();
+  TFicheroQOR::QuitaBackEnd("zip");
+  TFicheroQOR::DeleteGlobals();
+
+  TCodePageHelper::DeleteGlobals();
+
+  SetTextDebugBreakHook(nullptr);
+  SetTextLogSink(nullptr);
+  SetRegistraComun(nullptr);
+  std::unique_ptr<TArranque> fin(g_arranque);
+  g_arranque = nullptr;
+}
+
+bool VornalisStarted() { return g_arranque != nullptr; }

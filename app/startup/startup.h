@@ -1,0 +1,30 @@
+#pragma once
+// The program's start and stop. Lower libraries reach higher ones through
+// hooks and registries that only the program fills; VornalisStart fills all
+// of them in one fixed order and VornalisStop empties them again, so the
+// program and the tests that need the whole set wire them the same way.
+//
+// Hooks that belong to the user interface (clipboard, busy cursor, system
+// colours, report display, main-thread loop, key state) are left to it. The
+// clock, time zone, tick counter and locale keep the system's own sources.
+
+class DString;
+
+// Brings the process up: the common log "vornalis.log", the code-page
+// tables, the file back ends, the settings ("gps.ini" in the data folder),
+// the language texts in the language the settings name, the units
+// environment, the coordinate settings, the datum list and the projection
+// catalogue. programFolder holds the program's resources (language file,
+// code-page tables, projection archive); null or empty: the folder of the
+// executable. A missing or unreadable language file is logged and the
+// built-in English texts answer.
+//
+// False, with the reason in error, when the process is started already or
+// the program folder does not exist; nothing is wired then.
+bool VornalisStart(const char* programFolder, DString& error);
+
+// Undoes VornalisStart in the reverse order and leaves every hook unset
+// (the settings are written first). Nothing when not started.
+void VornalisStop();
+
+bool VornalisStarted();

@@ -1,0 +1,239 @@
+// The program's start wires every process-wide hook, its stop unwires them,
+// and the language texts the lower libraries ask for come from the file.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/startup/startup.h"
+#include "foundation/bitmaps/colour.h"
+#include "foundation/coords/configcoords.h"
+#include "foundation/coords/proylista.h"
+#include "foundation/files/disks.h"
+#include "foundation/files/fichero_qor.h"
+#include "foundation/files/fichero_qor_activesync.h"
+#include "foundation/files/multiple_files.h"
+#include "foundation/maths/datumprovider.h"
+#include "foundation/maths/units.h"
+#include "foundation/runtime/callbackwarnings.h"
+#include "foundation/runtime/clockset.h"
+#include "foundation/runtime/dirwatcher.h"
+#include "foundation/runtime/language/idioma.h"
+#include "foundation/runtime/localeparams.h"
+#include "foundation/runtime/logfile.h"
+#include "foundation/runtime/postexecute.h"
+#include "foundation/runtime/procid.h"
+#include "foundation/runtime/slowop.h"
+#include "foundation/runtime/tempsclock.h"
+#include "foundation/runtime/tickcount.h"
+#include "foundation/text/clipboardtext.h"
+#include "foundation/text/codepage.h"
+#include "foundation/text/dstring.h"
+#include "foundation/text/textlog.h"
+#include "tests/temp_folder.h"
+
+namespace {
+
+// Home and XDG folders of a fresh run, inside the build folder; set before
+// any folder is asked for.
+std::string PreparaHome() {
+  const std::string home = VORNALIS_TEST_HOME;
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+  for (const char* sub : {"", "/data", "/config", "/cache", "/runtime"})
+    std::filesystem::create_directories(home + sub, ec);
+  std::filesystem::permissions(home + "/runtime", std::filesystem::perms::owner_all, ec);
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", (home + "/runtime").c_str(), 1);
+  return home;
+}
+const std::string kHome = PreparaHome();
+
+std::string DataFolder() { return kHome + "/data/Vornalis"; }
+
+// One process-wide hook. `quien` names who installs it when the start does
+// not; such a hook must stay unset after the start as well.
+struct Gancho {
+  const char* nombre;
+  bool (*puesto)();
+  const char* quien;
+};
+
+bool BackEnds(std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (!TFicheroQOR::TieneBackEnd(n)) return false;
+  return true;
+}
+
+const Gancho kGanchos[] = {
+    {"common log", [] { return GetRegistraComun() != nullptr; }, nullptr},
+    {"text log sink", [] { return GetTextLogSink() != nullptr; }, nullptr},
+    {"text debug break", [] { return GetTextDebugBreakHook() != nullptr; }, nullptr},
+    {"code-page tables",
+     [] { return TCodePageHelper::Instance() != nullptr && TCodePageHelper::Instance()->NumTables() > 0; }, nullptr},
+    {"zip back end", [] { return BackEnds({"zip"}); }, nullptr},
+    {"remote back ends", [] { return BackEnds({"http", "wpd", "wce", "istream", "ftp"}); }, nullptr},
+    {"multiple-file containers", [] { return vMultipleFiles != nullptr && GetOpenedMultipleFiles() != nullptr; },
+     nullptr},
+    {"container zip hooks",
+     [] {
+       TMultipleFilesZipList list = nullptr;
+       TMultipleFilesZipInflate inflate = nullptr;
+       Get_MultipleFiles_ZipHooks(list, inflate);
+       return list != nullptr && inflate != nullptr;
+     },
+     nullptr},
+    {"close event to folder watchers", [] { return TDirWatchers::GetCloseNotificationHook() != nullptr; }, nullptr},
+    {"units settings",
+     [] {
+       const TUnidadesEntorno& e = TUnidades::Entorno();
+       return e.LeeEntero && e.EscribeEntero && e.LeeReal;
+     },
+     nullptr},
+    {"units language texts", [] { return TUnidades::Entorno().TextoIdioma != nullptr; }, nullptr},
+    {"units currencies",
+     [] { return TUnidades::Entorno().MonedaTexto && TUnidades::Entorno().MonedaIndice; }, nullptr},
+    {"coordinate settings", [] { return Config_Coordenadas_Registrada() != nullptr; }, nullptr},
+    {"datum provider", [] { return Datum_Provider_Registrado() != nullptr; }, nullptr},
+    {"language message box", [] { return TIdiomaDef::messageHook != nullptr; }, nullptr},
+    {"projection catalogue", [] { return Lista_Proyecciones().Numero() > 0; }, nullptr},
+
+    {"clipboard", [] { return GetClipboardHook() != nullptr; }, "the UI"},
+    {"busy cursor", [] { return TRelojTierra::GetCursorHook() != nullptr; }, "the UI"},
+    {"system colours", [] { return GetSysColorProvider() != nullptr; }, "the UI"},
+    {"report display", [] { return GetCallbackWarningsVornalis().displayFn != nullptr; }, "the UI"},
+    {"main-thread loop", [] { return PostExecuteLoopRunning(); }, "the UI"},
+    {"debug-break key state", [] { return GetDebugBreakKeyState() != nullptr; }, "the UI"},
+    {"network time", [] { return GetNetworkTimeSource() != nullptr; }, "the network time service"},
+    {"disk-unit hooks",
+     [] {
+       const TDiskUnitHooks h = Get_Disk_Unit_Hooks();
+       return h.DeviceFreeBytes || h.DeviceIsRemovable || h.DeviceUnitPath || h.DeviceDriveStrings ||
+              h.ActiveSyncFreeBytes || h.FtpAllowDiskSpace;
+     },
+     "the device and FTP session code"},
+    {"handheld file functions", [] { return TFicheroQOR_ActiveSync::Disponible(); }, "the device code"},
+    {"clock", [] { return InstalledClockSource() != nullptr; }, "nobody: the system's own"},
+    {"time-zone rules", [] { return InstalledTimeZoneRules() != nullptr; }, "nobody: the system's own"},
+    {"tick source", [] { return InstalledTickSource() != nullptr; }, "nobody: the system's own"},
+    {"locale", [] { return TLocalCountryParams::GetInfoSource() != nullptr; }, "nobody: the system's own"},
+};
+
+void ExpectWired() {
+  for (const Gancho& g : kGanchos) {
+    if (g.quien)
+      EXPECT_FALSE(g.puesto()) << g.nombre << " is installed by " << g.quien << ", not by the start";
+    else
+      EXPECT_TRUE(g.puesto()) << g.nombre << " is not installed";
+  }
+}
+
+void ExpectUnwired() {
+  for (const Gancho& g : kGanchos) EXPECT_FALSE(g.puesto()) << g.nombre << " is still set after the stop";
+}
+
+class Startup : public ::testing::Test {
+ protected:
+  void TearDown() override { VornalisStop(); }
+
+  static void Start(const char* folder = VORNALIS_PROGRAM_DIR) {
+    DString err;
+    ASSERT_TRUE(VornalisStart(folder, err)) << err.c_str();
+  }
+};
+
+TEST_F(Startup, WiresEveryHookAndStopUnwiresThem) {
+  ExpectUnwired();
+  Start();
+  ExpectWired();
+  VornalisStop();
+  EXPECT_FALSE(VornalisStarted());
+  ExpectUnwired();
+
+  // A second run of the same process wires everything again.
+  Start();
+  ExpectWired();
+  VornalisStop();
+  ExpectUnwired();
+}
+
+TEST_F(Startup, RefusesASecondStartAndAMissingProgramFolder) {
+  DString err;
+  EXPECT_FALSE(VornalisStart((kHome + "/no-such-folder").c_str(), err));
+  EXPECT_FALSE(err.IsEmpty());
+  EXPECT_FALSE(VornalisStarted());
+  ExpectUnwired();
+
+  Start();
+  const int projections = Lista_Proyecciones().Numero();
+  err.Vacia();
+  EXPECT_FALSE(VornalisStart(VORNALIS_PROGRAM_DIR, err));
+  EXPECT_FALSE(err.IsEmpty());
+  // The first start's wiring is untouched.
+  EXPECT_TRUE(VornalisStarted());
+  EXPECT_EQ(Lista_Proyecciones().Numero(), projections);
+  ExpectWired();
+}
+
+// A lower library's language look-up answers with the file's text, in the
+// language that the settings name.
+TEST_F(Startup, LanguageTextsComeFromTheFileInTheLanguageOfTheSettings) {
+  Start();
+  EXPECT_STREQ(Texto_Idioma("Windows", 1, "built-in"), "Cancel");
+  EXPECT_STREQ(Texto_Idioma("Windows", 9999, "built-in"), "built-in");
+  EXPECT_STREQ(Texto_Idioma("NoSuchSection", 0, "built-in"), "built-in");
+
+  // The language number is a setting: written now, read at the next start.
+  TUnidades::Entorno().EscribeEntero("General", "num_idioma", 1);
+  VornalisStop();
+  Start();
+  EXPECT_STREQ(Texto_Idioma("Windows", 1, "built-in"), "Cancelar");
+  EXPECT_STREQ(TUnidades::Entorno().TextoIdioma("Windows", 0), "Aceptar");
+
+  TUnidades::Entorno().EscribeEntero("General", "num_idioma", 0);
+}
+
+// Without a language file the program starts all the same, reports it and
+// the built-in English texts answer.
+TEST_F(Startup, MissingLanguageFileIsReportedAndEnglishAnswers) {
+  TempFolder programa;
+  ASSERT_TRUE(programa.ok());
+  // A cache of an earlier start would stand in for the missing file.
+  std::filesystem::remove(DataFolder() + "/idioma.fst");
+
+  static int reportes = 0;
+  reportes = 0;
+  GetCallbackWarningsVornalis().SetDisplay(
+      [](void*, void*, int code, const char*, int) {
+        if (code == 34001) ++reportes;
+      },
+      nullptr, nullptr);
+  Start(programa.path().c_str());
+  GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr);
+
+  EXPECT_EQ(reportes, 1);
+  EXPECT_STREQ(Texto_Idioma("Windows", 1, "Cancel"), "Cancel");
+  EXPECT_STREQ(Config_Coordenadas().Texto_Minutos_Fuera_De_Rango(),
+               TConfigCoordenadas().Texto_Minutos_Fuera_De_Rango());
+  // Everything else is wired as ever; the catalogue has its built-in entries.
+  EXPECT_GT(Lista_Proyecciones().Numero(), 0);
+  EXPECT_NE(Datum_Provider_Registrado(), nullptr);
+}
+
+// The coordinate settings answer from the settings file.
+TEST_F(Startup, CoordinateSettingsComeFromTheSettings) {
+  Start();
+  EXPECT_EQ(Config_Coordenadas().Default_UTM_Zone(), 30);
+  TUnidades::Entorno().EscribeEntero("Coordenadas", "Default_UTM_Zone", 31);
+  VornalisStop();
+  Start();
+  EXPECT_EQ(Config_Coordenadas().Default_UTM_Zone(), 31);
+  EXPECT_EQ(TUnidades::Entorno().LeeEntero("Coordenadas", "Default_UTM_Zone", 0), 31);
+  TUnidades::Entorno().EscribeEntero("Coordenadas", "Default_UTM_Zone", 30);
+}
+
+}  // namespace
