@@ -228,6 +228,10 @@ TEST_F(Descripciones, OziLines) {
       {"Map Projection,,", "", -1, "Error reading MAP file."},
       {"Map Projection,Space Oblique,PolyCal", "", -1,
        "Error reading MAP file: projection not compatible with Vorna-GPS: Space Oblique"},
+      // A set-up the projection cannot take says so.
+      {"Map Projection,Lambert Conformal Conic,PolyCal,No", "", -1, "Error reading MAP file, bad projection setup: "},
+      {"Map Projection,Transverse Mercator,PolyCal,No", "Projection Setup,0,9,-1,500000,0,,,,,", -1,
+       "Error reading MAP file, bad projection setup: Projection Setup,0,9,-1,500000,0,,,,,"},
   };
   for (const auto& c : casos) {
     TProyeccion p;
