@@ -1,6 +1,7 @@
 // Fuzz target of the gradient file reader. It takes only a file name, so
 // the input is written to a private file. A gradient that was read is saved
 // and must read back the same; its colour look-ups run over its range.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (double v : {lo, hi, (lo + hi) / 2, lo - 1, hi + 1}) {
     int index = -1;
     (void)g.ColorParam(v, TColorIG(), &index);
-    if (index < -1 || index >= g.colores.Numero()) std::abort();
+    if (index < 0 || index >= std::max(g.colores.Numero(), 1)) std::abort();
     const int level = g.ColorParam256(v, 0);
     if (level < 0 || level > 255) std::abort();
     (void)g.ParamAPixY(TRectIG(0, 0, 100, 400), v, 2);
@@ -58,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int level : {0, 1, 127, 255}) (void)g.ColorParam256inv(level);
   g.InitFast();
   if (g.HayFast())
-    for (int v : {0, -1, 1, 1000, -1000, int(lo), int(hi)}) (void)g.ColorParamFi(v);
+    for (double v : {0.0, -1.0, 1.0, 1000.0, -1000.0, lo, hi})
+      (void)g.ColorParamFi(int(std::clamp(v, -2147483648.0, 2147483647.0)));
   return 0;
 }
