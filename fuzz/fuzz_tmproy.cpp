@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Quiet();
   const TStringNomFitx path(fuzz::ScratchFile("VornaTMProy_fuzz.dat", data, size).c_str());
   {
-    TProyeccion_TM_File tm(EProyeccion(TListaProyecciones::kPrimerCodigoFichero));
+    TProyeccion_TM_File tm{EProyeccion(TListaProyecciones::kPrimerCodigoFichero)};
     TStringErr_i e;
     if (tm.Lee(path, e)) {
       const TDatosProyTransversalMercator& d = tm.datos;
