@@ -77,8 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // The first line written may differ (a bare code "3" with the
       // parameters of a UTM zone reads back as that zone); from then on
       // the line must stay the same.
+      // Only a line whose name selects a projection can be read back (the
+      // ECEF systems write a name that selects none).
       DString written;
       p.Guarda_IMP(written);
+      TProyeccion named;
+      if (!named.Set_Proyeccion(DString(p.Nombre_ID()))) written.Vacia();
       for (int k = 0; k < 2 && !written.IsEmpty(); ++k) {
         TProyeccion q;
         DString again(written);
