@@ -157,7 +157,9 @@ TColorIG TColorVariableParamsMC::ColorParam(double v, const TColorIG&, int* inde
     if (!(a <= v && v < b)) continue;
     if (index) *index = i;
     if (std::fabs(b - a) < 0.00001) return p.color;
-    const int g = int((v - a) * 256.0 / (b - a));
+    // In halves: stops from a file may lie so far apart that their
+    // difference overflows to infinity.
+    const int g = std::clamp(TruncInt((v * 0.5 - a * 0.5) / (b * 0.5 - a * 0.5) * 256.0), 0, 256);
     auto mezcla = [g](int c0, int c1) { return ((256 - g) * c0 + g * c1) >> 8; };
     return TColorIG(mezcla(p.color.Red(), q.color.Red()), mezcla(p.color.Green(), q.color.Green()),
                     mezcla(p.color.Blue(), q.color.Blue()));

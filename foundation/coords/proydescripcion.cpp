@@ -161,7 +161,11 @@ bool TProyeccion::Lee_OZI(DString& lineaProyeccion, DString& lineaSetup, TString
   lineaSetup.Separa_En_Palabras(",", items, -1, true);
   Cambiada();
   instancia->offsets.enVigor = false;
-  return instancia->Lee_OZI(items);
+  if (!instancia->Lee_OZI(items)) {
+    error = DString("Error reading MAP file, bad projection setup: ") + lineaSetup;
+    return false;
+  }
+  return true;
 }
 
 // ---- Keyword PRJ files ----

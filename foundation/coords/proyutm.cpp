@@ -27,6 +27,9 @@ bool TProyeccionUTM::Lee_IMP(VectorS<DString>& items) {
   const int n = items[1].atoi();
   // A calibration without a zone keeps the one already chosen.
   if (n < 1 && zona.numero >= 1) return true;
+  // The zone is kept in one byte: a number beyond the grid would wrap,
+  // 286 into zone 30.
+  if (n < 0 || n > 60) return false;
   zona.numero = static_cast<int8_t>(n);
   if (items.Numero() > 2) {
     const DString& h = items[2];

@@ -206,6 +206,18 @@ TEST(Gradient, ColorParamBetweenAtAndOutsideStops) {
   EXPECT_EQ(g.ColorParam(std::nan("")), TColoresIG::White);  // no interval, not below
 }
 
+TEST(Gradient, ColorParamBetweenStopsWhoseDistanceOverflows) {
+  // A gradient file may hold stops near the ends of the double range: their
+  // difference is infinite, and the blend weight once came out of a NaN.
+  TColorVariableParamsMC g;
+  SetStops(g, {{TColoresIG::Black, true, -1.5e308}, {TColoresIG::White, true, 1.5e308}});
+  int index = -9;
+  EXPECT_EQ(g.ColorParam(0, TColoresIG::LtRed, &index), Grey(127));
+  EXPECT_EQ(index, 0);
+  EXPECT_EQ(g.ColorParam(-1.5e308), TColoresIG::Black);
+  EXPECT_EQ(g.ColorParam(1.4e308), Grey(246));
+}
+
 TEST(Gradient, ColorParamAtABreak) {
   TColorVariableParamsMC g;
   g.SetDegradadoVario();

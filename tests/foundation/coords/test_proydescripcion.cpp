@@ -87,6 +87,9 @@ TEST_F(Descripciones, ImpWorkedExamples) {
       {"123456789012345", -1, 0, true, "Error seting numerical projection 123456789012345"},
       {"4,Lambert 2SP,40,44", -1, 0, true, "Error reading IMP file: Lambert 2SP"},
       {"0,UTM,30,N,|m,m,1.0,250.5,oops", -1, 0, true, "Error reading IMP file, bad offsets: m,m,1.0,250.5,oops"},
+      // Zones the grid does not have are refused, not wrapped into one.
+      {"0,UTM,286,N,", -1, 0, true, "Error reading IMP file: UTM"},
+      {"0,MGA00,-50", -1, 0, true, "Error reading IMP file: MGA00"},
   };
   for (const auto& c : casos) {
     TProyeccion p;
@@ -228,6 +231,10 @@ TEST_F(Descripciones, OziLines) {
       {"Map Projection,,", "", -1, "Error reading MAP file."},
       {"Map Projection,Space Oblique,PolyCal", "", -1,
        "Error reading MAP file: projection not compatible with Vorna-GPS: Space Oblique"},
+      // A set-up the projection cannot take says so.
+      {"Map Projection,Lambert Conformal Conic,PolyCal,No", "", -1, "Error reading MAP file, bad projection setup: "},
+      {"Map Projection,Transverse Mercator,PolyCal,No", "Projection Setup,0,9,-1,500000,0,,,,,", -1,
+       "Error reading MAP file, bad projection setup: Projection Setup,0,9,-1,500000,0,,,,,"},
   };
   for (const auto& c : casos) {
     TProyeccion p;
