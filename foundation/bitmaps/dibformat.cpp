@@ -9,8 +9,8 @@
 
 namespace {
 
-int32_t I32(const uint8_t* p) { return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24); }
-int U16(const uint8_t* p) { return int(p[0] | p[1] << 8); }
+int32_t FmtI32(const uint8_t* p) { return int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24); }
+int FmtU16(const uint8_t* p) { return int(p[0] | p[1] << 8); }
 
 // VBMP: the 20-byte magic, int16 version (3 or less), int32 width, int32
 // stored height, int32 bits per pixel.
@@ -20,11 +20,11 @@ bool ReadVbmpHeader(const TStringNomFitx& name, int& width, int& height, int& bp
   if (!f.Abre(name, FQ_READ | FQ_BINARY)) return false;
   uint8_t head[34];
   if (!f.LeeBytes(head, sizeof head) || std::memcmp(head, kMagic, 20) != 0) return false;
-  const int version = int16_t(U16(head + 20));
+  const int version = int16_t(FmtU16(head + 20));
   if (version > 3) return false;
-  width = I32(head + 22);
-  height = I32(head + 26);
-  bpp = I32(head + 30);
+  width = FmtI32(head + 22);
+  height = FmtI32(head + 26);
+  bpp = FmtI32(head + 30);
   return true;
 }
 

@@ -24,19 +24,19 @@ struct ColourTable {
 };
 
 // All n bytes or false: a memory stream reports a short read as success.
-bool ReadAll(TFicheroQOR& f, void* p, int32_t n) {
+bool GifReadAll(TFicheroQOR& f, void* p, int32_t n) {
   int32_t got = 0;
   f.LeeTokenBin(p, n, nullptr, 0, &got);
   return got == n;
 }
 
-bool ReadByte(TFicheroQOR& f, uint8_t& b) { return ReadAll(f, &b, 1); }
+bool ReadByte(TFicheroQOR& f, uint8_t& b) { return GifReadAll(f, &b, 1); }
 
 // 3 × 2^(size + 1) bytes of red, green, blue.
 bool ReadTable(TFicheroQOR& f, int sizeBits, ColourTable& t) {
   const int n = 1 << ((sizeBits & 7) + 1);
   uint8_t rgb[768];
-  if (!ReadAll(f, rgb, 3 * n)) return false;
+  if (!GifReadAll(f, rgb, 3 * n)) return false;
   for (int i = 0; i < n; ++i)
     t.entries[i] = uint32_t(rgb[3 * i + 2]) | uint32_t(rgb[3 * i + 1]) << 8 | uint32_t(rgb[3 * i]) << 16;
   t.count = n;
@@ -49,7 +49,7 @@ bool SkipSubBlocks(TFicheroQOR& f) {
   uint8_t len = 0, data[255];
   while (ReadByte(f, len)) {
     if (len == 0) return true;
-    if (!ReadAll(f, data, len)) return false;
+    if (!GifReadAll(f, data, len)) return false;
   }
   return false;
 }
@@ -435,7 +435,7 @@ class LzwWriter {
   int packet_len_ = 0;
 };
 
-void Put16(uint8_t* p, int v) {
+void GifPut16(uint8_t* p, int v) {
   p[0] = uint8_t(v);
   p[1] = uint8_t(v >> 8);
 }
@@ -465,10 +465,10 @@ bool WriteFrame(TFicheroQOR& f, const TDibIG& d, int delay, bool localTable) {
   const int b = d.Bits_Per_Pixel(), w = d.Width(), h = d.AHeight();
   uint8_t gce[8] = {0x21, 0xF9, 0x04, uint8_t(d.transparent_index != -1 ? 1 : 0), 0, 0,
                     uint8_t(d.transparent_index), 0x00};
-  Put16(gce + 4, delay);
+  GifPut16(gce + 4, delay);
   uint8_t desc[10] = {0x2C, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  Put16(desc + 5, w);
-  Put16(desc + 7, h);
+  GifPut16(desc + 5, w);
+  GifPut16(desc + 7, h);
   if (localTable) desc[9] = uint8_t(0x80 | (b - 1));
   if (!f.GuardaBytes(gce, 8) || !f.GuardaBytes(desc, 10)) return false;
   if (localTable) {
@@ -525,7 +525,7 @@ bool TGIFFormat2::Lee_DIB(TFicheroQOR& f, TDibIG& first, TStringErr& err) {
   first.transparent_index = -1;
   first.frame_time_ms = 0;
   uint8_t head[13];
-  if (!ReadAll(f, head, 13) || std::memcmp(head, "GIF8", 4) != 0) {
+  if (!GifReadAll(f, head, 13) || std::memcmp(head, "GIF8", 4) != 0) {
     err = "error in GIF start section file";
     return false;
   }
@@ -548,7 +548,7 @@ bool TGIFFormat2::Lee_DIB(TFicheroQOR& f, TDibIG& first, TStringErr& err) {
       if (!ReadByte(f, label)) break;
       if (label == 0xF9) {
         uint8_t size = 0, g[4];
-        if (!ReadByte(f, size) || size != 4 || !ReadAll(f, g, 4)) break;
+        if (!ReadByte(f, size) || size != 4 || !GifReadAll(f, g, 4)) break;
         if (g[0] & 1) frameTransparent = stateTransparent = g[3];
         delay = g[1] | g[2] << 8;
         if (delay == 0) delay = 10;
@@ -569,7 +569,7 @@ bool TGIFFormat2::Lee_DIB(TFicheroQOR& f, TDibIG& first, TStringErr& err) {
     lastStray = false;
 
     uint8_t d[9];
-    if (!ReadAll(f, d, 9)) break;
+    if (!GifReadAll(f, d, 9)) break;
     const int left = d[0] | d[1] << 8, top = d[2] | d[3] << 8;
     const int w = d[4] | d[5] << 8, h = d[6] | d[7] << 8;
     ColourTable local;
@@ -651,8 +651,8 @@ bool TGIFFormat2::Guarda_DIB(TFicheroQOR& f, const TDibIG& dib) {
     if (!Writable(*d)) return false;
   const int b = dib.Bits_Per_Pixel();
   uint8_t head[13] = {'G', 'I', 'F', '8', '7', 'a', 0, 0, 0, 0, 0, 0, 0};
-  Put16(head + 6, dib.Width());
-  Put16(head + 8, dib.AHeight());
+  GifPut16(head + 6, dib.Width());
+  GifPut16(head + 8, dib.AHeight());
   head[10] = uint8_t(0x80 | (b - 1) << 5 | (b - 1));
   const std::vector<uint8_t> table = TableBytes(dib);
   if (!f.GuardaBytes(head, 13) || !f.GuardaBytes(table.data(), int32_t(table.size()))) return false;

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "foundation/files/fichero_qor_datos.h"
+#include "foundation/files/files_internal.h"
 #include "foundation/files/fitx_utils.h"
 #include "foundation/files/zip_archive.h"
 #include "foundation/runtime/logfile.h"
@@ -24,6 +25,9 @@ const char headerstr[] = "Vornalis File Packet file";
 
 namespace {
 
+using files_detail::ErrAppend;
+using files_detail::ErrSet;
+
 constexpr int kHeadLen = 26;
 constexpr int64_t kFirstRecord = 38;
 constexpr uint32_t kMemberStart = 0x5244AABB;
@@ -40,16 +44,9 @@ TMultipleFilesZipInflate g_zipInflate = nullptr;
 
 // Callers in several threads open members at once: every use of the cache
 // and of a cached container's counters goes through this lock.
-std::recursive_mutex& CacheLock() {
+std::recursive_mutex& MultipleCacheLock() {
   static std::recursive_mutex m;
   return m;
-}
-
-void ErrSet(TStringErr* err, const char* text) {
-  if (err) *err = text;
-}
-void ErrAdd(TStringErr* err, const char* text) {
-  if (err) *err << text;
 }
 
 bool ReadRaw(TFicheroQOR& f, void* p, int32_t n) {
@@ -84,7 +81,7 @@ void PutLE(uint8_t* p, uint64_t v, int n) {
   for (int i = 0; i < n; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-DString Upper(const char* s) {
+DString UpperName(const char* s) {
   DString u(s);
   u.A_Mayusculas(true);
   return u;
@@ -125,7 +122,7 @@ bool Cabe(int64_t a, int64_t b, int64_t c, int64_t limit) {
 }  // namespace
 
 void Set_MultipleFiles_ZipHooks(TMultipleFilesZipList list, TMultipleFilesZipInflate inflate) {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   g_zipList = list;
   g_zipInflate = inflate;
 }
@@ -215,7 +212,7 @@ bool TArchivoMultipleRead::Open(TFicheroQOR& f, TStringErr& err) {
       err = bad;
       return false;
     }
-    e = Upper(name.c_str());
+    e = UpperName(name.c_str());
     index_.push_back(e);
   }
   std::sort(index_.begin(), index_.end());
@@ -225,7 +222,7 @@ bool TArchivoMultipleRead::Open(TFicheroQOR& f, TStringErr& err) {
 
 bool TArchivoMultipleRead::Calcula_Offsets(TFicheroQOR* f, const DString& member, int64_t& start, int64_t& size,
                                            bool& enciphered, TStringErr* err) {
-  const int i = Busca(Upper(member.c_str()));
+  const int i = Busca(UpperName(member.c_str()));
   if (i < 0) {
     ErrSet(err, "File Not found in MultipleFile");
     return false;
@@ -269,7 +266,7 @@ bool TArchivoMultipleRead::OpenZip(const TStringNomFitx& path, TStringErr&) {
   if (g_zipList) g_zipList(path, names);
   for (int i = 0; i < names.Numero(); ++i) {
     TMIndexFile e;
-    e = Upper(names[i].c_str());
+    e = UpperName(names[i].c_str());
     e.listed = names[i];
     index_.push_back(e);
   }
@@ -310,15 +307,15 @@ bool TArchivoMultipleRead::OpenCachedFile(const TStringNomFitx& container, const
   failed = false;
   const bool zip = EsZip(container);
   if (!zip && !ExtIs(container, "vskin") && !ExtIs(container, "btrk") && !ExtIs(container, "bwpt")) {
-    ErrAdd(err, " Wrong extension for multiple file");
+    ErrAppend(err, " Wrong extension for multiple file");
     return false;
   }
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_opened) g_opened = new TOpenedTArchivoMultipleRead;
   int i = g_opened->Busca(container);
   if (i < 0) i = g_opened->Anyade(container, err);
   if (i < 0) {
-    ErrAdd(err, " Error adding file to openedMultipleFiles");
+    ErrAppend(err, " Error adding file to openedMultipleFiles");
     failed = true;
     return false;
   }
@@ -357,7 +354,7 @@ bool TArchivoMultipleRead::OpenCachedFile(const TStringNomFitx& container, const
 }
 
 void TArchivoMultipleRead::CloseDuplicate(const TStringNomFitx& container) {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_opened) return;
   const int i = g_opened->Busca(container);
   if (i < 0) return;
@@ -372,7 +369,7 @@ void TArchivoMultipleRead::CloseDuplicate(const TStringNomFitx& container) {
 bool TArchivoMultipleRead::Verifica_Existencia_Archivo_2(const TStringNomFitx& path) {
   TStringNomFitx container(path.MainFile());
   if (EsZip(container)) return false;
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_opened) g_opened = new TOpenedTArchivoMultipleRead;
   int i = g_opened->Busca(container);
   if (i < 0) {
@@ -388,7 +385,7 @@ bool TArchivoMultipleRead::Verifica_Existencia_Archivo_2(const TStringNomFitx& p
 
 bool TArchivoMultipleRead::GetFileList(TFicheroQOR& f, const TStringNomFitx& container,
                                        VectorS<TStringNomFitx>& list) {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_opened) g_opened = new TOpenedTArchivoMultipleRead;
   int i = g_opened->Busca(container);
   if (i < 0) {
@@ -430,7 +427,7 @@ bool TArchivoMultipleRead::GetFileList(TFicheroQOR& f, const TStringNomFitx& con
 }
 
 void TArchivoMultipleRead::SetKey(const TStringNomFitx& container, const char* key, int32_t length) {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_opened) return;
   const int i = g_opened->Busca(container);
   if (i < 0) return;
@@ -478,7 +475,7 @@ TArchivoMultipleReadR::~TArchivoMultipleReadR() {
 }
 
 void StartMultipeFiles() {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_zipList) g_zipList = GetListaZipZ;
   if (!g_zipInflate) g_zipInflate = InflaZip;
   if (!g_opened) g_opened = new TOpenedTArchivoMultipleRead;
@@ -486,7 +483,7 @@ void StartMultipeFiles() {
 }
 
 void CloseMultipleFiles() {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   delete g_manager;
   g_manager = nullptr;
   delete g_opened;
@@ -581,7 +578,7 @@ bool TArchivoMultipleWrite::BeginMember(const TStringNomFitx& name, int64_t size
   PutLE(b, static_cast<uint32_t>(len), 4);
   Put(b, 4);
   Put(name.c_str(), len);
-  e = Upper(name.c_str());
+  e = UpperName(name.c_str());
   e.size = size;
   return writeOk_;
 }
