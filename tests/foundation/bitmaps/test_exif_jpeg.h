@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/text/stringerr.h"
 #include "tests/temp_folder.h"
 
 namespace exif_test {
@@ -203,5 +204,8 @@ inline std::string Exiftool(const std::string& args) {
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
   return out;
 }
+
+// An error's text, for messages of failed expectations.
+inline std::string Msg(const TStringErr& e) { return e.c_str(); }
 
 }  // namespace exif_test

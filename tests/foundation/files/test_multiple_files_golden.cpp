@@ -24,7 +24,7 @@ void Text(Bytes& b, const std::string& s) { b.insert(b.end(), s.begin(), s.end()
 
 // "Zeta.txt" = "hello" then "alpha" = "xy", version 1. Added in an order
 // that is not the sorted one, so a sorted index would show.
-Bytes Golden() {
+Bytes GoldenPacket() {
   Bytes b;
   Text(b, std::string("Vornalis File Packet file", 26));
   Le32(b, 1);
@@ -68,7 +68,7 @@ class MultipleFilesGolden : public ::testing::Test {
 };
 
 TEST_F(MultipleFilesGolden, WrittenBytesAreExactlyTheLayout) {
-  const Bytes golden = Golden();
+  const Bytes golden = GoldenPacket();
   ASSERT_EQ(golden.size(), 106u + 8 + 2 + 9 + 16 + 2 + 6 + 16 + 4);
   const std::string path = dir("two.btrk");
   {
@@ -93,12 +93,12 @@ TEST_F(MultipleFilesGolden, WrittenBytesAreExactlyTheLayout) {
 
 TEST_F(MultipleFilesGolden, HandWrittenBytesReadBack) {
   const std::string path = dir("hand.bwpt");
-  WriteFile(path, Golden());
+  WriteFile(path, GoldenPacket());
   EXPECT_EQ(ReadMember(path + "!/Zeta.txt"), "hello");
   EXPECT_EQ(ReadMember(path + "!/alpha"), "xy");
 
   // The positions the index gives: size-field offset + name length + 12.
-  const Bytes g = Golden();
+  const Bytes g = GoldenPacket();
   TFicheroQORdatos stream(0x11, g.data(), static_cast<int32_t>(g.size()));
   TArchivoMultipleRead r;
   for (const auto& [member, start, size] :
