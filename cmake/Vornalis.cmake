@@ -65,6 +65,16 @@ function(vornalis_library name)
   target_link_libraries(${name} ${_scope} ${ARG_DEPS} ${ARG_SYSTEM_LIBS})
 endfunction()
 
+# vornalis_add_test(<name> <command> [<arg>...]): a ctest entry whose process
+# gets a home and XDG folders of its own, made anew (mode 0700) under the
+# build folder at every run, so no test reads or writes the user's, and
+# programs running in parallel never share one.
+function(vornalis_add_test name)
+  add_test(NAME ${name}
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tests/isolated_home.sh ${CMAKE_BINARY_DIR}/test-homes/${name} ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
 # vornalis_test(<name> LIBS <lib>...): every test_*.cpp of the current folder
 # becomes one GoogleTest program, registered with ctest.
 function(vornalis_test name)
@@ -80,6 +90,6 @@ function(vornalis_test name)
   vornalis_unity(${name})
   # One ctest entry per program: starting a sanitised process per test case
   # would cost more than the cases themselves.
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+  vornalis_add_test(${name} $<TARGET_FILE:${name}> --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
 endfunction()
