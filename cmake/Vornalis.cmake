@@ -63,6 +63,18 @@ function(vornalis_library name)
     endif()
   endforeach()
   target_link_libraries(${name} ${_scope} ${ARG_DEPS} ${ARG_SYSTEM_LIBS})
+  # For the include-rank test (vornalis_write_rank_table).
+  file(RELATIVE_PATH _folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY VORNALIS_LIBRARY_TABLE "${_folder} ${ARG_RANK} ${name}")
+endfunction()
+
+# Writes <build>/include_ranks.txt, one library a line: its folder, rank and
+# name. Called once every library is declared.
+function(vornalis_write_rank_table)
+  get_property(_table GLOBAL PROPERTY VORNALIS_LIBRARY_TABLE)
+  list(SORT _table)
+  list(JOIN _table "\n" _text)
+  file(WRITE ${CMAKE_BINARY_DIR}/include_ranks.txt "${_text}\n")
 endfunction()
 
 # vornalis_add_test(<name> <command> [<arg>...]): a ctest entry whose process
