@@ -15,7 +15,7 @@ run: build-release
 	./build/release/app/Vornalis
 
 build-test: deps
-	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVORNALIS_SANITIZE=ON
+	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DVORNALIS_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 
 test: build-test
@@ -38,7 +38,7 @@ fuzz:
 TSAN_TARGETS := test_foundation_runtime test_foundation_files test_foundation_bitmaps
 TSAN_ENV := TSAN_OPTIONS="second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" QT_QPA_PLATFORM=offscreen
 tsan: deps
-	cmake -S . -B build/tsan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVORNALIS_TSAN=ON -DVORNALIS_SANITIZE=OFF
+	cmake -S . -B build/tsan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DVORNALIS_TSAN=ON -DVORNALIS_SANITIZE=OFF
 	cmake --build build/tsan -j $(JOBS) --target $(TSAN_TARGETS)
 	cd build/tsan && $(TSAN_ENV) ctest --output-on-failure -L concurrency -j $(JOBS)
 	cd build/tsan && $(TSAN_ENV) ctest --output-on-failure -R '^test_foundation_files$$' -j $(JOBS)

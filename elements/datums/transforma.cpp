@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "elements/datums/datums.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/stringerr.h"
 
@@ -17,7 +18,6 @@ bool TListaDatums::Transforma_Grados(TPuntoGrados& p, int from, int to, TStringE
   const TDatum &s = (*this)[from], &t = (*this)[to];
   // Molodensky formulas (DMA TR 8350.2) with the ellipsoidal height taken as
   // 0; one step, no iteration, so a round trip is close but not exact.
-  constexpr double kPi = 3.141592653589793;
   double phi = kPi * p.y / 180, lam = kPi * p.x / 180;
   double fs = 1 / s.Inv_Aplanamiento;
   double e2 = 2 * fs - fs * fs;

@@ -7,6 +7,7 @@
 
 #include "foundation/bitmaps/dib.h"
 #include "foundation/bitmaps/exif.h"
+#include "foundation/maths/angles.h"
 #include "foundation/runtime/monitor.h"
 
 namespace {
@@ -164,7 +165,7 @@ bool TDibIG::Copia_Girando_NSEW(TDibIG& source, char direction, TColorIG fill, b
 }
 
 void TDibIG::Girate(double degrees) {
-  const float radians = float(degrees * M_PI / 180.0);
+  const float radians = float(degrees * kPi / 180.0);
   TDibIG r;
   if (!r.Copia_Girando(*this, radians, TColoresIG::Black, false, TColoresIG::Black, nullptr)) return;
   r.file_name = file_name;

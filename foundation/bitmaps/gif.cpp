@@ -25,19 +25,19 @@ struct ColourTable {
 };
 
 // All n bytes or false: a memory stream reports a short read as success.
-bool ReadAll(TFicheroQOR& f, void* p, int32_t n) {
+bool GifReadAll(TFicheroQOR& f, void* p, int32_t n) {
   int32_t got = 0;
   f.LeeTokenBin(p, n, nullptr, 0, &got);
   return got == n;
 }
 
-bool ReadByte(TFicheroQOR& f, uint8_t& b) { return ReadAll(f, &b, 1); }
+bool ReadByte(TFicheroQOR& f, uint8_t& b) { return GifReadAll(f, &b, 1); }
 
 // 3 × 2^(size + 1) bytes of red, green, blue.
 bool ReadTable(TFicheroQOR& f, int sizeBits, ColourTable& t) {
   const int n = 1 << ((sizeBits & 7) + 1);
   uint8_t rgb[768];
-  if (!ReadAll(f, rgb, 3 * n)) return false;
+  if (!GifReadAll(f, rgb, 3 * n)) return false;
   for (int i = 0; i < n; ++i)
     t.entries[i] = uint32_t(rgb[3 * i + 2]) | uint32_t(rgb[3 * i + 1]) << 8 | uint32_t(rgb[3 * i]) << 16;
   t.count = n;
@@ -50,7 +50,7 @@ bool SkipSubBlocks(TFicheroQOR& f) {
   uint8_t len = 0, data[255];
   while (ReadByte(f, len)) {
     if (len == 0) return true;
-    if (!ReadAll(f, data, len)) return false;
+    if (!GifReadAll(f, data, len)) return false;
   }
   return false;
 }
@@ -521,7 +521,7 @@ bool TGIFFormat2::Lee_DIB(TFicheroQOR& f, TDibIG& first, TStringErr& err) {
   first.transparent_index = -1;
   first.frame_time_ms = 0;
   uint8_t head[13];
-  if (!ReadAll(f, head, 13) || std::memcmp(head, "GIF8", 4) != 0) {
+  if (!GifReadAll(f, head, 13) || std::memcmp(head, "GIF8", 4) != 0) {
     err = "error in GIF start section file";
     return false;
   }
@@ -544,7 +544,7 @@ bool TGIFFormat2::Lee_DIB(TFicheroQOR& f, TDibIG& first, TStringErr& err) {
       if (!ReadByte(f, label)) break;
       if (label == 0xF9) {
         uint8_t size = 0, g[4];
-        if (!ReadByte(f, size) || size != 4 || !ReadAll(f, g, 4)) break;
+        if (!ReadByte(f, size) || size != 4 || !GifReadAll(f, g, 4)) break;
         if (g[0] & 1) frameTransparent = stateTransparent = g[3];
         delay = platform::LoadLE16(g + 1);
         if (delay == 0) delay = 10;
@@ -565,7 +565,7 @@ bool TGIFFormat2::Lee_DIB(TFicheroQOR& f, TDibIG& first, TStringErr& err) {
     lastStray = false;
 
     uint8_t d[9];
-    if (!ReadAll(f, d, 9)) break;
+    if (!GifReadAll(f, d, 9)) break;
     const int left = platform::LoadLE16(d), top = platform::LoadLE16(d + 2);
     const int w = platform::LoadLE16(d + 4), h = platform::LoadLE16(d + 6);
     ColourTable local;

@@ -6,12 +6,13 @@
 
 #include "foundation/bitmaps/linestyles.h"
 #include "foundation/bitmaps/rasterizer.h"
+#include "foundation/bitmaps/rasterizer_internal.h"
 #include "foundation/maths/vectors.h"
 
 namespace {
 
-constexpr int64_t kFar = int64_t(1) << 29;
-inline int Near(int64_t v) { return int(std::clamp(v, -kFar, kFar)); }
+using rasterizer_detail::kFar;
+using rasterizer_detail::Near;
 inline int64_t Sign(int64_t v) { return v < 0 ? -1 : 1; }
 // The soft pens are the three generated profile styles.
 inline bool SoftPen(int s) { return s >= TStandardIDCStyles::kPerfilTubo && s <= TStandardIDCStyles::kPerfilTuboClaro; }

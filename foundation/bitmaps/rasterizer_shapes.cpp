@@ -4,14 +4,13 @@
 #include <cstdlib>
 
 #include "foundation/bitmaps/rasterizer.h"
+#include "foundation/bitmaps/rasterizer_internal.h"
 #include "foundation/maths/vectors.h"
 
 namespace {
 
-// Shape coordinates far outside any buffer are pulled in to this range, which
-// keeps every later sum inside 32 bits; the spans clip them anyway.
-constexpr int64_t kFar = int64_t(1) << 29;
-inline int Near(int64_t v) { return int(std::clamp(v, -kFar, kFar)); }
+using rasterizer_detail::kFar;
+using rasterizer_detail::Near;
 
 struct Edge {
   int64_t x0, y0, x1, y1;

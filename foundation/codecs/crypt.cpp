@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/codecs/codecs_internal.h"
 #include "foundation/codecs/crypttwofish.h"
 #include "foundation/codecs/md5.h"
 
@@ -17,12 +18,8 @@ constexpr int kNsmShift = 3;  // H, below P
 
 const char kHexDigits[] = "0123456789ABCDEF";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+using codecs_detail::HexValue;
+using codecs_detail::SetBytes;
 
 // Both steps undo themselves, so the same two serve both directions.
 void ReverseWords(std::string& b) {
@@ -33,13 +30,6 @@ void ReverseWords(std::string& b) {
 }
 void Mask(std::string& b) {
   for (size_t i = 0; i < b.size(); ++i) b[i] = char(uint8_t(b[i]) ^ uint8_t(uint8_t(i) * kQor7MaskMultiplier) ^ kQor7MaskByte);
-}
-
-// Writes n bytes into out and a terminating zero; as a text, out then ends
-// at its first zero byte.
-void SetBytes(DString& out, const char* bytes, int n) {
-  char* w = out.pchar(n, true);
-  if (n > 0) std::memcpy(w, bytes, size_t(n));
 }
 
 }  // namespace

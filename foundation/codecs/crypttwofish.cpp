@@ -9,23 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/codecs/codecs_internal.h"
 #include "foundation/codecs/textcodes.h"
 #include "foundation/codecs/twofish.h"
 
 namespace {
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// n bytes into s, then a terminating zero.
-void SetBytes(DString& s, const void* bytes, int n) {
-  char* w = s.pchar(n, true);
-  if (n > 0) std::memmove(w, bytes, size_t(n));
-}
+using codecs_detail::HexValue;
+using codecs_detail::SetBytes;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/codecs/codecs_internal.h"
 #include "foundation/text/dstring.h"
 
 namespace {
@@ -10,12 +11,7 @@ namespace {
 const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 const char kCod5[] = "WX23456789ABCDEFGHIJKYMNZPQRSTUV";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+using codecs_detail::HexValue;
 
 }  // namespace
 

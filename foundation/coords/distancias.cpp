@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/maths/geocoords.h"
 #include "foundation/maths/utm.h"
 #include "foundation/text/stringerr.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 constexpr double kRadio = 6371000.0;
 
 double Rumbo_a_AnguloMat(double r) { return kPi / 2 - r; }
@@ -54,7 +54,7 @@ double Distancia_Grados(const TPuntoGrados& a, const TPuntoGrados& b, EAlgoritmo
     case DISTANCIA_PLANA: {
       double dx = std::cos(kPi * a.y / 180) * (a.x - b.x);
       double dy = a.y - b.y;
-      return 0.017453292519943295 * std::sqrt(dx * dx + dy * dy) * kRadio;
+      return kGradARad * std::sqrt(dx * dx + dy * dy) * kRadio;
     }
     case DISTANCIA_ESFERICA: {
       double f1 = kPi * a.y / 180, f2 = kPi * b.y / 180, l1 = -kPi * a.x / 180, l2 = -kPi * b.x / 180;

@@ -5,12 +5,10 @@
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proyparams.h"
 #include "foundation/coords/rectcoord.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kGrados = kPi / 180.0;
 
 double Calcula_m(double e, double s, double c) { return c / std::sqrt(1.0 - (e * s) * (e * s)); }
 
@@ -56,10 +54,10 @@ TProyeccionAlbers::TProyeccionAlbers() : TProyeccionVirtual(EProyeccion(34)) {
 
 bool TProyeccionAlbers::Calculos() {
   valido_ = false;
-  lat1Rad = lat1 * kGrados;
-  lat2Rad = lat2 * kGrados;
-  lat0Rad = latOrigen * kGrados;
-  lon0Rad = lonOrigen * kGrados;
+  lat1Rad = lat1 * kGradARad;
+  lat2Rad = lat2 * kGradARad;
+  lat0Rad = latOrigen * kGradARad;
+  lon0Rad = lonOrigen * kGradARad;
   TElipsoide el;
   if (!Datum_Provider().Elipsoide(datumConstantes, el)) return false;
   a = el.a;
@@ -93,11 +91,11 @@ bool TProyeccionAlbers::Prepara(int datumIndex) {
 
 bool TProyeccionAlbers::Grados_a_Proyeccion(const TPuntoGrados& g, vector3D& out, int datumIndex) {
   if (!Prepara(datumIndex)) return false;
-  double r = C - n * Calcula_q(e, std::sin(g.y * kGrados));
+  double r = C - n * Calcula_q(e, std::sin(g.y * kGradARad));
   // Beyond the cone's reach the root is of a negative number.
   if (!(r >= 0)) return false;
   double rho = a * std::sqrt(r) / n;
-  double theta = n * (g.x * kGrados - lon0Rad);
+  double theta = n * (g.x * kGradARad - lon0Rad);
   double x = rho * std::sin(theta) + falsoEste;
   double y = rho0 - rho * std::cos(theta) + falsoNorte;
   if (!std::isfinite(x) || !std::isfinite(y)) return false;
@@ -124,7 +122,7 @@ bool TProyeccionAlbers::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& g, 
   if (rho == 0) {
     // The apex: no latitude has a zero radius unless the pole does; take
     // the pole on the central meridian, as PROJ does.
-    g.x = lon0Rad / kGrados;
+    g.x = lon0Rad / kGradARad;
     g.y = n > 0 ? 90.0 : -90.0;
     return true;
   }
@@ -142,8 +140,8 @@ bool TProyeccionAlbers::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& g, 
   } else if (!Latitud_De_q(e, q, phi)) {
     return false;
   }
-  g.x = (theta / n + lon0Rad) / kGrados;
-  g.y = phi / kGrados;
+  g.x = (theta / n + lon0Rad) / kGradARad;
+  g.y = phi / kGradARad;
   return true;
 }
 

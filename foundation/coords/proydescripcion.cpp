@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr TEnumUnidades kMetros = TEnumUnidades(10);
-
 // The leading decimal digits of a text as an integer; -1 without any and
 // beyond nine digits (no code or zone is that long).
 int Lee_Entero(const char* t) {

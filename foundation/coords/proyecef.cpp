@@ -2,20 +2,19 @@
 
 #include <cmath>
 
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // 0.0001 seconds of arc.
-constexpr double kToleranciaLat = 4.84813681109536e-10;
+constexpr double kToleranciaLatEcef = 4.84813681109536e-10;
 constexpr int kPasosMaximos = 20;
 
 // Pi as the original constant held it, rounded to single precision, and
 // the standard parallel of 46.5 degrees converted with it. The forward
 // values of stored maps come from these, so they stay as they are.
-constexpr double kPiS = 3.1415927410125732;
+constexpr double kPiFloat = 3.1415927410125732;
 constexpr double kLatStd = 0.8115781247615814;
 const double kCosLatStd = std::cos(kLatStd);
 
@@ -63,7 +62,7 @@ bool TProyeccionECEF::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& g, in
     const double s = std::sin(lat);
     N = a / std::sqrt(1 - e2 * s * s);
     latN = std::atan2(v.z + e2 * N * s, p);
-    if (std::fabs(latN - lat) <= kToleranciaLat) {
+    if (std::fabs(latN - lat) <= kToleranciaLatEcef) {
       converge = true;
       break;
     }
@@ -93,8 +92,8 @@ TProyeccionEquirectangular::TProyeccionEquirectangular() : TProyeccionVirtual(EP
 }
 
 bool TProyeccionEquirectangular::Grados_a_Proyeccion(const TPuntoGrados& g, vector3D& out, int) {
-  out.x = kPiS * g.x * 6378137 * kCosLatStd / 180;
-  out.y = kPiS * g.y * 6378137 / 180;
+  out.x = kPiFloat * g.x * 6378137 * kCosLatStd / 180;
+  out.y = kPiFloat * g.y * 6378137 / 180;
   out.z = g.altura;
   return true;
 }
@@ -102,8 +101,8 @@ bool TProyeccionEquirectangular::Grados_a_Proyeccion(const TPuntoGrados& g, vect
 bool TProyeccionEquirectangular::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& g, int) {
   // The forward formula's own constants, so that a round trip returns the
   // point; 20037508.0 in their place would move it by up to a metre.
-  g.x = 180 * v.x / (kPiS * 6378137 * kCosLatStd);
-  g.y = 180 * v.y / (kPiS * 6378137);
+  g.x = 180 * v.x / (kPiFloat * 6378137 * kCosLatStd);
+  g.y = 180 * v.y / (kPiFloat * 6378137);
   g.altura = static_cast<float>(v.z);
   return true;
 }

@@ -4,17 +4,15 @@
 #include <cstring>
 
 #include "foundation/coords/puntoutm.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kGrad = kPi / 180.0;
-
 // Rows are northing indices (south to north), columns easting indices.
 constexpr const char* kLetras[5] = {"VWXYZ", "QRSTU", "LMNOP", "FGHJK", "ABCDE"};
 
-bool Busca_Letra(char letra, int& fila, int& columna) {
+bool Busca_Letra_India(char letra, int& fila, int& columna) {
   if (letra == 0) return false;
   for (int i = 0; i < 5; ++i) {
     const char* p = std::strchr(kLetras[i], letra);
@@ -57,7 +55,7 @@ bool Prepara_Cono(const TDatosProyTransversalMercator& d, int datum, TConoLamber
     cache.lat0 = d.Lat_Origen;
     cache.k0 = d.Factor_Escala;
     TConoLambert& c = cache.cono;
-    const double lat0 = d.Lat_Origen * kGrad;
+    const double lat0 = d.Lat_Origen * kGradARad;
     c.a = el.a;
     c.e = el.e;
     c.n = std::sin(lat0);
@@ -75,7 +73,7 @@ bool Prepara_Cono(const TDatosProyTransversalMercator& d, int datum, TConoLamber
   }
   if (!cache.valido) return false;
   k = cache.cono;
-  k.lon0 = d.Lon_Origen * kGrad;
+  k.lon0 = d.Lon_Origen * kGradARad;
   return true;
 }
 
@@ -102,7 +100,7 @@ void TProyeccion_IGRS_Base::GetParams(TParamsProy&, bool) {}
 bool TProyeccion_IGRS_Base::Grados_a_Proyeccion(const TPuntoGrados& g, vector3D& out, int datum) {
   TConoLambert k;
   if (!Prepara_Cono(datos, datum, k)) return false;
-  const double lat = g.y * kGrad;
+  const double lat = g.y * kGradARad;
   const double tq = std::tan(kPi / 4 - lat / 2);
   // The south pole has no image; a negative t is a latitude beyond a pole.
   if (!(std::fabs(tq) <= 1e10)) return false;
@@ -111,7 +109,7 @@ bool TProyeccion_IGRS_Base::Grados_a_Proyeccion(const TPuntoGrados& g, vector3D&
   if (!(t >= 0)) return false;
   const double rho = k.a * k.F * std::pow(t, k.n) * datos.Factor_Escala;
   double sn, c;
-  sincos(k.n * (g.x * kGrad - k.lon0), sn, c);
+  sincos(k.n * (g.x * kGradARad - k.lon0), sn, c);
   out.x = datos.Falso_Este + rho * sn;
   out.y = datos.Falso_Norte + k.r0 - rho * c;
   out.z = g.altura;
@@ -152,8 +150,8 @@ bool TProyeccion_IGRS_Base::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados&
   if (!converge) return false;
   const double lon = theta / k.n + k.lon0;
   if (!std::isfinite(lat) || !std::isfinite(lon)) return false;
-  g.x = lon / kGrad;
-  g.y = lat / kGrad;
+  g.x = lon / kGradARad;
+  g.y = lat / kGradARad;
   g.altura = static_cast<float>(v.z);
   return true;
 }
@@ -188,11 +186,11 @@ bool TProyeccion_IGRS_Base::ProyZona_a_Proyeccion(const TPuntoProyZona& z, vecto
   v.y = z.y;
   const char* s = z.zona.c_str();
   int i, j;
-  if (s && Busca_Letra(s[0], i, j)) {
+  if (s && Busca_Letra_India(s[0], i, j)) {
     v.x += j * 500000.0;
     v.y += i * 500000.0;
   }
-  if (s && s[0] && Busca_Letra(s[1], i, j)) {
+  if (s && s[0] && Busca_Letra_India(s[1], i, j)) {
     v.x += j * 100000.0;
     v.y += i * 100000.0;
   }

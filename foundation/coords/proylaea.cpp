@@ -4,13 +4,12 @@
 
 #include "foundation/coords/proylista.h"
 #include "foundation/coords/proyparams.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kRad = 0.017453292519943295;
 // |q/qP| above this is a pole, where β = ±90° leaves no direction.
 constexpr double kLimitePolo = 0.9999999999999;
 
@@ -70,8 +69,8 @@ bool TProyeccionLambert_AzimuthalEqualArea::Prepara(int datumIndex) {
 
 bool TProyeccionLambert_AzimuthalEqualArea::Grados_a_Proyeccion(const TPuntoGrados& g, vector3D& out, int datumIndex) {
   if (!Prepara(datumIndex)) return false;
-  double lam = g.x * kRad;
-  double phi = g.y * kRad;
+  double lam = g.x * kGradARad;
+  double phi = g.y * kGradARad;
   q = Calcula_q(phi);
   if (std::fabs(q / qP) > kLimitePolo || polar_) return false;
   double sinB = q / qP;
@@ -117,8 +116,8 @@ bool TProyeccionLambert_AzimuthalEqualArea::Proyeccion_a_Grados(const vector3D& 
                (761 * e6 / 45360) * s6;
   // atan2 keeps the longitude right more than 90 degrees from the origin.
   double lam = lon0Rad + std::atan2(dx * sC, D * rho * cb0 * cC - D * D * dy * sb0 * sC);
-  g.y = phi / kRad;
-  g.x = lam / kRad;
+  g.y = phi / kGradARad;
+  g.x = lam / kGradARad;
   return true;
 }
 

@@ -6,19 +6,17 @@
 #include "foundation/coords/proylista.h"
 #include "foundation/coords/proyparams.h"
 #include "foundation/coords/rectcoord.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kGrados = kPi / 180.0;
-
 // Fixed-point rounds for the latitude. Each round shrinks the error about
 // e² times, so stopping at a step of 1e-10 rad leaves some 1e-12 rad (a few
 // micrometres); real ellipsoids get there in five rounds.
 constexpr int kMaxIteraciones = 50;
-constexpr double kToleranciaLat = 1e-10;
+constexpr double kToleranciaLatLambert = 1e-10;
 
 }  // namespace
 
@@ -73,7 +71,7 @@ bool TBaseLambert::Latitud_De_t(double t, double& phi) const {
     if (q < 0) return false;
     double x1 = t * std::pow(q, e_ / 2);
     // A NaN never passes this test and ends as not settled.
-    if (std::fabs(x1 - x) * paso <= kToleranciaLat) {
+    if (std::fabs(x1 - x) * paso <= kToleranciaLatLambert) {
       phi = kPi / 2 - 2 * std::atan(x1);
       return true;
     }
@@ -126,9 +124,9 @@ bool TProyeccionLambert_1SP::Prepara(int datumIndex) {
 bool TProyeccionLambert_1SP::Grados_a_Proyeccion(const TPuntoGrados& g, vector3D& out, int datumIndex) {
   if (!Prepara(datumIndex)) return false;
   double t;
-  if (!Calcula_t(g.y * kGrados, t) || t < 0) return false;
+  if (!Calcula_t(g.y * kGradARad, t) || t < 0) return false;
   double rho = Calcula_r(t);
-  double theta = n * (g.x * kGrados - lon0Rad);
+  double theta = n * (g.x * kGradARad - lon0Rad);
   out.x = fe + rho * std::sin(theta);
   out.y = fn + r0 - rho * std::cos(theta);
   return true;
@@ -249,9 +247,9 @@ bool TProyeccionLambert_2SP::Prepara(int datumIndex) {
 bool TProyeccionLambert_2SP::Grados_a_Proyeccion(const TPuntoGrados& g, vector3D& out, int datumIndex) {
   if (!Prepara(datumIndex)) return false;
   double t;
-  if (!Calcula_t(g.y * kGrados, t) || t < 1e-8) return false;
+  if (!Calcula_t(g.y * kGradARad, t) || t < 1e-8) return false;
   double rho = Calcula_r(t);
-  double theta = n * (g.x * kGrados - lon0Rad);
+  double theta = n * (g.x * kGradARad - lon0Rad);
   out.x = fe + rho * std::sin(theta);
   out.y = fn + r0 - rho * std::cos(theta);
   return true;

@@ -4,10 +4,10 @@
 
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proyparams.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 // Metres per degree on the 6378388 m sphere, whatever the datum: the scale
 // bars have always used it.
 constexpr double kMetrosPorGrado = 111323.87156969607;

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kGradARad = kPi / 180.0;
-constexpr double kRadAGrad = 57.29577951308232;
 // WGS 84 first eccentricity and its half.
 constexpr double kE = 0.08181919084262188;
 constexpr double kE_2 = 0.04090959542131094;

@@ -6,12 +6,11 @@
 
 #include "foundation/coords/proyparams.h"
 #include "foundation/coords/rectcoord.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kGrad = kPi / 180.0;
 // The fixed latitude of origin of the polyconic, radians.
 constexpr double kLatOrigen = -kPi;
 
@@ -44,15 +43,15 @@ bool TProyeccionPolyconic::Lee_OZI(VectorS<DString>& items) {
 }
 
 bool TProyeccionPolyconic::Calculos() {
-  lon0r = lon0 * kGrad;
+  lon0r = lon0 * kGradARad;
   return true;
 }
 
 bool TProyeccionPolyconic::Grados_a_Proyeccion(const TPuntoGrados& g, vector3D& out, int datum) {
   TElipsoide el;
   if (!Datum_Provider().Elipsoide(datum, el)) return false;
-  const double lat = g.y * kGrad;
-  const double dl = (g.x - lon0) * kGrad;
+  const double lat = g.y * kGradARad;
+  const double dl = (g.x - lon0) * kGradARad;
   double x, y;
   if (std::fabs(lat) <= 1e-10) {
     x = dl;
@@ -76,7 +75,7 @@ bool TProyeccionPolyconic::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& 
   double lat, lon;
   if (std::fabs(A) <= 1e-10) {
     lat = 0;
-    lon = lon0 + x / kGrad;
+    lon = lon0 + x / kGradARad;
   } else {
     const double B = x * x + A * A;
     lat = A;
@@ -94,11 +93,11 @@ bool TProyeccionPolyconic::Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& 
     // points of the map.
     if (!converge || !(std::fabs(lat) <= kPi / 2 + 1e-9)) return false;
     // Beyond the domain the sine leaves [-1, 1] and there is no point.
-    lon = lon0 + std::asin(x * std::tan(lat)) / std::sin(lat) / kGrad;
+    lon = lon0 + std::asin(x * std::tan(lat)) / std::sin(lat) / kGradARad;
   }
   if (!std::isfinite(lat) || !std::isfinite(lon)) return false;
   g.x = lon;
-  g.y = lat / kGrad;
+  g.y = lat / kGradARad;
   return true;
 }
 

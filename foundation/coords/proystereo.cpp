@@ -7,13 +7,11 @@
 
 #include "foundation/coords/proylista.h"
 #include "foundation/coords/proyparams.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kGrad = kPi / 180.0;
 
 // A calibration item as a finite decimal number; blanks around it pass.
 // Calibration lines come from files, so text that is no number is refused
@@ -54,8 +52,8 @@ bool TProyeccionStereographic::Lee_IMP(VectorS<DString>& items) {
 }
 
 bool TProyeccionStereographic::Calculos() {
-  lat0r = lat0 * kGrad;
-  lon0r = lon0 * kGrad;
+  lat0r = lat0 * kGradARad;
+  lon0r = lon0 * kGradARad;
   sinLat0 = std::sin(lat0r);
   cosLat0 = std::cos(lat0r);
   TElipsoide el;
@@ -68,8 +66,8 @@ bool TProyeccionStereographic::Calculos() {
 bool TProyeccionStereographic::Grados_a_Proyeccion(const TPuntoGrados& p, vector3D& out, int) {
   if (!(R > 0)) return false;  // the datum named no ellipsoid
   double sinLat, cosLat, sinDl, cosDl;
-  sincos(p.y * kGrad, sinLat, cosLat);
-  sincos(p.x * kGrad - lon0r, sinDl, cosDl);
+  sincos(p.y * kGradARad, sinLat, cosLat);
+  sincos(p.x * kGradARad - lon0r, sinDl, cosDl);
   const double g = sinLat0 * sinLat + cosLat0 * cosLat * cosDl;
   if (std::fabs(1 + g) <= 1e-10) return false;  // the antipode maps to infinity
   const double k = 2 / (1 + g);
@@ -97,8 +95,8 @@ bool TProyeccionStereographic::Proyeccion_a_Grados(const vector3D& v, TPuntoGrad
     }
   }
   if (!std::isfinite(lat) || !std::isfinite(lon)) return false;
-  p.x = lon / kGrad;
-  p.y = lat / kGrad;
+  p.x = lon / kGradARad;
+  p.y = lat / kGradARad;
   return true;
 }
 
@@ -170,8 +168,8 @@ bool TProyeccionObliqueStereographic::Calculos() {
   a = el.a;
   e = el.e;
   e2 = el.e2;
-  lat0r = lat0 * kGrad;
-  lon0r = lon0 * kGrad;
+  lat0r = lat0 * kGradARad;
+  lon0r = lon0 * kGradARad;
   sincos(lat0r, sinLat0, cosLat0);
   // At a pole the conformal sphere's constant c becomes inf/inf.
   if (!(std::fabs(lat0) < 90.0)) return false;
@@ -202,12 +200,12 @@ bool TProyeccionObliqueStereographic::Prepara(int d) {
 
 bool TProyeccionObliqueStereographic::Grados_a_Proyeccion(const TPuntoGrados& p, vector3D& out, int datum) {
   if (!Prepara(datum)) return false;
-  const double lat = p.y * kGrad;
+  const double lat = p.y * kGradARad;
   const double sinLat = std::sin(lat);
   const double chi = 2 * std::atan(c * std::pow(std::tan(kPi / 4 + lat / 2), n) *
                                    std::pow((1 - e * sinLat) / (1 + e * sinLat), n * e / 2)) -
                      kPi / 2;
-  const double L = n * (p.x * kGrad - lon0r);
+  const double L = n * (p.x * kGradARad - lon0r);
   double sinChi, cosChi, sinChi0, cosChi0, sinL, cosL;
   sincos(chi, sinChi, cosChi);
   sincos(chi0, sinChi0, cosChi0);
@@ -248,8 +246,8 @@ bool TProyeccionObliqueStereographic::Proyeccion_a_Grados(const vector3D& v, TPu
     }
   }
   if (!converge || !std::isfinite(lon)) return false;
-  p.x = lon / kGrad;
-  p.y = lat / kGrad;
+  p.x = lon / kGradARad;
+  p.y = lat / kGradARad;
   return true;
 }
 

@@ -35,7 +35,7 @@ bool Escala_Valida(double k) { return std::isfinite(k) && k > 0; }
 const char kTablaBNG[5][6] = {"VWXYZ", "QRSTU", "LMNOP", "FGHJK", "ABCDE"};
 
 // Row and column of a letter among the first `columnas` columns.
-bool Busca_Letra(char c, int columnas, int& fila, int& columna) {
+bool Busca_Letra_BNG(char c, int columnas, int& fila, int& columna) {
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < columnas; ++j)
       if (kTablaBNG[i][j] == c) {
@@ -238,11 +238,11 @@ bool TProyeccion_TM_BNG::ProyZona_a_Proyeccion(const TPuntoProyZona& z, vector3D
   v.x = z.x;
   v.y = z.y;
   int i, j;
-  if (Busca_Letra(z.zona[0], 5, i, j)) {
+  if (Busca_Letra_BNG(z.zona[0], 5, i, j)) {
     v.x += (j - 2) * 500000.0;
     v.y += (i - 1) * 500000.0;
   }
-  if (z.zona[0] && Busca_Letra(z.zona[1], 5, i, j)) {
+  if (z.zona[0] && Busca_Letra_BNG(z.zona[1], 5, i, j)) {
     v.x += j * 100000.0;
     v.y += i * 100000.0;
   }
@@ -284,7 +284,7 @@ bool TProyeccion_TM_Irish::ProyZona_a_Proyeccion(const TPuntoProyZona& z, vector
   v.y = z.y;
   int i, j;
   // The fifth column (E, K, P, U, Z) lies east of the island.
-  if (Busca_Letra(z.zona[0], 4, i, j)) {
+  if (Busca_Letra_BNG(z.zona[0], 4, i, j)) {
     v.x += j * 100000.0;
     v.y += i * 100000.0;
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "foundation/files/fichero_qor.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 
@@ -114,7 +115,7 @@ bool TPuntoCoord::Efectua_Offset(const vector3D& d) {
 
 int TPuntoCoord::METERS2FIX(float metros) {
   float a = metros / 6378137.0f;
-  float b = static_cast<float>(a * 57.29577951308232);
+  float b = static_cast<float>(a * kRadAGrad);
   return RoundInt(b * kUnidadesPorGrado);
 }
 

@@ -10,9 +10,6 @@
 #include "foundation/text/stringerr.h"
 
 namespace {
-constexpr int kUTM = 0;
-constexpr int kGrados = 1;
-
 template <class T>
 int Compara(T a, T b) {
   return a < b ? -1 : (a > b ? 1 : 0);
@@ -22,7 +19,7 @@ int Compara(T a, T b) {
 TPuntoCoordE::TPuntoCoordE(const TPuntoCoord& p, const char*) : xy(200.0, 0.0) { *this = p; }
 
 TPuntoCoordE& TPuntoCoordE::operator=(const TPuntoCoord& p) {
-  tipo = kGrados;
+  tipo = kProyGeo;
   xy.x = p.Get_x();
   xy.y = p.Get_y();
   altura = p.GetAltura();
@@ -30,7 +27,7 @@ TPuntoCoordE& TPuntoCoordE::operator=(const TPuntoCoord& p) {
 }
 
 TPuntoCoordE& TPuntoCoordE::operator=(const TPuntoGrados& g) {
-  tipo = kGrados;
+  tipo = kProyGeo;
   xy.x = g.x;
   xy.y = g.y;
   altura = g.altura;
@@ -38,7 +35,7 @@ TPuntoCoordE& TPuntoCoordE::operator=(const TPuntoGrados& g) {
 }
 
 TPuntoCoordE& TPuntoCoordE::operator=(const TPuntoUTM& u) {
-  tipo = kUTM;
+  tipo = kProyUTM;
   xy.x = u.x;
   xy.y = u.y;
   zona = u.zona;
@@ -47,13 +44,13 @@ TPuntoCoordE& TPuntoCoordE::operator=(const TPuntoUTM& u) {
 }
 
 void TPuntoCoordE::Vacia() {
-  tipo = kGrados;
+  tipo = kProyGeo;
   xy.x = -300.0;
   xy.y = -200.0;
 }
 
 bool TPuntoCoordE::Rellenado() const {
-  if (tipo == kGrados) return std::fabs(xy.x) < 190 && std::fabs(xy.y) < 100;
+  if (tipo == kProyGeo) return std::fabs(xy.x) < 190 && std::fabs(xy.y) < 100;
   return std::fabs(xy.x) > 0.001 || std::fabs(xy.y) > 0.001;
 }
 
@@ -72,14 +69,14 @@ bool TPuntoCoordE::Set_Tipo_Coords(EProyeccion sistema, bool convert, int datum)
   if (tipo == sistema) return true;
   TPuntoGrados g;
   if (!A_Grados(g, datum)) return false;
-  if (sistema == kUTM) {
+  if (sistema == kProyUTM) {
     TPuntoUTM u;
     // A point the grid refuses is not stored: the coordinate stays as it was.
     if (!A_UTM(u, datum)) return false;
     xy.x = u.x;
     xy.y = u.y;
     zona = u.zona;
-  } else if (sistema == kGrados) {
+  } else if (sistema == kProyGeo) {
     xy.x = g.x;
     xy.y = g.y;
   } else {
@@ -97,13 +94,13 @@ bool TPuntoCoordE::Set_Tipo_Coords(EProyeccion sistema, bool convert, int datum)
 }
 
 bool TPuntoCoordE::A_Grados(TPuntoGrados& g, int datum) const {
-  if (tipo == kGrados) {
+  if (tipo == kProyGeo) {
     g.x = xy.x;
     g.y = xy.y;
     g.altura = altura;
     return true;
   }
-  if (tipo == kUTM) {
+  if (tipo == kProyUTM) {
     TPuntoUTM u;
     u.x = xy.x;
     u.y = xy.y;
@@ -121,7 +118,7 @@ bool TPuntoCoordE::A_Grados(TPuntoGrados& g, int datum) const {
 }
 
 bool TPuntoCoordE::A_UTM(TPuntoUTM& u, int datum) const {
-  if (tipo == kUTM) {
+  if (tipo == kProyUTM) {
     u.x = xy.x;
     u.y = xy.y;
     u.altura = altura;
@@ -138,13 +135,13 @@ bool TPuntoCoordE::A_UTM(TPuntoUTM& u, int datum) const {
 
 TPuntoCoord TPuntoCoordE::coord(int datum) const {
   TPuntoCoord p;
-  if (tipo == kGrados) {
+  if (tipo == kProyGeo) {
     p.Set_xy(xy);
     p.SetAltura(altura);
     return p;
   }
   TPuntoCoordE c = *this;
-  if (!c.Set_Tipo_Coords(EProyeccion(kGrados), true, datum)) return p;
+  if (!c.Set_Tipo_Coords(kProyGeo, true, datum)) return p;
   p.Set_xy(c.xy);
   p.SetAltura(altura);
   return p;
@@ -152,7 +149,7 @@ TPuntoCoord TPuntoCoordE::coord(int datum) const {
 
 bool TPuntoCoordE::A_PuntoCoord(TPuntoCoord& p, int datum) const {
   p = coord(datum);
-  if (tipo == kGrados) return true;
+  if (tipo == kProyGeo) return true;
   // coord answers an empty position exactly when the conversion failed.
   return !p.EsNULL();
 }
@@ -190,18 +187,18 @@ void TPuntoCoordE::Set_Zona_UTM(const TZona& z, bool convert) {
 }
 
 void TPuntoCoordE::Asegura_LimitesY() {
-  if (tipo == kUTM) {
+  if (tipo == kProyUTM) {
     if (xy.y > 9886785.0) xy.y = 9886784.0;
     if (xy.y < -9886785.0) xy.y = -9886784.0;
-  } else if (tipo == kGrados) {
+  } else if (tipo == kProyGeo) {
     xy.y = std::clamp(xy.y, -90.0, 90.0);
   }
 }
 
 void TPuntoCoordE::Asegura_LimitesX() {
-  if (tipo == kGrados) {
+  if (tipo == kProyGeo) {
     xy.x = std::clamp(xy.x, -180.0, 180.0);
-  } else if (tipo == kUTM) {
+  } else if (tipo == kProyUTM) {
     if (zona.numero < 0) {
       zona.numero = 1;
       xy.x = 250000.0;
@@ -214,13 +211,13 @@ void TPuntoCoordE::Asegura_LimitesX() {
 
 int Compara_CoordX(const TPuntoCoordE& a, const TPuntoCoordE& b) {
   const int ta = a.GetTipoCoord(), tb = b.GetTipoCoord();
-  if (ta == kGrados && tb == kGrados) return Compara(a.Get_x(), b.Get_x());
-  if (tb == kGrados) {
+  if (ta == kProyGeo && tb == kProyGeo) return Compara(a.Get_x(), b.Get_x());
+  if (tb == kProyGeo) {
     TPuntoCoordE c = a;
-    c.Set_Tipo_Coords(EProyeccion(kGrados), true, -1);
+    c.Set_Tipo_Coords(kProyGeo, true, -1);
     return Compara(c.Get_x(), b.Get_x());
   }
-  if (ta != tb || ta == kUTM) {
+  if (ta != tb || ta == kProyUTM) {
     TPuntoUTM ua, ub;
     a.A_UTM(ua, -1);
     b.A_UTM(ub, -1);
@@ -230,7 +227,7 @@ int Compara_CoordX(const TPuntoCoordE& a, const TPuntoCoordE& b) {
 }
 
 int Compara_CoordY(const TPuntoCoordE& a, const TPuntoCoordE& b) {
-  if (a.GetTipoCoord() == b.GetTipoCoord() && a.GetTipoCoord() != kUTM) return Compara(a.Get_y(), b.Get_y());
+  if (a.GetTipoCoord() == b.GetTipoCoord() && a.GetTipoCoord() != kProyUTM) return Compara(a.Get_y(), b.Get_y());
   TPuntoUTM ua, ub;
   a.A_UTM(ua, -1);
   b.A_UTM(ub, -1);
@@ -251,7 +248,7 @@ TPuntoCoordE TPuntoCoordE::minimo_CoordX(const TPuntoCoordE& a, const TPuntoCoor
     if (!En_Sistema_De(a, b, c)) return a;
     return minimo_CoordX(a, c);
   }
-  if (a.tipo == kUTM) {
+  if (a.tipo == kProyUTM) {
     TPuntoUTM ua, ub;
     a.A_UTM(ua, -1);
     b.A_UTM(ub, -1);
@@ -268,7 +265,7 @@ TPuntoCoordE TPuntoCoordE::maximo_CoordX(const TPuntoCoordE& a, const TPuntoCoor
     if (!En_Sistema_De(a, b, c)) return a;
     return maximo_CoordX(a, c);
   }
-  if (a.tipo == kUTM) {
+  if (a.tipo == kProyUTM) {
     TPuntoUTM ua, ub;
     a.A_UTM(ua, -1);
     b.A_UTM(ub, -1);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "foundation/coords/rectcoord.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 
 namespace {
@@ -20,12 +20,6 @@ TPuntoCoord Punto_Unidades(int32_t lon, int32_t lat) {
   TPuntoCoord p;
   p.Set_xy_i(TPointIG{lon, lat});
   return p;
-}
-
-double Semieje_Trabajo() {
-  TElipsoide e;
-  if (!Datum_Provider().Elipsoide(-1, e)) Datum_Provider().Elipsoide(0, e);
-  return e.a;
 }
 
 }  // namespace
@@ -97,12 +91,11 @@ TPuntoCoord TRectCoordf::Centro() const {
 double TRectCoordf::Ancho() const {
   double lat = std::min(std::fabs(sur), std::fabs(norte));
   if (static_cast<double>(sur) * norte < 0) lat = 0;
-  constexpr double rad = std::numbers::pi / 180;
-  return Semieje_Trabajo() * std::cos(lat * rad) * std::fabs(static_cast<double>(oeste) - este) * rad;
+  return Semieje_Trabajo() * std::cos(lat * kGradARad) * std::fabs(static_cast<double>(oeste) - este) * kGradARad;
 }
 
 double TRectCoordf::Alto() const {
-  return Semieje_Trabajo() * std::fabs(static_cast<double>(sur) - norte) * std::numbers::pi / 180;
+  return Semieje_Trabajo() * std::fabs(static_cast<double>(sur) - norte) * kPi / 180;
 }
 
 double TRectCoordf::Tamanyo() const { return std::max(Ancho(), Alto()); }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <utility>
 
 #include "foundation/coords/distancias.h"
 #include "foundation/coords/proyeccion.h"
 #include "foundation/coords/puntoutm.h"
 #include "foundation/coords/rectcompact.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/maths/polilinea.h"
 #include "foundation/maths/rect_ig.h"
@@ -19,18 +19,9 @@
 
 namespace {
 
-constexpr EProyeccion kUTM = EProyeccion(0);
-constexpr EProyeccion kGeo = EProyeccion(1);
-
 // Metres to degrees for margins and shifts of non-UTM corners, on a
 // sphere of 6300 km, as the program has always done.
-double Metros_a_Grados(double m) { return m / 6300000.0 * 180.0 / std::numbers::pi; }
-
-double Semieje_Trabajo() {
-  TElipsoide e;
-  if (!Datum_Provider().Elipsoide(-1, e)) Datum_Provider().Elipsoide(0, e);
-  return e.a;
-}
+double Metros_a_Grados(double m) { return m / 6300000.0 * 180.0 / kPi; }
 
 TPuntoCoordE Coord_E(const TPuntoCoord& p) {
   TPuntoCoordE e;
@@ -78,12 +69,12 @@ void TRectCoord::Asegura_Limites() {
 }
 
 bool TRectCoord::Enorme() const {
-  if (extremoSW.GetTipoCoord() == kGeo) return true;
+  if (extremoSW.GetTipoCoord() == kProyGeo) return true;
   return std::abs(extremoSW.GetZona().numero - extremoNE.GetZona().numero) > 2;
 }
 
 void TRectCoord::Normalizate() {
-  if (Enorme() || extremoSW.GetTipoCoord() != kUTM) {
+  if (Enorme() || extremoSW.GetTipoCoord() != kProyUTM) {
     if (extremoSW.Get_x() > extremoNE.Get_x()) {
       const double x = extremoSW.Get_x();
       extremoSW.Set_x(extremoNE.Get_x());
@@ -129,8 +120,8 @@ void TRectCoord::Incrementa(const TPuntoCoord& p, double margen, bool check) {
     // corner keeps the zone of its own position.
     TPuntoUTM u;
     p.A_UTM(u, -1);
-    extremoSW.Set_Tipo_Coords(kUTM, true, -1);
-    extremoNE.Set_Tipo_Coords(kUTM, true, -1);
+    extremoSW.Set_Tipo_Coords(kProyUTM, true, -1);
+    extremoNE.Set_Tipo_Coords(kProyUTM, true, -1);
     const double cSW = extremoSW.Get_y(), cNE = extremoNE.Get_y();
     TPuntoUTM v = u;
     TPuntoCoordE lado;
@@ -194,7 +185,7 @@ bool TRectCoord::Punto_Interior(const TPuntoCoord& p) const {
   // Stale corners of an emptied rectangle must not catch points.
   if (!lleno) return false;
   const TPuntoCoordE e = Coord_E(p);
-  if (extremoSW.GetTipoCoord() == kUTM && extremoNE.GetTipoCoord() == kUTM &&
+  if (extremoSW.GetTipoCoord() == kProyUTM && extremoNE.GetTipoCoord() == kProyUTM &&
       extremoSW.GetZona().numero == extremoNE.GetZona().numero) {
     TPuntoUTM sw, ne, u;
     extremoSW.A_UTM(sw, -1);
@@ -238,7 +229,7 @@ bool TRectCoord::Rect_Contacto(const TRectCoordi& r) const {
 
 bool TRectCoord::PuntoCentral(TPuntoCoord& out) const {
   if (!lleno) return false;
-  if (!Enorme() && extremoSW.GetTipoCoord() == kUTM) {
+  if (!Enorme() && extremoSW.GetTipoCoord() == kProyUTM) {
     double x = extremoNE.Get_x(), y = extremoNE.Get_y();
     if (extremoSW.GetZona().numero != extremoNE.GetZona().numero) {
       TPuntoUTM u;
@@ -279,7 +270,7 @@ TPuntoCoord TRectCoord::ExtremoSE() const {
 }
 
 double TRectCoord::Ancho() const {
-  if (!Enorme() && extremoSW.GetTipoCoord() == kUTM) {
+  if (!Enorme() && extremoSW.GetTipoCoord() == kProyUTM) {
     double x = extremoNE.Get_x();
     if (extremoSW.GetZona().numero != extremoNE.GetZona().numero) {
       TPuntoUTM u;
@@ -292,8 +283,7 @@ double TRectCoord::Ancho() const {
   if (!extremoSW.A_Grados(a, -1) || !extremoNE.A_Grados(b, -1)) return -1.0;
   double lat = std::min(std::fabs(a.y), std::fabs(b.y));
   if (a.y * b.y < 0) lat = 0;
-  constexpr double rad = std::numbers::pi / 180;
-  return Semieje_Trabajo() * std::cos(lat * rad) * std::fabs(a.x - b.x) * rad;
+  return Semieje_Trabajo() * std::cos(lat * kGradARad) * std::fabs(a.x - b.x) * kGradARad;
 }
 
 double TRectCoord::Alto() const {
@@ -317,7 +307,7 @@ double TRectCoord::Tamanyo_Vertical() const {
 bool TRectCoord::Solo_1_Punto() const { return lleno && Ancho() < 50 && Alto() < 50; }
 
 void TRectCoord::Expandete(float margen) {
-  const double d = extremoSW.GetTipoCoord() == kUTM ? margen : Metros_a_Grados(margen);
+  const double d = extremoSW.GetTipoCoord() == kProyUTM ? margen : Metros_a_Grados(margen);
   extremoSW.Set_x(extremoSW.Get_x() - d);
   extremoNE.Set_x(extremoNE.Get_x() + d);
   extremoSW.Set_y(extremoSW.Get_y() - d);
@@ -328,7 +318,7 @@ void TRectCoord::Expandete(float margen) {
 void TRectCoord::ExpandeteXY(double dx, double dy) { Expandete(static_cast<float>(std::max(dx, dy))); }
 
 void TRectCoord::Despazate(double dx, double dy) {
-  if (extremoSW.GetTipoCoord() != kUTM) {
+  if (extremoSW.GetTipoCoord() != kProyUTM) {
     dx = Metros_a_Grados(dx);
     dy = Metros_a_Grados(dy);
   }
@@ -340,7 +330,7 @@ void TRectCoord::Despazate(double dx, double dy) {
 }
 
 void TRectCoord::Cambia_USO(const TZona& zona) {
-  if (extremoSW.GetTipoCoord() != kUTM) return;
+  if (extremoSW.GetTipoCoord() != kProyUTM) return;
   for (TPuntoCoordE* c : {&extremoSW, &extremoNE}) {
     if (c->GetZona().numero == zona.numero) continue;
     TPuntoUTM u;
@@ -394,7 +384,7 @@ void TRectCoord::Excluye_Longs(double a, double b) {
 
 namespace {
 
-TPuntoCoordE En_Sistema_De(const TPuntoCoord& p, const TPuntoCoordE& esquina) {
+TPuntoCoordE Punto_En_Sistema_De(const TPuntoCoord& p, const TPuntoCoordE& esquina) {
   TPuntoCoordE e = Coord_E(p);
   e.Set_Tipo_Coords(EProyeccion(esquina.GetTipoCoord()), true, -1);
   return e;
@@ -403,20 +393,20 @@ TPuntoCoordE En_Sistema_De(const TPuntoCoord& p, const TPuntoCoordE& esquina) {
 }  // namespace
 
 void TRectCoord::SetExtremoW(const TPuntoCoord& p) {
-  TPuntoCoordE e = En_Sistema_De(p, extremoSW);
+  TPuntoCoordE e = Punto_En_Sistema_De(p, extremoSW);
   e.Set_y(extremoSW.Get_y());
   extremoSW = e;
 }
 
 void TRectCoord::SetExtremoE(const TPuntoCoord& p) {
-  TPuntoCoordE e = En_Sistema_De(p, extremoNE);
+  TPuntoCoordE e = Punto_En_Sistema_De(p, extremoNE);
   e.Set_y(extremoNE.Get_y());
   extremoNE = e;
 }
 
-void TRectCoord::SetExtremoN(const TPuntoCoord& p) { extremoNE.Set_y(En_Sistema_De(p, extremoNE).Get_y()); }
+void TRectCoord::SetExtremoN(const TPuntoCoord& p) { extremoNE.Set_y(Punto_En_Sistema_De(p, extremoNE).Get_y()); }
 
-void TRectCoord::SetExtremoS(const TPuntoCoord& p) { extremoSW.Set_y(En_Sistema_De(p, extremoSW).Get_y()); }
+void TRectCoord::SetExtremoS(const TPuntoCoord& p) { extremoSW.Set_y(Punto_En_Sistema_De(p, extremoSW).Get_y()); }
 
 void TRectCoord::SetAllWorld() {
   extremoSW.Set_x(-180);
@@ -554,7 +544,7 @@ void TRectCoord::Divide_Mitad(TRectCoord& otro) {
   const bool ancho = Ancho() > Alto();
   // The means are degrees: UTM corners would take them as metres, so the
   // halves are written as geographic corners.
-  if (extremoSW.GetTipoCoord() != kGeo || extremoNE.GetTipoCoord() != kGeo) {
+  if (extremoSW.GetTipoCoord() != kProyGeo || extremoNE.GetTipoCoord() != kProyGeo) {
     extremoSW = Esquina_Geo(sw);
     extremoNE = Esquina_Geo(ne);
   }

@@ -7,24 +7,24 @@
 #include "foundation/files/files_internal.h"
 #include "foundation/text/dustring.h"
 
-using namespace files_detail;
+using files_detail::ErrSet;
 
 namespace {
-std::mutex g_mutex;
-TRapiFunciones g_f;
-bool g_hay = false;
+std::mutex g_rapiMutex;
+TRapiFunciones g_rapi;
+bool g_rapiHay = false;
 
 TRapiFunciones Funciones(bool& hay) {
-  std::lock_guard<std::mutex> g(g_mutex);
-  hay = g_hay;
-  return g_f;
+  std::lock_guard<std::mutex> g(g_rapiMutex);
+  hay = g_rapiHay;
+  return g_rapi;
 }
 }  // namespace
 
 void TFicheroQOR_ActiveSync::SetFunciones(const TRapiFunciones* f) {
-  std::lock_guard<std::mutex> g(g_mutex);
-  g_hay = f && f->CeCreateFile && f->CeReadFile && f->CeWriteFile && f->CeCloseHandle && f->CeSetFilePointer;
-  g_f = g_hay ? *f : TRapiFunciones{};
+  std::lock_guard<std::mutex> g(g_rapiMutex);
+  g_rapiHay = f && f->CeCreateFile && f->CeReadFile && f->CeWriteFile && f->CeCloseHandle && f->CeSetFilePointer;
+  g_rapi = g_rapiHay ? *f : TRapiFunciones{};
 }
 
 bool TFicheroQOR_ActiveSync::Disponible() {

@@ -12,7 +12,7 @@
 #include "foundation/files/files_internal.h"
 #include "foundation/runtime/monitor.h"
 
-using namespace files_detail;
+using files_detail::ErrSet;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "foundation/files/files_internal.h"
 
-using namespace files_detail;
+using files_detail::ErrSet;
 
 namespace {
 
@@ -26,7 +26,7 @@ IStreamQOR* BuscaStream(uint64_t id) {
 
 // The id between the prefix and the next ':': 1 to 16 hex digits, nothing
 // else. 0 when the text is not such an id.
-uint64_t LeeId(const char* path) {
+uint64_t LeeIdStream(const char* path) {
   const char* p = path + std::strlen(TFicheroQOR_iStream::kPrefijo);
   const char* end = std::strchr(p, ':');
   size_t n = end ? static_cast<size_t>(end - p) : std::strlen(p);
@@ -96,7 +96,7 @@ void TFicheroQOR_iStream::PideTamanyo() {
 
 bool TFicheroQOR_iStream::Abre(const TStringNomFitx& path, int& mode, TStringErr* err, TMonitorProc* monitor) {
   if (!Smell(path)) return false;
-  IStreamQOR* s = BuscaStream(LeeId(path.c_str()));
+  IStreamQOR* s = BuscaStream(LeeIdStream(path.c_str()));
   if (!s) {
     ErrSet(err, std::string("Error, unknown stream: ") + path.c_str());
     return false;

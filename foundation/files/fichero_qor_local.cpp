@@ -17,16 +17,8 @@ using files_detail::ErrSet;
 
 namespace {
 
-bool IsSep(char c) { return c == '/' || c == '\\'; }
-
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqNoCase(const char* a, const std::string& b) {
-  size_t i = 0;
-  for (; a[i] && i < b.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  return !a[i] && i == b.size();
-}
+using files_detail::EqNoCase;
+using files_detail::IsSep;
 
 bool Exists(const std::string& p) {
   struct stat st;

@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/files/files_internal.h"
 #include "foundation/runtime/monitor.h"
-
-using namespace files_detail;
 
 namespace {
 

@@ -12,7 +12,9 @@
 #include "foundation/runtime/locks.h"
 #include "foundation/text/stringerr.h"
 
-using namespace zip_detail;
+using zip_detail::AbreUnz;
+using zip_detail::InfoActual;
+using zip_detail::Slashes;
 
 namespace {
 
@@ -26,26 +28,19 @@ std::vector<TListaFileInZip3*>& Cache() {
   return *g_cache;
 }
 
-struct CacheLock {
-  CacheLock() { TListaZips3::Lock(); }
-  ~CacheLock() { TListaZips3::Unlock(); }
+struct ZipCacheLock {
+  ZipCacheLock() { TListaZips3::Lock(); }
+  ~ZipCacheLock() { TListaZips3::Unlock(); }
 };
 
-DString Upper(const char* s) {
+DString AsciiUpper(const char* s) {
   std::string r(s ? s : "");
   for (char& c : r)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return DString(r.c_str());
 }
 
-std::string Slashes(const char* s) {
-  std::string r(s ? s : "");
-  for (char& c : r)
-    if (c == '\\') c = '/';
-  return r;
-}
-
-bool MismoNombre(const char* a, const char* b) { return Upper(a) == Upper(b); }
+bool MismoNombre(const char* a, const char* b) { return AsciiUpper(a) == AsciiUpper(b); }
 
 }  // namespace
 
@@ -86,7 +81,7 @@ void TListaFileInZip3::CreaListaZipAdv(void* reader, const TStringNomFitx& archi
     TFileInZip3 m;
     size_t start = name[0] == '/' ? 1 : 0;
     m.name = name.c_str() + start;
-    m.key = Upper(m.name.c_str());
+    m.key = AsciiUpper(m.name.c_str());
     m.index = index;
     m.dirOffset = off;
     TStringNomFitx asPath(m.name);
@@ -118,7 +113,7 @@ bool TListaFileInZip3::Siguiente4(int32_t& i, TStringNomFitx& name, bool& isFold
 
 bool TListaFileInZip3::LocateFileFast(void* reader, const char* name) const {
   TFileInZip3 probe;
-  probe.key = Upper(name);
+  probe.key = AsciiUpper(name);
   auto it = std::lower_bound(members.begin(), members.end(), probe);
   if (it == members.end() || !(it->key == probe.key)) return false;
   if (!reader) return true;
@@ -140,18 +135,18 @@ void TListaZips3::Lock() {
 void TListaZips3::Unlock() { g_cacheLock.Sale(); }
 
 int TListaZips3::Numero() {
-  CacheLock l;
+  ZipCacheLock l;
   return static_cast<int>(Cache().size());
 }
 
 void TListaZips3::Vacia() {
-  CacheLock l;
+  ZipCacheLock l;
   for (TListaFileInZip3* p : Cache()) delete p;
   Cache().clear();
 }
 
 TListaFileInZip3* TListaZips3::GetListaZips(void* reader, const TStringNomFitx& archive, bool reload) {
-  CacheLock l;
+  ZipCacheLock l;
   auto& c = Cache();
   for (size_t i = 0; i < c.size();) {
     if (c[i]->path == archive) {
@@ -174,7 +169,7 @@ TListaFileInZip3* TListaZips3::GetListaZips(void* reader, const TStringNomFitx& 
 }
 
 TListaFileInZip3* TListaZips3::GetListaZipsB(const TStringNomFitx& archive) {
-  CacheLock l;
+  ZipCacheLock l;
   if (TListaFileInZip3* p = GetListaZips(nullptr, archive, false)) return p;
   unzFile uf = AbreUnz(archive.c_str());
   if (!uf) return nullptr;
@@ -203,7 +198,7 @@ bool TFicheroQOR_zip::Abre(const TStringNomFitx& path, int& mode, TStringErr* er
   }
   bool found;
   {
-    CacheLock l;
+    ZipCacheLock l;
     TListaFileInZip3* lista = TListaZips3::GetListaZips(uf, archive, false);
     found = lista && lista->LocateFileFast(uf, member.c_str());
     if (!found && !archive.es_extension("apk")) {
@@ -350,13 +345,13 @@ bool TFicheroQOR_zip::Verifica_Existencia_Archivo(const TStringNomFitx& path) {
   if (!Smell(path)) return false;
   TStringNomFitx archive(path.MainFile());
   std::string member = Slashes(path.SubFile());
-  CacheLock l;
+  ZipCacheLock l;
   TListaFileInZip3* lista = TListaZips3::GetListaZipsB(archive);
   return lista && lista->LocateFileFast(nullptr, member.c_str());
 }
 
 bool TFicheroQOR_zip::Siguiente3(const TStringNomFitx& archive, int32_t& i, TStringNomFitx& name, bool& isFolder) {
-  CacheLock l;
+  ZipCacheLock l;
   TListaFileInZip3* lista = TListaZips3::GetListaZipsB(archive);
   return lista && lista->Siguiente4(i, name, isFolder);
 }
@@ -381,7 +376,7 @@ bool TFicheroQOR_zip::Registra() {
 
 void TFicheroQOR_zip::DeleteGlobals() {
   TListaZips3::Vacia();
-  CacheLock l;
+  ZipCacheLock l;
   delete g_cache;
   g_cache = nullptr;
 }

@@ -69,7 +69,7 @@ struct TIdObjeto {
   uint32_t objeto = 0;
 };
 
-TIdObjeto LeeId(const DString& id) {
+TIdObjeto LeeIdMtp(const DString& id) {
   TIdObjeto r;
   const char* s = id.c_str();
   char* end = nullptr;
@@ -164,7 +164,7 @@ class TmtpAdevice_libmtp : public TmtpAdevice {
   }
 
   int64_t GetFileSize(const DString& id) override {
-    TIdObjeto o = LeeId(id);
+    TIdObjeto o = LeeIdMtp(id);
     if (o.tipo != TIdObjeto::eObjeto) return 0;
     LIBMTP_file_t* f = LIBMTP_Get_Filemetadata(dev_, o.objeto);
     int64_t size = f ? static_cast<int64_t>(f->filesize) : 0;
@@ -172,7 +172,7 @@ class TmtpAdevice_libmtp : public TmtpAdevice {
     return size;
   }
   bool IsFolder(const DString& id) override {
-    TIdObjeto o = LeeId(id);
+    TIdObjeto o = LeeIdMtp(id);
     if (o.tipo == TIdObjeto::eDevice || o.tipo == TIdObjeto::eStorage) return true;
     if (o.tipo != TIdObjeto::eObjeto) return false;
     LIBMTP_file_t* f = LIBMTP_Get_Filemetadata(dev_, o.objeto);
@@ -181,7 +181,7 @@ class TmtpAdevice_libmtp : public TmtpAdevice {
     return folder;
   }
   bool Delete_File(const DString& id) override {
-    TIdObjeto o = LeeId(id);
+    TIdObjeto o = LeeIdMtp(id);
     return o.tipo == TIdObjeto::eObjeto && LIBMTP_Delete_Object(dev_, o.objeto) == 0;
   }
   static int Progreso(uint64_t sent, uint64_t total, void const* data) {
@@ -194,7 +194,7 @@ class TmtpAdevice_libmtp : public TmtpAdevice {
   }
   bool CopyToDevice(const TStringNomFitx& src, const DString& folderId, const DString& name, TMonitorProc* monitor,
                     TStringErr& err) override {
-    TIdObjeto o = LeeId(folderId);
+    TIdObjeto o = LeeIdMtp(folderId);
     struct stat st;
     if (::stat(src.c_str(), &st) != 0) {
       err = (std::string("File not found: ") + src.c_str()).c_str();
@@ -216,7 +216,7 @@ class TmtpAdevice_libmtp : public TmtpAdevice {
     return ok;
   }
   bool Crea_Carpeta(const DString& parentId, const DString& name, TStringErr& err) override {
-    TIdObjeto o = LeeId(parentId);
+    TIdObjeto o = LeeIdMtp(parentId);
     if (o.tipo != TIdObjeto::eStorage && o.tipo != TIdObjeto::eObjeto) {
       err = "Error, folders cannot be created there in a MTP device";
       return false;
@@ -227,20 +227,20 @@ class TmtpAdevice_libmtp : public TmtpAdevice {
     return ok;
   }
   int64_t Obten_Espacio_Disponible(const DString& id) override {
-    auto* s = Storage(LeeId(id).storage);
+    auto* s = Storage(LeeIdMtp(id).storage);
     return s ? static_cast<int64_t>(s->FreeSpaceInBytes) : 0;
   }
   DString GetUnitID(const DString& id) override {
-    TIdObjeto o = LeeId(id);
+    TIdObjeto o = LeeIdMtp(id);
     if (o.tipo != TIdObjeto::eStorage && o.tipo != TIdObjeto::eObjeto) return DString();
     return DString(("S" + std::to_string(o.storage)).c_str());
   }
   int32_t GetStorageType(const DString& unitId) override {
-    auto* s = Storage(LeeId(unitId).storage);
+    auto* s = Storage(LeeIdMtp(unitId).storage);
     return s ? s->StorageType : 0;
   }
   bool GetUnitPath(const DString& unitId, TStringNomFitx& path, TStringErr& err) override {
-    auto* s = LeeId(unitId).tipo == TIdObjeto::eStorage ? Storage(LeeId(unitId).storage) : nullptr;
+    auto* s = LeeIdMtp(unitId).tipo == TIdObjeto::eStorage ? Storage(LeeIdMtp(unitId).storage) : nullptr;
     if (!s) {
       err = "Storage not found";
       return false;
@@ -249,7 +249,7 @@ class TmtpAdevice_libmtp : public TmtpAdevice {
     return true;
   }
   IStreamQOR* AbreStream(const DString& id, TStringErr& err) override {
-    TIdObjeto o = LeeId(id);
+    TIdObjeto o = LeeIdMtp(id);
     TStringNomFitx tmp;
     if (o.tipo != TIdObjeto::eObjeto || !tmp.SetTempFile(&err)) return nullptr;
     int fd = ::open(tmp.c_str(), O_RDWR | O_CLOEXEC);

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "foundation/files/fichero_qor_datos.h"
+#include "foundation/files/files_internal.h"
 #include "foundation/files/fitx_utils.h"
 #include "foundation/files/zip_archive.h"
 #include "foundation/runtime/logfile.h"
@@ -25,6 +26,9 @@ const char headerstr[] = "Vornalis File Packet file";
 
 namespace {
 
+using files_detail::ErrAppend;
+using files_detail::ErrSet;
+
 constexpr int kHeadLen = 26;
 constexpr int64_t kFirstRecord = 38;
 constexpr uint32_t kMemberStart = 0x5244AABB;
@@ -41,16 +45,9 @@ TMultipleFilesZipInflate g_zipInflate = nullptr;
 
 // Callers in several threads open members at once: every use of the cache
 // and of a cached container's counters goes through this lock.
-std::recursive_mutex& CacheLock() {
+std::recursive_mutex& MultipleCacheLock() {
   static std::recursive_mutex m;
   return m;
-}
-
-void ErrSet(TStringErr* err, const char* text) {
-  if (err) *err = text;
-}
-void ErrAdd(TStringErr* err, const char* text) {
-  if (err) *err << text;
 }
 
 bool ReadRaw(TFicheroQOR& f, void* p, int32_t n) {
@@ -79,7 +76,7 @@ bool ReadI64(TFicheroQOR& f, int64_t& v) {
   return true;
 }
 
-DString Upper(const char* s) {
+DString UpperName(const char* s) {
   DString u(s);
   u.A_Mayusculas(true);
   return u;
@@ -120,13 +117,13 @@ bool Cabe(int64_t a, int64_t b, int64_t c, int64_t limit) {
 }  // namespace
 
 void Set_MultipleFiles_ZipHooks(TMultipleFilesZipList list, TMultipleFilesZipInflate inflate) {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   g_zipList = list;
   g_zipInflate = inflate;
 }
 
 void Get_MultipleFiles_ZipHooks(TMultipleFilesZipList& list, TMultipleFilesZipInflate& inflate) {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   list = g_zipList;
   inflate = g_zipInflate;
 }
@@ -216,7 +213,7 @@ bool TArchivoMultipleRead::Open(TFicheroQOR& f, TStringErr& err) {
       err = bad;
       return false;
     }
-    e = Upper(name.c_str());
+    e = UpperName(name.c_str());
     index_.push_back(e);
   }
   std::sort(index_.begin(), index_.end());
@@ -226,7 +223,7 @@ bool TArchivoMultipleRead::Open(TFicheroQOR& f, TStringErr& err) {
 
 bool TArchivoMultipleRead::Calcula_Offsets(TFicheroQOR* f, const DString& member, int64_t& start, int64_t& size,
                                            bool& enciphered, TStringErr* err) {
-  const int i = Busca(Upper(member.c_str()));
+  const int i = Busca(UpperName(member.c_str()));
   if (i < 0) {
     ErrSet(err, "File Not found in MultipleFile");
     return false;
@@ -270,7 +267,7 @@ bool TArchivoMultipleRead::OpenZip(const TStringNomFitx& path, TStringErr&) {
   if (g_zipList) g_zipList(path, names);
   for (int i = 0; i < names.Numero(); ++i) {
     TMIndexFile e;
-    e = Upper(names[i].c_str());
+    e = UpperName(names[i].c_str());
     e.listed = names[i];
     index_.push_back(e);
   }
@@ -311,15 +308,15 @@ bool TArchivoMultipleRead::OpenCachedFile(const TStringNomFitx& container, const
   failed = false;
   const bool zip = EsZip(container);
   if (!zip && !ExtIs(container, "vskin") && !ExtIs(container, "btrk") && !ExtIs(container, "bwpt")) {
-    ErrAdd(err, " Wrong extension for multiple file");
+    ErrAppend(err, " Wrong extension for multiple file");
     return false;
   }
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_opened) g_opened = new TOpenedTArchivoMultipleRead;
   int i = g_opened->Busca(container);
   if (i < 0) i = g_opened->Anyade(container, err);
   if (i < 0) {
-    ErrAdd(err, " Error adding file to openedMultipleFiles");
+    ErrAppend(err, " Error adding file to openedMultipleFiles");
     failed = true;
     return false;
   }
@@ -358,7 +355,7 @@ bool TArchivoMultipleRead::OpenCachedFile(const TStringNomFitx& container, const
 }
 
 void TArchivoMultipleRead::CloseDuplicate(const TStringNomFitx& container) {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_opened) return;
   const int i = g_opened->Busca(container);
   if (i < 0) return;
@@ -373,7 +370,7 @@ void TArchivoMultipleRead::CloseDuplicate(const TStringNomFitx& container) {
 bool TArchivoMultipleRead::Verifica_Existencia_Archivo_2(const TStringNomFitx& path) {
   TStringNomFitx container(path.MainFile());
   if (EsZip(container)) return false;
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_opened) g_opened = new TOpenedTArchivoMultipleRead;
   int i = g_opened->Busca(container);
   if (i < 0) {
@@ -389,7 +386,7 @@ bool TArchivoMultipleRead::Verifica_Existencia_Archivo_2(const TStringNomFitx& p
 
 bool TArchivoMultipleRead::GetFileList(TFicheroQOR& f, const TStringNomFitx& container,
                                        VectorS<TStringNomFitx>& list) {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_opened) g_opened = new TOpenedTArchivoMultipleRead;
   int i = g_opened->Busca(container);
   if (i < 0) {
@@ -431,7 +428,7 @@ bool TArchivoMultipleRead::GetFileList(TFicheroQOR& f, const TStringNomFitx& con
 }
 
 void TArchivoMultipleRead::SetKey(const TStringNomFitx& container, const char* key, int32_t length) {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_opened) return;
   const int i = g_opened->Busca(container);
   if (i < 0) return;
@@ -479,7 +476,7 @@ TArchivoMultipleReadR::~TArchivoMultipleReadR() {
 }
 
 void StartMultipeFiles() {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   if (!g_zipList) g_zipList = GetListaZipZ;
   if (!g_zipInflate) g_zipInflate = InflaZip;
   if (!g_opened) g_opened = new TOpenedTArchivoMultipleRead;
@@ -487,7 +484,7 @@ void StartMultipeFiles() {
 }
 
 void CloseMultipleFiles() {
-  std::lock_guard<std::recursive_mutex> g(CacheLock());
+  std::lock_guard<std::recursive_mutex> g(MultipleCacheLock());
   delete g_manager;
   g_manager = nullptr;
   delete g_opened;
@@ -582,7 +579,7 @@ bool TArchivoMultipleWrite::BeginMember(const TStringNomFitx& name, int64_t size
   platform::StoreLE32(b, static_cast<uint32_t>(len));
   Put(b, 4);
   Put(name.c_str(), len);
-  e = Upper(name.c_str());
+  e = UpperName(name.c_str());
   e.size = size;
   return writeOk_;
 }

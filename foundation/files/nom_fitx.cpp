@@ -6,24 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/files/files_internal.h"
+
 namespace {
 
 using sv = std::string_view;
 
-bool IsSep(char c) { return c == '/' || c == '\\'; }
-
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqNoCase(sv a, sv b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  return true;
-}
-
-bool StartsNoCase(sv text, sv prefix) {
-  return text.size() >= prefix.size() && EqNoCase(text.substr(0, prefix.size()), prefix);
-}
+using files_detail::EqNoCase;
+using files_detail::Fold;
+using files_detail::IsSep;
+using files_detail::StartsNoCase;
 
 size_t LastSep(sv t) {
   for (size_t i = t.size(); i-- > 0;)

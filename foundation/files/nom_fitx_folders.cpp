@@ -17,6 +17,7 @@
 
 using files_detail::ErrSet;
 using files_detail::Informa;
+using files_detail::StartsNoCase;
 
 namespace {
 
@@ -58,14 +59,6 @@ std::string CutFinalSep(const char* t) {
   return s;
 }
 
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsNoCase(const char* text, const std::string& prefix) {
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (!text[i] || Fold(text[i]) != Fold(prefix[i])) return false;
-  return true;
-}
-
 std::string Home() {
   const char* h = std::getenv("HOME");
   return h && *h ? h : "/tmp";
@@ -88,7 +81,7 @@ std::string XdgUserDir(const char* key, const char* fallback) {
   return Home() + "/" + fallback;
 }
 
-std::string BaseName(const std::string& p) {
+std::string PathBaseName(const std::string& p) {
   size_t s = p.find_last_of('/');
   return s == std::string::npos ? p : p.substr(s + 1);
 }
@@ -309,18 +302,18 @@ bool TStringNomFitx::GetStandardFolderPath(int csidl, DString& path, DString& di
   switch (csidl) {
     case 5:  // the user's documents
       p = XdgUserDir("DOCUMENTS", "Documents");
-      display = BaseName(p).c_str();
+      display = PathBaseName(p).c_str();
       p += "/Vornalis";
       break;
     case 16:  // the desktop
       p = XdgUserDir("DESKTOP", "Desktop");
-      display = BaseName(p).c_str();
+      display = PathBaseName(p).c_str();
       break;
     case 26:
     case 28:
     case 35:  // application data: the program's data folder
       p = platform::DataFolder();
-      display = BaseName(p).c_str();
+      display = PathBaseName(p).c_str();
       break;
     default:
       return false;

@@ -141,7 +141,7 @@ std::string SinPrimeraCarpeta(const std::string& name) {
   return name.substr(k + 1);
 }
 
-std::string BaseName(const std::string& name) {
+std::string MemberBaseName(const std::string& name) {
   size_t k = name.find_last_of("/\\");
   return k == std::string::npos ? name : name.substr(k + 1);
 }
@@ -240,7 +240,7 @@ bool Desen_TAR_Monitor(const TStringNomFitx& tar, TStringNomFitx& dest, DString&
   w.onStep = [&]() {
     if (createFail) return false;
     if (!monitor) return true;
-    SetStrMonitorState(monitor, count, BaseName(path).c_str());
+    SetStrMonitorState(monitor, count, MemberBaseName(path).c_str());
     if (monitor->HayStop()) {
       canceled = true;
       return false;
@@ -281,7 +281,7 @@ bool Desen_TAR_GZ(const TStringNomFitx& tar, const char* dest_folder, TMonitorPr
   TarWalk w;
   w.onHeader = [&](const TarMiembro& m) {
     if (!m.isFile) return;
-    const std::string base = BaseName(m.name);
+    const std::string base = MemberBaseName(m.name);
     if (base.empty() || base == "." || base == "..") return;
     TStringNomFitx out;
     out.Set_Path_y_Fitx(dest_folder ? dest_folder : "", base.c_str());

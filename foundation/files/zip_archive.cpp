@@ -20,7 +20,11 @@
 #include "foundation/runtime/temps.h"
 #include "foundation/text/vectors.h"
 
-using namespace zip_detail;
+using zip_detail::AbreUnz;
+using zip_detail::CreaZip;
+using zip_detail::EsCarpeta;
+using zip_detail::InfoActual;
+using zip_detail::Slashes;
 
 namespace {
 
@@ -56,13 +60,6 @@ struct UnzGuard {
     if (uf) unzClose(uf);
   }
 };
-
-std::string Slashes(const char* s) {
-  std::string r(s ? s : "");
-  for (char& c : r)
-    if (c == '\\') c = '/';
-  return r;
-}
 
 // The size the directory declares for the current member.
 bool TamanyoDeclarado(unzFile uf, uint64_t& size) {

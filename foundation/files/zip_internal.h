@@ -22,4 +22,12 @@ inline bool EsCarpeta(const std::string& name) {
   return !name.empty() && (name.back() == '/' || name.back() == '\\');
 }
 
+// A member name with back-slashes turned into slashes.
+inline std::string Slashes(const char* s) {
+  std::string r(s ? s : "");
+  for (char& c : r)
+    if (c == '\\') c = '/';
+  return r;
+}
+
 }  // namespace zip_detail

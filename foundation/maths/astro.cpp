@@ -1,5 +1,6 @@
 #include "foundation/maths/astro.h"
 
+#include "foundation/maths/angles.h"
 #include "foundation/runtime/diftemps.h"
 
 #include <cmath>
@@ -33,8 +34,8 @@ const char* A::calcDayOfWeek(float jd) {
   return kDias[a];
 }
 
-float A::radToDeg(float a) { return 180.0f * a / static_cast<float>(M_PI); }
-float A::degToRad(float a) { return static_cast<float>(M_PI) * a / 180.0f; }
+float A::radToDeg(float a) { return 180.0f * a / static_cast<float>(kPi); }
+float A::degToRad(float a) { return static_cast<float>(kPi) * a / 180.0f; }
 
 // ---- NOAA's solar equations ----
 

@@ -107,3 +107,9 @@ int Datum_Configurado_Valido() {
   if (!p.Existe(-1)) p.Set_Datum_Configurado(0);
   return p.Datum_Configurado();
 }
+
+double Semieje_Trabajo() {
+  TElipsoide e;
+  if (!Datum_Provider().Elipsoide(-1, e)) Datum_Provider().Elipsoide(0, e);
+  return e.a;
+}

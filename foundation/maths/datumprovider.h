@@ -59,3 +59,6 @@ TDatumProvider* Datum_Provider_Registrado();
 // The working datum set on the provider in use, reset to 0 when it names
 // no datum.
 int Datum_Configurado_Valido();
+// The semi-major axis of the working datum, or of datum 0 when the working
+// datum names none.
+double Semieje_Trabajo();

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "foundation/maths/angles.h"
 #include "foundation/maths/segments.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // The position in UTM, moved into the reference zone.
 TPuntoUTM En_Zona(const TPuntoCoord& c, const TZona& zona) {

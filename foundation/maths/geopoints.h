@@ -17,6 +17,9 @@ class VectorS;
 // The projection code (a 32-bit integer); the projection handle names its
 // values. 0 is UTM.
 enum EProyeccion : int32_t;
+// The two systems every catalogue has.
+constexpr EProyeccion kProyUTM = EProyeccion(0);
+constexpr EProyeccion kProyGeo = EProyeccion(1);
 
 // A UTM zone: the zone number (1..60; 0 = none) and the latitude band letter
 // (0 = none). Two bytes, in this order.

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kGradARad = kPi / 180.0;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double M_de(double phi, const TElipsoide& el) {
@@ -117,7 +116,7 @@ bool TM_a_Grados(const vector2D& xy, TPuntoGrados& out, int datum, const TDatosP
   TElipsoide el;
   if (!Elipsoide_Datum(datum, el)) return false;
   double k0 = params.Factor_Escala;
-  double phi0 = params.Lat_Origen * 0.017453292519943295;
+  double phi0 = params.Lat_Origen * kGradARad;
   double M = M_de(phi0, el) + (xy.y - params.Falso_Norte) / k0;
   double mu = u1_de(M, el);
   double phi1 = Casini_de(mu, el);
@@ -131,11 +130,11 @@ bool TM_a_Grados(const vector2D& xy, TPuntoGrados& out, int datum, const TDatosP
   double D2 = D * D, D3 = D2 * D, D4 = D3 * D, D5 = D4 * D, D6 = D5 * D;
   double ep2 = el.ep2;
   double lon = params.Lon_Origen +
-               57.29577951308232 *
+               kRadAGrad *
                    (D - (1 + 2 * T1 + C1) * D3 / 6 +
                     (5 - 2 * C1 + 28 * T1 - 3 * C1 * C1 + 8 * ep2 + 24 * T1 * T1) * D5 / 120) /
                    c1;
-  double lat = 57.29577951308232 *
+  double lat = kRadAGrad *
                (phi1 - (N1 * t1 / R1) * (D2 / 2 - (5 + 3 * T1 + 10 * C1 - 4 * C1 * C1 - 9 * ep2) * D4 / 24 +
                                          (61 + 90 * T1 + 298 * C1 + 45 * T1 * T1 - 252 * ep2 - 3 * C1 * C1) *
                                              D6 / 720));

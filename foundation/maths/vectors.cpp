@@ -1,5 +1,7 @@
 #include "foundation/maths/vectors.h"
 
+#include "foundation/maths/angles.h"
+
 #include <climits>
 #include <cmath>
 
@@ -150,7 +152,7 @@ double Distancia2(const vector2D& a, const vector2D& b) { return (a - b).norma2(
 double angulo(const vector2D& a, const vector2D& b) {
   vector2D d = b - a;
   if (std::fabs(d.x) + std::fabs(d.y) < 0.001) return 0;
-  return std::atan2(d.y, d.x) * 180.0 / M_PI;
+  return std::atan2(d.y, d.x) * 180.0 / kPi;
 }
 
 void Normaliza_Angulo_Radianes(float& a) {
@@ -160,7 +162,7 @@ void Normaliza_Angulo_Radianes(float& a) {
 }
 
 void Normaliza_Angulo_Radianes_0_2PI(double& a) {
-  const double dos_pi = 2 * M_PI;
+  const double dos_pi = 2 * kPi;
   while (a > dos_pi) a -= dos_pi;
   while (a < 0) a += dos_pi;
 }

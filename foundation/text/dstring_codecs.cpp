@@ -3,12 +3,13 @@
 #include <string>
 
 #include "foundation/text/dstring.h"
+#include "foundation/text/text_internal.h"
 
 namespace {
 
-const char kHexDigits[] = "0123456789ABCDEF";
+using text_detail::U;
 
-inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
+const char kHexDigits[] = "0123456789ABCDEF";
 
 void PutEscape(std::string& out, unsigned char b) {
   out += '%';

@@ -11,13 +11,13 @@
 
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
+#include "foundation/text/text_internal.h"
 #include "foundation/text/vectors.h"
 
 namespace {
 
-constexpr int kUtf8 = 65001;
-
-inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
+using text_detail::kUtf8;
+using text_detail::U;
 inline bool IsBlank(char c) { return c == ' '; }
 inline bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 inline bool IsReturn(char c) { return c == '\r' || c == '\n'; }

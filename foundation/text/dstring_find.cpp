@@ -10,12 +10,12 @@
 
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
+#include "foundation/text/text_internal.h"
 
 namespace {
 
-constexpr int kUtf8 = 65001;
-
-inline unsigned char U(char c) { return static_cast<unsigned char>(c); }
+using text_detail::kUtf8;
+using text_detail::U;
 
 // Length of s when it is at least min bytes long; -1 when s ends before
 // byte min. Only looks at min + 1 bytes, so a start check costs O(start).

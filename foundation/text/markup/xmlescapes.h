@@ -11,6 +11,9 @@
 
 #include "foundation/text/dstring.h"
 
+// Values longer than this are stored without the reference decoding pass.
+constexpr int kXmlMaxDecodedValue = 16000;
+
 // Appends the UTF-8 form of a code point; one that is no character
 // (a surrogate, beyond U+10FFFF) becomes U+FFFD.
 void AppendUtf8(std::string& out, long cp);

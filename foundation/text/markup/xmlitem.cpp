@@ -8,9 +8,6 @@
 #include "foundation/text/markup/xmlgestor.h"
 
 namespace {
-// Values longer than this are stored without the reference decoding pass.
-constexpr int kMaxDecodedValue = 16000;
-
 // The list grows by its step of 1000; past that size it is doubled instead,
 // so that a track of a million points is not copied a thousand times.
 TItemsGPX& Lista(TItemsGPX*& items) {
@@ -207,7 +204,7 @@ bool TItemXML::GetValorTempsX(const char* name, TTemps64_UTC& t) const {
 void TItemXML::SetValor(DString& text, int, bool append) {
   if (!append) valor.Vacia();
   valor << text;
-  if (valor.strlen() <= kMaxDecodedValue) TGestorXML::RemoveHTMLSpeciaChars(valor);
+  if (valor.strlen() <= kXmlMaxDecodedValue) TGestorXML::RemoveHTMLSpeciaChars(valor);
 }
 
 DString TItemXML::ValorCod() const { return XmlEncodeValue(valor); }

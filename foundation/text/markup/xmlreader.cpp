@@ -18,8 +18,6 @@ const char* gMsgCancel = "Operacion Cancelada";
 const char* gMsgFinTexto = "File end found before reading finished. %s file corrupt.";
 const char* gMsgFormato = "xml file is not correctly formatted (Err%i). %s";
 
-constexpr int kMaxDecodedValue = 16000;
-
 // The message texts come from the language file: their "%i" and "%s" are
 // filled here, in that order of appearance, and no other conversion is
 // honoured, so a translated text cannot make the formatting read arguments
@@ -194,7 +192,7 @@ class TGestorXML::Lector {
 
   void PonValor(TItemXML& node, const std::string& t) {
     Asigna(node.valor, t);
-    if (static_cast<int>(t.size()) <= kMaxDecodedValue) XmlDecodeReferences(node.valor);
+    if (static_cast<int>(t.size()) <= kXmlMaxDecodedValue) XmlDecodeReferences(node.valor);
   }
 };
 

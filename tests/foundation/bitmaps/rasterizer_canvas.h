@@ -8,6 +8,11 @@
 
 #include "foundation/bitmaps/rasterizer.h"
 
+// A picture as rows of '#', '.' and '+' (TestCanvas::Art).
+using Art = std::vector<std::string>;
+constexpr uint32_t kInk = 0x00FF0000u;  // red as a pixel value
+const TColorIG kRed(255, 0, 0);
+
 struct TestCanvas {
   static constexpr uint32_t kBg = 0xFF000000u;  // opaque black
   int w, h;

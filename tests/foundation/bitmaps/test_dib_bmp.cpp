@@ -53,12 +53,12 @@ struct BmpFile {
   }
 };
 
-bool Read(TDibIG& d, const Bytes& file, TStringErr& err, bool withHeader = true, TSizeIG* size = nullptr) {
+bool ReadBmp(TDibIG& d, const Bytes& file, TStringErr& err, bool withHeader = true, TSizeIG* size = nullptr) {
   TFicheroQORdatos f(FQ_READ | FQ_BINARY, file.data(), int32_t(file.size()));
   return d.Read_BMP_FicheroQOR(f, withHeader, err, nullptr, size);
 }
 
-Bytes Write(const TDibIG& d, bool withHeader = true) {
+Bytes WriteBmp(const TDibIG& d, bool withHeader = true) {
   TFicheroQORdatos f(FQ_WRITE | FQ_BINARY, 1000);
   EXPECT_TRUE(d.Save_BMP_FicheroQOR(f, withHeader, nullptr));
   int32_t n = 0;
@@ -71,7 +71,7 @@ Bytes Row(const TDibIG& d, int y) {
   return Bytes(p, p + d.LineSizeBytes());
 }
 
-Bytes Grey(int n) {
+Bytes GreyPalette(int n) {
   Bytes p;
   for (int i = 0; i < n; ++i) ByteWriter(p).U32(uint32_t(i * 0x010101));
   return p;
@@ -92,9 +92,9 @@ TEST(DibBmp, WriterProducesGoldenBytes) {
       2, 0, 0, 0, 0, 0, 0, 0,                           // 2 colours used
       0, 0, 0, 0, 0x40, 0x80, 0xFF, 0,                  // palette
       0xA0, 0, 0, 0, 0x40, 0, 0, 0};                    // rows in memory order
-  EXPECT_EQ(Write(d), golden);
+  EXPECT_EQ(WriteBmp(d), golden);
   // Without the file header the same bytes follow.
-  EXPECT_EQ(Write(d, false), Bytes(golden.begin() + 14, golden.end()));
+  EXPECT_EQ(WriteBmp(d, false), Bytes(golden.begin() + 14, golden.end()));
 }
 
 TEST(DibBmp, WriterHeadersByDepth) {
@@ -105,7 +105,7 @@ TEST(DibBmp, WriterHeadersByDepth) {
   for (const Case& c : cases) {
     TDibIG d;
     ASSERT_TRUE(d.Crea(5, 3, c.bpp, c.bpp == 32 ? 321 : 0));
-    const Bytes f = Write(d);
+    const Bytes f = WriteBmp(d);
     const int bpp = c.bpp == 16 ? 24 : c.bpp;  // 16-bit images go out as 24-bit
     const uint32_t image = uint32_t(TDibIG::ScanBytes(5, bpp) * 3);
     auto u32 = [&](size_t at) { return platform::LoadLE32(f.data() + at); };
@@ -137,7 +137,7 @@ TEST(DibBmp, ReadsEveryDepthBothRowOrders) {
   } cases[] = {
       {"1 bit", 1, 3, 0, 2, {}, {0, 0, 0, 0, 0x30, 0x20, 0x10, 0}, {0xA0, 0, 0, 0}, {0x40, 0, 0, 0},
        TColorIG(0x10, 0x20, 0x30), TColorIG(0, 0, 0), true},
-      {"4 bits", 4, 3, 0, 16, {}, Grey(16), {0x12, 0x30, 0, 0}, {0x45, 0x60, 0, 0}, TColorIG(1, 1, 1),
+      {"4 bits", 4, 3, 0, 16, {}, GreyPalette(16), {0x12, 0x30, 0, 0}, {0x45, 0x60, 0, 0}, TColorIG(1, 1, 1),
        TColorIG(6, 6, 6), true},
       {"8 bits, 3 colours", 8, 3, 0, 3, {}, {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0}, {0, 1, 2, 0}, {2, 2, 1, 0},
        TColorIG(3, 2, 1), TColorIG(6, 5, 4), true},
@@ -165,7 +165,7 @@ TEST(DibBmp, ReadsEveryDepthBothRowOrders) {
       b.pixels.insert(b.pixels.end(), second.begin(), second.end());
       TDibIG d;
       TStringErr err(eReported);
-      ASSERT_TRUE(Read(d, b.Build(), err)) << c.name << ": " << err.c_str();
+      ASSERT_TRUE(ReadBmp(d, b.Build(), err)) << c.name << ": " << err.c_str();
       EXPECT_EQ(d.Height(), -2) << c.name;
       EXPECT_EQ(d.Bits_Per_Pixel(), c.bpp) << c.name;
       EXPECT_EQ(d.bgr, c.bgr) << c.name;
@@ -183,7 +183,7 @@ TEST(DibBmp, ReadsEveryDepthBothRowOrders) {
           again.masks = {0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0};
           again.compression = 3;
         }
-        EXPECT_EQ(Write(d), again.Build()) << c.name;
+        EXPECT_EQ(WriteBmp(d), again.Build()) << c.name;
       }
     }
   }
@@ -211,7 +211,7 @@ TEST(DibBmp, SixteenBitMasks) {
     ByteWriter(b.pixels).U16(c.word).U16(0);
     TDibIG d;
     TStringErr err(eReported);
-    ASSERT_TRUE(Read(d, b.Build(), err)) << err.c_str();
+    ASSERT_TRUE(ReadBmp(d, b.Build(), err)) << err.c_str();
     EXPECT_EQ(d.GetPixel(0, 0), c.colour) << std::hex << c.r;
   }
 }
@@ -222,16 +222,16 @@ TEST(DibBmp, SixteenBitImagesAreWrittenAs24Bits) {
   d.SetPixel(0, 0, 0xF800);  // red in the top bits
   d.SetPixel(1, 0, 0x001F);
   d.bgr = true;
-  Bytes f = Write(d);
+  Bytes f = WriteBmp(d);
   EXPECT_EQ(f[28], 24);
   EXPECT_EQ(Bytes(f.begin() + 54, f.end()), (Bytes{0, 0, 248, 248, 0, 0, 0, 0}));
   // With blue in the top bits the file still holds blue, green, red.
   d.bgr = false;
-  f = Write(d);
+  f = WriteBmp(d);
   EXPECT_EQ(Bytes(f.begin() + 54, f.end()), (Bytes{248, 0, 0, 0, 0, 248, 0, 0}));
   TDibIG back;
   TStringErr err(eReported);
-  ASSERT_TRUE(Read(back, f, err));
+  ASSERT_TRUE(ReadBmp(back, f, err));
   EXPECT_EQ(back.GetPixel(0, 0), d.GetPixel(0, 0));
   EXPECT_EQ(back.GetPixel(1, 0), d.GetPixel(1, 0));
 }
@@ -245,7 +245,7 @@ TEST(DibBmp, RedFirstImagesKeepTheirColours) {
     d.SetPixel(0, 0, TColorIG(200, 100, 50), 255);
     TDibIG back;
     TStringErr err(eReported);
-    ASSERT_TRUE(Read(back, Write(d), err)) << bpp;
+    ASSERT_TRUE(ReadBmp(back, WriteBmp(d), err)) << bpp;
     EXPECT_EQ(back.GetPixel(0, 0), TColorIG(200, 100, 50)) << bpp;
   }
 }
@@ -260,7 +260,7 @@ TEST(DibBmp, Os2CoreHeaderWithThreeBytePalette) {
   b.pixels = {0x40, 0, 0, 0};
   TDibIG d;
   TStringErr err(eReported);
-  ASSERT_TRUE(Read(d, b.Build(), err)) << err.c_str();
+  ASSERT_TRUE(ReadBmp(d, b.Build(), err)) << err.c_str();
   EXPECT_EQ(d.GetNumColorsPallete(), 2);
   EXPECT_EQ(d.GetPallete()[0], 0x001E140Au);
   EXPECT_EQ(d.GetPallete()[1], 0x003C3228u);
@@ -276,19 +276,19 @@ TEST(DibBmp, DataOffsetSkipsGapAndStreamsWithoutFileHeader) {
   b.imageSize = 4;
   TDibIG d;
   TStringErr err(eReported);
-  ASSERT_TRUE(Read(d, b.Build(), err)) << err.c_str();
+  ASSERT_TRUE(ReadBmp(d, b.Build(), err)) << err.c_str();
   EXPECT_EQ(d.GetPixel(0, 0), TColorIG(3, 2, 1));
   // Without the file header (BMP data inside another container).
   const Bytes all = b.Build();
   Bytes bare(all.begin() + 14, all.end());
   bare.erase(bare.begin() + 40, bare.begin() + 42);
-  ASSERT_TRUE(Read(d, bare, err, false)) << err.c_str();
+  ASSERT_TRUE(ReadBmp(d, bare, err, false)) << err.c_str();
   EXPECT_EQ(d.GetPixel(0, 0), TColorIG(3, 2, 1));
   // A given size replaces the header's.
   TSizeIG size(1, -1);
   b.width = 9;
   b.height = 9;
-  ASSERT_TRUE(Read(d, b.Build(), err, true, &size)) << err.c_str();
+  ASSERT_TRUE(ReadBmp(d, b.Build(), err, true, &size)) << err.c_str();
   EXPECT_EQ(d.Width(), 1);
   EXPECT_EQ(d.GetPixel(0, 0), TColorIG(3, 2, 1));
 }
@@ -314,16 +314,16 @@ TEST(DibBmp, RunLengthDataIsDecodedBeforeTheRowsFlip) {
     b.height = c.height;
     b.bpp = 8;
     b.compression = 1;
-    b.palette = Grey(256);
+    b.palette = GreyPalette(256);
     b.pixels = c.data;
     TDibIG d;
     TStringErr err(eReported);
-    ASSERT_TRUE(Read(d, b.Build(), err)) << c.name << ": " << err.c_str();
+    ASSERT_TRUE(ReadBmp(d, b.Build(), err)) << c.name << ": " << err.c_str();
     EXPECT_EQ(d.Height(), -2) << c.name;
     EXPECT_EQ(Row(d, 0), c.row0) << c.name;
     EXPECT_EQ(Row(d, 1), c.row1) << c.name;
     // Written back plain.
-    EXPECT_EQ(Write(d)[30], 0) << c.name;
+    EXPECT_EQ(WriteBmp(d)[30], 0) << c.name;
   }
 }
 
@@ -343,7 +343,7 @@ TEST(DibBmp, HostileFilesAreRefused) {
     b.height = 2;
     b.bpp = 8;
     b.compression = 1;
-    b.palette = Grey(256);
+    b.palette = GreyPalette(256);
     b.pixels = std::move(data);
     return b.Build();
   };
@@ -392,14 +392,14 @@ TEST(DibBmp, HostileFilesAreRefused) {
       {"absolute run past the row", rle({0x00, 0x04, 1, 2, 3, 4}), " Run-length run past the end of the row"},
       {"run past the image", rle({0x03, 1, 0, 0, 0x03, 1, 0, 0, 0x01, 1}), " Run-length run past the end of the row"},
       {"absolute run cut short", rle({0x00, 0x03, 1, 2}), " Run-length data ends inside a run"},
-      {"run-length size beyond the file", with([](BmpFile& b) { b.bpp = 8, b.compression = 1, b.palette = Grey(256), b.imageSize = 0xFFFFFFF0u; }),
+      {"run-length size beyond the file", with([](BmpFile& b) { b.bpp = 8, b.compression = 1, b.palette = GreyPalette(256), b.imageSize = 0xFFFFFFF0u; }),
        " Could not read DIB bits"},
   };
   for (const Case& c : cases) {
     TDibIG d;
     ASSERT_TRUE(d.Crea(4, 4, 24));
     TStringErr err(eReported);
-    EXPECT_FALSE(Read(d, c.file, err)) << c.name;
+    EXPECT_FALSE(ReadBmp(d, c.file, err)) << c.name;
     EXPECT_STREQ(err.detail.c_str(), c.detail) << c.name;
     EXPECT_EQ(std::string(err.c_str()).rfind("Error reading the BMP file.", 0), 0u) << c.name;
     EXPECT_EQ(d.Width(), 4) << c.name;

@@ -16,7 +16,7 @@ void SetWord(TDibIG& d, int x, int y, uint16_t v) { d.SetPixel(x, y, int(v)); }
 const uint8_t* Px(const TDibIG& d, int x, int y) {
   return d.GetBits() + size_t(y) * d.LineSizeBytes() + size_t(x) * (d.Bits_Per_Pixel() / 8);
 }
-std::vector<uint8_t> Bytes(const TDibIG& d, int x, int y) {
+std::vector<uint8_t> PixelBytes(const TDibIG& d, int x, int y) {
   const uint8_t* p = Px(d, x, y);
   return std::vector<uint8_t>(p, p + d.Bits_Per_Pixel() / 8);
 }
@@ -38,7 +38,7 @@ TEST(DibFormats, SixteenBitsWidenWithoutRepeatingHighBits) {
     SetWord(d, 2, 1, c.word);
     d.ConvertDIB_16_24(c.format);
     ASSERT_EQ(d.Bits_Per_Pixel(), 24);
-    EXPECT_EQ(Bytes(d, 2, 1), c.bytes) << std::hex << c.word << " " << std::dec << c.format;
+    EXPECT_EQ(PixelBytes(d, 2, 1), c.bytes) << std::hex << c.word << " " << std::dec << c.format;
     EXPECT_FALSE(d.bgr);
   }
 }
@@ -89,7 +89,7 @@ TEST(DibFormats, EverySixteenBitWordRoundTrips) {
     d.ConvertDIB_Bits(via, -1);
     ASSERT_EQ(d.Bits_Per_Pixel(), via);
     if (via == 32) {
-      EXPECT_EQ(Bytes(d, 255, 255), (std::vector<uint8_t>{248, 252, 248, 255}));
+      EXPECT_EQ(PixelBytes(d, 255, 255), (std::vector<uint8_t>{248, 252, 248, 255}));
     }
     d.ConvertDIB_Bits(16, -1);
     ASSERT_EQ(d.Bits_Per_Pixel(), 16);
@@ -152,7 +152,7 @@ TEST(DibFormats, DispatcherReachesEveryDepthOrLeavesTheBitmap) {
   TDibIG q;
   ASSERT_TRUE(q.Asigna(p));
   p.ConvertDIB_Bits(24, -1);
-  EXPECT_EQ(Bytes(p, 1, 0), (std::vector<uint8_t>{0xC0, 0xB0, 0xA0}));  // entry bytes as stored
+  EXPECT_EQ(PixelBytes(p, 1, 0), (std::vector<uint8_t>{0xC0, 0xB0, 0xA0}));  // entry bytes as stored
   EXPECT_STREQ(p.file_name.c_str(), "p.bmp");
   q.ConvertDIB_Bits(16, -1);
   TColorIG c(0x00A0B0C0u);
@@ -176,7 +176,7 @@ TEST(DibFormats, PaletteDepthsGiveTheSameThirtyTwoBitPixels) {
   ASSERT_EQ(a.Bits_Per_Pixel(), 32);
   ASSERT_EQ(b.Bits_Per_Pixel(), 32);
   EXPECT_EQ(std::memcmp(a.GetBits(), b.GetBits(), size_t(a.BitsSize())), 0);
-  EXPECT_EQ(Bytes(a, 0, 0), (std::vector<uint8_t>{0x69, 0x4B, 0x2D, 0xFF}));  // 15 × 0x030507, blue first
+  EXPECT_EQ(PixelBytes(a, 0, 0), (std::vector<uint8_t>{0x69, 0x4B, 0x2D, 0xFF}));  // 15 × 0x030507, blue first
   EXPECT_EQ(a.GetPixel(0, 0), TColorIG(0x2D, 0x4B, 0x69));
 }
 
@@ -191,8 +191,8 @@ TEST(DibFormats, SixteenToThirtyTwoUndoesThePlane) {
   d.file_name = "k.png";
   d.ConvertDIB_16_32(-1);
   ASSERT_EQ(d.Bits_Per_Pixel(), 32);
-  EXPECT_EQ(Bytes(d, 0, 0), (std::vector<uint8_t>{240, 0, 0, 128}));  // 248 × 256 / 128 = 496 → 240
-  EXPECT_EQ(Bytes(d, 1, 0), (std::vector<uint8_t>{248, 252, 248, 255}));
+  EXPECT_EQ(PixelBytes(d, 0, 0), (std::vector<uint8_t>{240, 0, 0, 128}));  // 248 × 256 / 128 = 496 → 240
+  EXPECT_EQ(PixelBytes(d, 1, 0), (std::vector<uint8_t>{248, 252, 248, 255}));
   EXPECT_EQ(d.alpha_plane, nullptr);
   EXPECT_STREQ(d.file_name.c_str(), "k.png");
 }
@@ -214,7 +214,7 @@ TEST(DibFormats, ConvertingCopiesLeaveTheSource) {
   ASSERT_TRUE(big.Crea(1, 1, 32));  // a dst of another size is made anew, not overrun
   w.ConvertDIB_Bits(32, big);
   ASSERT_EQ(big.Width(), 3);
-  EXPECT_EQ(Bytes(big, 2, 1), (std::vector<uint8_t>{248, 252, 248, 0}));
+  EXPECT_EQ(PixelBytes(big, 2, 1), (std::vector<uint8_t>{248, 252, 248, 0}));
   EXPECT_EQ(w.Bits_Per_Pixel(), 16);
 
   uint16_t src[3] = {0x001F, 0x07E0, 0xF800};
@@ -238,11 +238,11 @@ TEST(DibFormats, ThirtyTwoToTwentyFourOnABackground) {
   ASSERT_TRUE(e.Asigna(d));
   d.ConvertDIB_32_24(&black);
   ASSERT_EQ(d.Bits_Per_Pixel(), 24);
-  EXPECT_EQ(Bytes(d, 0, 0), (std::vector<uint8_t>{254, 254, 254}));
-  EXPECT_EQ(Bytes(d, 1, 0), (std::vector<uint8_t>{0, 0, 0}));
+  EXPECT_EQ(PixelBytes(d, 0, 0), (std::vector<uint8_t>{254, 254, 254}));
+  EXPECT_EQ(PixelBytes(d, 1, 0), (std::vector<uint8_t>{0, 0, 0}));
   EXPECT_TRUE(d.bgr);
   e.ConvertDIB_32_24(&bg);
-  EXPECT_EQ(Bytes(e, 1, 0), (std::vector<uint8_t>{30, 20, 10}));  // blue, green, red of the background
+  EXPECT_EQ(PixelBytes(e, 1, 0), (std::vector<uint8_t>{30, 20, 10}));  // blue, green, red of the background
 }
 
 TEST(DibFormats, FortyEightBitsReverseTheChannels) {
@@ -252,7 +252,7 @@ TEST(DibFormats, FortyEightBitsReverseTheChannels) {
   std::memcpy(d.GetBits(), px, 6);
   d.ConvertDIB_48_24();
   ASSERT_EQ(d.Bits_Per_Pixel(), 24);
-  EXPECT_EQ(Bytes(d, 0, 0), (std::vector<uint8_t>{0xCC, 0xBB, 0xAA}));
+  EXPECT_EQ(PixelBytes(d, 0, 0), (std::vector<uint8_t>{0xCC, 0xBB, 0xAA}));
 }
 
 TEST(DibFormats, ChannelOrder) {
@@ -265,7 +265,7 @@ TEST(DibFormats, ChannelOrder) {
   d.SetPixel(0, 0, TColorIG(1, 2, 3), 0);
   d.SetRGBOrder_b(true);
   d.SetRGBOrder_b(true);
-  EXPECT_EQ(Bytes(d, 0, 0), (std::vector<uint8_t>{3, 2, 1}));
+  EXPECT_EQ(PixelBytes(d, 0, 0), (std::vector<uint8_t>{3, 2, 1}));
   EXPECT_EQ(d.GetPixel(0, 0), TColorIG(1, 2, 3));
   EXPECT_EQ(d.GetPixelFormat(), 888);
   TDibIG w;

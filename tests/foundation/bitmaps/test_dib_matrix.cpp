@@ -9,7 +9,7 @@
 
 namespace {
 
-uint16_t Px(const TDibIG& d, int x, int y) {
+uint16_t Px16(const TDibIG& d, int x, int y) {
   return platform::LoadLE16(d.GetBits() + size_t(y) * d.LineSizeBytes() + 2 * x);
 }
 
@@ -30,7 +30,7 @@ TEST(DibMatrix, MovesA16BitImageAndKeepsTheRest) {
     for (int x = 0; x < 5; ++x) {
       const bool dentro = x >= 2 && x < 4 && y >= 1 && y < 3;
       // Pixels outside the copy keep their odd 5-6-5 value through the 32-bit canvas.
-      EXPECT_EQ(Px(dst, x, y), dentro ? colores[(y - 1) * 2 + (x - 2)] : 0x1234) << x << "," << y;
+      EXPECT_EQ(Px16(dst, x, y), dentro ? colores[(y - 1) * 2 + (x - 2)] : 0x1234) << x << "," << y;
     }
 
   TDibIG d24;

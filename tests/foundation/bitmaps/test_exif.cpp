@@ -18,8 +18,6 @@ using namespace exif_test;
 
 namespace {
 
-std::string Msg(const TStringErr& e) { return e.c_str(); }
-
 // IFD0 with Make, Orientation and a 5-byte BYTE tag; the Exif directory
 // with DateTimeOriginal and a mark point; GPS latitude.
 Tiff Sample(bool le) {

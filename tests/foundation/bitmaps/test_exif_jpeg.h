@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/text/stringerr.h"
 #include "platform/bytes.h"
 #include "tests/temp_folder.h"
 
@@ -205,5 +206,8 @@ inline std::string Exiftool(const std::string& args) {
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
   return out;
 }
+
+// An error's text, for messages of failed expectations.
+inline std::string Msg(const TStringErr& e) { return e.c_str(); }
 
 }  // namespace exif_test

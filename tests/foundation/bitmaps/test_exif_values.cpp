@@ -16,8 +16,6 @@ using namespace exif_test;
 
 namespace {
 
-std::string Msg(const TStringErr& e) { return e.c_str(); }
-
 void Rationals(TJpegExif& e, int key, std::initializer_list<int32_t> v) {
   std::vector<int32_t> d(v);
   e.SetTag(2, key, eTifRational, static_cast<int>(d.size() / 2), reinterpret_cast<const char*>(d.data()));

@@ -92,13 +92,13 @@ struct GifBuilder {
   }
 };
 
-bool Read(const Bytes& data, TDibIG& dib, TStringErr& err, TGIFFormat2* gif = nullptr) {
+bool ReadGif(const Bytes& data, TDibIG& dib, TStringErr& err, TGIFFormat2* gif = nullptr) {
   TFicheroQORdatos f(FQ_READ | FQ_BINARY, data.data(), int32_t(data.size()));
   TGIFFormat2 own;
   return (gif ? *gif : own).Lee_DIB(f, dib, err);
 }
 
-Bytes Write(const TDibIG& dib) {
+Bytes WriteGif(const TDibIG& dib) {
   TFicheroQORdatos f(FQ_WRITE | FQ_BINARY, 1000);
   TGIFFormat2 gif;
   EXPECT_TRUE(gif.Guarda_DIB(f, dib));
@@ -112,7 +112,7 @@ Bytes Write(const TDibIG& dib) {
 // Index of image pixel (x, y), y from the top, whatever the row order.
 int At(const TDibIG& d, int x, int y) { return d.GetPixelIndex(x, d.Height() < 0 ? y : d.AHeight() - 1 - y); }
 
-int Frames(const TDibIG& d) {
+int FrameCount(const TDibIG& d) {
   int n = 0;
   for (const TDibIG* f = &d; f; f = f->next_frame) ++n;
   return n;
@@ -158,7 +158,7 @@ TEST(Gif, WriterGoldenBytesAndRowOrder) {
     const int top = topDown ? 0 : 1, bottom = 1 - top;
     d.SetPixelIndex(1, top, 1);
     d.SetPixelIndex(0, bottom, 1);
-    EXPECT_EQ(Write(d), golden) << "top-down " << topDown;
+    EXPECT_EQ(WriteGif(d), golden) << "top-down " << topDown;
   }
 }
 
@@ -186,7 +186,7 @@ TEST(Gif, ReadsHandMadeImage) {
   TDibIG d;
   TStringErr_i err;
   TGIFFormat2 gif;
-  ASSERT_TRUE(Read(g.Done(), d, err, &gif)) << err.c_str();
+  ASSERT_TRUE(ReadGif(g.Done(), d, err, &gif)) << err.c_str();
   EXPECT_EQ(gif.BadCodes(), 0);
   EXPECT_EQ(d.Width(), 3);
   EXPECT_EQ(d.Height(), -2);  // top-down, as GIF stores rows
@@ -212,7 +212,7 @@ TEST(Gif, DepthFollowsTableSize) {
     g.Pixels(2, {1, 0});
     TDibIG d;
     TStringErr_i err;
-    ASSERT_TRUE(Read(g.Done(), d, err)) << c.tableBits;
+    ASSERT_TRUE(ReadGif(g.Done(), d, err)) << c.tableBits;
     EXPECT_EQ(d.Bits_Per_Pixel(), c.bpp) << c.tableBits;
     EXPECT_EQ(d.GetNumColorsPallete(), 1 << c.bpp);
     EXPECT_EQ(d.GetPixelIndex(0, 0), 1);
@@ -232,7 +232,7 @@ TEST(Gif, InterlacedRowsLandInPassOrder) {
     g.Pixels(4, codes);
     TDibIG d;
     TStringErr_i err;
-    ASSERT_TRUE(Read(g.Done(), d, err)) << h;
+    ASSERT_TRUE(ReadGif(g.Done(), d, err)) << h;
     for (int y = 0; y < h; ++y) EXPECT_EQ(d.GetPixelIndex(0, y), y % 16) << h << " row " << y;
   }
 }
@@ -252,8 +252,8 @@ TEST(Gif, AnimationComposesFramesAndKeepsDelay) {
   g.Pixels(2, {3, 0, 0, 0, 0, 0, 0, 0, 3});
   TDibIG d;
   TStringErr_i err;
-  ASSERT_TRUE(Read(g.Done(), d, err)) << err.c_str();
-  ASSERT_EQ(Frames(d), 3);
+  ASSERT_TRUE(ReadGif(g.Done(), d, err)) << err.c_str();
+  ASSERT_EQ(FrameCount(d), 3);
   EXPECT_EQ(d.frame_time_ms, 100);
   const TDibIG& f2 = *d.next_frame;
   const TDibIG& f3 = *f2.next_frame;
@@ -279,8 +279,8 @@ TEST(Gif, LaterFramesAreClippedToTheFirst) {
   cut.resize(cut.size() - 1);
   TDibIG d;
   TStringErr_i err;
-  ASSERT_TRUE(Read(cut, d, err)) << err.c_str();
-  ASSERT_EQ(Frames(d), 2);
+  ASSERT_TRUE(ReadGif(cut, d, err)) << err.c_str();
+  ASSERT_EQ(FrameCount(d), 2);
   const TDibIG& f2 = *d.next_frame;
   EXPECT_EQ(f2.Width(), 2);
   EXPECT_EQ(f2.AHeight(), 2);
@@ -299,8 +299,8 @@ TEST(Gif, SmallFramesNearTheEndAreKept) {
   }
   TDibIG d;
   TStringErr_i err;
-  ASSERT_TRUE(Read(g.Done(), d, err));
-  EXPECT_EQ(Frames(d), 5);
+  ASSERT_TRUE(ReadGif(g.Done(), d, err));
+  EXPECT_EQ(FrameCount(d), 5);
   EXPECT_EQ(d.frame_time_ms, 40);
   EXPECT_EQ(d.next_frame->GetPixelIndex(0, 0), 1);
 }
@@ -321,16 +321,16 @@ TEST(Gif, RoundTripsSingleImages) {
     d.transparent_index = c.transparent;
     TStringErr_i err;
     TGIFFormat2 gif;
-    ASSERT_TRUE(Read(Write(d), back, err, &gif)) << err.c_str();
+    ASSERT_TRUE(ReadGif(WriteGif(d), back, err, &gif)) << err.c_str();
     EXPECT_EQ(gif.BadCodes(), 0);
     ExpectSamePixels(d, back);
     EXPECT_EQ(back.transparent_index, c.transparent);
     EXPECT_EQ(back.next_frame, nullptr);
     // Read, write, read again: the same file.
-    const Bytes once = Write(back);
+    const Bytes once = WriteGif(back);
     TDibIG again;
-    ASSERT_TRUE(Read(once, again, err));
-    EXPECT_EQ(Write(again), once);
+    ASSERT_TRUE(ReadGif(once, again, err));
+    EXPECT_EQ(WriteGif(again), once);
   }
 }
 
@@ -351,8 +351,8 @@ TEST(Gif, RoundTripsAnimationWithTransparencyAndTimes) {
 
   TDibIG back;
   TStringErr_i err;
-  ASSERT_TRUE(Read(Write(d), back, err)) << err.c_str();
-  ASSERT_EQ(Frames(back), 3);
+  ASSERT_TRUE(ReadGif(WriteGif(d), back, err)) << err.c_str();
+  ASSERT_EQ(FrameCount(back), 3);
   EXPECT_EQ(back.frame_time_ms, 120);
   ExpectSamePixels(d, back);
   const TDibIG& b2 = *back.next_frame;
@@ -471,7 +471,7 @@ TEST(Gif, HostileFiles) {
   for (const auto& c : cases) {
     TDibIG d;
     TStringErr_i err;
-    EXPECT_EQ(Read(c.data, d, err), c.ok) << c.name;
+    EXPECT_EQ(ReadGif(c.data, d, err), c.ok) << c.name;
     EXPECT_EQ(std::string(err.c_str()), c.error) << c.name;
     if (!c.ok) continue;
     // Whatever was decoded lies within the depth's palette.
@@ -489,14 +489,14 @@ TEST(Gif, DamagedDataKeepsWhatDecoded) {
   GifBuilder g(4, 1, 1);
   g.Descriptor(0, 0, 4, 1, 0);
   g.Pixels(2, {1, 15, 2});  // 15 is far beyond the next free slot
-  ASSERT_TRUE(Read(g.Done(), d, err, &gif));
+  ASSERT_TRUE(ReadGif(g.Done(), d, err, &gif));
   EXPECT_EQ(gif.BadCodes(), 1);
   EXPECT_EQ(d.GetPixelIndex(0, 0), 1);
 
   GifBuilder s(3, 1, 0);  // 2 colours: 1-bit
   s.Descriptor(0, 0, 3, 1, 0);
   s.Pixels(8, {1, 200, 0});
-  ASSERT_TRUE(Read(s.Done(), d, err));
+  ASSERT_TRUE(ReadGif(s.Done(), d, err));
   EXPECT_EQ(d.Bits_Per_Pixel(), 1);
   EXPECT_EQ(d.GetPixelIndex(0, 0), 1);
   EXPECT_EQ(d.GetPixelIndex(1, 0), 0);  // beyond the depth: 0, not a neighbour's bits
@@ -504,14 +504,14 @@ TEST(Gif, DamagedDataKeepsWhatDecoded) {
   GifBuilder wide(4, 1, 7);  // 256 colours, but 9-bit roots reach 511
   wide.Descriptor(0, 0, 4, 1, 0);
   wide.Pixels(9, {255, 300, 257, 7});
-  ASSERT_TRUE(Read(wide.Done(), d, err));
+  ASSERT_TRUE(ReadGif(wide.Done(), d, err));
   const int want[4] = {255, 0, 0, 7};
   for (int x = 0; x < 4; ++x) EXPECT_EQ(d.GetPixelIndex(x, 0), want[x]) << x;
 
   GifBuilder cut(100, 100, 1);
   cut.Descriptor(0, 0, 100, 100, 0);
   cut.Pixels(2, {3, 3, 3});
-  ASSERT_TRUE(Read(cut.Done(), d, err));
+  ASSERT_TRUE(ReadGif(cut.Done(), d, err));
   EXPECT_EQ(d.GetPixelIndex(2, 0), 3);
   EXPECT_EQ(d.GetPixelIndex(3, 0), 0);
   EXPECT_EQ(d.GetPixelIndex(99, 99), 0);
@@ -525,9 +525,9 @@ TEST(Gif, TooManyFrames) {
   }
   TDibIG d;
   TStringErr_i err;
-  EXPECT_FALSE(Read(g.Done(), d, err));
+  EXPECT_FALSE(ReadGif(g.Done(), d, err));
   EXPECT_EQ(std::string(err.c_str()), "numero excesivo de frames de animacion");
-  EXPECT_EQ(Frames(d), TGIFFormat2::kMaxFrames);  // the frames read stay with the bitmap
+  EXPECT_EQ(FrameCount(d), TGIFFormat2::kMaxFrames);  // the frames read stay with the bitmap
 }
 
 }  // namespace

@@ -7,10 +7,6 @@
 
 namespace {
 
-using Art = std::vector<std::string>;
-constexpr uint32_t kInk = 0x00FF0000u;  // red as a pixel value
-const TColorIG kRed(255, 0, 0);
-
 TEST(RasterizerColours, PixelValueSwapsRedAndBlue) {
   EXPECT_EQ(TRasterizerQOR16::TransformColor16(TColorIG(0x11, 0x22, 0x33, 0x44)), 0x00112233u);
   EXPECT_EQ(TRasterizerQOR16::TransformColor16a(TColorIG(0x11, 0x22, 0x33, 0x44)), 0x44112233u);

@@ -7,10 +7,6 @@
 
 namespace {
 
-using Art = std::vector<std::string>;
-constexpr uint32_t kInk = 0x00FF0000u;
-const TColorIG kRed(255, 0, 0);
-
 TEST(RasterizerLine1, EndPixelRules) {
   struct Case {
     TPointIG p, q;

@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers shared by the codec tests.
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "foundation/text/dstring.h"
 
@@ -23,3 +25,12 @@ inline std::string ToHex(const std::string& bytes, bool upper = false) {
 }
 
 inline std::string Str(const DString& s) { return std::string(s.c_str(), size_t(s.strlen())); }
+
+// Texts for round trips: empty, one byte, ASCII, multi-byte UTF-8 and a
+// megabyte of printable bytes drawn from the seed.
+inline std::vector<std::string> TextTable(unsigned seed) {
+  std::string big(1 << 20, ' ');
+  std::mt19937 gen(seed);
+  for (auto& ch : big) ch = char(' ' + gen() % 95);
+  return {"", "x", "0123456789abcdef", "Camí de Sant Jaume — 北京 🚗", big};
+}

@@ -99,13 +99,6 @@ TEST(CryptQOR7, OnlyWholeGroupsOfFourAreReversed) {
 
 // ---- Round trips of the own schemes ----
 
-std::vector<std::string> TextTable() {
-  std::string big(1 << 20, ' ');
-  std::mt19937 gen(11);
-  for (auto& ch : big) ch = char(' ' + gen() % 95);
-  return {"", "x", "0123456789abcdef", "Camí de Sant Jaume — 北京 🚗", big};
-}
-
 // The running- and cyclic-shift results are texts: a byte enciphered to
 // zero would cut them. Nudges the input so no byte does.
 std::string AvoidZeroResults(TCryptBase& scheme, std::string text) {
@@ -120,7 +113,7 @@ TEST(OwnSchemes, RoundTripOverTheTextTable) {
   for (const char* name : {"QOR7", "crypt23", "NSM"}) {
     TCryptQOR crypt(name);
     crypt.Carga_Llave("unused");
-    for (std::string text : TextTable()) {
+    for (std::string text : TextTable(11)) {
       if (std::string(name) != "QOR7") text = AvoidZeroResults(crypt, text);
       DString code, back("stale");
       crypt.Encripta(text.c_str(), code);

@@ -15,18 +15,11 @@ namespace {
 const char kKey[] = "0123456789012345678901234567890";  // 31 characters, as the callers use
 const char* const kSchemes[] = {"TwoFish", "TwoFishBase64", "ZipTwoFishBase64", "ZipTwoFishHexa"};
 
-std::vector<std::string> TextTable() {
-  std::string big(1 << 20, ' ');
-  std::mt19937 gen(5);
-  for (auto& ch : big) ch = char(' ' + gen() % 95);
-  return {"", "x", "0123456789abcdef", "Camí de Sant Jaume — 北京 🚗", big};
-}
-
 TEST(TwoFishSchemes, RoundTripOverTheTextTable) {
   for (const char* name : kSchemes) {
     TCryptQOR crypt(name);
     crypt.Carga_Llave(kKey);
-    for (const std::string& text : TextTable()) {
+    for (const std::string& text : TextTable(5)) {
       DString code, back("stale");
       crypt.Encripta(text.c_str(), code);
       ASSERT_GT(code.strlen(), 0) << name;

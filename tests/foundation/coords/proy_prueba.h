@@ -14,6 +14,9 @@
 #include "foundation/text/dstring.h"
 #include "foundation/text/vectors.h"
 
+// A degree of latitude in metres, near enough for tolerances.
+constexpr double kMetrosGrado = 111320.0;
+
 // Datum i is ellipsoid i (semi-major axis, inverse flattening; INFINITY
 // makes a sphere). Datums never shift.
 class TDatumsElipsoides : public TDatumProvider {

@@ -4,10 +4,9 @@
 
 #include "foundation/coords/distancias.h"
 #include "foundation/coords/puntocoord.h"
+#include "foundation/maths/angles.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 TPuntoCoord C(double lon, double lat) {
   TPuntoCoord c;

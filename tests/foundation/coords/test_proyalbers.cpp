@@ -16,19 +16,17 @@ namespace {
 
 // Datums of these tests: 0 WGS 84, 1 NAD27 (Clarke 1866), 2 GRS80, 3 a
 // sphere.
-class TDatumsPrueba : public TDatumsElipsoides {
+class TDatumsAlbers : public TDatumsElipsoides {
  public:
-  TDatumsPrueba() : TDatumsElipsoides({{6378137.0, 298.257223563}, {6378206.4, 294.978698213898}, {6378137.0, 298.257222101}, {6371000.0, INFINITY}}) {}
+  TDatumsAlbers() : TDatumsElipsoides({{6378137.0, 298.257223563}, {6378206.4, 294.978698213898}, {6378137.0, 298.257222101}, {6371000.0, INFINITY}}) {}
 };
 
 class Albers : public ::testing::Test {
  protected:
-  TDatumsPrueba datums;
+  TDatumsAlbers datums;
   void SetUp() override { Set_Datum_Provider(&datums); }
   void TearDown() override { Set_Datum_Provider(nullptr); }
 };
-
-constexpr double kMetrosGrado = 111320.0;
 
 void Pon(TProyeccionAlbers& p, double lat1, double lat2, double lat0, double lon0, double fe, double fn) {
   p.lat1 = lat1;

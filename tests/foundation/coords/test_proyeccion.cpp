@@ -13,12 +13,12 @@
 #include "foundation/maths/matrices.h"
 #include "foundation/maths/rect_ig.h"
 #include "proj_ref.h"
+#include "punto_prueba.h"
 
 namespace {
 
 // One fixed-point unit of a stored position is 1.68e-7 degrees (about
 // 2 cm); 1e-8 degrees is about a millimetre.
-constexpr double kUnidad = TPuntoCoord::kGradosPorUnidad;
 constexpr double kMm = 1e-8;
 
 class TConfigZona : public TConfigPrueba {
@@ -26,14 +26,6 @@ class TConfigZona : public TConfigPrueba {
   int zona = 30;
   int Default_UTM_Zone() const override { return zona; }
 };
-
-TPuntoCoord P(double lon, double lat, float alt = 0) {
-  TPuntoCoord p;
-  p.Set_x(lon);
-  p.Set_y(lat);
-  p.SetAltura(alt);
-  return p;
-}
 
 TProyeccion Por_Nombre(const char* nombre) {
   TProyeccion p;

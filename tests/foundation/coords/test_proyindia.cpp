@@ -30,7 +30,7 @@ class IndianGrid : public ::testing::Test {
 
 constexpr int kEverest = 1;
 
-std::unique_ptr<TProyeccion_IGRS_Base> Zona(int codigo) {
+std::unique_ptr<TProyeccion_IGRS_Base> ZonaIGRS(int codigo) {
   switch (codigo) {
     case 8: return std::make_unique<TProyeccion_IGRS_0>();
     case 9: return std::make_unique<TProyeccion_IGRS_IA>();
@@ -62,7 +62,7 @@ struct ZonaEsperada {
 
 TEST_F(IndianGrid, ZoneConstantsAndCopies) {
   for (const ZonaEsperada& z : kZonas) {
-    auto p = Zona(z.codigo);
+    auto p = ZonaIGRS(z.codigo);
     std::unique_ptr<TProyeccionVirtual> c(p->CreaCopia());
     for (TProyeccionVirtual* q : {static_cast<TProyeccionVirtual*>(p.get()), c.get()}) {
       auto* g = dynamic_cast<TProyeccion_IGRS_Base*>(q);
@@ -107,7 +107,7 @@ TEST_F(IndianGrid, FixedZonesReadAndWriteNothing) {
 // latitude of origin) on Everest 1956, as the survey of India defines it.
 TEST_F(IndianGrid, ZonesAgreeWithProjLambert) {
   for (const ZonaEsperada& z : kZonas) {
-    auto p = Zona(z.codigo);
+    auto p = ZonaIGRS(z.codigo);
     char def[300];
     std::snprintf(def, sizeof def,
                   "+proj=lcc +lat_1=%.15g +lat_0=%.15g +lon_0=%.15g +k_0=%.15g +x_0=%.15g +y_0=%.15g "

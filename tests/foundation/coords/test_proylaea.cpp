@@ -16,19 +16,17 @@ namespace {
 
 // Datums of these tests: 0 WGS 84, 1 NTF (Clarke 1880 IGN), 2 ETRS89
 // (GRS80), 3 a sphere.
-class TDatumsPrueba : public TDatumsElipsoides {
+class TDatumsLaea : public TDatumsElipsoides {
  public:
-  TDatumsPrueba() : TDatumsElipsoides({{6378137.0, 298.257223563}, {6378249.2, 293.466021}, {6378137.0, 298.257222101}, {6371000.0, INFINITY}}, 2) {}
+  TDatumsLaea() : TDatumsElipsoides({{6378137.0, 298.257223563}, {6378249.2, 293.466021}, {6378137.0, 298.257222101}, {6371000.0, INFINITY}}, 2) {}
 };
 
 class Laea : public ::testing::Test {
  protected:
-  TDatumsPrueba datums;
+  TDatumsLaea datums;
   void SetUp() override { Set_Datum_Provider(&datums); }
   void TearDown() override { Set_Datum_Provider(nullptr); }
 };
-
-constexpr double kMetrosGrado = 111320.0;
 
 void Pon(TProyeccionLambert_AzimuthalEqualArea& p, double lat0, double lon0, double fe, double fn) {
   p.lat0 = lat0;

@@ -16,9 +16,9 @@ namespace {
 
 // Datums of these tests: 0 WGS 84, 1 NTF (Clarke 1880 IGN), 2 RGF93
 // (GRS80), 3 a sphere, 4 International 1924.
-class TDatumsPrueba : public TDatumsElipsoides {
+class TDatumsLambert : public TDatumsElipsoides {
  public:
-  TDatumsPrueba() : TDatumsElipsoides({{6378137.0, 298.257223563},
+  TDatumsLambert() : TDatumsElipsoides({{6378137.0, 298.257223563},
                                           {6378249.2, 293.466021},
                                           {6378137.0, 298.257222101},
                                           {6371000.0, INFINITY},
@@ -27,12 +27,10 @@ class TDatumsPrueba : public TDatumsElipsoides {
 
 class Lambert : public ::testing::Test {
  protected:
-  TDatumsPrueba datums;
+  TDatumsLambert datums;
   void SetUp() override { Set_Datum_Provider(&datums); }
   void TearDown() override { Set_Datum_Provider(nullptr); }
 };
-
-constexpr double kMetrosGrado = 111320.0;
 
 // The comma-separated items of a calibration or OziExplorer line.
 std::unique_ptr<TProyeccionLambert_2SP> Lambert2SP(double lat1, double lat2, double lat0, double lon0, double fe,

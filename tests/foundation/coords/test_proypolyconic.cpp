@@ -28,7 +28,7 @@ class Polyconic : public ::testing::Test {
 };
 using Swiss = Polyconic;
 
-VectorS<DString>* Items(std::initializer_list<const char*> l) {
+VectorS<DString>* ListaItems(std::initializer_list<const char*> l) {
   auto* v = new VectorS<DString>(8, 8);
   for (const char* s : l) v->Anyade(DString(s), -1);
   return v;
@@ -105,12 +105,12 @@ TEST_F(Polyconic, InverseRefusesWhatIsNoPoint) {
 
 TEST_F(Polyconic, ReadersParametersAndCopy) {
   TProyeccionPolyconic p;
-  std::unique_ptr<VectorS<DString>> corto(Items({"Polyconic"}));
+  std::unique_ptr<VectorS<DString>> corto(ListaItems({"Polyconic"}));
   EXPECT_FALSE(p.Lee_IMP(*corto));
-  std::unique_ptr<VectorS<DString>> malo(Items({"Polyconic", "west"}));
+  std::unique_ptr<VectorS<DString>> malo(ListaItems({"Polyconic", "west"}));
   EXPECT_FALSE(p.Lee_IMP(*malo));
   EXPECT_EQ(p.lon0, 0.0);
-  std::unique_ptr<VectorS<DString>> imp(Items({"Polyconic", "-54.5"}));
+  std::unique_ptr<VectorS<DString>> imp(ListaItems({"Polyconic", "-54.5"}));
   ASSERT_TRUE(p.Lee_IMP(*imp));
   EXPECT_EQ(p.lon0, -54.5);
   DString texto;
@@ -119,10 +119,10 @@ TEST_F(Polyconic, ReadersParametersAndCopy) {
   EXPECT_STREQ(texto.c_str(), "-54.50000000,");
 
   // OziExplorer: "Projection Setup,lat0,lon0,k0,..."
-  std::unique_ptr<VectorS<DString>> ozi(Items({"Projection Setup", "0", "12.25", "1"}));
+  std::unique_ptr<VectorS<DString>> ozi(ListaItems({"Projection Setup", "0", "12.25", "1"}));
   ASSERT_TRUE(p.Lee_OZI(*ozi));
   EXPECT_EQ(p.lon0, 12.25);
-  std::unique_ptr<VectorS<DString>> oziCorto(Items({"Projection Setup", "0"}));
+  std::unique_ptr<VectorS<DString>> oziCorto(ListaItems({"Projection Setup", "0"}));
   EXPECT_FALSE(p.Lee_OZI(*oziCorto));
   EXPECT_EQ(p.lon0, 12.25);
 

@@ -29,8 +29,8 @@ class Stereo : public ::testing::Test {
   void TearDown() override { Set_Datum_Provider(nullptr); }
 };
 
-constexpr int kBessel = 1;
-constexpr int kEsfera = 3;
+constexpr int kStereoBessel = 1;
+constexpr int kStereoEsfera = 3;
 
 // The Dutch national grid.
 void RD(TProyeccionObliqueStereographic& p) {
@@ -73,14 +73,14 @@ TEST_F(Stereo, DutchGridTestPointToTheMillimetre) {
   RD(p);
   p.Calculos();
   double x, y, lon, lat;
-  ASSERT_TRUE(Directa(p, 6.0, 53.0, x, y, kBessel));
+  ASSERT_TRUE(Directa(p, 6.0, 53.0, x, y, kStereoBessel));
   EXPECT_NEAR(x, 196105.283, 1e-3);
   EXPECT_NEAR(y, 557057.739, 1e-3);
-  ASSERT_TRUE(Inversa(p, 196105.283, 557057.739, lon, lat, kBessel));
+  ASSERT_TRUE(Inversa(p, 196105.283, 557057.739, lon, lat, kStereoBessel));
   EXPECT_NEAR(lon, 6.0, 1e-8);
   EXPECT_NEAR(lat, 53.0, 1e-8);
   // The centre maps to the false origin and back.
-  ASSERT_TRUE(Directa(p, p.lon0, p.lat0, x, y, kBessel));
+  ASSERT_TRUE(Directa(p, p.lon0, p.lat0, x, y, kStereoBessel));
   EXPECT_NEAR(x, 155000, 1e-6);
   EXPECT_NEAR(y, 463000, 1e-6);
 }
@@ -92,8 +92,8 @@ TEST_F(Stereo, ObliqueAgreesWithProj) {
     const char* ellps;
     double paso;
   } casos[] = {
-      {52.15616055555555, 5.38763888888889, 0.9999079, 155000, 463000, kBessel, "+ellps=bessel", 1.0},
-      {-33.0, 25.0, 0.9999, 0, 0, kBessel, "+ellps=bessel", 3.0},
+      {52.15616055555555, 5.38763888888889, 0.9999079, 155000, 463000, kStereoBessel, "+ellps=bessel", 1.0},
+      {-33.0, 25.0, 0.9999, 0, 0, kStereoBessel, "+ellps=bessel", 3.0},
       {46.0, 25.0, 0.99975, 500000, 500000, 2, "+ellps=intl", 2.0},
       {10.0, -70.0, 1.0, 0, 0, 0, "+ellps=WGS84", 5.0},
   };
@@ -136,7 +136,7 @@ TEST_F(Stereo, ObliqueOnASphereIsTheSphericalOneScaled) {
   p.lat0 = 40;
   p.lon0 = -3;
   p.k0 = 0.9996;
-  Contra_PROJ(p, kEsfera, "+proj=stere +lat_0=40 +lon_0=-3 +k_0=0.9996 +x_0=250000 +y_0=150000 +R=6378137", -3,
+  Contra_PROJ(p, kStereoEsfera, "+proj=stere +lat_0=40 +lon_0=-3 +k_0=0.9996 +x_0=250000 +y_0=150000 +R=6378137", -3,
               40, 3.0);
 }
 
@@ -157,8 +157,8 @@ TEST_F(Stereo, PolarCentreAndAntipode) {
   // On a sphere the Gauss sphere's antipode is the geographic one.
   TProyeccionObliqueStereographic o;
   RD(o);
-  EXPECT_FALSE(Directa(o, 5.38763888888889 - 180, -52.15616055555555, x, y, kEsfera));
-  EXPECT_TRUE(Directa(o, 5.38763888888889 - 179.9, -52.15616055555555, x, y, kEsfera));
+  EXPECT_FALSE(Directa(o, 5.38763888888889 - 180, -52.15616055555555, x, y, kStereoEsfera));
+  EXPECT_TRUE(Directa(o, 5.38763888888889 - 179.9, -52.15616055555555, x, y, kStereoEsfera));
 }
 
 TEST_F(Stereo, DatumWithoutEllipsoidIsRefused) {
@@ -173,7 +173,7 @@ TEST_F(Stereo, DatumWithoutEllipsoidIsRefused) {
   RD(o);
   EXPECT_FALSE(Directa(o, 6, 53, x, y, 9));
   EXPECT_FALSE(Inversa(o, 155000, 463000, lon, lat, 9));
-  EXPECT_TRUE(Directa(o, 6, 53, x, y, kBessel));
+  EXPECT_TRUE(Directa(o, 6, 53, x, y, kStereoBessel));
 }
 
 TEST_F(Stereo, ObliquePolarOriginIsRefusedNotNaN) {
@@ -189,14 +189,14 @@ TEST_F(Stereo, ObliqueFollowsTheDatumOfEachConversion) {
   TProyeccionObliqueStereographic p;
   RD(p);
   double xb, yb, xw, yw, x, y;
-  ASSERT_TRUE(Directa(p, 6, 53, xb, yb, kBessel));
+  ASSERT_TRUE(Directa(p, 6, 53, xb, yb, kStereoBessel));
   ASSERT_TRUE(Directa(p, 6, 53, xw, yw, 0));
   EXPECT_GT(std::hypot(xb - xw, yb - yw), 1.0);
-  ASSERT_TRUE(Directa(p, 6, 53, x, y, kBessel));
+  ASSERT_TRUE(Directa(p, 6, 53, x, y, kStereoBessel));
   EXPECT_EQ(x, xb);
   EXPECT_EQ(y, yb);
   // A negative datum is the working one.
-  datums.configurado = kBessel;
+  datums.configurado = kStereoBessel;
   ASSERT_TRUE(Directa(p, 6, 53, x, y, -1));
   EXPECT_EQ(x, xb);
 }
@@ -207,7 +207,7 @@ TEST_F(Stereo, FarPointsGiveFiniteAnswersOrRefusals) {
   RD(p);
   double lon = 0, lat = 0;
   for (double d : {1e7, 1e9, 1e12, 1e15, 1e300}) {
-    const bool ok = Inversa(p, 155000 + d, 463000 - d, lon, lat, kBessel);
+    const bool ok = Inversa(p, 155000 + d, 463000 - d, lon, lat, kStereoBessel);
     if (ok) {
       EXPECT_TRUE(std::isfinite(lon));
       EXPECT_TRUE(std::isfinite(lat));
@@ -282,7 +282,7 @@ TEST_F(Stereo, StandardDataCopiesAndParameters) {
   d.Falso_Este = 155000;
   d.Falso_Norte = 463000;
   d.Factor_Escala = 0.9999079;
-  d.datumPreferido = kBessel;
+  d.datumPreferido = kStereoBessel;
   d.claves = 1023;
   TProyeccionObliqueStereographic p;
   TStringErr err(eReported);
@@ -301,10 +301,10 @@ TEST_F(Stereo, StandardDataCopiesAndParameters) {
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->tipo, 40);
   EXPECT_EQ(q->k0, 0.9999079);
-  EXPECT_EQ(q->indiceDatum, kBessel);
+  EXPECT_EQ(q->indiceDatum, kStereoBessel);
   EXPECT_STREQ(q->Nombre_ID(), "Amersfoort / RD New");
   double x, y;
-  ASSERT_TRUE(Directa(*q, 6, 53, x, y, kBessel));
+  ASSERT_TRUE(Directa(*q, 6, 53, x, y, kStereoBessel));
   EXPECT_NEAR(x, 196105.283, 1e-3);
 
   // Standard parameters are not offered for editing, but compare.

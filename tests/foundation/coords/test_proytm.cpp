@@ -308,7 +308,7 @@ TEST_F(TransversalMercator, CalibrationAndOziParameters) {
   EXPECT_TRUE(s.IsEmpty());
 }
 
-bool LeeWKT(const std::string& text, TItemXML& node) {
+bool LeeWKT_TM(const std::string& text, TItemXML& node) {
   TFicheroQORdatos f(9, text.data(), static_cast<int32_t>(text.size()));
   DString error;
   return TGestorWKT::Lee(f, node, error);
@@ -322,7 +322,7 @@ TEST_F(TransversalMercator, WellKnownTextParameters) {
       "PARAMETER[\"central_meridian\",-2],PARAMETER[\"scale_factor\",0.9996012717],"
       "PARAMETER[\"false_easting\",400000],PARAMETER[\"false_northing\",-100000],UNIT[\"metre\",1]]";
   TItemXML raiz;
-  ASSERT_TRUE(LeeWKT(bng, raiz));
+  ASSERT_TRUE(LeeWKT_TM(bng, raiz));
   TProyeccionTransversalMercator tm;
   TStringErr_i error;
   ASSERT_TRUE(tm.Lee_Params_WKT(raiz, error)) << error.c_str();
@@ -336,7 +336,7 @@ TEST_F(TransversalMercator, WellKnownTextParameters) {
   std::string falta = bng;
   falta.replace(falta.find(",PARAMETER[\"false_northing\",-100000]"), 36, "");
   TItemXML r2;
-  ASSERT_TRUE(LeeWKT(falta, r2));
+  ASSERT_TRUE(LeeWKT_TM(falta, r2));
   TProyeccionTransversalMercator tm2;
   EXPECT_FALSE(tm2.Lee_Params_WKT(r2, error));
   EXPECT_EQ(error, "WKT parameters needed for projection TM");
@@ -346,7 +346,7 @@ TEST_F(TransversalMercator, WellKnownTextParameters) {
   std::string cero = bng;
   cero.replace(cero.find("0.9996012717"), 12, "0");
   TItemXML r3;
-  ASSERT_TRUE(LeeWKT(cero, r3));
+  ASSERT_TRUE(LeeWKT_TM(cero, r3));
   TProyeccionTransversalMercator tm3;
   EXPECT_FALSE(tm3.Lee_Params_WKT(r3, error));
 }

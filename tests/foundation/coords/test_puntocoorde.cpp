@@ -352,7 +352,7 @@ TEST(PuntoCoordE, Comparisons) {
 }
 
 // Datum 1 lies 0.02 degrees east of datum 0; both on WGS 84.
-class TDatumsPrueba : public TDatumProvider {
+class TDatumsPuntoE : public TDatumProvider {
  public:
   bool Existe(int i) const override { return i == -1 || i == 0 || i == 1; }
   bool Elipsoide(int i, TElipsoide& out) const override {
@@ -378,7 +378,7 @@ class PuntoCoordEDatum : public ::testing::Test {
  protected:
   void SetUp() override { Set_Datum_Provider(&datums); }
   void TearDown() override { Set_Datum_Provider(nullptr); }
-  TDatumsPrueba datums;
+  TDatumsPuntoE datums;
 };
 
 TEST_F(PuntoCoordEDatum, ShiftCanChangeZone) {

@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "foundation/coords/rectcompact.h"
 #include "foundation/coords/rectcoord.h"
+#include "foundation/maths/angles.h"
+#include "punto_prueba.h"
 
 namespace {
-
-TPuntoCoord P(double lon, double lat) {
-  TPuntoCoord p;
-  p.Set_x(lon);
-  p.Set_y(lat);
-  return p;
-}
-
-constexpr double kA = 6378137.0;  // WGS 84, the built-in working datum
-constexpr double kRad = std::numbers::pi / 180;
 
 TEST(RectCoordf, GrowthAndMerge) {
   TRectCoordf r;
@@ -89,8 +80,8 @@ TEST(RectCoordf, SizesInMetres) {
   for (const auto& c : casos) {
     TRectCoordf r;
     r.oeste = 1, r.este = 3, r.sur = c.sur, r.norte = c.norte;
-    EXPECT_NEAR(r.Ancho(), kA * std::cos(c.latRef * kRad) * 2 * kRad, 1e-3) << c.sur;
-    EXPECT_NEAR(r.Alto(), kA * (c.norte - c.sur) * kRad, 1e-3);
+    EXPECT_NEAR(r.Ancho(), kA * std::cos(c.latRef * kGradARad) * 2 * kGradARad, 1e-3) << c.sur;
+    EXPECT_NEAR(r.Alto(), kA * (c.norte - c.sur) * kGradARad, 1e-3);
     EXPECT_DOUBLE_EQ(r.Tamanyo(), std::max(r.Ancho(), r.Alto()));
   }
 }

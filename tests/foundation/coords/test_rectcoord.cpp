@@ -1,34 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "foundation/coords/proyeccion.h"
 #include "foundation/coords/puntocoorde.h"
 #include "foundation/coords/puntoutm.h"
 #include "foundation/coords/rectcoord.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/vectors.h"
+#include "punto_prueba.h"
 
 namespace {
 
-constexpr double kUnidad = TPuntoCoord::kGradosPorUnidad;
-// WGS 84, the working datum of these tests.
-constexpr double kA = 6378137.0;
-constexpr double kRad = std::numbers::pi / 180;
-
-TPuntoCoord P(double lon, double lat, float alt = 0) {
-  TPuntoCoord p;
-  p.Set_x(lon);
-  p.Set_y(lat);
-  p.SetAltura(alt);
-  return p;
-}
-
 TRectCoord R(double w, double s, double e, double n) { return TRectCoord(P(w, s), P(e, n)); }
 
-TProyeccion Geo() {
+TProyeccion ProyGeo() {
   TProyeccion p;
   p.Set_Proyeccion(EProyeccion(26));
   return p;
@@ -104,7 +92,7 @@ TEST(RectCoord, AntimeridianIsNotWrapped) {
   ASSERT_TRUE(r.PuntoCentral(c));
   EXPECT_NEAR(c.Get_x(), 0, kUnidad);
   EXPECT_NEAR(c.Get_y(), 11, kUnidad);
-  EXPECT_NEAR(r.Ancho(), kA * std::cos(10 * kRad) * 358 * kRad, 1.0);
+  EXPECT_NEAR(r.Ancho(), kA * std::cos(10 * kGradARad) * 358 * kGradARad, 1.0);
 }
 
 TEST(RectCoord, MarginTurnsCornersIntoUtm) {
@@ -174,7 +162,7 @@ TEST(RectCoord, OverlapAndIntersection) {
   EXPECT_TRUE(a.Rect_Contacto(R(0, 0, 10, 50)));
 
   // Shared edge: a filled rectangle of zero width.
-  const TProyeccion g = Geo();
+  const TProyeccion g = ProyGeo();
   TRectCoord i = Interseccion_Rect_Coord(a, b, g);
   ASSERT_TRUE(i.lleno);
   EXPECT_EQ(i.extremoSW.Get_x(), i.extremoNE.Get_x());
@@ -195,9 +183,9 @@ TEST(RectCoord, WidthHeightAndSize) {
   // Straddling the equator: the reference latitude is 0.
   // (Corners keep whole fixed-point units: 2 cm.)
   TRectCoord r = R(10, -5, 12, 3);
-  EXPECT_NEAR(r.Ancho(), kA * 2 * kRad, 0.05);
+  EXPECT_NEAR(r.Ancho(), kA * 2 * kGradARad, 0.05);
   r = R(10, 40, 12, 50);
-  EXPECT_NEAR(r.Ancho(), kA * std::cos(40 * kRad) * 2 * kRad, 0.05);
+  EXPECT_NEAR(r.Ancho(), kA * std::cos(40 * kGradARad) * 2 * kGradARad, 0.05);
   // Height is the difference of the corners' UTM northings.
   const double alto = r.Alto();
   TPuntoUTM us, un;
@@ -217,7 +205,7 @@ TEST(RectCoord, WidthHeightAndSize) {
   ASSERT_EQ(u.extremoSW.GetZona().numero, 30);
   ASSERT_EQ(u.extremoNE.GetZona().numero, 31);
   EXPECT_FALSE(u.Enorme());
-  EXPECT_NEAR(u.Ancho(), 2 + kA * std::cos(40 * kRad) * kRad, 300);  // about 85 km
+  EXPECT_NEAR(u.Ancho(), 2 + kA * std::cos(40 * kGradARad) * kGradARad, 300);  // about 85 km
 
   // Five zones apart: huge, worked in degrees.
   TRectCoord h;
@@ -229,7 +217,7 @@ TEST(RectCoord, WidthHeightAndSize) {
   ASSERT_TRUE(h.extremoSW.A_Grados(a, -1));
   ASSERT_TRUE(h.extremoNE.A_Grados(b, -1));
   const double lat = std::min(std::fabs(a.y), std::fabs(b.y));
-  EXPECT_NEAR(h.Ancho(), kA * std::cos(lat * kRad) * std::fabs(b.x - a.x) * kRad, 1e-6);
+  EXPECT_NEAR(h.Ancho(), kA * std::cos(lat * kGradARad) * std::fabs(b.x - a.x) * kGradARad, 1e-6);
   TPuntoCoord c;
   ASSERT_TRUE(h.PuntoCentral(c));
   EXPECT_NEAR(c.Get_x(), (a.x + b.x) / 2, kUnidad);
@@ -238,7 +226,7 @@ TEST(RectCoord, WidthHeightAndSize) {
 TEST(RectCoord, ExpandShiftAndClamp) {
   TRectCoord r = R(1, 40, 3, 42);
   r.Expandete(1000);
-  const double d = 1000 / 6300000.0 / kRad;
+  const double d = 1000 / 6300000.0 / kGradARad;
   EXPECT_NEAR(d, 0.0090946, 1e-7);
   EXPECT_NEAR(r.extremoSW.Get_x(), 1 - d, 1e-6);
   EXPECT_NEAR(r.extremoNE.Get_y(), 42 + d, 1e-6);
@@ -372,11 +360,11 @@ TEST(RectCoord, ProjectedOutline) {
 TEST(RectCoord, SegmentMeetsBorder) {
   const TRectCoord r = R(1, 40, 3, 42);
   TPuntoCoord x;
-  ASSERT_TRUE(r.Interseccion(P(0, 41), P(2, 41), x, Geo()));
+  ASSERT_TRUE(r.Interseccion(P(0, 41), P(2, 41), x, ProyGeo()));
   EXPECT_NEAR(x.Get_x(), 1, kUnidad);
   EXPECT_NEAR(x.Get_y(), 41, kUnidad);
-  EXPECT_FALSE(r.Interseccion(P(1.5, 40.5), P(2, 41), x, Geo()));
-  EXPECT_FALSE(TRectCoord().Interseccion(P(0, 41), P(2, 41), x, Geo()));
+  EXPECT_FALSE(r.Interseccion(P(1.5, 40.5), P(2, 41), x, ProyGeo()));
+  EXPECT_FALSE(TRectCoord().Interseccion(P(0, 41), P(2, 41), x, ProyGeo()));
 }
 
 TEST(RectCoord, HalvesAndBoxes) {

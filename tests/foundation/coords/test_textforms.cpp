@@ -9,6 +9,7 @@
 #include "foundation/coords/puntoutm.h"
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/dstring.h"
+#include "punto_prueba.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ class TConfigSistema : public TConfigPrueba {
   int sistema = 1;
   int Sistema() const override { return sistema; }
 };
-
-TPuntoCoord P(double lon, double lat) {
-  TPuntoCoord p;
-  p.Set_x(lon);
-  p.Set_y(lat);
-  return p;
-}
 
 const EProyeccion kUTM = static_cast<EProyeccion>(0);
 const EProyeccion kGeo = static_cast<EProyeccion>(1);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/files/fichero_qor.h"
+#include "foundation/files/fichero_qor_datos.h"
 #include "foundation/text/stringerr.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -70,6 +71,23 @@ inline Bytes ReadFile(const std::string& path) {
   int c;
   while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<uint8_t>(c));
   std::fclose(f);
+  return out;
+}
+
+inline std::string ReadText(const std::string& path) {
+  Bytes b = ReadFile(path);
+  return std::string(b.begin(), b.end());
+}
+
+// A text result as a std::string, for comparisons that print both sides.
+inline std::string S(const CDString& d) { return d.c_str(); }
+
+// Closes a memory stream and takes its bytes.
+inline Bytes Take(TFicheroQORdatos& f) {
+  int32_t n = 0;
+  uint8_t* p = f.Cierra_Retornando_Ptr(n);
+  Bytes out(p, p + n);
+  delete[] p;
   return out;
 }
 

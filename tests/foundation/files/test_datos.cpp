@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string S(const CDString& d) { return d.c_str(); }
-
 TEST(Datos, GrowthAndReadingAtTheEnd) {
   TFicheroQORdatos m(FQ_WRITE | FQ_BINARY, 0);
   EXPECT_TRUE(m.Abierto());

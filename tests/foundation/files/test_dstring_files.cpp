@@ -8,14 +8,6 @@
 
 namespace {
 
-Bytes Take(TFicheroQORdatos& f) {
-  int32_t n = 0;
-  uint8_t* p = f.Cierra_Retornando_Ptr(n);
-  Bytes out(p, p + n);
-  delete[] p;
-  return out;
-}
-
 TEST(DStringFiles, WritesTheStreamStringFormAndReturnsItsPosition) {
   struct Case {
     int mode;

@@ -15,8 +15,6 @@
 
 namespace {
 
-std::string S(const CDString& d) { return d.c_str(); }
-
 class Stream : public ::testing::Test {
  protected:
   TempDir tmp;

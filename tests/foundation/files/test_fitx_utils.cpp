@@ -14,7 +14,6 @@
 
 namespace {
 
-std::string S(const CDString& d) { return d.c_str(); }
 TStringNomFitx P(const std::string& s) { return TStringNomFitx(s.c_str()); }
 
 class Utils : public ::testing::Test {

@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string S(const CDString& d) { return d.c_str(); }
-
 class Helpers : public ::testing::Test {
  protected:
   TempDir tmp;

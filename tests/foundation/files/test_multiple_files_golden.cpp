@@ -17,7 +17,7 @@ namespace {
 
 // "Zeta.txt" = "hello" then "alpha" = "xy", version 1. Added in an order
 // that is not the sorted one, so a sorted index would show.
-Bytes Golden() {
+Bytes GoldenPacket() {
   Bytes b;
   platform::ByteWriter w(b);
   w.Bytes("Vornalis File Packet file", 26).U32(1).U64(106);  // index offset
@@ -58,7 +58,7 @@ class MultipleFilesGolden : public ::testing::Test {
 };
 
 TEST_F(MultipleFilesGolden, WrittenBytesAreExactlyTheLayout) {
-  const Bytes golden = Golden();
+  const Bytes golden = GoldenPacket();
   ASSERT_EQ(golden.size(), 106u + 8 + 2 + 9 + 16 + 2 + 6 + 16 + 4);
   const std::string path = dir("two.btrk");
   {
@@ -83,12 +83,12 @@ TEST_F(MultipleFilesGolden, WrittenBytesAreExactlyTheLayout) {
 
 TEST_F(MultipleFilesGolden, HandWrittenBytesReadBack) {
   const std::string path = dir("hand.bwpt");
-  WriteFile(path, Golden());
+  WriteFile(path, GoldenPacket());
   EXPECT_EQ(ReadMember(path + "!/Zeta.txt"), "hello");
   EXPECT_EQ(ReadMember(path + "!/alpha"), "xy");
 
   // The positions the index gives: size-field offset + name length + 12.
-  const Bytes g = Golden();
+  const Bytes g = GoldenPacket();
   TFicheroQORdatos stream(0x11, g.data(), static_cast<int32_t>(g.size()));
   TArchivoMultipleRead r;
   for (const auto& [member, start, size] :

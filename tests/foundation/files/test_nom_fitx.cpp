@@ -5,12 +5,11 @@
 
 #include <string>
 
+#include "files_test_util.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/files/nom_fitx_meta.h"
 
 namespace {
-
-std::string S(const CDString& d) { return d.c_str(); }
 
 struct PartsCase {
   const char* path;

@@ -16,11 +16,6 @@
 
 namespace {
 
-std::string Read(const std::string& p) {
-  Bytes b = ReadFile(p);
-  return std::string(b.begin(), b.end());
-}
-
 void WriteStr(const std::string& p, const std::string& s) { WriteFile(p, Bytes(s.begin(), s.end())); }
 
 class TarTest : public ::testing::Test {
@@ -48,8 +43,8 @@ TEST_F(TarTest, UnpacksWithProgressKeepingEmptyMembers) {
   TMonitorProc mon;
   VectorS<TStringNomFitx> written(10, 10);
   ASSERT_TRUE(Desen_TAR_Monitor(TStringNomFitx(tgz.c_str()), dest, err, &mon, &written)) << err.c_str();
-  EXPECT_EQ(Read(dir("out/pack/Voice.WAV")), std::string(700, 'v'));
-  EXPECT_EQ(Read(dir("out/pack/sub/readme")), "hello");
+  EXPECT_EQ(ReadText(dir("out/pack/Voice.WAV")), std::string(700, 'v'));
+  EXPECT_EQ(ReadText(dir("out/pack/sub/readme")), "hello");
   EXPECT_TRUE(Exists(dir("out/pack/empty.txt")));
   EXPECT_EQ(written.Numero(), 3);
   EXPECT_TRUE(mon.cancelFn == nullptr);
@@ -104,7 +99,7 @@ TEST_F(TarTest, NeverWritesOutsideTheDestination) {
   TStringNomFitx dest(dir("out/in").c_str());
   DString err;
   ASSERT_TRUE(Desen_TAR_Monitor(TStringNomFitx(tgz.c_str()), dest, err, nullptr, nullptr)) << err.c_str();
-  EXPECT_EQ(Read(dir("out/in/ok.txt")), "ok");
+  EXPECT_EQ(ReadText(dir("out/in/ok.txt")), "ok");
   EXPECT_FALSE(Exists(dir("out/escape.txt")));
   EXPECT_FALSE(Exists(dir("up.txt")));
   EXPECT_FALSE(Exists(dir("out/up.txt")));
@@ -119,7 +114,7 @@ TEST_F(TarTest, OneMemberByName) {
   TStringNomFitx t(tgz.c_str()), out(dir("voice.wav").c_str());
   TStringNomFitx member("voice.wav");
   ASSERT_TRUE(Desen_TAR(t, member, out));
-  EXPECT_EQ(Read(dir("voice.wav")).size(), 700u);
+  EXPECT_EQ(ReadText(dir("voice.wav")).size(), 700u);
   // A missing member is a failure, not an empty success.
   TStringNomFitx none("none.wav"), out2(dir("none.wav").c_str());
   EXPECT_FALSE(Desen_TAR(t, none, out2));
@@ -143,7 +138,7 @@ TEST_F(TarTest, FlatUnpackDropsFolders) {
   WriteStr(tgz, TarImage({{"x/same.txt", "first"}, {"y/same.txt", "second"}, {"z/..", "dots"}, {"d/", "", '5'}}));
   ASSERT_EQ(::mkdir(dir("flat").c_str(), 0700), 0);
   ASSERT_TRUE(Desen_TAR_GZ(TStringNomFitx(tgz.c_str()), dir("flat").c_str(), nullptr));
-  EXPECT_EQ(Read(dir("flat/same.txt")), "second");
+  EXPECT_EQ(ReadText(dir("flat/same.txt")), "second");
   EXPECT_FALSE(Desen_TAR_GZ(TStringNomFitx(tgz.c_str()), dir("nofolder").c_str(), nullptr));
 }
 
@@ -153,8 +148,8 @@ TEST_F(TarTest, GzipAndBzip2) {
   std::string gz = dir("t.gz");
   ASSERT_TRUE(WriteGz(gz, text));
   ASSERT_TRUE(Desen_GZ(TStringNomFitx(gz.c_str()), TStringNomFitx(dir("t.out").c_str())));
-  EXPECT_EQ(Read(dir("t.out")), text);
-  std::string g = Read(gz);
+  EXPECT_EQ(ReadText(dir("t.out")), text);
+  std::string g = ReadText(gz);
   WriteStr(gz, g.substr(0, g.size() / 2));
   EXPECT_FALSE(Desen_GZ(TStringNomFitx(gz.c_str()), TStringNomFitx(dir("t2.out").c_str())));
 
@@ -175,7 +170,7 @@ TEST_F(TarTest, GzipAndBzip2) {
   DString err;
   TMonitorProc mon;
   ASSERT_TRUE(Desen_BZ2_Monitor(TStringNomFitx(bz.c_str()), out, err, &mon));
-  EXPECT_EQ(Read(dir("b.out")), text);
+  EXPECT_EQ(ReadText(dir("b.out")), text);
   WriteFile(bz, Bytes(packed, packed + n / 2));
   EXPECT_FALSE(Desen_BZ2(TStringNomFitx(bz.c_str()), out));
   delete[] packed;
@@ -199,8 +194,8 @@ TEST_F(TarTest, PackedDispatch) {
     EXPECT_EQ(names.Numero(), 1);
     EXPECT_TRUE(Desen_Packed_Monitor(path, dest, err, nullptr, nullptr)) << err.c_str();
   }
-  EXPECT_EQ(Read(dir("unpacked/t.txt")), "tee");
-  EXPECT_EQ(Read(dir("unpacked/z.txt")), "zed");
+  EXPECT_EQ(ReadText(dir("unpacked/t.txt")), "tee");
+  EXPECT_EQ(ReadText(dir("unpacked/z.txt")), "zed");
   TStringNomFitx g(gz.c_str()), dest(dir("unpacked").c_str());
   DString err;
   EXPECT_FALSE(Es_Extension_Packed(g));

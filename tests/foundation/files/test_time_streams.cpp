@@ -9,14 +9,6 @@
 
 namespace {
 
-Bytes Take(TFicheroQORdatos& f) {
-  int32_t n = 0;
-  uint8_t* p = f.Cierra_Retornando_Ptr(n);
-  Bytes out(p, p + n);
-  delete[] p;
-  return out;
-}
-
 TEST(TimeStreams, BinaryRecordFieldByField) {
   TTempsUTC t(2024, 3, 5, 8, 7, 9);
   t.segundo = 9.5f;

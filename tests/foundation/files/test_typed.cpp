@@ -15,8 +15,6 @@
 
 namespace {
 
-std::string S(const CDString& d) { return d.c_str(); }
-
 // The bytes a writer produces on a memory stream.
 Bytes Written(int mode, const std::function<void(TFicheroQOR&)>& w) {
   TFicheroQORdatos m(mode, 0);

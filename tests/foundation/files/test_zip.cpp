@@ -19,11 +19,6 @@
 
 namespace {
 
-std::string Read(const std::string& p) {
-  Bytes b = ReadFile(p);
-  return std::string(b.begin(), b.end());
-}
-
 bool IsDir(const std::string& p) {
   struct stat st;
   return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -77,11 +72,11 @@ TEST_F(ZipTest, UnpacksFilesFoldersAndEmptyMembers) {
   TMonitorProc mon;
   VectorS<TStringNomFitx> written(10, 10);
   ASSERT_TRUE(Desen_ZIP_Monitor(TStringNomFitx(zip.c_str()), dest, err, &mon, &written)) << err.c_str();
-  EXPECT_EQ(Read(dir("out/dir/a.txt")), "alpha");
-  EXPECT_EQ(Read(dir("out/deep/er/b.txt")), "beta");
+  EXPECT_EQ(ReadText(dir("out/dir/a.txt")), "alpha");
+  EXPECT_EQ(ReadText(dir("out/deep/er/b.txt")), "beta");
   // An empty file and a name without extension are files, not folders.
   EXPECT_TRUE(Exists(dir("out/empty.txt")) && !IsDir(dir("out/empty.txt")));
-  EXPECT_EQ(Read(dir("out/README")), "read me");
+  EXPECT_EQ(ReadText(dir("out/README")), "read me");
   EXPECT_TRUE(IsDir(dir("out/dir")));
   EXPECT_EQ(written.Numero(), 4);
   EXPECT_EQ(mon.position, mon.total);
@@ -118,7 +113,7 @@ TEST_F(ZipTest, NeverWritesOutsideTheDestination) {
   // Refused with a clear error; the safe member still lands inside.
   EXPECT_FALSE(Desen_ZIP_Monitor(TStringNomFitx(zip.c_str()), dest, err, nullptr, nullptr));
   EXPECT_STREQ(err.c_str(), ("Unsafe member name refused: ../escape.txt of zip file=" + zip).c_str());
-  EXPECT_EQ(Read(dir("out/in/ok.txt")), "fine");
+  EXPECT_EQ(ReadText(dir("out/in/ok.txt")), "fine");
   EXPECT_FALSE(Exists(dir("out/escape.txt")));
   EXPECT_FALSE(Exists(dir("escape.txt")));
   EXPECT_FALSE(Exists(dir("out/up.txt")));
@@ -127,7 +122,7 @@ TEST_F(ZipTest, NeverWritesOutsideTheDestination) {
 
   std::string prefix = dir("out/p_");
   EXPECT_TRUE(Desen_ZIP(TStringNomFitx(zip.c_str()), prefix.c_str()));
-  EXPECT_EQ(Read(dir("out/p_ok.txt")), "fine");
+  EXPECT_EQ(ReadText(dir("out/p_ok.txt")), "fine");
   EXPECT_FALSE(Exists(dir("out/p_../escape.txt")));
   EXPECT_FALSE(Exists(dir("escape.txt")));
 
@@ -209,11 +204,11 @@ TEST_F(ZipTest, DesenzipaFindsMembersIgnoringCaseAndSeparators) {
   TStringNomFitx z(zip.c_str()), out(dir("o.bin").c_str());
   TStringNomFitx asked("MAPS\\Tile.DAT");
   ASSERT_TRUE(Desenzipa(z, asked, out, false));
-  EXPECT_EQ(Read(dir("o.bin")), "tile");
+  EXPECT_EQ(ReadText(dir("o.bin")), "tile");
   TStringNomFitx missing("nothere.txt");
   EXPECT_FALSE(Desenzipa(z, missing, out, false));
   ASSERT_TRUE(Desenzipa(z, missing, out, true));
-  EXPECT_EQ(Read(dir("o.bin")), "first");
+  EXPECT_EQ(ReadText(dir("o.bin")), "first");
   TStringNomFitx noFolder(dir("nofolder/x.bin").c_str());
   EXPECT_FALSE(Desenzipa(z, asked, noFolder, false));
 }
@@ -294,7 +289,7 @@ TEST_F(ZipTest, PacksFilesAndFolders) {
   TStringNomFitx dest(dir("again").c_str());
   DString err;
   ASSERT_TRUE(Desen_ZIP_Monitor(TStringNomFitx(z2.c_str()), dest, err, nullptr, nullptr)) << err.c_str();
-  EXPECT_EQ(Read(dir("again") + dir("tree/sub/s.txt")), "ess");
+  EXPECT_EQ(ReadText(dir("again") + dir("tree/sub/s.txt")), "ess");
   ASSERT_EQ(::mkdir(dir("nothing").c_str(), 0700), 0);
   TStringNomFitx empty(dir("nothing").c_str());
   EXPECT_FALSE(EnzipaDir(TStringNomFitx(dir("none.zip").c_str()), empty));
@@ -308,7 +303,7 @@ TEST_F(ZipTest, ZiperReaderExtractsForItsLifetime) {
     TZiperReaderT r(TStringNomFitx((zip + "!/layer.shp").c_str()), false, false, nullptr);
     ASSERT_TRUE(r.extracted);
     extracted = r.extracted_file.c_str();
-    EXPECT_EQ(Read(extracted), "shape");
+    EXPECT_EQ(ReadText(extracted), "shape");
     EXPECT_STREQ(TStringNomFitx(extracted.c_str()).extension(), "shp");
     EXPECT_STREQ(r.zip_name.c_str(), "a.zip");
   }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "foundation/maths/angles.h"
 #include "foundation/maths/geocoords.h"
 #include "foundation/maths/segments.h"
 #include "foundation/maths/utm.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // Stored positions are fixed point: about 1.9 cm per unit.
 constexpr double kTolFijo = 0.03;
 

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/maths/geopoints.h"
 #include "foundation/maths/utm.h"
 #include "foundation/text/stringerr.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 TZona Zona(int n, char l) {
   TZona z;

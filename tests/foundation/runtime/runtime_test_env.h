@@ -42,6 +42,9 @@ inline TRegistra& CommonLog() {
 // Created before any test runs, so no log of a test takes the role.
 inline TRegistra& kCommonLog = CommonLog();
 
+// The bound, in milliseconds, of every wait for another thread.
+constexpr unsigned kLong = 5000;
+
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;

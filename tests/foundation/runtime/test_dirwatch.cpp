@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr unsigned kLong = 5000;  // bound of every wait
+using runtime_test::kLong;
 
 using Change = std::pair<std::string, int>;
 

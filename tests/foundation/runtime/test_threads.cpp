@@ -20,7 +20,7 @@ using runtime_test::MaskHeads;
 
 namespace {
 
-constexpr unsigned kLong = 5000;  // bound of every wait in these tests
+using runtime_test::kLong;
 
 // Runs until released; optionally throws.
 class Worker : public TThreadQOR {

@@ -19,10 +19,11 @@
 #include "foundation/text/dustring.h"
 #include "foundation/text/textlog.h"
 #include "platform/iconv.h"
+#include "tests/foundation/text/text_log_capture.h"
 
 namespace {
 
-std::string Units(const std::u16string& s) {
+std::string UnitsOf(const std::u16string& s) {
   std::string out;
   char buf[8];
   for (size_t i = 0; i < s.size(); ++i) {
@@ -32,7 +33,7 @@ std::string Units(const std::u16string& s) {
   return out;
 }
 
-std::string Hex(const std::string& s) {
+std::string HexOf(const std::string& s) {
   std::string out;
   char buf[4];
   for (size_t i = 0; i < s.size(); ++i) {
@@ -70,26 +71,17 @@ void WriteFile(const std::string& path, const std::string& data) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
 }
 
-// Log lines of the text layer, kept instead of printed.
-std::vector<std::string> g_lines;
-std::vector<int> g_codes;
-void KeepLine(TextLogRoute, int code, const char* text, int) {
-  g_lines.emplace_back(text);
-  g_codes.push_back(code);
-}
-
 constexpr const char* kNotFound = "TCodePageHelper::UTF16_to_char8 codepage file not found";
 
 // A fresh service without tables, a silent log and a scratch folder; the
 // process instance is rebuilt afterwards so other tests find it as it was.
-class CodePageTest : public ::testing::Test {
+class CodePageTest : public TextLogCapture {
  protected:
   void SetUp() override {
     TCodePageHelper::DeleteGlobals();
     TCodePageHelper::CreateGlobals();
-    previous_ = SetTextLogSink(&KeepLine);
-    g_lines.clear();
-    g_codes.clear();
+    TextLogCapture::SetUp();
+    records.clear();
     char tmpl[] = "/tmp/vornalis_cp_XXXXXX";
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
@@ -101,7 +93,7 @@ class CodePageTest : public ::testing::Test {
       ::closedir(d);
     }
     ::rmdir(dir_.c_str());
-    SetTextLogSink(previous_);
+    TextLogCapture::TearDown();
     TCodePageHelper::DeleteGlobals();
     TCodePageHelper::CreateGlobals();
   }
@@ -113,7 +105,6 @@ class CodePageTest : public ::testing::Test {
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
   std::string dir_;
-  TextLogSink previous_ = nullptr;
 };
 
 // ------------------------------------------------------------- table files
@@ -216,8 +207,8 @@ TEST_F(CodePageTest, InitLoadsAFolderAndLogsIt) {
   WriteFile(Path("other.dat"), "");
   Helper().Init(dir_.c_str());
   EXPECT_EQ(Helper().NumTables(), 2);
-  ASSERT_FALSE(g_lines.empty());
-  EXPECT_EQ(g_lines.back(), "Codepages 3 " + dir_ + "/codepage*.dat");
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back().text, "Codepages 3 " + dir_ + "/codepage*.dat");
   EXPECT_GE(Helper().CodepagePropio(1253), 0);
   EXPECT_EQ(Helper().CodepagePropio(1251), -1);
 }
@@ -238,9 +229,9 @@ TEST_F(CodePageTest, LoadingATableRenewsTheLookUp) {
 
 TEST_F(CodePageTest, ConvertsThroughAOneBlockTable) {
   LoadShippedTables();
-  g_lines.clear();
-  EXPECT_EQ(Units(Decode(1252, "\x80" "a\xE9")), "20AC 0061 00E9");
-  EXPECT_EQ(Hex(Encode(1252, u"\u20AC" "a\u00E9")), "80 61 E9");
+  records.clear();
+  EXPECT_EQ(UnitsOf(Decode(1252, "\x80" "a\xE9")), "20AC 0061 00E9");
+  EXPECT_EQ(HexOf(Encode(1252, u"\u20AC" "a\u00E9")), "80 61 E9");
   EXPECT_EQ(Encode(1252, u"\u4E2D"), "?");
   // The table layer counts the terminator and stops at its capacity.
   char16_t out[4] = {1, 1, 1, 1};
@@ -251,7 +242,7 @@ TEST_F(CodePageTest, ConvertsThroughAOneBlockTable) {
   EXPECT_EQ(TCodePageHelper::KeyFromUTFToCodepage(0x20AC, 1252), 0x80);
   EXPECT_EQ(TCodePageHelper::KeyFromUTFToCodepage(0x4E2D, 1252), '?');
   EXPECT_EQ(TCodePageHelper::KeyFromUTFToCodepage('a', 1252), 'a');
-  EXPECT_TRUE(g_lines.empty()) << "a code page with a table needs no machine conversion";
+  EXPECT_TRUE(records.empty()) << "a code page with a table needs no machine conversion";
 }
 
 // Case, accents and expansion of 8-bit text answer the same with tables
@@ -260,19 +251,19 @@ TEST_F(CodePageTest, ByteRulesWithTablesLoaded) {
   LoadShippedTables();
   DString s("\xD1\x61\x6E\x64\xFA\x2D\x6F\x27\x48");
   EXPECT_TRUE(TCodePageHelper::SimplifyText(s, 1252, false));
-  EXPECT_EQ(Hex(s.c_str()), "4E 61 6E 64 75 20 6F 20 48");
+  EXPECT_EQ(HexOf(s.c_str()), "4E 61 6E 64 75 20 6F 20 48");
   DString t("\xD1\x61\x6E\x64\xFA\x2D\x6F\x27\x48");
   EXPECT_TRUE(TCodePageHelper::SimplifyText(t, 1252, true));
-  EXPECT_EQ(Hex(t.c_str()), "4E 61 6E 64 75 2D 6F 27 48");
+  EXPECT_EQ(HexOf(t.c_str()), "4E 61 6E 64 75 2D 6F 27 48");
   DString turkish("\xDD\x53\x54\x41\x4E\x42\x55\x4C");
   TCodePageHelper::ToLower(turkish, 1254, true, true);
-  EXPECT_EQ(Hex(turkish.c_str()), "FD 73 74 61 6E 62 75 6C");
+  EXPECT_EQ(HexOf(turkish.c_str()), "FD 73 74 61 6E 62 75 6C");
   DString keep("ABC");
   TCodePageHelper::ToLower(keep, 1252, false, true);
   EXPECT_EQ(std::string(keep.c_str()), "Abc");
   DString on("on");
   EXPECT_TRUE(TCodePageHelper::ExpandText(on, 1252));
-  EXPECT_EQ(Hex(on.c_str()), "6F 6E 9C F8 F1");
+  EXPECT_EQ(HexOf(on.c_str()), "6F 6E 9C F8 F1");
   EXPECT_EQ(TCodePageHelper::ToUpper(static_cast<unsigned char>('q'), 1255, false), 'Q');
   EXPECT_EQ(TCodePageHelper::SimplifyText(static_cast<unsigned char>(0xEA), 1255, false), 0xEB);
 }
@@ -293,12 +284,12 @@ TEST_F(CodePageTest, FiveBlockTableShapesOnlyForDisplay) {
       {"a\xC8", "0061 FE8F"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Units(Decode(1256, c.bytes, true)), c.display) << Hex(c.bytes);
+    EXPECT_EQ(UnitsOf(Decode(1256, c.bytes, true)), c.display) << HexOf(c.bytes);
     // Stored text keeps its letters, and converts back to the same bytes.
     const std::u16string plain = Decode(1256, c.bytes);
-    for (char16_t u : plain) EXPECT_TRUE(u < 0xFB50) << Hex(c.bytes);
-    EXPECT_EQ(Hex(Encode(1256, plain)), Hex(c.bytes));
-    EXPECT_EQ(Hex(Encode(1256, Decode(1256, c.bytes, true))), Hex(c.bytes)) << "forms convert to their letters";
+    for (char16_t u : plain) EXPECT_TRUE(u < 0xFB50) << HexOf(c.bytes);
+    EXPECT_EQ(HexOf(Encode(1256, plain)), HexOf(c.bytes));
+    EXPECT_EQ(HexOf(Encode(1256, Decode(1256, c.bytes, true))), HexOf(c.bytes)) << "forms convert to their letters";
   }
   using A = TCodePageHelper::TCodePageHelper1256;
   EXPECT_EQ(A::char8_to_UTF16(0xC8, A::eCharacter), 0x0628);
@@ -308,7 +299,7 @@ TEST_F(CodePageTest, FiveBlockTableShapesOnlyForDisplay) {
   EXPECT_EQ(A::char8_to_UTF16(0xC9, A::eMedial), 0xFE93) << "teh marbuta";
   char16_t shaped[4];
   EXPECT_EQ(A::char8_to_UTF16("\xC8\xC8\xC8", 3, shaped, 4), 3);
-  EXPECT_EQ(Units(std::u16string(shaped)), "FE91 FE92 FE90");
+  EXPECT_EQ(UnitsOf(std::u16string(shaped)), "FE91 FE92 FE90");
 }
 
 TEST_F(CodePageTest, Utf8DisplayShaping) {
@@ -322,12 +313,12 @@ TEST_F(CodePageTest, Utf8DisplayShaping) {
       {"\xEF\xBA\x92", "FE8F"},
       {"x\xD8\xA7\xD8\xA8", "0078 FE8D FE8F"},        // alef, beh
   };
-  for (const auto& c : cases) EXPECT_EQ(Units(Decode(65001, c.utf8, true)), c.display) << Hex(c.utf8);
+  for (const auto& c : cases) EXPECT_EQ(UnitsOf(Decode(65001, c.utf8, true)), c.display) << HexOf(c.utf8);
 
   // Without the instance the service still shapes for display.
   TCodePageHelper::DeleteGlobals();
   EXPECT_EQ(TCodePageHelper::Instance(), nullptr);
-  EXPECT_EQ(Units(Decode(65001, "\xD8\xA8\xD8\xA8", true)), "FE91 FE90");
+  EXPECT_EQ(UnitsOf(Decode(65001, "\xD8\xA8\xD8\xA8", true)), "FE91 FE90");
   TCodePageHelper::CreateGlobals();
 }
 
@@ -343,7 +334,7 @@ TEST_F(CodePageTest, ArabicNamesSurviveUtf16) {
   };
   for (const char* name : names) {
     const std::u16string wide = Decode(65001, name);
-    EXPECT_EQ(Hex(Encode(65001, wide)), Hex(name));
+    EXPECT_EQ(HexOf(Encode(65001, wide)), HexOf(name));
     DString viaString;
     viaString.Lee_Unicode(DUString(name), -1);
     EXPECT_STREQ(viaString.c_str(), name);
@@ -419,17 +410,17 @@ TEST_F(CodePageTest, RoundTripsThroughTables) {
 TEST_F(CodePageTest, RoundTripsThroughTheMachineConversion) {
   CheckRoundTrips("iconv");
   // Each use of the machine's conversion towards 8-bit text is logged.
-  ASSERT_FALSE(g_lines.empty());
-  EXPECT_EQ(g_lines.front(), kNotFound);
-  EXPECT_EQ(g_codes.front(), 91001);
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.front().text, kNotFound);
+  EXPECT_EQ(records.front().code, 91001);
 }
 
 TEST_F(CodePageTest, Utf8CodecEdges) {
   const char bytes[] = "\x41\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";
-  EXPECT_EQ(Units(Decode(65001, bytes)), "0041 00E9 20AC D83D DE00");
+  EXPECT_EQ(UnitsOf(Decode(65001, bytes)), "0041 00E9 20AC D83D DE00");
   EXPECT_EQ(Encode(65001, Decode(65001, bytes)), bytes);
-  EXPECT_EQ(Hex(Encode(65001, u"A\xD83D" "B")), "41 3F 42");  // a broken pair
-  EXPECT_TRUE(g_lines.empty()) << "UTF-8 never needs the machine conversion";
+  EXPECT_EQ(HexOf(Encode(65001, u"A\xD83D" "B")), "41 3F 42");  // a broken pair
+  EXPECT_TRUE(records.empty()) << "UTF-8 never needs the machine conversion";
 }
 
 TEST_F(CodePageTest, MachineConversionLayer) {
@@ -437,10 +428,10 @@ TEST_F(CodePageTest, MachineConversionLayer) {
   // Bytes 1252 leaves undefined still come back as themselves.
   char16_t wide[8] = {};
   EXPECT_EQ(TCodePageHelper::char8_to_UTF16_win32(1252, "\x81\x8D\x80", 3, wide, 8), 3);
-  EXPECT_EQ(Units(std::u16string(wide)), "0081 008D 20AC");
+  EXPECT_EQ(UnitsOf(std::u16string(wide)), "0081 008D 20AC");
   char narrow[8] = {};
   EXPECT_EQ(TCodePageHelper::UTF16_to_char8_win32(1252, wide, 3, narrow, 7), 3);
-  EXPECT_EQ(Hex(narrow), "81 8D 80");
+  EXPECT_EQ(HexOf(narrow), "81 8D 80");
   // n = -1 converts and counts the terminator; 0 and 1 are the ANSI code page.
   EXPECT_EQ(TCodePageHelper::char8_to_UTF16_win32(0, "\xE9", -1, wide, 8), 2);
   EXPECT_EQ(wide[0], 0xE9);
@@ -458,15 +449,15 @@ TEST_F(CodePageTest, MachineConversionLayer) {
   EXPECT_EQ(exact[2], 9);
   // Malformed UTF-8 and unknown code pages.
   EXPECT_EQ(TCodePageHelper::char8_to_UTF16_win32(65001, "a\xC3(", 3, wide, 8), 3);
-  EXPECT_EQ(Units(std::u16string(wide)), "0061 FFFD 0028");
+  EXPECT_EQ(UnitsOf(std::u16string(wide)), "0061 FFFD 0028");
   EXPECT_EQ(TCodePageHelper::UTF16_to_char8_win32(65001, u"\xDC00", 1, narrow, 7), 3);
-  EXPECT_EQ(Hex(narrow), "EF BF BD");
+  EXPECT_EQ(HexOf(narrow), "EF BF BD");
   EXPECT_EQ(TCodePageHelper::char8_to_UTF16_win32(4242, "a", 1, wide, 8), 0);
   EXPECT_FALSE(platform::IsCodePageKnown(4242));
   // There the direct layer answers, and says so in the log.
-  g_lines.clear();
-  EXPECT_EQ(Hex(Encode(4242, u"a\u00E9")), "61 E9");
-  EXPECT_EQ(g_lines.size(), 2u) << "once for the size, once for the text";
+  records.clear();
+  EXPECT_EQ(HexOf(Encode(4242, u"a\u00E9")), "61 E9");
+  EXPECT_EQ(records.size(), 2u) << "once for the size, once for the text";
 }
 
 TEST(CodePageNames, NamesAndNumbers) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Units(const DUString& s) {
+std::string DUnits(const DUString& s) {
   std::string out;
   char buf[8];
   for (int i = 0; i < s.strlen(); ++i) {
@@ -38,9 +38,9 @@ TEST(DUString, ConstructionReservesButNeverCuts) {
   EXPECT_EQ(c.strlen(), 0);
   // Decoding is plain UTF-8: Arabic letters are not shaped here.
   DUString arabic("\xD8\xA8\xD8\xA8");
-  EXPECT_EQ(Units(arabic), "0628 0628");
+  EXPECT_EQ(DUnits(arabic), "0628 0628");
   DUString broken("a\xC3(");
-  EXPECT_EQ(Units(broken), "0061 FFFD 0028");
+  EXPECT_EQ(DUnits(broken), "0061 FFFD 0028");
   EXPECT_STREQ(static_cast<DString>(DUString("\xC3\xA9t\xC3\xA9")).c_str(), "\xC3\xA9t\xC3\xA9");
   const UnicodeString vcl = DUString("x\xE2\x82\xAC");
   EXPECT_EQ(vcl, UnicodeString(u"x\u20AC"));
@@ -114,7 +114,7 @@ TEST(DUString, Searching) {
   EXPECT_GE(g_breaks, 2);
   SetTextDebugBreakHook(old);
 
-  EXPECT_EQ(Units(DUString(u"abcd").SubString(1, 2)), "0062 0063");
+  EXPECT_EQ(DUnits(DUString(u"abcd").SubString(1, 2)), "0062 0063");
   EXPECT_EQ(DUString(u"abcd").SubString(2, 4).strlen(), 0) << "past the end";
   EXPECT_EQ(DUString(u"abcd").SubString(2, 1).strlen(), 0);
 }
@@ -166,22 +166,22 @@ TEST(DUString, RightToLeft) {
   for (const auto& f : frases) {
     DUString s(f.in);
     s.ReverseFrase();
-    EXPECT_EQ(Units(s), f.out) << Units(DUString(f.in));
+    EXPECT_EQ(DUnits(s), f.out) << DUnits(DUString(f.in));
     DUString r(f.in);
     r.ReverseFrase(0, -1);
-    EXPECT_EQ(Units(r), f.out) << "as a range";
+    EXPECT_EQ(DUnits(r), f.out) << "as a range";
   }
   // A range that starts with a right-to-left letter keeps it in place.
   DUString part(u"xx\u05D0ab");
   part.ReverseFrase(2, 4);
-  EXPECT_EQ(Units(part), "0078 0078 0061 0062 05D0");
+  EXPECT_EQ(DUnits(part), "0078 0078 0061 0062 05D0");
 
   DUString h(u"x \u05D0\u05D1 y");
   h.HebrewizeTextWhenLeftToRight();
-  EXPECT_EQ(Units(h), "0078 0020 0020 05D1 05D0 0079");
+  EXPECT_EQ(DUnits(h), "0078 0020 0020 05D1 05D0 0079");
   DUString tail(u"a\u05D0\u05D1");
   tail.HebrewizeTextWhenLeftToRight();
-  EXPECT_EQ(Units(tail), "0061 05D1 05D0");
+  EXPECT_EQ(DUnits(tail), "0061 05D1 05D0");
 
   DUString rev(u"abcd");
   rev.Reverse(1, 99);

@@ -6,36 +6,12 @@
 
 #include "foundation/text/stringerr.h"
 #include "foundation/text/textlog.h"
+#include "tests/foundation/text/text_log_capture.h"
 
 namespace {
 
-struct Record {
-  TextLogRoute route;
-  int code;
-  std::string text;
-  int flags;
-};
-
-std::vector<Record>* g_records = nullptr;
-
-void Capture(TextLogRoute route, int code, const char* text, int flags) {
-  if (g_records) g_records->push_back({route, code, text, flags});
-}
-
 // Keeps every report of the carriers instead of letting it reach standard error.
-class StringErrTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    g_records = &records;
-    previous = SetTextLogSink(&Capture);
-  }
-  void TearDown() override {
-    SetTextLogSink(previous);
-    g_records = nullptr;
-  }
-  std::vector<Record> records;
-  TextLogSink previous = nullptr;
-};
+class StringErrTest : public TextLogCapture {};
 
 TEST_F(StringErrTest, UnreportedMessageIsLoggedOnceAtDestruction) {
   {
@@ -71,7 +47,7 @@ TEST_F(StringErrTest, LogReportLogsEveryTimeAndSilencesDestruction) {
     EXPECT_EQ(err.reportedMode, eReported);
   }
   ASSERT_EQ(records.size(), 2u);
-  for (const Record& r : records) {
+  for (const LogRecord& r : records) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.flags, 2);
     EXPECT_EQ(r.text, "timeout");
@@ -186,7 +162,7 @@ TEST_F(StringErrTest, ALogThatThrowsDoesNotEndTheProgramFromADestructor) {
   {
     TStringErr err("unreported");
   }
-  SetTextLogSink(&Capture);
+  SetTextLogSink(&Keep);
   SUCCEED();
 }
 

@@ -11,36 +11,12 @@
 
 #include "foundation/text/textlog.h"
 #include "foundation/text/vectors.h"
+#include "tests/foundation/text/text_log_capture.h"
 
 namespace {
 
-struct LogLine {
-  TextLogRoute route;
-  int code;
-  std::string text;
-  int flags;
-};
-
-std::vector<LogLine>* g_lines = nullptr;
-
-void Capture(TextLogRoute route, int code, const char* text, int flags) {
-  if (g_lines) g_lines->push_back({route, code, text, flags});
-}
-
 // Silences the log and keeps its lines for inspection.
-class VectorTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    g_lines = &lines;
-    previous = SetTextLogSink(&Capture);
-  }
-  void TearDown() override {
-    SetTextLogSink(previous);
-    g_lines = nullptr;
-  }
-  std::vector<LogLine> lines;
-  TextLogSink previous = nullptr;
-};
+class VectorTest : public TextLogCapture {};
 
 // Runs `f`, expects a TXErrorVectoresDG with `code`.
 int ThrownCode(const std::function<void()>& f) {
@@ -92,7 +68,7 @@ TEST_F(VectorTest, GrowthFollowsStepAndDoublesNegativeStep) {
   VectorS<int> c(5, 10);  // allocated at once, no growth needed up to 5
   for (int i = 0; i < 5; ++i) c << i;
   EXPECT_EQ(c.Maxelem(), 5);
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(records.empty());
 }
 
 TEST_F(VectorTest, StepZeroRefusesGrowthWithLogLineAndCode6) {
@@ -100,10 +76,10 @@ TEST_F(VectorTest, StepZeroRefusesGrowthWithLogLineAndCode6) {
   v << 1 << 2 << 3;
   EXPECT_EQ(ThrownCode([&] { v << 4; }), 6);
   EXPECT_EQ(Values(v), (std::vector<int>{1, 2, 3}));
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].route, TextLogRoute::Log);
-  EXPECT_EQ(lines[0].flags, 1);
-  EXPECT_EQ(lines[0].text, "VDGerr:6-int-tot:3,index:1,max:3,delta:0 THREAD MAIN " +
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].route, TextLogRoute::Log);
+  EXPECT_EQ(records[0].flags, 1);
+  EXPECT_EQ(records[0].text, "VDGerr:6-int-tot:3,index:1,max:3,delta:0 THREAD MAIN " +
                                std::to_string(TextCurrentThreadId()));
 
   // After Vacia the slot array is gone but the initial capacity is allocated again.
@@ -121,8 +97,8 @@ TEST_F(VectorTest, MisuseFromAWorkerNamesItsThread) {
     EXPECT_EQ(ThrownCode([&] { v[0]; }), 7);
   });
   t.join();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].text, "VDGerr:7-int-tot:0,index:0,max:0,delta:10 THREAD " + std::to_string(tid));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].text, "VDGerr:7-int-tot:0,index:0,max:0,delta:10 THREAD " + std::to_string(tid));
 }
 
 TEST_F(VectorTest, NumMaximoReservesWithoutChangingTheCount) {
@@ -164,7 +140,7 @@ TEST_F(VectorTest, BadIndexesAreThrownOrRefusedNeverOutOfBounds) {
   for (const Case& c : cases) EXPECT_EQ(ThrownCode(c.call), c.code) << c.what;
   // Refused calls leave the vector as it was, with no stray hole.
   EXPECT_EQ(Values(v), (std::vector<int>{10, 20, 30}));
-  EXPECT_EQ(lines.size(), std::size(cases));
+  EXPECT_EQ(records.size(), std::size(cases));
 
   EXPECT_FALSE(v.Elimina(-1));
   EXPECT_FALSE(v.Elimina(3));
@@ -230,7 +206,7 @@ TEST_F(VectorTest, FlatArrayChecksIndexAndBuffer) {
   EXPECT_EQ(f.Numero(), 4);
   EXPECT_EQ(ThrownCode([&] { f[0]; }), 2);
   EXPECT_EQ(ThrownCode([] { VectorIBase::Verifica_Ptr(nullptr, 4, 10); }), 15);
-  EXPECT_EQ(lines.back().text.rfind("VDGerr:15--tot:4,index:10,max:-1,delta:-1 ", 0), 0u);
+  EXPECT_EQ(records.back().text.rfind("VDGerr:15--tot:4,index:10,max:-1,delta:-1 ", 0), 0u);
 }
 
 // ---------------------------------------------------------------- holes
