@@ -29,6 +29,7 @@
 #include "foundation/files/fichero_qor_datos.h"
 #include "foundation/files/fichero_qor_zip.h"
 #include "foundation/files/nom_fitx.h"
+#include "foundation/maths/angles.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/stringerr.h"
@@ -155,7 +156,7 @@ bool Unidades_Del_Lector(PJ_CONTEXT* ctx, PJ* crs, PJ* geod, bool proyectado) {
     }
     return true;
   };
-  return unidad(geod, M_PI / 180) && (!proyectado || unidad(crs, 1.0));
+  return unidad(geod, kGradARad) && (!proyectado || unidad(crs, 1.0));
 }
 
 bool Elipsoide_Del_Sistema(PJ_CONTEXT* ctx, PJ* crs, TElipsoide& out) {
@@ -184,7 +185,7 @@ bool Puntos_De_Uso(PJ_CONTEXT* ctx, PJ* crs, double lon[2], double lat[2]) {
 }
 
 double Metros(double dlon, double dlat, double lat) {
-  return kMetrosPorGrado * std::hypot(dlon * std::cos(lat * M_PI / 180), dlat);
+  return kMetrosPorGrado * std::hypot(dlon * std::cos(lat * kGradARad), dlat);
 }
 
 class Generador {
