@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ++data;
   --size;
   const std::string out = fuzz_files::Path("out");
-  std::vector<char> dest(kCap);
+  // One scratch block for the process: clearing a fresh one each run
+  // costs more than the readers.
+  static std::vector<char> dest(kCap);
   if (!bz2) {
     const std::string in = fuzz_files::Write("in.gz", data, size);
     if (Desen_GZ(TStringNomFitx(in.c_str()), TStringNomFitx(out.c_str()))) RoundTripZlib(Slurp(out));

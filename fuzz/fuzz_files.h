@@ -42,7 +42,16 @@ inline std::string Path(const char* name) { return Folder() + "/" + name; }
 inline std::string Write(const char* name, const uint8_t* data, size_t size) {
   const std::string path = Path(name);
   FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) std::abort();
+  if (!f) {
+    // Something outside may clean the temporary folder: make it again.
+    std::error_code ec;
+    std::filesystem::create_directories(Folder(), ec);
+    f = std::fopen(path.c_str(), "wb");
+  }
+  if (!f) {
+    std::perror(path.c_str());
+    std::abort();
+  }
   if (size && std::fwrite(data, 1, size, f) != size) std::abort();
   if (std::fclose(f) != 0) std::abort();
   return path;
