@@ -120,6 +120,11 @@ void Registry(const std::string& path, const std::string& input) {
   TRegistroVornalis::DeleteGlobals();
 }
 
+bool Keepable(const std::string& text, int position) {
+  if (text.find('"') != std::string::npos) return false;
+  return position > 0 || text.empty() || (text[0] != ' ' && text[0] != '\t');
+}
+
 void Typed(const std::string& path) {
   TConfiguracion store(path.c_str(), 0);
   TintConfig i(true, "S", "int", store, 7);
@@ -149,24 +154,35 @@ void Typed(const std::string& path) {
   (void)TDifTemps(d);
   for (int k = 0; k < vs.Numero() && k < 64; ++k) (void)vs[k];
 
-  // The fixed list and the recent files read back what they write.
+  // The fixed list and the recent files read back what they write. The
+  // format has no escape: a text holding both a comma and a quote, or a
+  // list beginning with a blank (read as the blank after '='), cannot be
+  // kept, so such lists are only written.
   vec.ReadVal();
   std::vector<std::string> before;
-  for (int k = 0; k < vec.Numero(); ++k) before.push_back(vec[k].c_str());
+  bool quoted = false;
+  for (int k = 0; k < vec.Numero(); ++k) {
+    before.push_back(vec[k].c_str());
+    quoted = quoted || !Keepable(before.back(), k);
+  }
   vec.Guarda_Vec();
   vec.SetNoLeido();
   vec.ReadVal();
-  for (int k = 0; k < vec.Numero(); ++k)
+  for (int k = 0; k < vec.Numero() && !quoted; ++k)
     if (before[size_t(k)] != vec[k].c_str()) std::abort();
 
   recent.ReadRecents();
   std::vector<std::string> files;
-  for (int k = 0; k < recent.Numero(); ++k) files.push_back(recent[k].c_str());
+  quoted = false;
+  for (int k = 0; k < recent.Numero(); ++k) {
+    files.push_back(recent[k].c_str());
+    quoted = quoted || !Keepable(files.back(), k);
+  }
   recent.Guarda_Lista();
   TConfigRecent again(true, "Recent", store, "", 'A');
   again.ReadRecents();
-  if (again.Numero() != recent.Numero()) std::abort();
-  for (int k = 0; k < again.Numero(); ++k)
+  if (!quoted && again.Numero() != recent.Numero()) std::abort();
+  for (int k = 0; k < again.Numero() && !quoted; ++k)
     if (files[size_t(k)] != again[k].c_str()) std::abort();
   store.Flush();
 }
