@@ -1,7 +1,9 @@
 // Fuzz target of the multiple-file container reader: the header and index
 // read from memory, every member's record checked against the index and
 // its bytes read; what was read is packed again by the writer and must read
-// back with the same members, sizes and bytes.
+// back with the same members, sizes and bytes. A container that opens is
+// also listed and its members read through the stream class
+// ("c.btrk!/member"), which must give the bytes the index gives.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "foundation/files/fichero_qor_datos.h"
 #include "foundation/files/multiple_files.h"
 #include "foundation/text/stringerr.h"
+#include "foundation/text/vectors.h"
 #include "fuzz_files.h"
 
 namespace {
@@ -50,6 +53,40 @@ std::vector<Member> ReadMembers(Reader& r, TFicheroQOR& f) {
   return out;
 }
 
+// The members listed by the process-wide manager, each read whole through
+// the stream class and compared with what the reader finds for it.
+void ThroughStreams(Reader& r, TFicheroQOR& in, const uint8_t* data, size_t size) {
+  const std::string path = fuzz_files::Write("c.btrk", data, size);
+  StartMultipeFiles();
+  VectorS<TStringNomFitx> list(10, 10);
+  if (TFicheroQOR::GetMultipleFileList(TStringNomFitx(path.c_str()), list)) {
+    for (int i = 0; i < list.Numero() && i < 64; ++i) {
+      const std::string member = list[i].SubFile();
+      int64_t start = 0, length = 0;
+      bool enciphered = false;
+      TStringErr_i err;
+      const bool found = r.Calcula_Offsets(&in, DString(member.c_str()), start, length, enciphered, &err);
+      TFicheroQOR f;
+      if (!f.Abre(TStringNomFitx((path + "!/" + member).c_str()), FQ_READ | FQ_BINARY, &err)) {
+        if (found || err.IsEmpty()) std::abort();
+        continue;
+      }
+      if (!found || f.FileSize64() != length) std::abort();
+      std::string viaStream(static_cast<size_t>(length), '\0'), viaIndex = viaStream;
+      int32_t got = 0;
+      if (length > 0 && (!f.LeeTokenBin(viaStream.data(), int32_t(length), nullptr, 0, &got) ||
+                         !in.Posicionate64(start) || !in.LeeTokenBin(viaIndex.data(), int32_t(length), nullptr, 0, &got) ||
+                         viaStream != viaIndex))
+        std::abort();
+      // Nothing past the member's end.
+      char extra = 0;
+      if (f.LeeTokenBin(&extra, 1, nullptr, 0, &got) && got > 0) std::abort();
+      f.Cierra();
+    }
+  }
+  CloseMultipleFiles();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -63,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::vector<Member> members = ReadMembers(r, in);
+  ThroughStreams(r, in, data, size);
 
   TFicheroQORdatos out(FQ_WRITE | FQ_BINARY, 4096);
   TArchivoMultipleWrite w;
