@@ -25,26 +25,22 @@ std::string Slurp(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void RoundTripZlib(const std::string& plain) {
+// Packs plain with the writer and requires the reader to give it back.
+template <class Size, class Pack, class Unpack>
+void RoundTrip(const std::string& plain, Pack pack, Unpack unpack) {
   if (plain.size() > size_t(kCap)) return;
   int packed = 0;
-  uint8_t* z = Enzipa_MEM_MEM(plain.data(), int(plain.size()), packed);
+  uint8_t* z = pack(plain.data(), int(plain.size()), packed);
   if (!z) std::abort();
   std::vector<char> back(plain.size() + 1);
-  int n = int(plain.size());
-  if (!Desenzipa_MEM_MEM(z, packed, back.data(), n) || std::string(back.data(), size_t(n)) != plain) std::abort();
+  Size n = Size(plain.size());
+  if (!unpack(z, packed, back.data(), n) || std::string(back.data(), size_t(n)) != plain) std::abort();
   delete[] z;
 }
 
+void RoundTripZlib(const std::string& plain) { RoundTrip<int>(plain, Enzipa_MEM_MEM, Desenzipa_MEM_MEM); }
 void RoundTripBz2(const std::string& plain) {
-  if (plain.size() > size_t(kCap)) return;
-  int packed = 0;
-  uint8_t* z = Enzipa_MEM_MEM_BZ2(plain.data(), int(plain.size()), packed);
-  if (!z) std::abort();
-  std::vector<char> back(plain.size() + 1);
-  unsigned n = unsigned(plain.size());
-  if (!Desenzipa_MEM_MEM_BZ2(z, packed, back.data(), n) || std::string(back.data(), n) != plain) std::abort();
-  delete[] z;
+  RoundTrip<unsigned>(plain, Enzipa_MEM_MEM_BZ2, Desenzipa_MEM_MEM_BZ2);
 }
 
 }  // namespace

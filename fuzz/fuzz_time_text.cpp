@@ -58,16 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (Lee_Temps_GPX(s, t)) StableGpx(t);
   TTemps iso;
   if (iso.Lee_ISO8601(s)) StableGpx(iso);
-  TTemps a;
-  if (a.Lee_Fecha_aaaa_mm_dd(s)) DayMonth(a);
+  using Reader = bool (TTemps::*)(const char*);
+  for (Reader read : {&TTemps::Lee_Fecha_aaaa_mm_dd, &TTemps::Lee_Fecha_aaaammdd, &TTemps::Lee_Fecha_aaaammddhhmmss,
+                      &TTemps::Lee_Fecha_dd_mm_aaaa}) {
+    TTemps date;
+    if ((date.*read)(s)) DayMonth(date);
+  }
   TTemps b;
   if (b.Lee_Fecha_aaaa_mm_dd_hora(s)) DayMonth(b);
-  TTemps c;
-  if (c.Lee_Fecha_aaaammdd(s)) DayMonth(c);
-  TTemps d;
-  if (d.Lee_Fecha_aaaammddhhmmss(s)) DayMonth(d);
-  TTemps e;
-  if (e.Lee_Fecha_dd_mm_aaaa(s)) DayMonth(e);
   TTemps other;
   (void)other.Lee_Hora(s);
   (void)other.Lee_Fecha_mm_aa(s);
