@@ -1,7 +1,8 @@
 // Fuzz target of the tar reader (plain or gzip-compressed): list, test,
-// read the first member into memory and unpack everything into a private
-// folder. A listed member must read with its listed size, and unpacking
-// must write nothing outside its folder.
+// read the first member into memory, unpack everything into a private
+// folder (with and without folders) and one member into a file. A listed
+// member must read with its listed size, and unpacking must write nothing
+// outside its folder.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,11 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DString err;
   VectorS<TStringNomFitx> written(10, 10);
   if (!Desen_TAR_Monitor(tar, dest, err, nullptr, &written) && err.IsEmpty()) std::abort();
-  // Nothing lands beside the destination.
-  for (const auto& e : fs::directory_iterator(base))
-    if (e.path().filename() != "dest") std::abort();
   for (int i = 0; i < written.Numero(); ++i)
     if (std::string(written[i].c_str()).rfind(dest.c_str(), 0) != 0) std::abort();
+  // Flat unpacking, and one member into a named file.
+  fs::create_directories(base / "flat");
+  (void)Desen_TAR_GZ(tar, (base / "flat").c_str(), nullptr);
+  if (listed && names.Numero() > 0) {
+    TStringNomFitx want(names[names.Numero() - 1].c_str()), out((base / "one").c_str());
+    (void)Desen_TAR(tar, want, out);
+  }
+  // Nothing lands beside the destinations.
+  for (const auto& e : fs::directory_iterator(base)) {
+    const std::string name = e.path().filename();
+    if (name != "dest" && name != "flat" && name != "one") std::abort();
+  }
   fs::remove_all(base);
   return 0;
 }

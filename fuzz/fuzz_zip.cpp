@@ -50,11 +50,13 @@ bool ReadStream(const std::string& path, std::string& out) {
     }
     if (int64_t(out.size()) > size) break;
   }
-  // Back to the start: the same first bytes again.
-  if (ok && size > 0 && f.Posicionate64(0)) {
-    char first = 0;
+  // Forwards to the middle (straight from the archive for a stored
+  // member), then back to the start: the same bytes again.
+  for (int64_t at : {size / 2, int64_t(0)}) {
+    if (!ok || size == 0 || !f.Posicionate64(at)) continue;
+    char c = 0;
     int32_t got = 0;
-    if (f.LeeTokenBin(&first, 1, nullptr, 0, &got) && first != out[0]) std::abort();
+    if (f.LeeTokenBin(&c, 1, nullptr, 0, &got) && c != out[size_t(at)]) std::abort();
   }
   f.Cierra();
   return ok;
