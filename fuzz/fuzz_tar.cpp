@@ -25,8 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < sizes.Numero(); ++i)
     if (sizes[i] < 0) std::abort();
 
-  // The first file member is the first one its name finds.
-  if (listed && names.Numero() > 0 && sizes[0] < (1 << 20) && !std::strchr(names[0].c_str(), '\\')) {
+  // The first member, when a plain file stored under the name listed, is
+  // the first one its name finds (the listing turns back-slashes round).
+  const bool firstIsFile = size >= 512 && (data[156] == 0 || data[156] == '0');
+  const std::string raw(reinterpret_cast<const char*>(data), firstIsFile ? strnlen(reinterpret_cast<const char*>(data), 100) : 0);
+  if (listed && names.Numero() > 0 && sizes[0] < (1 << 20) && firstIsFile && raw == names[0].c_str()) {
     std::string name = names[0].c_str();
     const size_t slash = name.find('/');
     if (slash != std::string::npos && slash != 0) name = name.substr(slash + 1);
