@@ -460,7 +460,8 @@ int ExecListaZip(const TStringNomFitx& zip, void* context, TExecListaZipFunc cal
   while (rc == UNZ_OK) {
     std::string name;
     unz_file_info64 info;
-    if (!InfoActual(g.uf, name, info)) return 0;
+    // The calls already made are counted, whatever follows.
+    if (!InfoActual(g.uf, name, info)) break;
     if (!EsCarpeta(name) && info.uncompressed_size < 1000000) {
       const int64_t size = static_cast<int64_t>(info.uncompressed_size);
       if (LeeActual(g.uf, data, size) && int64_t(data.size()) == size) {

@@ -234,6 +234,23 @@ TEST_F(ZipTest, WalksSmallMembersAndSearchesText) {
   EXPECT_FALSE(Smell_StrInZIP(z, "gpx", "Summit"));
 }
 
+TEST_F(ZipTest, WalkCountsTheCallsMadeBeforeABrokenEntry) {
+  ASSERT_TRUE(MakeZip(zip, {{"a.txt", "alpha"}, {"b.txt", "beta"}}));
+  Bytes bytes = ReadFile(zip);
+  // The last directory entry's name runs past the end of the file.
+  const std::string all(bytes.begin(), bytes.end());
+  const size_t entry = all.rfind("PK\x01\x02");
+  ASSERT_NE(entry, std::string::npos);
+  bytes[entry + 28] = 0xFF;
+  bytes[entry + 29] = 0xFF;
+  WriteFile(zip, bytes);
+  int seen = 0;
+  const int calls = ExecListaZip(TStringNomFitx(zip.c_str()), &seen,
+                                 [](void* ctx, const char*, const char*, int, const uint8_t*) { ++*static_cast<int*>(ctx); });
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(calls, seen);
+}
+
 TEST_F(ZipTest, MemberIntoMemory) {
   ASSERT_TRUE(MakeZip(zip, {{"Dir/Data.bin", "payload"}, {"empty.bin", ""}}));
   int size = -1;
