@@ -9,11 +9,11 @@
 #include <string>
 
 #include "foundation/text/codepage.h"
-#include "fuzz_files.h"
+#include "fuzz_scratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1 << 14)) return 0;
-  const std::string path = fuzz_files::Write("codepage1252.dat", data, size);
+  const std::string path = fuzz::ScratchFile("codepage1252.dat", data, size);
   TCodePageVorna t;
   std::memset(&t, 0x5A, sizeof t);
   TCodePageVorna before = t;

@@ -14,7 +14,7 @@
 
 #include "foundation/files/tar_archive.h"
 #include "foundation/files/zip_archive.h"
-#include "fuzz_files.h"
+#include "fuzz_scratch.h"
 
 namespace {
 
@@ -50,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool bz2 = data[0] & 1;
   ++data;
   --size;
-  const std::string out = fuzz_files::Path("out");
+  const std::string out = fuzz::ScratchPath("out");
   // One scratch block for the process: clearing a fresh one each run
   // costs more than the readers.
   static std::vector<char> dest(kCap);
   if (!bz2) {
-    const std::string in = fuzz_files::Write("in.gz", data, size);
+    const std::string in = fuzz::ScratchFile("in.gz", data, size);
     if (Desen_GZ(TStringNomFitx(in.c_str()), TStringNomFitx(out.c_str()))) RoundTripZlib(Slurp(out));
     int n = kCap;
     if (Desenzipa_MEM_MEM(data, int(size), dest.data(), n)) {
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       RoundTripZlib(std::string(dest.data(), size_t(n)));
     }
   } else {
-    const std::string in = fuzz_files::Write("in.bz2", data, size);
+    const std::string in = fuzz::ScratchFile("in.bz2", data, size);
     if (Desen_BZ2(TStringNomFitx(in.c_str()), TStringNomFitx(out.c_str()))) RoundTripBz2(Slurp(out));
     unsigned n = kCap;
     if (Desenzipa_MEM_MEM_BZ2(data, int(size), dest.data(), n)) {

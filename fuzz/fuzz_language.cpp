@@ -13,7 +13,7 @@
 
 #include "foundation/runtime/language/idioma.h"
 #include "foundation/text/dustring.h"
-#include "fuzz_files.h"
+#include "fuzz_scratch.h"
 
 namespace {
 
@@ -45,20 +45,20 @@ void Same(const Def& a, const Def& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string home = [] {
-    setenv("XDG_DATA_HOME", fuzz_files::Folder().c_str(), 1);
-    return fuzz_files::Folder();
+    setenv("XDG_DATA_HOME", fuzz::ScratchFolder().c_str(), 1);
+    return fuzz::ScratchFolder();
   }();
   if (size == 0 || size > (1 << 18)) return 0;
   const bool cache = data[0] & 1;
   const int language = (data[0] >> 1) & 3;
-  const std::string def = fuzz_files::Path("idioma.def");
+  const std::string def = fuzz::ScratchPath("idioma.def");
   const std::string fst = TIdiomaDef::PathCache().c_str();
   std::remove(def.c_str());
   std::remove(fst.c_str());
   DUString::default_codepage = 65001;
 
   if (!cache) {
-    fuzz_files::Write("idioma.def", data + 1, size - 1);
+    fuzz::ScratchFile("idioma.def", data + 1, size - 1);
     Def a(def, language);
     DString err;
     if (!a.Lee(err, true)) {

@@ -15,7 +15,7 @@
 #include "foundation/files/multiple_files.h"
 #include "foundation/text/stringerr.h"
 #include "foundation/text/vectors.h"
-#include "fuzz_files.h"
+#include "fuzz_scratch.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ std::vector<Member> ReadMembers(Reader& r, TFicheroQOR& f) {
 // The members listed by the process-wide manager, each read whole through
 // the stream class and compared with what the reader finds for it.
 void ThroughStreams(Reader& r, TFicheroQOR& in, const uint8_t* data, size_t size) {
-  const std::string path = fuzz_files::Write("c.btrk", data, size);
+  const std::string path = fuzz::ScratchFile("c.btrk", data, size);
   StartMultipeFiles();
   VectorS<TStringNomFitx> list(10, 10);
   if (TFicheroQOR::GetMultipleFileList(TStringNomFitx(path.c_str()), list)) {
@@ -90,7 +90,7 @@ void ThroughStreams(Reader& r, TFicheroQOR& in, const uint8_t* data, size_t size
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  (void)fuzz_files::Folder();  // silences the log
+  fuzz::Quiet();
   if (size > (1 << 20)) return 0;
   TFicheroQORdatos in(FQ_READ | FQ_BINARY, data, static_cast<int32_t>(size));
   Reader r;

@@ -18,7 +18,7 @@
 #include "foundation/runtime/settings/registro.h"
 #include "foundation/runtime/settings/structconfig.h"
 #include "foundation/runtime/settings/varconfig.h"
-#include "fuzz_files.h"
+#include "fuzz_scratch.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void ManagerRoundTrip(const std::string& path, bool windows, const std::string& 
 }
 
 void Registry(const std::string& path, const std::string& input) {
-  const std::string machine = fuzz_files::Path("machine.ini");
+  const std::string machine = fuzz::ScratchPath("machine.ini");
   TRegistroVornalis::SetFicheros(path.c_str(), machine.c_str());
   const char* root = "HKEY_LOCAL_MACHINE\\";
   for (const Key& k : Keys(input)) {
@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0 || size > (1 << 16)) return 0;
   const uint8_t mode = data[0];
   const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::string path = fuzz_files::Write("s.ini", data + 1, size - 1);
+  const std::string path = fuzz::ScratchFile("s.ini", data + 1, size - 1);
   switch (mode % 3) {
     case 0: ManagerRoundTrip(path, (mode & 4) != 0, input); break;
     case 1: Registry(path, input); break;

@@ -12,11 +12,11 @@
 
 #include "foundation/files/tar_archive.h"
 #include "foundation/text/vectors.h"
-#include "fuzz_files.h"
+#include "fuzz_scratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1 << 16)) return 0;
-  const std::string path = fuzz_files::Write("in.tar", data, size);
+  const std::string path = fuzz::ScratchFile("in.tar", data, size);
   const TStringNomFitx tar(path.c_str());
   VectorS<DString> names(10, 10);
   VectorS<long long> sizes(10, 10);
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   namespace fs = std::filesystem;
-  const fs::path base = fuzz_files::Path("x");
+  const fs::path base = fuzz::ScratchPath("x");
   fs::remove_all(base);
   fs::create_directories(base / "dest");
   TStringNomFitx dest((base / "dest").c_str());

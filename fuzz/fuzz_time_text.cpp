@@ -11,7 +11,7 @@
 #include "foundation/runtime/diftemps.h"
 #include "foundation/runtime/temps.h"
 #include "foundation/text/dstring.h"
-#include "fuzz_files.h"
+#include "fuzz_scratch.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void StableDuration(const TDifTemps& d) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  (void)fuzz_files::Folder();  // silences the log
+  fuzz::Quiet();
   if (size > 4096) return 0;
   const std::string text(reinterpret_cast<const char*>(data), size);
   const char* s = text.c_str();  // a NUL inside ends the text

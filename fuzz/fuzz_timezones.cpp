@@ -12,7 +12,7 @@
 #include "foundation/runtime/timezones.h"
 #include "foundation/text/stringerr.h"
 #include "foundation/text/vectors.h"
-#include "fuzz_files.h"
+#include "fuzz_scratch.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool Same(const TTimezone& a, const TTimezone& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1 << 16)) return 0;
-  const std::string path = fuzz_files::Write("timezones.dat", data, size);
+  const std::string path = fuzz::ScratchFile("timezones.dat", data, size);
   VectorS<TTimezone> list(10, 10);
   TStringErr_i err;
   if (!TTimezones::GetListFromFile(path.c_str(), list, &err) && err.IsEmpty()) std::abort();

@@ -16,7 +16,7 @@
 #include "foundation/files/zip_archive.h"
 #include "foundation/text/stringerr.h"
 #include "foundation/text/vectors.h"
-#include "fuzz_files.h"
+#include "fuzz_scratch.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = TFicheroQOR_zip::Registra();
   (void)registered;
   if (size > (1 << 16)) return 0;
-  const std::string path = fuzz_files::Write("in.zip", data, size);
+  const std::string path = fuzz::ScratchFile("in.zip", data, size);
   const TStringNomFitx zip(path.c_str());
   VectorS<DString> names(10, 10), names2(10, 10);
   VectorS<long long> sizes(10, 10);
