@@ -266,7 +266,6 @@ void VornalisStop() {
   TDirWatchers::SetCloseNotificationHook(nullptr);
   TFicheroQOR::SetCloseEvent(TFuncEvent());
   CloseMultipleFiles();
-  Set_MultipleFiles_ZipHooks(nullptr, nullptr);
   FicheroQOR_QuitaRemotos();
   TFicheroQOR::QuitaBackEnd("zip");
   TFicheroQOR::DeleteGlobals();

@@ -489,6 +489,10 @@ void CloseMultipleFiles() {
   g_manager = nullptr;
   delete g_opened;
   g_opened = nullptr;
+  // The zip hooks Start filled go too: nothing may call into the zip code
+  // after shut-down.
+  g_zipList = nullptr;
+  g_zipInflate = nullptr;
 }
 
 TOpenedTArchivoMultipleRead* GetOpenedMultipleFiles() { return g_opened; }

@@ -155,7 +155,8 @@ class TOpenedTArchivoMultipleRead {
 
 // Creates the manager and the cache when none exist. Called at start-up.
 void StartMultipeFiles();
-// Destroys the manager (unregistering it) and the cache. Called at shut-down.
+// Destroys the manager (unregistering it) and the cache, and empties the zip
+// hooks. Called at shut-down.
 void CloseMultipleFiles();
 TOpenedTArchivoMultipleRead* GetOpenedMultipleFiles();
 
