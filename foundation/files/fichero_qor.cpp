@@ -132,9 +132,7 @@ std::set<std::string> g_tempsEnUso;
 // Claims "name.$$$" for one save and returns the descriptor that holds its
 // lock, or -1 with err filled. The temporary is created anew with O_EXCL and
 // O_NOFOLLOW, so neither a planted link nor another save of the same file is
-// ever written through. A leftover of an interrupted save is dealt with
-// first, as the settings files recover theirs: it becomes the file when the
-// file is missing (it may hold the only copy), otherwise it is removed.
+// ever written through; a leftover is recovered or removed first.
 int ReservaTemporal(const std::string& target, const std::string& tmp, TStringErr* err) {
   {
     std::lock_guard<std::mutex> g(g_tempMutex);
@@ -146,7 +144,7 @@ int ReservaTemporal(const std::string& target, const std::string& tmp, TStringEr
   auto refuse = [&](const std::string& text) {
     std::lock_guard<std::mutex> g(g_tempMutex);
     g_tempsEnUso.erase(tmp);
-    ErrSet(err, text);
+    if (!text.empty()) ErrSet(err, text);
     return -1;
   };
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -156,25 +154,7 @@ int ReservaTemporal(const std::string& target, const std::string& tmp, TStringEr
       return fd;
     }
     if (errno != EEXIST) return refuse("Error creating file: " + tmp);
-    struct stat st;
-    if (::lstat(tmp.c_str(), &st) != 0) continue;  // gone meanwhile
-    if (!S_ISREG(st.st_mode)) return refuse("Refused: " + tmp + " is not a regular file.");
-    int old = ::open(tmp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (old < 0) return refuse("Error creating file: " + tmp);
-    if (::flock(old, LOCK_EX | LOCK_NB) != 0) {
-      ::close(old);
-      return refuse("File " + target + " is already being saved.");
-    }
-    struct stat tst;
-    if (::stat(target.c_str(), &tst) != 0 && errno == ENOENT) {
-      if (::rename(tmp.c_str(), target.c_str()) == 0) {
-        SyncFolder(target);
-        Informa(92005, ("TFicheroQOR: recovered " + target + " from its temporary file").c_str(), eWarnWarning);
-      }
-    } else {
-      ::unlink(tmp.c_str());
-    }
-    ::close(old);
+    if (!TFicheroQOR::Recupera_Temporal(TStringNomFitx(target.c_str()), err)) return refuse("");
   }
   return refuse("Error creating file: " + tmp);
 }
@@ -200,6 +180,41 @@ bool CopyLocal(const TStringNomFitx& src, const TStringNomFitx& dst) {
 }
 
 }  // namespace
+
+// A leftover "name.$$$" of an interrupted save becomes the file when the
+// file is missing (it may hold the only copy) and is removed otherwise. One
+// that a save holds locked, or that is not a regular file, is left alone.
+bool TFicheroQOR::Recupera_Temporal(const TStringNomFitx& path, TStringErr* err) {
+  const std::string target = path.c_str();
+  const std::string tmp = TempName(path);
+  struct stat st;
+  if (::lstat(tmp.c_str(), &st) != 0) return true;
+  if (!S_ISREG(st.st_mode)) {
+    ErrSet(err, "Refused: " + tmp + " is not a regular file.");
+    return false;
+  }
+  const int old = ::open(tmp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (old < 0) {
+    ErrSet(err, "Error creating file: " + tmp);
+    return false;
+  }
+  if (::flock(old, LOCK_EX | LOCK_NB) != 0) {
+    ::close(old);
+    ErrSet(err, "File " + target + " is already being saved.");
+    return false;
+  }
+  struct stat tst;
+  if (::stat(target.c_str(), &tst) != 0 && errno == ENOENT) {
+    if (::rename(tmp.c_str(), target.c_str()) == 0) {
+      SyncFolder(target);
+      Informa(92005, ("TFicheroQOR: recovered " + target + " from its temporary file").c_str(), eWarnWarning);
+    }
+  } else {
+    ::unlink(tmp.c_str());
+  }
+  ::close(old);
+  return true;
+}
 
 // ---- Life ----
 

@@ -180,6 +180,11 @@ class TFicheroQOR {
   // The system's text for an error number.
   static void GetWinErrorString(int32_t code, DString& out);
   static void DeleteGlobals();
+  // Settles a leftover "name.$$$" of an interrupted save of path: it becomes
+  // the file when the file is missing, otherwise it is removed. False, with
+  // the reason in err, when a save holds it or it is not a regular file (it
+  // is then left alone).
+  static bool Recupera_Temporal(const TStringNomFitx& path, TStringErr* err);
   static bool RegistraBackEnd(const TFicheroQOR_Registro& entry);
   static void QuitaBackEnd(const char* nombre);
   static bool TieneBackEnd(const char* nombre);

@@ -69,19 +69,8 @@ void TIniManager::Recupera(const DString& path) {
       LogC(t.c_str());
     }
   }
-  DString tmp(path);
-  tmp << ".$$$";
-  if (ExisteLocal(tmp.c_str())) {
-    if (!ExisteLocal(path.c_str())) {
-      if (::rename(tmp.c_str(), path.c_str()) == 0) {
-        DString t("TIniManager: recovered ");
-        t << path.c_str() << " from its temporary file";
-        LogC(t.c_str());
-      }
-    } else {
-      ::unlink(tmp.c_str());
-    }
-  }
+  TStringErr_i err;
+  TFicheroQOR::Recupera_Temporal(TStringNomFitx(path.c_str()), &err);
 }
 
 bool TIniManager::Abre(const char* fileName, const char* alternative) {
