@@ -31,29 +31,10 @@
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
 #include "foundation/text/textlog.h"
+#include "platform/folders.h"
 #include "tests/temp_folder.h"
 
 namespace {
-
-// Home and XDG folders of a fresh run, inside the build folder; set before
-// any folder is asked for.
-std::string PreparaHome() {
-  const std::string home = VORNALIS_TEST_HOME;
-  std::error_code ec;
-  std::filesystem::remove_all(home, ec);
-  for (const char* sub : {"", "/data", "/config", "/cache", "/runtime"})
-    std::filesystem::create_directories(home + sub, ec);
-  std::filesystem::permissions(home + "/runtime", std::filesystem::perms::owner_all, ec);
-  setenv("HOME", home.c_str(), 1);
-  setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", (home + "/runtime").c_str(), 1);
-  return home;
-}
-const std::string kHome = PreparaHome();
-
-std::string DataFolder() { return kHome + "/data/Vornalis"; }
 
 // One process-wide hook. `quien` names who installs it when the start does
 // not; such a hook must stay unset after the start as well.
@@ -163,7 +144,7 @@ TEST_F(Startup, WiresEveryHookAndStopUnwiresThem) {
 
 TEST_F(Startup, RefusesASecondStartAndAMissingProgramFolder) {
   DString err;
-  EXPECT_FALSE(VornalisStart((kHome + "/no-such-folder").c_str(), err));
+  EXPECT_FALSE(VornalisStart((platform::DataFolder() + "/no-such-folder").c_str(), err));
   EXPECT_FALSE(err.IsEmpty());
   EXPECT_FALSE(VornalisStarted());
   ExpectUnwired();
@@ -203,7 +184,7 @@ TEST_F(Startup, MissingLanguageFileIsReportedAndEnglishAnswers) {
   TempFolder programa;
   ASSERT_TRUE(programa.ok());
   // A cache of an earlier start would stand in for the missing file.
-  std::filesystem::remove(DataFolder() + "/idioma.fst");
+  std::filesystem::remove(platform::DataFolder() + "/idioma.fst");
 
   static int reportes = 0;
   reportes = 0;

@@ -17,8 +17,9 @@ TEST(Disks, FreeSpace) {
   EXPECT_TRUE(Allow_Disk_Space(TStringNomFitx(dir.path().c_str()), 1));
   // Twice what is free: other programs' writes and deletions meanwhile
   // cannot make room for it (the limit is what a 32-bit count can ask).
-  if (kb < 0x7FFFFFFFLL)
+  if (kb < 0x7FFFFFFFLL) {
     EXPECT_FALSE(Allow_Disk_Space(TStringNomFitx(dir.path().c_str()), static_cast<unsigned>(2 * kb)));
+  }
   EXPECT_FALSE(Disk_Free(TStringNomFitx(dir("missing/x").c_str()), kb));
   EXPECT_EQ(kb, 0);
   EXPECT_FALSE(Disk_Free(TStringNomFitx("FTP1:/x"), kb));
