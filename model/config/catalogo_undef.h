@@ -1,0 +1,20 @@
+// Ends a use of catalogo.def (no include guard: included after each use).
+#undef CFG_INT
+#undef CFG_BOOL
+#undef CFG_RANGE
+#undef CFG_FLOAT
+#undef CFG_STR
+#undef CFG_REGISTRY
+#undef CFG_CRYPT
+#undef CFG_COLOR
+#undef CFG_FONT
+#undef CFG_PEN
+#undef CFG_TIME
+#undef CFG_DURATION
+#undef CFG_LIST
+#undef CFG_DIR
+#undef CFG_DIRS
+#undef CFG_COORD
+#undef CFG_SORT
+#undef CFG_RECENT
+#undef CFG_RECENT_FILES
