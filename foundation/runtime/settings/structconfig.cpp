@@ -14,6 +14,24 @@ void Separa(const DString& text, std::vector<DString>& out, int max, bool keepEm
   for (int k = 0; k < parts.Numero(); ++k) out.push_back(parts[k]);
 }
 
+// An entry holding a comma is written between double quotes so that it
+// reads back as one entry; entries written before that rule read as they
+// always did.
+void AnyadeEntrada(DString& t, const DString& v) {
+  if (v.strchr(',') >= 0 && v.strchr('"') < 0) {
+    t << "\"" << v << "\"";
+  } else {
+    t << v;
+  }
+}
+
+void QuitaComillas(DString& f) {
+  if (f.strlen() >= 2 && f[0] == '"' && f.Ultimo_Caracter() == '"' && f.strchr(',') >= 0) {
+    f.SkipFirsts(1);
+    f.SkipLasts(1);
+  }
+}
+
 }  // namespace
 
 // ---- TTempsConfig ----
@@ -132,6 +150,7 @@ void TVecStringConfig::ReInit() {
 
 void TVecStringConfig::ActuVect() {
   Separa(DString(Actual()), entradas_, -1, true);
+  for (DString& e : entradas_) QuitaComillas(e);
   construido_ = true;
 }
 
@@ -145,7 +164,7 @@ void TVecStringConfig::Guarda_Vec() {
   DString t;
   for (size_t k = 0; k < entradas_.size(); ++k) {
     if (k) t << ",";
-    t << entradas_[k];
+    AnyadeEntrada(t, entradas_[k]);
   }
   TstringConfig::SetValorStr(t.c_str(), true);
   construido_ = true;  // the entries stay as they are until the next read
@@ -213,13 +232,8 @@ void TVecConfig<DString>::ReadVal() {
   Separa(text, fields, n_, false);
   if (fields.size() == 1 && fields[0] == ",") fields.clear();
   for (size_t k = 0; k < fields.size() && k < static_cast<size_t>(n_); ++k) {
-    DString& f = fields[k];
-    // A text written between quotes (it holds a comma) loses them.
-    if (f.strlen() >= 2 && f[0] == '"' && f.Ultimo_Caracter() == '"' && f.strchr(',') >= 0) {
-      f.SkipFirsts(1);
-      f.SkipLasts(1);
-    }
-    valores_[k] = f;
+    QuitaComillas(fields[k]);
+    valores_[k] = fields[k];
   }
   read_ = true;
 }
@@ -241,12 +255,7 @@ void TVecConfig<DString>::Guarda_Vec() {
   DString t;
   for (int k = 0; k < n_; ++k) {
     if (k) t << ",";
-    const DString& v = valores_[k];
-    if (v.strchr(',') >= 0 && v.strchr('"') < 0) {
-      t << "\"" << v << "\"";
-    } else {
-      t << v;
-    }
+    AnyadeEntrada(t, valores_[k]);
   }
   store_->WritePrivateProfileString2(section_, key_, t.c_str());
 }

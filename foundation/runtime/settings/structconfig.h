@@ -69,8 +69,8 @@ class TDifTempsConfig : protected TstringConfig {
   TDifTemps dif_;
 };
 
-// A list of texts stored joined with commas (no quoting: an entry holding a
-// comma reads as two after the next start).
+// A list of texts stored joined with commas; an entry holding a comma is
+// written between double quotes.
 class TVecStringConfig : protected TstringConfig {
  public:
   TVecStringConfig(bool registra, const char* section, const char* key, TConfiguracion& store, int n,

@@ -64,17 +64,24 @@ TEST_F(StructConfigTest, ListOfTexts) {
   EXPECT_STREQ(l[2].c_str(), "b");
   EXPECT_STREQ(l[7].c_str(), "");
   l.Anyade("x,y");
-  EXPECT_EQ(Stored("S", "l"), "a,,b,x,y");
-  EXPECT_EQ(l.Numero(), 4);  // held as one entry until read again
+  // An entry with a comma is quoted, so it stays one entry when read again.
+  EXPECT_EQ(Stored("S", "l"), "a,,b,\"x,y\"");
+  EXPECT_EQ(l.Numero(), 4);
+  {
+    TVecStringConfig otra(false, "S", "l", *store_, 4, "");
+    otra.SetValorStr(Stored("S", "l").c_str(), false);
+    ASSERT_EQ(otra.Numero(), 4);
+    EXPECT_STREQ(otra[3].c_str(), "x,y");
+  }
   l.AnyadeNoRepe("a");
   EXPECT_EQ(l.Numero(), 4);
   l.Elimina(0);
-  EXPECT_EQ(Stored("S", "l"), ",b,x,y");
+  EXPECT_EQ(Stored("S", "l"), ",b,\"x,y\"");
   l.Set(4, "z");
-  EXPECT_EQ(Stored("S", "l"), ",b,x,y,,z");
+  EXPECT_EQ(Stored("S", "l"), ",b,\"x,y\",,z");
   l.Set(-1, "no");
   l.Set(100, "no");
-  EXPECT_EQ(Stored("S", "l"), ",b,x,y,,z");
+  EXPECT_EQ(Stored("S", "l"), ",b,\"x,y\",,z");
   EXPECT_EQ(l.Busca_Numero("x,y"), 2);
   // Text assigned by name rebuilds the entries at their next use.
   ASSERT_TRUE(store_->SetValorStr("S", "l", "p,q", true));
