@@ -20,11 +20,10 @@
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/procid.h"
 #include "foundation/runtime/report.h"
-#include "foundation/runtime/settings/configuracion.h"
-#include "foundation/runtime/settings/varconfig.h"
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
 #include "foundation/text/textlog.h"
+#include "model/config/config.h"
 
 namespace {
 
@@ -60,36 +59,28 @@ class TIdiomaPrograma : public TIdiomaDef {
   }
 };
 
-// The settings the lower libraries read, bound to the main settings file.
-struct TAjustes {
-  TConfiguracion store{"gps.ini", 0};
-  TintConfig idioma{true, "General", "num_idioma", store, 0};
-  TintConfig datum{true, "Coordenadas", "Datum", store, 0};
-  TintConfig sistema{true, "Coordenadas", "Sistema", store, 1};
-  TintConfig gradosMinSeg{true, "Coordenadas", "Modo_Grados_Min_Seg", store, 1};
-  TintConfig precision{true, "Coordenadas", "Precision_Display", store, 0};
-  TintConfig zonaUTM{true, "Coordenadas", "Default_UTM_Zone", store, 30};
-};
-
+// The coordinate settings of the main settings object, for the lower
+// libraries.
 class TConfigCoordenadasPrograma : public TConfigCoordenadas {
  public:
-  explicit TConfigCoordenadasPrograma(TAjustes& a) : a_(a) {}
-  int Sistema() const override { return a_.sistema; }
-  int Modo_Grados_Min_Seg() const override { return a_.gradosMinSeg; }
-  int Precision_Display() const override { return a_.precision; }
-  int Default_UTM_Zone() const override { return a_.zonaUTM; }
+  explicit TConfigCoordenadasPrograma(TConfig& c) : c_(c) {}
+  int Sistema() const override { return c_.Sistema; }
+  int Modo_Grados_Min_Seg() const override { return c_.Modo_Grados_Min_Seg; }
+  int Precision_Display() const override { return c_.Precision_Display; }
+  int Default_UTM_Zone() const override { return c_.Default_UTM_Zone; }
   const char* Texto_Minutos_Fuera_De_Rango() const override {
     return Texto_Idioma("VeduzIZU", 115, TConfigCoordenadas::Texto_Minutos_Fuera_De_Rango());
   }
 
  private:
-  TAjustes& a_;
+  TConfig& c_;
 };
 
 // Everything the start made; destroyed by the stop.
 struct TArranque {
   std::unique_ptr<TRegistra> log;
-  std::unique_ptr<TAjustes> ajustes;
+  // The settings object, when the start made it (else the program's own).
+  std::unique_ptr<TConfig> config;
   std::unique_ptr<TIdiomaPrograma> idioma;
   bool idiomaCargado = false;
   std::unique_ptr<TConfigCoordenadasPrograma> coordenadas;
@@ -105,7 +96,7 @@ TArranque* g_arranque = nullptr;
 int32_t LeeEntero(const char* section, const char* key, int32_t def) {
   DString porDefecto, valor;
   porDefecto << def;
-  if (!g_arranque->ajustes->store.GetValorStr(section, key, valor, porDefecto.c_str()) || valor.IsEmpty())
+  if (!Config->GetValorStr(section, key, valor, porDefecto.c_str()) || valor.IsEmpty())
     return def;
   return valor.atoi();
 }
@@ -113,14 +104,14 @@ int32_t LeeEntero(const char* section, const char* key, int32_t def) {
 void EscribeEntero(const char* section, const char* key, int32_t value) {
   DString texto;
   texto << value;
-  TConfiguracion& store = g_arranque->ajustes->store;
+  TConfiguracion& store = *Config;
   DString actual;
   if (store.GetValorStr(section, key, actual, texto.c_str())) store.SetValorStr(section, key, texto.c_str(), true);
 }
 
 double LeeReal(const char* section, const char* key, double def) {
   DString valor;
-  if (!g_arranque->ajustes->store.GetValorStr(section, key, valor, "") || valor.IsEmpty()) return def;
+  if (!Config->GetValorStr(section, key, valor, "") || valor.IsEmpty()) return def;
   return valor.atof();
 }
 
@@ -140,7 +131,7 @@ void CargaIdioma(TArranque& a) {
   TIdiomaDef::messageHook = &MensajeIdiomaConsola;
   a.idioma = std::make_unique<TIdiomaPrograma>();
   DString err;
-  a.idiomaCargado = a.idioma->Carga(a.ajustes->idioma, err);
+  a.idiomaCargado = a.idioma->Carga(Config->num_idioma, err);
   if (!a.idiomaCargado) {
     DString t("Language texts not loaded, English texts in use: ");
     t << err;
@@ -169,7 +160,7 @@ void InstalaDatums(TArranque& a) {
   wgs84.Inv_Aplanamiento = 298.257223563;
   a.datums->Anade(wgs84, true);
   a.datums->Registra();
-  a.datums->Set_Datum_Configurado(a.ajustes->datum);
+  a.datums->Set_Datum_Configurado(Config->Datum);
   Datum_Configurado_Valido();
 }
 
@@ -217,9 +208,13 @@ bool VornalisStart(const char* programFolder, DString& error) {
   StartMultipeFiles();
   TDirWatchers::SetCloseNotificationHook(&TFicheroQOR::SetCloseEvent);
 
-  // 4. Settings, before what reads them.
-  a->ajustes = std::make_unique<TAjustes>();
-  a->ajustes->store.Init();
+  // 4. Settings, before what reads them: the program's settings object
+  // when it made one already (its command line comes first), else ours.
+  if (!Config) {
+    a->config = std::make_unique<TConfig>();
+    Config = a->config.get();
+  }
+  Config->Init();
 
   // 5. Language texts, in the language the settings name.
   CargaIdioma(*a);
@@ -231,7 +226,7 @@ bool VornalisStart(const char* programFolder, DString& error) {
   // 6. What reads settings and language texts through hooks: units,
   // coordinate settings and the datum list.
   InstalaUnidades();
-  estado.coordenadas = std::make_unique<TConfigCoordenadasPrograma>(*estado.ajustes);
+  estado.coordenadas = std::make_unique<TConfigCoordenadasPrograma>(*Config);
   Set_Config_Coordenadas(estado.coordenadas.get());
   InstalaDatums(estado);
 
@@ -258,8 +253,11 @@ void VornalisStop() {
   a.idioma.reset();
   a.idiomaCargado = false;
 
-  a.ajustes->store.Flush();
-  a.ajustes.reset();
+  Config->Flush();
+  if (a.config) {
+    a.config.reset();
+    Config = nullptr;
+  }
 
   // A watcher list may have handed its closure to the file layer: it must
   // not be called once the way in is gone.
