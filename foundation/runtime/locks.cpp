@@ -16,7 +16,12 @@
 
 namespace {
 
-uint32_t KernelThreadId() { return static_cast<uint32_t>(::syscall(SYS_gettid)); }
+// Asked once per thread: a system call on every lock was most of the cost
+// of reading settings.
+uint32_t KernelThreadId() {
+  thread_local const uint32_t id = static_cast<uint32_t>(::syscall(SYS_gettid));
+  return id;
+}
 
 }  // namespace
 

@@ -65,6 +65,8 @@ class TConfiguracion {
   bool Inicializado() const { return initialised_; }
   TIniManager* GetIniManager() const { return ini_.get(); }
   int NumElems() const { return static_cast<int>(vars_.size()); }
+  // The settings in the order they were registered; null outside the list.
+  TvarConfig* Elem(int i) const { return i >= 0 && i < NumElems() ? vars_[static_cast<size_t>(i)] : nullptr; }
 
  protected:
   bool initialised_ = false;
