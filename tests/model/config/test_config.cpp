@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -23,6 +24,7 @@ std::string LeeIni() {
 }
 
 void EscribeIni(const std::string& text) {
+  std::filesystem::create_directories(platform::DataFolder());
   std::ofstream f(RutaIni(), std::ios::binary | std::ios::trunc);
   f << text;
 }
