@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "devices/livegps/misgpss.h"
 #include "elements/datums/datums.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proylista.h"
@@ -211,6 +212,7 @@ bool VornalisStart(const char* programFolder, DString& error) {
   // 4. Settings, before what reads them: the program's settings object
   // when it made one already (its command line comes first), else ours.
   if (!Config) {
+    InstalaMisGPSsEnConfig();
     a->config = std::make_unique<TConfig>();
     Config = a->config.get();
   }
@@ -257,6 +259,7 @@ void VornalisStop() {
   if (a.config) {
     a.config.reset();
     Config = nullptr;
+    TConfig::SetMisGPSsHooks({});
   }
 
   // A watcher list may have handed its closure to the file layer: it must

@@ -31,6 +31,7 @@
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
 #include "foundation/text/textlog.h"
+#include "model/config/config.h"
 #include "platform/folders.h"
 #include "tests/temp_folder.h"
 
@@ -78,6 +79,8 @@ const Gancho kGanchos[] = {
     {"units language texts", [] { return TUnidades::Entorno().TextoIdioma != nullptr; }, nullptr},
     {"units currencies",
      [] { return TUnidades::Entorno().MonedaTexto && TUnidades::Entorno().MonedaIndice; }, nullptr},
+    {"settings object", [] { return Config != nullptr; }, nullptr},
+    {"own devices in the settings", [] { return Config != nullptr && Config->misGPSs != nullptr; }, nullptr},
     {"coordinate settings", [] { return Config_Coordenadas_Registrada() != nullptr; }, nullptr},
     {"datum provider", [] { return Datum_Provider_Registrado() != nullptr; }, nullptr},
     {"language message box", [] { return TIdiomaDef::messageHook != nullptr; }, nullptr},
