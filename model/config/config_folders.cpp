@@ -76,6 +76,16 @@ const char* PrimeraOTodas(TDirsConfig& list, bool all) {
   return list.c_str();
 }
 
+// Appends the text as a new item of the list.
+void AnyadeCarpeta(TDirsConfig& list, const char* folder) { *list.items.Anyade(-1) = folder; }
+
+// A Windows drive prefix ("E:", alone or before a separator).
+bool EmpiezaPorUnidad(const DString& text) {
+  const char letra = text[0];
+  return ((letra >= 'a' && letra <= 'z') || (letra >= 'A' && letra <= 'Z')) && text[1] == ':' &&
+         (text[2] == 0 || TStringNomFitx::EsSeparador(text[2]));
+}
+
 }  // namespace
 
 // ---- Making the default folders ----
@@ -98,7 +108,110 @@ void TConfig::Crea_Carpeta_si_Punto(TDirConfig& setting, const char* name, int b
   setting = libre.cc_str();
 }
 
-void TConfig::Crea_Carpetas(bool) {}
+void TConfig::Crea_Carpetas(bool force) {
+  // A failure part-way leaves what was stored; the next start goes on.
+  try {
+    const TStringNomFitx fuentes(dir_fonts_extended3.c_str());
+    CreaCarpetaSiNoExiste(fuentes);
+
+    DString mapasAntes;
+    if (force) {
+      mapasAntes = Directorios_Mapas.cc_str();
+      Maps4 = "";
+      Maps4.Init(true);
+      Directorios_Mapas = ".";
+      TDirsConfig* const listas[] = {&Vuelos, &Balizas, &Directorios_Rutas, &Fotos, &Perfiles};
+      for (TDirsConfig* l : listas) *l = ".";
+      Recorded_Tracks7 = ".";
+      dir_downloads = ".";
+      IconosBalizas_Tot_2 = ".";
+      Temporal2 = ".";
+      SpeedCams2 = ".";
+      Music = ".";
+      Data3 = ".";
+      dir_oru_amazon2 = ".";
+    }
+
+    Crea_Carpeta_si_Punto(Directorios_Mapas, "maps", kBaseDocumentos);
+    Crea_Carpeta_si_Punto(Vuelos, "tracks", kBaseDocumentos);
+    // Routes, photos and profiles share the waypoints folder.
+    Crea_Carpeta_si_Punto(Balizas, "waypoints", kBaseDocumentos);
+    Crea_Carpeta_si_Punto(Directorios_Rutas, "waypoints", kBaseDocumentos);
+    Crea_Carpeta_si_Punto(Fotos, "waypoints", kBaseDocumentos);
+    Crea_Carpeta_si_Punto(Perfiles, "waypoints", kBaseDocumentos);
+    Crea_Carpeta_si_Punto(Recorded_Tracks7, "tracks", kBaseDocumentos);
+    Crea_Carpeta_si_Punto(dir_downloads, "downloads", kBaseDocumentos);
+    Crea_Carpeta_si_Punto(IconosBalizas_Tot_2, "symbols", kBasePrograma);
+    Crea_Carpeta_si_Punto(Data3, dataDirName, kBaseDocumentos);
+    Data3.Init(false);
+
+    Crea_Carpeta_si_Punto(dir_oru_amazon2, dataDirName, kBaseDocumentos);
+    Crea_Carpeta_si_Punto(Temporal2, "temp", kBaseDocumentos);
+    // A temporary folder the user deleted comes back at its default place.
+    if (!ExisteCarpeta(TStringNomFitx(Temporal2.c_str()))) {
+      Temporal2 = ".";
+      Crea_Carpeta_si_Punto(Temporal2, "temp", kBaseDocumentos);
+    }
+    Crea_Carpeta_si_Punto(SpeedCams2, "Radars", kBaseDocumentos);
+    Crea_Carpeta_si_Punto(CacheWebMaps3, "temp/cache", kBaseDatos);
+
+    dirIconosPlay = "IconsPlay";
+    dirIconosPlay.Set_Path_Exe();
+    dirIconosPlay.cd("symbols", true);
+    dir3DSymbols = "3D";
+    dir3DSymbols.Set_Path_Exe();
+    dir3DSymbols.cd("symbols", true);
+
+    // An empty maps list starts from the maps folder; a forced run keeps
+    // the former one as the second maps folder, unless it is the same one
+    // (the maps in it would be listed twice).
+    Maps4.Init(false);
+    if (Maps4.items.Numero() == 0) {
+      const DString mapas(Directorios_Mapas.cc_str());
+      if (!mapas.IsEmpty()) AnyadeCarpeta(Maps4, mapas.c_str());
+      if (!mapasAntes.IsEmpty() && mapasAntes != "." && mapasAntes != mapas.c_str())
+        AnyadeCarpeta(Maps4, mapasAntes.c_str());
+      Maps4.Guarda();
+    }
+    // Map folders handed over by an installer, taken once.
+    const DString inst1(dir_maps_inst1.cc_str());
+    if (!inst1.IsEmpty()) {
+      AnyadeCarpeta(Maps4, inst1.c_str());
+      dir_maps_inst1 = "";
+      Maps4.Guarda();
+    }
+    // The second names a place on the drive that received the maps, whose
+    // "maps" folder is meant. Only a real drive prefix has one: the first two
+    // characters of a POSIX path name no drive, so such a text is left alone.
+    const DString inst2(dir_maps_inst2.cc_str());
+    if (EmpiezaPorUnidad(inst2)) {
+      TStringNomFitx mapas(inst2.SubString(0, 2));
+      mapas << "maps";
+      AnyadeCarpeta(Maps4, mapas.c_str());
+      dir_maps_inst2 = "";
+      Maps4.Guarda();
+    }
+
+    POIs2.Trim();
+    SpeedCams2.Trim();
+    Dir_Mapas_Marcos.Trim();
+    Temporal2.Trim();
+    CacheWebMaps3.Trim();
+    Recorded_Tracks7.Trim();
+    Keltra.Trim();
+
+    TDirsConfig* const usadas[] = {&Maps4, &Data3, &Vuelos, &Balizas, &Directorios_Rutas, &Perfiles, &Fotos};
+    for (TDirsConfig* l : usadas) l->Init(false);
+
+    // Each kind list once, however often the folders are made again.
+    TConfigRecent* const porTipo[] = {&Recent_Url_Maps, &Recent_Maps,   &Recent_Tracks, &Recent_Activities,
+                                      &Recent_Turutas,  &Recent_Wpts,   &Recent_Rtes,   &Recent_Dems,
+                                      &Recent_Fotos,    &Recent_Profiles};
+    for (TConfigRecent* r : porTipo)
+      if (recientesPorTipo.Busca_Numero(r) < 0) recientesPorTipo.Anyade(r, -1);
+  } catch (...) {
+  }
+}
 
 // ---- Folders of each kind ----
 
