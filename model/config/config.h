@@ -145,10 +145,6 @@ class TConfig : public TConfiguracion {
   // "symbols/IconsPlay" and "symbols/3D" of the program folder.
   TStringNomFitx dirIconosPlay;
   TStringNomFitx dir3DSymbols;
-
- private:
-  // The text the folder getters hand out.
-  DString dirTexto_;
 };
 
 // The program's one settings object.
