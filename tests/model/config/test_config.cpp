@@ -313,3 +313,49 @@ TEST_F(ConfigTest, EveryValueTypeRoundTripsThroughTheFile) {
     k.comprueba(*c);
   }
 }
+
+TEST_F(ConfigTest, RecentFilesKeepOnlyFilesWorthReopening) {
+  auto c = Nuevo();
+  c->Init();
+  TConfigRecentFiles& r = c->Recent;
+  const std::string temporal = c->Temporal2.c_str();
+  ASSERT_FALSE(temporal.empty());
+  struct Caso {
+    const char* fichero;
+    bool filtrado;
+    bool entra;
+  } casos[] = {
+      {"", false, false},
+      {"/d/ruta.gpx", true, true},
+      {"/d/foto.PNG", true, false},
+      {"/d/foto.png", false, true},
+      {"/d/sin_extension", true, false},
+      {"/d/lista.hipcolrs", true, false},
+  };
+  for (const Caso& k : casos) {
+    c->ClearRecents();
+    r.Nuevo_Archivo(k.fichero, k.filtrado);
+    EXPECT_EQ(r[0] == DString(k.fichero) && *k.fichero, k.entra) << k.fichero << " " << k.filtrado;
+  }
+  EXPECT_STREQ(r.Last_Track.c_str(), "");
+  EXPECT_STREQ(r.Last_Maps.c_str(), "");
+
+  r.Nuevo_Archivo("/d/a.trk", true);
+  r.Nuevo_Archivo("/d/b.imp", true);
+  EXPECT_STREQ(r.Last_Track.c_str(), "/d/a.trk");
+  EXPECT_STREQ(r.Last_Maps.c_str(), "/d/b.imp");
+  // Nothing from the temporary folder, filter or not.
+  const std::string enTemporal = temporal + (temporal.back() == '/' ? "" : "/") + "t.trk";
+  r.Nuevo_Archivo(enTemporal.c_str(), false);
+  EXPECT_NE(r[0], DString(enTemporal.c_str()));
+  EXPECT_STREQ(r.Last_Track.c_str(), "/d/a.trk");
+
+  // Again on top without a second entry; the eleventh drops the oldest.
+  r.Nuevo_Archivo("/d/a.trk", true);
+  EXPECT_EQ(r[0], DString("/d/a.trk"));
+  EXPECT_EQ(r[1], DString("/d/b.imp"));
+  EXPECT_EQ(r[2], DString(""));
+  for (int i = 0; i < 10; ++i) r.Nuevo_Archivo((std::string("/d/n") + std::to_string(i) + ".gpx").c_str(), true);
+  EXPECT_EQ(r[0], DString("/d/n9.gpx"));
+  EXPECT_EQ(r[9], DString("/d/n0.gpx"));
+}
