@@ -1,6 +1,7 @@
 #include "model/config/configpuertos.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "foundation/coords/configcoords.h"
@@ -81,6 +82,9 @@ bool TConfigPuerto::Lee(int n) {
   PuertoRepetidor = w[5].atoi();
   Datum = w[6].atoi();
   OffsetAltura = w[7].atof();
+  // "1e999" or "nan..." would spoil every altitude and be written as a
+  // word that reads 0: no number, like an integer word without digits.
+  if (!std::isfinite(OffsetAltura)) OffsetAltura = 0;
   if (w.Numero() >= 10) {
     NomProtocolo = w[8];
     AlturaElipsoidal = w[9].atoi() != 0;

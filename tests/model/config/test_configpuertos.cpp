@@ -51,6 +51,9 @@ TEST_F(Ports, StoredValuesAreReadByPosition) {
       {"1,0,0,4800,3,-2,7,0,Sirf,0,19200,extra", 0, 0, 4800, 3, -2, 7, 0, "Sirf", false, 19200},
       // Words that are no numbers read 0; "0x" is hexadecimal.
       {"1,x,5,9600abc,,-2,0x10,z,APRS,yes", 0, 0, 9600, 0, -2, 16, 0, "APRS", false, -1},
+      // An offset that is no finite number reads 0 as well.
+      {"1,1,0,-1,-2,-2,0,1e999,NMEA,0", 1, 0, -1, -2, -2, 0, 0, "NMEA", false, -1},
+      {"1,1,0,-1,-2,-2,0,nane,NMEA,0", 1, 0, -1, -2, -2, 0, 0, "NMEA", false, -1},
       // An empty name is kept, and with it the index.
       {"1,-102,4,-1,-2,-2,0,0,,1", -102, 4, -1, -2, -2, 0, 0, "", true, -1},
       // Quotes group: the comma stays inside the name, quotes included.
