@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "devices/livegps/misgpss.h"
+#include "devices/protocols/protocolos.h"
 #include "elements/datums/datums.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proylista.h"
@@ -25,6 +26,8 @@
 #include "foundation/text/dstring.h"
 #include "foundation/text/textlog.h"
 #include "model/config/config.h"
+#include "model/config/configconst.h"
+#include "model/config/configpuertos.h"
 
 namespace {
 
@@ -82,6 +85,7 @@ struct TArranque {
   std::unique_ptr<TRegistra> log;
   // The settings object, when the start made it (else the program's own).
   std::unique_ptr<TConfig> config;
+  std::unique_ptr<TConfigConst> configConst;
   std::unique_ptr<TIdiomaPrograma> idioma;
   bool idiomaCargado = false;
   std::unique_ptr<TConfigCoordenadasPrograma> coordenadas;
@@ -211,12 +215,17 @@ bool VornalisStart(const char* programFolder, DString& error) {
 
   // 4. Settings, before what reads them: the program's settings object
   // when it made one already (its command line comes first), else ours.
+  Instala_Protocolos_Puertos();
   if (!Config) {
     InstalaMisGPSsEnConfig();
     a->config = std::make_unique<TConfig>();
     Config = a->config.get();
   }
   Config->Init();
+  // The product's constants, after the user's settings.
+  a->configConst = std::make_unique<TConfigConst>();
+  ConfigConst = a->configConst.get();
+  ConfigConst->Init();
 
   // 5. Language texts, in the language the settings name.
   CargaIdioma(*a);
@@ -261,6 +270,9 @@ void VornalisStop() {
     Config = nullptr;
     TConfig::SetMisGPSsHooks({});
   }
+  a.configConst.reset();
+  ConfigConst = nullptr;
+  Set_Protocolos_Puertos(nullptr, nullptr);
 
   // A watcher list may have handed its closure to the file layer: it must
   // not be called once the way in is gone.

@@ -32,6 +32,8 @@
 #include "foundation/text/dstring.h"
 #include "foundation/text/textlog.h"
 #include "model/config/config.h"
+#include "model/config/configconst.h"
+#include "model/config/configpuertos.h"
 #include "platform/folders.h"
 #include "tests/temp_folder.h"
 
@@ -81,6 +83,8 @@ const Gancho kGanchos[] = {
      [] { return TUnidades::Entorno().MonedaTexto && TUnidades::Entorno().MonedaIndice; }, nullptr},
     {"settings object", [] { return Config != nullptr; }, nullptr},
     {"own devices in the settings", [] { return Config != nullptr && Config->misGPSs != nullptr; }, nullptr},
+    {"constant settings", [] { return ConfigConst != nullptr; }, nullptr},
+    {"protocols of the port settings", [] { return Protocolo_Posicion("Garmin") >= 0; }, nullptr},
     {"coordinate settings", [] { return Config_Coordenadas_Registrada() != nullptr; }, nullptr},
     {"datum provider", [] { return Datum_Provider_Registrado() != nullptr; }, nullptr},
     {"language message box", [] { return TIdiomaDef::messageHook != nullptr; }, nullptr},
