@@ -1,9 +1,6 @@
 #include "foundation/system/vornautils.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "foundation/runtime/logfile.h"
 #include "foundation/text/stringerr.h"
 #include "platform/folders.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -142,32 +140,10 @@ bool EscribeAtomico(const TStringNomFitx& path, const DString& text, TStringErr&
   return true;
 }
 
-// The program's full path on the search path, for tools that may be missing.
-bool BuscaEnPath(const char* programa, std::string& full) {
-  const char* env = std::getenv("PATH");
-  std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
-  size_t i = 0;
-  while (i <= path.size()) {
-    size_t j = path.find(':', i);
-    if (j == std::string::npos) j = path.size();
-    const std::string dir = path.substr(i, j - i);
-    i = j + 1;
-    // An empty or relative entry would run whatever the current folder holds.
-    if (dir.empty() || dir[0] != '/') continue;
-    std::string candidate = dir + "/" + programa;
-    struct stat st;
-    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
-      full = candidate;
-      return true;
-    }
-  }
-  return false;
-}
-
 // Rebuilds a desktop cache over folder with tool, when the tool is there.
 bool ActualizaCache(const char* tool, const TStringNomFitx& folder, TStringErr& err) {
-  std::string exe;
-  if (!BuscaEnPath(tool, exe)) return true;
+  const std::string exe = platform::FindProgramOnPath(tool);
+  if (exe.empty()) return true;
   DString salida;
   TStringErr_i fallo;
   int codigo = -1;

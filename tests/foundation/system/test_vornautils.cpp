@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "foundation/files/nom_fitx.h"
@@ -20,13 +19,6 @@
 #include "tests/temp_folder.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 TEST(DecodeString, LinkPathsBecomePlainPaths) {
   struct Case {
@@ -87,8 +79,8 @@ class RegistrarFileExts : public ::testing::Test {
     SetRegistraComun(nullptr);
   }
   std::string Package() const { return tmp / "data/mime/packages/vornalis.xml"; }
-  std::string Entry() const { return tmp / "data/applications/vornalis.desktop"; }
-  std::string Log() const { return ReadFile(tmp / "test.log"); }
+  std::string PackageText() const { return tmp.Read("data/mime/packages/vornalis.xml"); }
+    std::string Log() const { return tmp.Read("test.log"); }
   // A folder for PATH holding tool as a script that exits with code.
   std::string ToolFolder(const char* tool, int code) {
     const std::string dir = tmp / "bin";
@@ -107,7 +99,7 @@ TEST_F(RegistrarFileExts, WritesTheTypesAndTheEntryThatOpensThem) {
   ASSERT_TRUE(TVornaUtils::Registrar_FileExts(err)) << err.c_str();
   EXPECT_TRUE(err.IsEmpty());
 
-  const std::string package = ReadFile(Package());
+  const std::string package = PackageText();
   for (const char* ext : {"trk", "btrk", "igc", "imp", "mpv", "rmap", "ecw", "mpvf", "vmap", "vwms", "vosm", "rtmap",
                           "wgom", "vwmts", "3dr", "hdr", "vdem", "vwdem", "wpt", "bwpt", "rte", "mga", "cjt", "3di"})
     EXPECT_NE(package.find("<glob pattern=\"*." + std::string(ext) + "\"/>"), std::string::npos) << ext;
@@ -120,7 +112,7 @@ TEST_F(RegistrarFileExts, WritesTheTypesAndTheEntryThatOpensThem) {
             std::string::npos)
       << package;
 
-  const std::string entry = ReadFile(Entry());
+  const std::string entry = tmp.Read("data/applications/vornalis.desktop");
   EXPECT_NE(entry.find("\nExec=\"/opt/my maps/Vornalis\" %F\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("MimeType=application/x-vornalis-track-1;"), std::string::npos) << entry;
   EXPECT_NE(entry.find(";application/gpx+xml;\n"), std::string::npos) << entry;
@@ -143,7 +135,7 @@ TEST_F(RegistrarFileExts, ReplacesEarlierFilesWholeLeavingNoTemporary) {
   std::ofstream(Package()) << "old";
   ASSERT_TRUE(TVornaUtils::Registrar_FileExts(err)) << err.c_str();
   ASSERT_TRUE(TVornaUtils::Registrar_FileExts(err)) << err.c_str();
-  EXPECT_NE(ReadFile(Package()).find("</mime-info>\n"), std::string::npos);
+  EXPECT_NE(PackageText().find("</mime-info>\n"), std::string::npos);
   for (const std::string& folder : {tmp / "data/mime/packages", tmp / "data/applications"})
     for (const auto& e : std::filesystem::directory_iterator(folder))
       EXPECT_EQ(e.path().string().find("$$$"), std::string::npos) << e.path();

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,13 +44,6 @@ std::vector<std::string> Texts(const VectorS<T>& v) {
   std::vector<std::string> out;
   for (int i = 0; i < v.Numero(); ++i) out.emplace_back(v[i].c_str());
   return out;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 class CmdLine : public ::testing::Test {
@@ -95,7 +87,7 @@ class CmdLine : public ::testing::Test {
     std::lock_guard<std::mutex> g(mutex);
     return received;
   }
-  std::string Log() const { return ReadFile(tmp / "cmdline.log"); }
+  std::string Log() const { return tmp.Read("cmdline.log"); }
   std::vector<std::string> LocalFiles(bool* any = nullptr) {
     VectorS<TStringNomFitx> v(4, 4);
     const bool r = GetLocalFilesFromCmdLine(v);
@@ -333,7 +325,7 @@ TEST_F(CmdLineTwoProcesses, SecondStartHandsBothFilesOverAndEndsWithoutStarting)
   if (!platform::WaitProcess(holder, 30000, code)) platform::TerminateProcess(holder, 1000);
   platform::ClosePipe(holder);
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(ReadFile(record), "open 2\n" + tmp.path() + "/a.trk\n" + tmp.path() + "/b;c.wpt\nshow\n");
+  EXPECT_EQ(tmp.Read("received.txt"), "open 2\n" + tmp.path() + "/a.trk\n" + tmp.path() + "/b;c.wpt\nshow\n");
 }
 
 TEST_F(CmdLineTwoProcesses, WithoutARunningInstanceTheProgramStartsNormally) {
