@@ -116,7 +116,8 @@ TEST_F(RegistrarFileExts, WritesTheTypesAndTheEntryThatOpensThem) {
   EXPECT_NE(entry.find("\nExec=\"/opt/my maps/Vornalis\" %F\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("MimeType=application/x-vornalis-track-1;"), std::string::npos) << entry;
   EXPECT_NE(entry.find(";application/gpx+xml;\n"), std::string::npos) << entry;
-  // A type without an icon gets no open command.
+  // A type without an icon gets neither one nor an open command.
+  EXPECT_NE(package.find("<comment>Vornalis Task</comment>\n    <glob pattern=\"*.mga\"/>"), std::string::npos);
   EXPECT_EQ(entry.find("task"), std::string::npos) << entry;
 
   const std::string log = Log();

@@ -212,17 +212,17 @@ TEST_F(CmdLine, FilesGoToTheRunningInstanceAsAbsolutePathsInTheirOrder) {
   HoldInstance();
   const std::string cwd = platform::CurrentFolder();
   EXPECT_TRUE(Run({"Vornalis", "a.trk", "sub/b;c.wpt", "/abs/d.rte", "/closeapp", "-e.trk",
-                   "vudurivoru://t/e.trk?token=SECRET", "vudurivoru://../x?token=SECRET"}));
+                   "vudurivoru://t/e.trk?token=SECRET", "vudurivoru://../x?token=SECRET", "/uri:vudurivoru://f.trk"}));
   const auto r = Received();
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0].kind, uint32_t(platform::kInstanceOpen));
   EXPECT_EQ(r[0].paths, (std::vector<std::string>{cwd + "/a.trk", cwd + "/sub/b;c.wpt", "/abs/d.rte", cwd + "/-e.trk",
-                                                  "vudurivoru://t/e.trk?token=SECRET"}));
+                                                  "vudurivoru://t/e.trk?token=SECRET", "/uri:vudurivoru://f.trk"}));
   EXPECT_EQ(r[1].kind, uint32_t(platform::kInstanceShow));
 
   const std::string log = Log();
   const std::string handed = "Llamada a VornalisPort. str_com= " + cwd + "/a.trk;" + cwd + "/sub/b;c.wpt;/abs/d.rte;" +
-                             cwd + "/-e.trk;vudurivoru://t/e.trk;";
+                             cwd + "/-e.trk;vudurivoru://t/e.trk;/uri:vudurivoru://f.trk;";
   EXPECT_NE(log.find(handed), std::string::npos) << log;
   EXPECT_EQ(log.find("SECRET"), std::string::npos) << log;
 }
