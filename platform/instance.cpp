@@ -229,7 +229,7 @@ InstanceParse ParseInstanceRequest(const uint8_t* data, size_t size, InstanceReq
   }
   if (!r.Ok()) {
     // Out of bytes: more may come, unless the limit is what stopped it.
-    if (limit < size || size >= kInstanceMaxRequestBytes) {
+    if (size >= kInstanceMaxRequestBytes) {
       error = "request larger than " + std::to_string(kInstanceMaxRequestBytes) + " bytes";
       return InstanceParse::kMalformed;
     }
