@@ -6,9 +6,14 @@
 #include "foundation/coords/proylista.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/text/dstring.h"
+#include "model/config/cmdline.h"
 #include "platform/folders.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // A second start hands its files to the running instance and ends here,
+  // before anything is set up.
+  if (Ejecuta_CmdLine(argc, argv)) return 0;
+
   DString error;
   if (!VornalisStart(nullptr, error)) {
     std::fprintf(stderr, "Vornalis: %s\n", error.c_str());

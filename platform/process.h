@@ -38,6 +38,14 @@ void TerminateProcess(ChildProcess& child, int graceMs);
 
 void ClosePipe(ChildProcess& child);
 
+// A regular file this process may run.
+bool IsExecutableFile(const std::string& path);
+// The program's full path in the first folder of $PATH (without PATH:
+// "/bin:/usr/bin", as a spawn searches) that holds it runnable; "" when
+// none does. Empty and relative entries, which mean the current folder, are
+// passed over.
+std::string FindProgramOnPath(const char* program);
+
 // The host's name; "" when the system call fails.
 std::string HostName();
 

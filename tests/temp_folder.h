@@ -4,6 +4,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 class TempFolder {
@@ -22,6 +24,13 @@ class TempFolder {
   bool ok() const { return !path_.empty(); }
   const std::string& path() const { return path_; }
   std::string operator/(const char* name) const { return path_ + "/" + name; }
+  // What the file `name` of the folder holds; "" when it cannot be read.
+  std::string Read(const char* name) const {
+    std::ifstream f(*this / name, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
 
  private:
   std::string path_;

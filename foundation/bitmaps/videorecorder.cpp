@@ -15,32 +15,17 @@
 #include "foundation/runtime/logfile.h"
 #include "foundation/text/stringerr.h"
 #include "foundation/text/vectors.h"
+#include "platform/process.h"
 
 namespace {
 
 const int kSizes[5][2] = {{640, 360}, {854, 480}, {1280, 720}, {1920, 1080}, {4096, 2306}};
 
-bool IsExecutable(const std::string& path) {
-  struct stat st {};
-  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
 // The encoder beside the program, else the first one on the search path.
 std::string FindEncoder() {
   TStringNomFitx beside("ffmpeg");
-  if (beside.Set_Path_Exe() && IsExecutable(beside.c_str())) return beside.c_str();
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    const std::string dir = dirs.substr(start, end - start);
-    // An empty entry means the current folder; it is not searched.
-    if (!dir.empty() && dir[0] == '/' && IsExecutable(dir + "/ffmpeg")) return dir + "/ffmpeg";
-    start = end + 1;
-  }
-  return {};
+  if (beside.Set_Path_Exe() && platform::IsExecutableFile(beside.c_str())) return beside.c_str();
+  return platform::FindProgramOnPath("ffmpeg");
 }
 
 }  // namespace
