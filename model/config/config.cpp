@@ -68,6 +68,8 @@ void TConfig::Init() {
   GPRS_Sending_Enabled = false;
   Maximum_MegaRAM_Cache_Maps_v25.maximo = 1000;
   registro.Init();
+  // Before any credential is read.
+  TCryptStringConfig::SetClave(claveAjustes.c_str());
   hostEnvioPosiciones = kHostLiveTracking;
   hostLiveTracking = kHostLiveTracking;
   puertos.Init();

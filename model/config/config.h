@@ -109,8 +109,11 @@ class TConfig : public TConfiguracion {
 
   static const char* const dataDirName;
 
-  // The store of the one registry setting, the program path.
+  // The store of the registry settings: the program path, and the key of
+  // the enciphered settings (empty: the built-in one), which a machine may
+  // set in /etc/vornalis/registry.ini. Never written by the program.
   TConfiguracion registro{"", 1};
+  TstringConfig claveAjustes{true, "General", "SettingsKey", registro, ""};
 
 #define CFG_INT(m, bind, s, k, d) TintConfig m;
 #define CFG_BOOL(m, bind, s, k, d) TboolConfig m;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/bitmaps/colourtext.h"
+#include "foundation/runtime/settings/registro.h"
 #include "model/config/config.h"
 #include "platform/folders.h"
 
@@ -358,4 +359,36 @@ TEST_F(ConfigTest, RecentFilesKeepOnlyFilesWorthReopening) {
   for (int i = 0; i < 10; ++i) r.Nuevo_Archivo((std::string("/d/n") + std::to_string(i) + ".gpx").c_str(), true);
   EXPECT_EQ(r[0], DString("/d/n9.gpx"));
   EXPECT_EQ(r[9], DString("/d/n0.gpx"));
+}
+
+TEST_F(ConfigTest, CredentialKeyComesFromTheMachineSettings) {
+  {
+    auto c = Nuevo();
+    c->Init();
+    c->Proxy_Password = "clave-de-proxy";
+  }
+  // Another key set for the machine: the stored credential no longer reads
+  // (the cipher has no check, so it reads as noise).
+  const std::string registro = platform::DataFolder() + "/registry.ini";
+  {
+    std::ofstream f(registro, std::ios::binary | std::ios::trunc);
+    f << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vornalis\\General]\nSettingsKey=otra-clave-de-esta-maquina-1234\n";
+  }
+  TRegistroVornalis::DeleteGlobals();  // the registry file is read once per run
+  {
+    auto c = Nuevo();
+    c->Init();
+    EXPECT_STRNE(c->Proxy_Password.c_str(), "clave-de-proxy");
+    c->Proxy_Password = "nueva";
+  }
+  {
+    auto c = Nuevo();
+    c->Init();
+    EXPECT_STREQ(c->Proxy_Password.c_str(), "nueva");
+  }
+  std::remove(registro.c_str());
+  TRegistroVornalis::DeleteGlobals();
+  auto c = Nuevo();
+  c->Init();
+  EXPECT_STRNE(c->Proxy_Password.c_str(), "nueva");
 }
