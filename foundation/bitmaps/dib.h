@@ -27,6 +27,8 @@ class TMatriz3;
 class TStringErr;
 class TTempsLocal;
 class TMonitorProc;
+class TFiltroDib;
+struct TParamsSubTDib;
 namespace platform::gdi {
 struct Bitmap;
 struct DeviceContext;
@@ -242,10 +244,25 @@ class TDibIG {
   virtual int64_t MemoriaUsada() const;
   const TDibHeaderIG* GetInfo() const { return info_; }
 
-  // Hooks that derived images (tiled, paged, vector) override.
+  // The key colour and tolerance of SetTransparentColor.
+  struct TParansTransparentColor {
+    TColorIG color = TColorIG(TColorIG::kNull);
+    int32_t tolerancia = 0;
+    void* puntero = nullptr;
+    int32_t entero = 0;
+  };
+
+  // Hooks that derived images (tiled, paged, vector) override. The slots
+  // keep this order: plug-ins and the paged readers rely on it.
+  virtual TColorIG GetPixel_Ex(int x, int y, TParamsSubTDib& params) const;
   virtual bool RecellImage(int, int) { return false; }
+  // A zone of a paged image into params' target bitmap; false here.
+  virtual bool Genera_SubTdib2(TRectIG& destination, TRectIG& zone, TParamsSubTDib& params);
   virtual bool EsDinamico() const { return false; }
+  virtual bool Aplica_Filtro(TFiltroDib* filter);
+  virtual void ResetFiltro() {}
   virtual bool PrepareToPaint(int, int, TRectIG*) { return true; }
+  virtual void SetTransparentColor(TParansTransparentColor& params);
   // A new foreground makes a vector image render again, unless it is a mask.
   virtual void SetForegroundColor(const TColorIG& colour) {
     foreground = colour;

@@ -35,3 +35,34 @@ bool TDibIGformat::Lee_Cabecera_File(const TStringNomFitx& file, int& width, int
   if (file.es_extension("vbmp")) return ReadVbmpHeader(file, width, height, bitsPerPixel);
   return false;
 }
+
+// ---- Placeholders until reading and writing by extension land ----
+
+TDibIGformat::TDibIGformat(const TBitmapIG& bitmap, bool bottomUp) : TDibIG(bitmap, false, bottomUp) { Init_NULLs(); }
+TDibIGformat::TDibIGformat(platform::gdi::Bitmap* handle) {
+  Init_NULLs();
+  Crea_de_hBitmap(handle, true, false);
+}
+TDibIGformat::~TDibIGformat() { TDibIGformat::Deletea(); }
+const uint32_t* TDibIGformat::GetPallete() const { return TDibIG::GetPallete(); }
+int TDibIGformat::GetNumColorsPallete() const { return TDibIG::GetNumColorsPallete(); }
+int TDibIGformat::Width() const { return TDibIG::Width(); }
+int TDibIGformat::Height() const { return TDibIG::Height(); }
+TColorIG TDibIGformat::GetPixel(int x, int y) const { return TDibIG::GetPixel(x, y); }
+TColorIG TDibIGformat::GetPixel_Ex(int x, int y, TParamsSubTDib& p) const { return TDibIG::GetPixel_Ex(x, y, p); }
+bool TDibIGformat::RecellImage(int a, int b) { return TDibIG::RecellImage(a, b); }
+int64_t TDibIGformat::MemoriaUsada() const { return TDibIG::MemoriaUsada(); }
+void TDibIGformat::Deletea() {
+  if (visorPropio) delete visor;
+  visor = nullptr;
+  visorPropio = true;
+  TDibIG::Deletea();
+}
+bool TDibIGformat::Genera_SubTdib2(TRectIG& d, TRectIG& z, TParamsSubTDib& p) { return TDibIG::Genera_SubTdib2(d, z, p); }
+int TDibIGformat::Bits_Per_Pixel() const { return TDibIG::Bits_Per_Pixel(); }
+bool TDibIGformat::Aplica_Filtro(TFiltroDib* f) { return TDibIG::Aplica_Filtro(f); }
+void TDibIGformat::ResetFiltro() { TDibIG::ResetFiltro(); }
+bool TDibIGformat::PrepareToPaint(int w, int h, TRectIG* r) { return TDibIG::PrepareToPaint(w, h, r); }
+void TDibIGformat::SetTransparentColor(TParansTransparentColor& p) { TDibIG::SetTransparentColor(p); }
+bool TDibIGformat::EsTransparente() const { return false; }
+TColorIG TDibIGformat::GetPixelL(int x, int y, TParamsSubTDib&) const { return TDibIG::GetPixel(x, y); }
