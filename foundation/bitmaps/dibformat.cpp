@@ -66,3 +66,38 @@ bool TDibIGformat::PrepareToPaint(int w, int h, TRectIG* r) { return TDibIG::Pre
 void TDibIGformat::SetTransparentColor(TParansTransparentColor& p) { TDibIG::SetTransparentColor(p); }
 bool TDibIGformat::EsTransparente() const { return false; }
 TColorIG TDibIGformat::GetPixelL(int x, int y, TParamsSubTDib&) const { return TDibIG::GetPixel(x, y); }
+bool TDibIGformat::Lee(const TStringNomFitx&, TStringErr&, TMonitorProc*, const char*) { return false; }
+bool TDibIGformat::Lee2(const TStringNomFitx&, TStringErr&, TMonitorProc*, const char*) { return false; }
+bool TDibIGformat::Lee_XML(TItemXML&, const TStringNomFitx&, TStringErr&, const char*) { return false; }
+bool TDibIGformat::Lee_VBMP(const TStringNomFitx&, TStringErr&) { return false; }
+bool TDibIGformat::Lee_DEM9(const TStringNomFitx&, TStringErr&) { return false; }
+bool TDibIGformat::Lee_ICO(const TStringNomFitx&, TStringErr&) { return false; }
+bool TDibIGformat::Lee_RAS(const TStringNomFitx&, TStringErr&, TMonitorProc*) { return false; }
+bool TDibIGformat::Lee_GIF(const TStringNomFitx&, TStringErr&) { return false; }
+bool TDibIGformat::Lee_Vornalis_Format(const TStringNomFitx&, TStringErr&, TMonitorProc*, const char*) { return false; }
+bool TDibIGformat::Lee_PlugInR(const TStringNomFitx&, TStringErr&, TMonitorProc*, const char*) { return false; }
+bool TDibIGformat::Lee_Tiles_Format(const TStringNomFitx&, TItemXML*, TStringErr&, TMonitorProc*, const char*) {
+  return false;
+}
+bool TDibIGformat::Lee_PlugIn(const TStringNomFitx&, TStringErr&, TMonitorProc*, const char*, const char*) {
+  return false;
+}
+bool TDibIGformat::Lee_PlugIn_Cabecera(const TStringNomFitx&, int&, int&, int&, const char*) { return false; }
+bool TDibIGformat::Guarda(const TStringNomFitx&, TStringErr&, TMonitorProc*) { return false; }
+bool TDibIGformat::Guarda2(const TStringNomFitx&, TStringErr&, TMonitorProc*) { return false; }
+bool TDibIGformat::Guarda_VBMP(const TStringNomFitx&, TStringErr&) { return false; }
+bool TDibIGformat::Guarda_DEM9(const TStringNomFitx&, TStringErr&) { return false; }
+bool TDibIGformat::Guarda_PlugIn(const TStringNomFitx&, TStringErr&, TMonitorProc*) { return false; }
+std::unique_ptr<std::vector<uint8_t>> TDibIGformat::CopyToClipboard(bool, const char*) { return nullptr; }
+bool TDibIGformat::Lee_GranBitmap(const TStringNomFitx&, TStringErr&, TMonitorProc*, int, const char*) { return false; }
+bool TDibIGformat::Carga_GranBitmapEntero(const TStringNomFitx&, TStringErr&, TMonitorProc*) { return false; }
+bool TDibIGformat::FragmentaEnCeldas() { return false; }
+int TDibIGformat::GetNumLevels() const { return -1; }
+bool TDibIGformat::CreateBig(const TStringNomFitx&, int, int, int&, int, unsigned*, double, DString&, bool&, int&,
+                             int&, int&, TStringErr&, TMonitorProc*) {
+  return false;
+}
+bool TDibIGformat::SaveNextLines(TDibIG&, TStringErr&, TMonitorProc*) { return false; }
+bool TDibIGformat::CloseNextScale(bool, TStringErr&, TMonitorProc*) { return false; }
+bool TDibIGformat::CloseSaving(bool, TStringErr&, TMonitorProc*) { return false; }
+bool TDibIGFragmenterGrandesBitmaps::Lee_Zona_Ex(const TRectIG&, const TRectIG&, TParamsSubTDib&) { return false; }
