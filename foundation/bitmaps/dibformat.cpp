@@ -69,10 +69,7 @@ TColorIG TDibIGformat::GetPixelL(int x, int y, TParamsSubTDib&) const { return T
 bool TDibIGformat::Lee(const TStringNomFitx&, TStringErr&, TMonitorProc*, const char*) { return false; }
 bool TDibIGformat::Lee2(const TStringNomFitx&, TStringErr&, TMonitorProc*, const char*) { return false; }
 bool TDibIGformat::Lee_XML(TItemXML&, const TStringNomFitx&, TStringErr&, const char*) { return false; }
-bool TDibIGformat::Lee_VBMP(const TStringNomFitx&, TStringErr&) { return false; }
 bool TDibIGformat::Lee_DEM9(const TStringNomFitx&, TStringErr&) { return false; }
-bool TDibIGformat::Lee_ICO(const TStringNomFitx&, TStringErr&) { return false; }
-bool TDibIGformat::Lee_RAS(const TStringNomFitx&, TStringErr&, TMonitorProc*) { return false; }
 bool TDibIGformat::Lee_GIF(const TStringNomFitx&, TStringErr&) { return false; }
 bool TDibIGformat::Lee_Vornalis_Format(const TStringNomFitx&, TStringErr&, TMonitorProc*, const char*) { return false; }
 bool TDibIGformat::Lee_PlugInR(const TStringNomFitx&, TStringErr&, TMonitorProc*, const char*) { return false; }
@@ -85,7 +82,6 @@ bool TDibIGformat::Lee_PlugIn(const TStringNomFitx&, TStringErr&, TMonitorProc*,
 bool TDibIGformat::Lee_PlugIn_Cabecera(const TStringNomFitx&, int&, int&, int&, const char*) { return false; }
 bool TDibIGformat::Guarda(const TStringNomFitx&, TStringErr&, TMonitorProc*) { return false; }
 bool TDibIGformat::Guarda2(const TStringNomFitx&, TStringErr&, TMonitorProc*) { return false; }
-bool TDibIGformat::Guarda_VBMP(const TStringNomFitx&, TStringErr&) { return false; }
 bool TDibIGformat::Guarda_DEM9(const TStringNomFitx&, TStringErr&) { return false; }
 bool TDibIGformat::Guarda_PlugIn(const TStringNomFitx&, TStringErr&, TMonitorProc*) { return false; }
 std::unique_ptr<std::vector<uint8_t>> TDibIGformat::CopyToClipboard(bool, const char*) { return nullptr; }
