@@ -271,6 +271,9 @@ class TDibIG {
   int GetNumClrs() const { return mem16_ ? int(mem16_->palette.size()) : 0; }
   int16_t Usage() const { return 0; }  // RGB colours always
 
+  // ---- Alpha, masks and colour operations ----
+
+
   // Pixel access in memory order.
   virtual TColorIG GetPixel(int x, int y) const;
   int GetPixelIndex(int x, int y) const;
@@ -376,6 +379,9 @@ class TDibIG {
   // Width, signed height and bits per pixel of a BMP file; false, with no
   // message, when it is not one.
   static bool Lee_Cabecera_File_BMP(const TStringNomFitx& name, int& width, int& height, int& bpp);
+
+  // ---- VBMP files ----
+
 
   // Geometry.
   bool Copia_Trozo(TDibIG& dst, const TRectIG& rect) const;
