@@ -263,8 +263,10 @@ class TDibIG {
   virtual void ResetFiltro() {}
   virtual bool PrepareToPaint(int, int, TRectIG*) { return true; }
   virtual void SetTransparentColor(TParansTransparentColor& params);
-  // A new foreground makes a vector image render again, unless it is a mask.
+  // A new foreground makes a vector image render again, unless it is a mask;
+  // the colour it already has changes nothing.
   virtual void SetForegroundColor(const TColorIG& colour) {
+    if (colour.valor == foreground.valor) return;
     foreground = colour;
     if (!pure_alpha) foreground_changed = true;
   }
