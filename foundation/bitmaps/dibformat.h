@@ -48,11 +48,15 @@ struct TServiciosImagenes {
   TVisorGrandesBitmaps* (*CreaVisorVornalisFormat)() = nullptr;
   bool (*Guarda_Formato_Vornalis)(TDibIGformat* image, const TStringNomFitx& name, TStringErr& err,
                                   TMonitorProc* monitor) = nullptr;
+  // A new tile-set reader; made with an XML item, its Abre opens the set
+  // that item describes (the name is then only the set's folder).
   TVisorGrandesBitmaps* (*CreaRasterTiles)(const TItemXML* item) = nullptr;
-  // Wraps (and owns) source; null when there is no cell cache.
+  // Wraps (and then owns) source; null, source left to the caller, when
+  // there is no cell cache. With showErrorImage a cell that cannot be read
+  // paints the error image. Without it the readers serve zones themselves.
   TVisorGrandesBitmaps* (*CreaCache)(TVisorGrandesBitmaps* source, int cellWidth, int cellHeight,
                                      bool multithreaded, float quality, bool diskCache, bool progressBars,
-                                     bool cutBorders, int integer, int border) = nullptr;
+                                     bool cutBorders, int integer, int border, bool showErrorImage) = nullptr;
   // ---- Settings ----
   bool (*SaveDownloadsPermanent)() = nullptr;  // "Internet"/"Save_Downloads_Permanent"
   DString (*DirDownloads)() = nullptr;         // "Directorios"/"dir_downloads", expanded
@@ -115,7 +119,16 @@ class TDibIGformat : public TDibIG {
   virtual TColorIG GetPixelL(int x, int y, TParamsSubTDib& params) const;
 
   // ---- Reading ----
+  // Every reader answers false with the reason in err; an empty text means
+  // only that the picture cannot be had as asked ("/onlyPaged").
+  // Lee: by extension, after downloading an "http://" address (kept in the
+  // downloads folder or a temporary file) and, when that fails, as a member
+  // of a zip standing for its folder; the file name becomes the given name.
+  // Memory names ("rmap:...") are read only when this process registered
+  // them (TNombresMemoria); any other is refused.
   bool Lee(const TStringNomFitx& name, TStringErr& err, TMonitorProc* monitor, const char* options = nullptr);
+  // The dispatch by extension ("/ftype=" replaces it) without downloads
+  // or zip members.
   bool Lee2(const TStringNomFitx& name, TStringErr& err, TMonitorProc* monitor, const char* options = nullptr);
   bool Lee_XML(TItemXML& item, const TStringNomFitx& name, TStringErr& err, const char* options);
   // Width, stored height (negative for a top-down picture) and bits per
@@ -137,6 +150,9 @@ class TDibIGformat : public TDibIG {
                                   const char* options);
 
   // ---- Writing ----
+  // Guarda2 writes by extension; it converts this bitmap to 24 bits first
+  // for every format but PNG (and from 16 bits for every one). Guarda also
+  // keeps the file name and a JPEG's EXIF orientation.
   bool Guarda(const TStringNomFitx& name, TStringErr& err, TMonitorProc* monitor);
   bool Guarda2(const TStringNomFitx& name, TStringErr& err, TMonitorProc* monitor);
   bool Guarda_VBMP(const TStringNomFitx& name, TStringErr& err);
@@ -151,11 +167,20 @@ class TDibIGformat : public TDibIG {
   static void FlipaLong(uint32_t& value);
 
   // ---- Large images ----
+  // After a reader is set: mode 0 stays paged unless the reader recommends
+  // reading whole, 1 stays paged, 2 reads whole.
   bool Lee_GranBitmap(const TStringNomFitx& name, TStringErr& err, TMonitorProc* monitor, int mode,
                       const char* options);
+  // Reads the paged image whole into this bitmap; the reader goes.
   bool Carga_GranBitmapEntero(const TStringNomFitx& name, TStringErr& err, TMonitorProc* monitor);
+  // An image in memory becomes paged, cut into 256-pixel cells through the
+  // cell cache (served whole by its fragments without one). False when it
+  // is paged already or holds no pixels.
   bool FragmentaEnCeldas();
   int GetNumLevels() const;
+  // Striped writing: CreateBig, SaveNextLines per stripe top to bottom,
+  // CloseNextScale per scale level the writer asked for, CloseSaving. JPEG,
+  // PNG and BMP are held whole in memory: one stripe, the whole image.
   bool CreateBig(const TStringNomFitx& name, int width, int height, int& bitsPerPixel, int coloursOrOrder,
                  unsigned* palette, double quality, DString& extraText, bool& stripes, int& stripeHeight,
                  int& stripeWidth, int& scaleLevels, TStringErr& err, TMonitorProc* monitor);
@@ -181,9 +206,16 @@ class TDibIGFragmenterGrandesBitmaps : public TVisorGrandesBitmaps {
  public:
   TDibIGFragmenterGrandesBitmaps() = default;
   ~TDibIGFragmenterGrandesBitmaps() override = default;
-  bool Abre(const TStringNomFitx&, TStringErr&, bool, const char*, TMonitorProc*) override { return true; }
+  bool Abre(const TStringNomFitx&, TStringErr&, bool, const char*, TMonitorProc*) override {
+    abierto = true;  // nothing to open
+    return true;
+  }
+  // Clips a zone past the image's right or bottom edge, shrinking the
+  // destination in proportion, then copies it at most 1:1.
   bool Lee_Zona_Ex(const TRectIG& zone, const TRectIG& destination, TParamsSubTDib& params) override;
   bool RecomendableLeerloTodo() const override { return false; }
+  // Answered from the image: without a cell cache nothing else would.
+  TColorIG GetPixel(int x, int y, int) const override { return imagen.GetPixel(x, y); }
   int Bits_Per_Pixel() const override { return imagen.Bits_Per_Pixel(); }
   const uint32_t* GetPallete() const override { return imagen.GetPallete(); }
   int GetNumColorsPallete() const override { return imagen.GetNumColorsPallete(); }

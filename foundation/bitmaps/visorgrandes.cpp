@@ -51,7 +51,10 @@ bool TVisorGrandesBitmaps::Abre(const TStringNomFitx&, TStringErr&, bool, const 
   return false;
 }
 
-bool TVisorGrandesBitmaps::Lee_Zona_Ex(const TRectIG&, const TRectIG&, TParamsSubTDib&) { return false; }
+bool TVisorGrandesBitmaps::Lee_Zona_Ex(const TRectIG&, const TRectIG&, TParamsSubTDib& params) {
+  params.err = "TVisorGrandesBitmaps::Lee_Zona_Ex not implemented!";
+  return false;
+}
 
 bool TVisorGrandesBitmaps::RecomendableLeerloTodo() const { return ancho < 2000 && AHeight() < 2000; }
 

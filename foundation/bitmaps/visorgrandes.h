@@ -88,6 +88,8 @@ class TVisorGrandesBitmaps {
                     TMonitorProc* monitor);
   // Reads `zone` of the image into params.dibDestino at the size of
   // `destination` (never larger than 1:1).
+  // Zones are half-open: (0, 0, width, height) is the whole image. Fails
+  // here, with a text in the request's error.
   virtual bool Lee_Zona_Ex(const TRectIG& zone, const TRectIG& destination, TParamsSubTDib& params);
   virtual bool Abierto() const { return abierto; }
   // Small images are better read whole: both sides under 2000 pixels.
@@ -106,6 +108,9 @@ class TVisorGrandesBitmaps {
   virtual int GetNumLevels() const { return 1; }
   virtual bool RecellImage(int, int) { return false; }
   virtual void Deletea() {}
+  // The size of one tile of a tiled reader (stored: as kept in the file);
+  // 0 × 0 for an image that is not cut into tiles.
+  virtual TSizeIG GetTileSize(bool) const { return TSizeIG(0, 0); }
   // Striped writing: create, add stripes top to bottom, close each scale
   // level asked for, close.
   virtual bool CreateBig(const TStringNomFitx& name, int width, int height, int& bitsPerPixel, int coloursOrOrder,
