@@ -58,6 +58,15 @@ DString NombreBaseSeguro(const char* text) {
   std::string s = text ? text : "";
   const size_t sep = s.find_last_of("/\\");
   if (sep != std::string::npos) s.erase(0, sep + 1);
+  if (s.size() > kMaxNombre) {
+    // Cut the base, keep a short extension: it chooses the reader. Cut
+    // before cleaning, so that the cut cannot undo it ("x." + ".png").
+    const size_t dot = s.rfind('.');
+    const std::string ext = dot != std::string::npos && s.size() - dot <= 17 ? s.substr(dot) : "";
+    size_t keep = kMaxNombre - ext.size();
+    while (keep > 0 && (static_cast<unsigned char>(s[keep]) & 0xC0) == 0x80) --keep;  // whole UTF-8 characters
+    s = s.substr(0, keep) + ext;
+  }
   std::string out;
   for (const char ch : s) {
     const auto c = static_cast<unsigned char>(ch);
@@ -68,12 +77,6 @@ DString NombreBaseSeguro(const char* text) {
   }
   while (!out.empty() && (out.front() == '.' || out.front() == ' ')) out.erase(0, 1);
   while (!out.empty() && (out.back() == '.' || out.back() == ' ')) out.pop_back();
-  if (out.size() > kMaxNombre) {
-    // Cut the base, keep a short extension: it chooses the reader.
-    const size_t dot = out.rfind('.');
-    const std::string ext = dot != std::string::npos && out.size() - dot <= 17 ? out.substr(dot) : "";
-    out = out.substr(0, kMaxNombre - ext.size()) + ext;
-  }
   return DString(out.empty() ? "download" : out.c_str());
 }
 

@@ -342,10 +342,13 @@ TEST_F(ImageFiles, ZipBesideTheFolderIsExtractedIntoAPrivateFolder) {
 
 TEST_F(ImageFiles, DownloadsAreKeptUnderOneSafeNameInTheirFolder) {
   Log().permanent = true;
+  // A long name is cut keeping its extension, and the cut makes no "..".
+  const std::string longBase = std::string(195, 'a') + "." + std::string(20, 'c');
   struct Case {
-    const char* url;
-    const char* name;
+    std::string url;
+    std::string name;
   } cases[] = {
+      {"http://example.org/" + longBase + ".png", std::string(195, 'a') + ".png"},
       {"http://example.org/maps/a.fake?zoom=3#top", "a.fake"},
       {"http://example.org/.hidden.fake", "hidden.fake"},
       {"http://example.org/x/..%2F..%2Fup.fake", "%2F.%2Fup.fake"},
@@ -360,7 +363,7 @@ TEST_F(ImageFiles, DownloadsAreKeptUnderOneSafeNameInTheirFolder) {
     Log().downloadsTo.clear();
     TDibIGformat dib;
     TStringErr_i err;
-    dib.Lee(TStringNomFitx(c.url), err, nullptr);
+    dib.Lee(TStringNomFitx(c.url.c_str()), err, nullptr);
     ASSERT_EQ(Log().downloadsTo.size(), 1u);
     EXPECT_EQ(fs::path(Log().downloadsTo[0]), fs::path(Log().downloads) / c.name);
     fs::remove(Log().downloadsTo[0]);
