@@ -142,16 +142,35 @@ bool LeeJpeg(TJpegLectura& L, const TJpegPeticion& p) {
   JDIMENSION xoff = JDIMENSION(cx0), cw = JDIMENSION(cx1 - cx0);
   if (cx0 > 0 || cx1 < ancho) jpeg_crop_scanline(&c, &xoff, &cw);
   L.fila.resize(size_t(c.output_width) * 3);
-  L.columnas.resize(size_t(z.outW));
-  for (int k = 0; k < z.outW; ++k) {
-    int64_t s = Muestra(z.x0, z.x1 - z.x0, z.outW, k, m, 8);
-    s = std::min(std::max(s, sx0), sx1 - 1);
-    L.columnas[size_t(k)] = int(s - int64_t(xoff)) * 3;
-  }
+  const bool seguidas = Columnas(z, m, 8, sx0, sx1, int64_t(xoff), 3, L.columnas);
   if (sy0 > 0) jpeg_skip_scanlines(&c, JDIMENSION(sy0));
 
   uint8_t* destino = p.dst->GetBits();
   const int64_t linea = p.dst->LineSizeBytes();
+  // A zone read at a scale of libjpeg over the whole decoded width goes
+  // straight into the bitmap's rows.
+  bool directo = seguidas && L.columnas[0] == 0 && int64_t(c.output_width) == z.outW && sy1 - sy0 == z.outH;
+  for (int j = 0; directo && j < z.outH; ++j)
+    directo = Muestra(z.y0, z.y1 - z.y0, z.outH, j, m, 8) == sy0 + j;
+  if (directo) {
+    JSAMPROW filas[16];
+    while (int64_t(c.output_scanline) < sy1) {
+      if (p.monitor && p.monitor->HayStop()) {
+        JpegTexto(L, "STOP");
+        return false;
+      }
+      const int64_t j = int64_t(c.output_scanline) - sy0;
+      const int n = int(std::min<int64_t>(16, z.outH - j));
+      for (int i = 0; i < n; ++i) filas[i] = destino + linea * (j + i);
+      if (jpeg_read_scanlines(&c, filas, JDIMENSION(n)) == 0) {
+        JpegTexto(L, "Error reading the JPEG scanlines");
+        return false;
+      }
+    }
+    jpeg_abort_decompress(&c);
+    return true;
+  }
+
   JSAMPROW fila = L.fila.data();
   for (int j = 0; j < z.outH; ++j) {
     if (p.monitor && (j & 63) == 0 && p.monitor->HayStop()) {
@@ -166,8 +185,7 @@ bool LeeJpeg(TJpegLectura& L, const TJpegPeticion& p) {
         return false;
       }
     }
-    uint8_t* out = destino + linea * j;
-    for (int k = 0; k < z.outW; ++k) std::memcpy(out + 3 * k, fila + L.columnas[size_t(k)], 3);
+    CopiaFila(destino + linea * j, fila, L.columnas, 3, seguidas);
   }
   // The rows below the zone are not wanted.
   jpeg_abort_decompress(&c);

@@ -115,9 +115,9 @@ bool LeePng(TPngLectura& L, const TPngPeticion& p) {
   }
 
   const TZona& z = *p.zona;
-  L.columnas.resize(size_t(z.outW));
-  for (int k = 0; k < z.outW; ++k)
-    L.columnas[size_t(k)] = int(std::min<int64_t>(Muestra(z.x0, z.x1 - z.x0, z.outW, k, 1, 1), z.x1 - 1) * bytes);
+  const bool seguidas = Columnas(z, 1, 1, z.x0, z.x1, 0, int(bytes), L.columnas);
+  // Whole rows in order go straight into the bitmap.
+  const bool directo = seguidas && L.columnas[0] == 0 && z.outW == int64_t(ancho);
   const int64_t ultima = z.y1 - 1;
   // An interlaced image only comes together after its last pass, and each
   // pass runs over every row: it is read whole.
@@ -140,13 +140,17 @@ bool LeePng(TPngLectura& L, const TPngPeticion& p) {
       return false;
     }
     const int64_t r = std::min<int64_t>(Muestra(z.y0, z.y1 - z.y0, z.outH, j, 1, 1), ultima);
-    const uint8_t* fila = L.pixeles.data() + (entera ? size_t(r) * filaBytes : 0);
+    uint8_t* out = destino + linea * j;
+    if (!entera && directo && r == leida + 1) {
+      png_read_row(png, out, nullptr);
+      ++leida;
+      continue;
+    }
     while (!entera && leida < r) {
       png_read_row(png, L.pixeles.data(), nullptr);
       ++leida;
     }
-    uint8_t* out = destino + linea * j;
-    for (int k = 0; k < z.outW; ++k) std::memcpy(out + bytes * size_t(k), fila + L.columnas[size_t(k)], bytes);
+    CopiaFila(out, L.pixeles.data() + (entera ? size_t(r) * filaBytes : 0), L.columnas, int(bytes), seguidas);
   }
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,31 @@ struct TZona {
 // the sample under the centre of the output pixel.
 inline int64_t Muestra(int64_t z0, int64_t zlen, int64_t out, int64_t i, int64_t num, int64_t den) {
   return ((2 * z0 * out + (2 * i + 1) * zlen) * num) / (2 * out * den);
+}
+
+// Byte offsets, in a decoded row starting at sample `first`, of the
+// samples under the zone's output columns when the picture is decoded at
+// num/den, kept within [lo, hi). True when they follow each other, so that
+// a row is copied in one piece.
+inline bool Columnas(const TZona& z, int64_t num, int64_t den, int64_t lo, int64_t hi, int64_t first, int bytes,
+                     std::vector<int>& out) {
+  out.resize(size_t(z.outW));
+  bool seguidas = true;
+  for (int k = 0; k < z.outW; ++k) {
+    int64_t s = Muestra(z.x0, z.x1 - z.x0, z.outW, k, num, den);
+    s = s < lo ? lo : s >= hi ? hi - 1 : s;
+    out[size_t(k)] = int((s - first) * bytes);
+    if (out[size_t(k)] != out[0] + k * bytes) seguidas = false;
+  }
+  return seguidas;
+}
+
+inline void CopiaFila(uint8_t* out, const uint8_t* fila, const std::vector<int>& columnas, int bytes, bool seguidas) {
+  if (seguidas) {
+    std::memcpy(out, fila + columnas[0], columnas.size() * size_t(bytes));
+    return;
+  }
+  for (size_t k = 0; k < columnas.size(); ++k) std::memcpy(out + k * size_t(bytes), fila + columnas[k], size_t(bytes));
 }
 
 // Memory a decoder may take for its own tables and buffers; a picture that
