@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <cmath>
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace platform {
