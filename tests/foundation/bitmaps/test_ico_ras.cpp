@@ -1,11 +1,5 @@
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,33 +9,17 @@
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/stringerr.h"
 #include "platform/bytes.h"
+#include "image_files_test.h"
 
 namespace {
 namespace ico_ras_test {
 
-using Bytes = std::vector<uint8_t>;
+using image_files_test::Bytes;
 using platform::ByteOrder;
 using platform::ByteWriter;
 
-class Folder : public ::testing::Test {
+class Folder : public image_files_test::TempFolder {
  protected:
-  std::string dir;
-  std::vector<std::string> made;
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "icorasXXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    for (const std::string& p : made) std::remove(p.c_str());
-    rmdir(dir.c_str());
-  }
-  std::string Put(const char* name, const Bytes& b) {
-    made.push_back(dir + "/" + name);
-    std::ofstream(made.back(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-    return made.back();
-  }
   // A 2 × 2 picture that a failed read must leave alone.
   static void Previous(TDibIGformat& d) {
     ASSERT_TRUE(d.Crea(2, 2, 24, 321, nullptr, false));
@@ -206,12 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadIcon{"mask missing", [] { return Icon({{4, 2, 8, Palette8(false)}}); }},
         BadIcon{"depth 7", [] { return Icon({{4, 2, 7, Dib(4, 2, 7, {}, Bytes(8, 0), Bytes(8, 0))}}); }},
         BadIcon{"palette of 300", [] { return Icon({{4, 2, 8, Dib(4, 2, 8, Bytes(1200, 0), Bytes(8, 0), Bytes(8, 0))}}); }}),
-    [](const ::testing::TestParamInfo<BadIcon>& i) {
-      std::string n = i.param.what;
-      for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    image_files_test::CaseName());
 
 TEST_F(IconFile, SeventeenImagesAreAFormatError) {
   std::vector<Image> images(17, Image{4, 2, 32, Small()});
@@ -350,12 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRas{"data cut", [](Ras&) {}, true},
                       BadRas{"map past the end", [](Ras& r) { r.rows.clear(); r.map.resize(30); }, true},
                       BadRas{"header cut", [](Ras& r) { r.map.clear(); r.rows.clear(); }, true}),
-    [](const ::testing::TestParamInfo<BadRas>& i) {
-      std::string n = i.param.what;
-      for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    image_files_test::CaseName());
 
 TEST(SunRasterBytes, FlipaLongReversesFourBytes) {
   uint32_t a = 0x59A66A95u;

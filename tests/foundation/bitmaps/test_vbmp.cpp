@@ -1,15 +1,9 @@
-#include <stdlib.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,11 +13,12 @@
 #include "foundation/files/fichero_qor_datos.h"
 #include "foundation/text/stringerr.h"
 #include "platform/bytes.h"
+#include "image_files_test.h"
 
 namespace {
 namespace vbmp_test {
 
-using Bytes = std::vector<uint8_t>;
+using image_files_test::Bytes;
 using platform::LoadLE16;
 using platform::LoadLE32;
 
@@ -309,12 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"compressed size 0", [](Bytes& f) { platform::StoreLE32(&f[kPixelBlock + 4], 0); }},
         Damage{"damaged stream", [](Bytes& f) { f[kPixelBlock + 8 + 2] ^= 0xFF; }},
         Damage{"alpha block cut", [](Bytes& f) { f.resize(f.size() - 6); }}),
-    [](const ::testing::TestParamInfo<Damage>& i) {
-      std::string n = i.param.what;
-      for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    image_files_test::CaseName());
 
 TEST(Vbmp, EveryCutIsRefused) {
   TDibIG d;
@@ -380,33 +370,7 @@ TEST(Vbmp, EveryShortWriteIsReported) {
 
 // ---- Files by name ----
 
-class VbmpFile : public ::testing::Test {
- protected:
-  std::string dir;
-  std::vector<std::string> made;
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "vbmpXXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    for (const std::string& p : made) std::remove(p.c_str());
-    rmdir(dir.c_str());
-  }
-  std::string Path(const char* name) {
-    made.push_back(dir + "/" + name);
-    return made.back();
-  }
-  std::string Put(const char* name, const Bytes& b) {
-    const std::string p = Path(name);
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-    return p;
-  }
-  static Bytes Get(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-};
+using VbmpFile = image_files_test::TempFolder;
 
 TEST_F(VbmpFile, SavedAndReadByName) {
   TDibIGformat d;
