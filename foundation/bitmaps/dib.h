@@ -391,8 +391,9 @@ class TDibIG {
   // layer's message in err).
   bool Guarda_VBMP(TFicheroQOR& file, TStringErr& err, const DString* text) const;
   // Reads from the stream's position; text, when given, gets the stored text
-  // (without text the stream stays in front of it). A malformed file gives
-  // false with no message and leaves this bitmap as it was. The pixel bytes
+  // (without text the stream stays in front of it). A malformed file (a
+  // block whose raw size is not the header's) gives false with no message
+  // and leaves this bitmap as it was. The pixel bytes
   // come back as written, red first (no channel order is stored); versions
   // 1 and 2 read as premultiplied; an all-zero alpha plane is dropped.
   bool Lee_VBMP(TFicheroQOR& file, TStringErr& err, DString* text);

@@ -66,24 +66,36 @@ bool ReadHeader(TFicheroQOR& f, Header& h) {
   return r.Ok();
 }
 
-// One block: raw size, compressed size, compressed bytes, inflated into
-// `out`. The raw size may not exceed `room` and must be what the stream
-// inflates to; what is past it in `out` stays as it is.
-bool ReadBlock(TFicheroQOR& f, uint8_t* out, int64_t room) {
-  uint8_t b[8];
-  if (!ReadAll(f, b, 8)) return false;
-  platform::ByteReader r(b, 8);
-  const int32_t raw = r.I32(), packed = r.I32();
-  if (raw < 0 || raw > room || packed < 1) return false;
+// Deflate packs at most 1032 bytes into one (zlib's technical notes).
+constexpr int64_t kMaxRatio = 1032;
+
+struct Block {
+  int32_t raw = 0, packed = 0;
+};
+
+// The sizes in front of a block. The raw size must be the `expected` size
+// of the bitmap's pixels or plane, and the compressed bytes must be in the
+// stream and able to inflate to it: checked before anything is allocated.
+bool ReadBlockSizes(TFicheroQOR& f, int64_t expected, Block& b) {
+  uint8_t s[8];
+  if (!ReadAll(f, s, 8)) return false;
+  platform::ByteReader r(s, 8);
+  b.raw = r.I32();
+  b.packed = r.I32();
+  if (b.raw != expected || b.packed < 1 || b.raw > int64_t(b.packed) * kMaxRatio) return false;
   const int64_t size = f.FileSize64();
-  if (size > 0 && packed > size - f.PosActual64()) return false;
+  return size <= 0 || b.packed <= size - f.PosActual64();
+}
+
+// Inflates the block's bytes into exactly b.raw bytes at `out`.
+bool Inflate(TFicheroQOR& f, const Block& b, uint8_t* out) {
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return false;
   z.next_out = out;
-  z.avail_out = uInt(raw);
-  std::vector<uint8_t> piece(size_t(std::min(packed, kPiece)));
+  z.avail_out = uInt(b.raw);
+  std::vector<uint8_t> piece(size_t(std::min(b.packed, kPiece)));
   int status = Z_OK;
-  for (int32_t left = packed; left > 0;) {
+  for (int32_t left = b.packed; left > 0;) {
     const int32_t n = std::min(left, kPiece);
     if (!ReadAll(f, piece.data(), n)) {
       status = Z_DATA_ERROR;
@@ -98,7 +110,7 @@ bool ReadBlock(TFicheroQOR& f, uint8_t* out, int64_t room) {
     if (status == Z_BUF_ERROR || (status == Z_OK && z.avail_out == 0 && z.avail_in > 0)) status = Z_DATA_ERROR;
     if (status != Z_OK && status != Z_STREAM_END) break;
   }
-  const bool ok = status == Z_STREAM_END && z.total_out == uLong(raw);
+  const bool ok = status == Z_STREAM_END && z.total_out == uLong(b.raw);
   inflateEnd(&z);
   return ok;
 }
@@ -210,15 +222,21 @@ bool TDibIG::Guarda_VBMP(TFicheroQOR& f, TStringErr& err, const DString* text) c
 bool TDibIG::Lee_VBMP(TFicheroQOR& f, TStringErr&, DString* text) {
   vbmp::Header h;
   if (!vbmp::ReadHeader(f, h) || h.textLength < 0) return false;
+  const int64_t scan = ScanBytes(h.width, h.bpp), rows = h.height < 0 ? -int64_t(h.height) : h.height;
+  if (h.width < 1 || scan < 1 || rows < 1 || scan * rows > INT_MAX) return false;
+  vbmp::Block pixels;
+  if (!vbmp::ReadBlockSizes(f, scan * rows, pixels)) return false;
   TDibIG t;
   // Palette depths take the grey palette (the file has none); deeper ones
   // read red first with 5-6-5 words at 16 bits.
   if (!t.Crea(h.width, h.height, h.bpp, h.bpp <= 8 ? 0 : 565, nullptr, false)) return false;
-  if (!vbmp::ReadBlock(f, t.GetBits(), t.BitsSize())) return false;
+  if (!vbmp::Inflate(f, pixels, t.GetBits())) return false;
   if (h.alphaBits != 0) {
     const int64_t room = h.bpp == 16 ? t.BitsSize() / 2 : int64_t(t.Width()) * t.AHeight();
+    vbmp::Block alpha;
+    if (!vbmp::ReadBlockSizes(f, room, alpha)) return false;
     std::vector<uint8_t> plane(size_t(room), 0);
-    if (!vbmp::ReadBlock(f, plane.data(), room)) return false;
+    if (!vbmp::Inflate(f, alpha, plane.data())) return false;
     // A plane of zeros says nothing: the bitmap goes without one.
     if (std::any_of(plane.begin(), plane.end(), [](uint8_t a) { return a != 0; })) {
       t.CreaAlphaBuffer();

@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"text past the end", [](Bytes& f) { platform::StoreLE32(&f[42], 1000); }},
         Damage{"raw size past the bitmap",
                [](Bytes& f) { platform::StoreLE32(&f[kPixelBlock], LoadLE32(&f[kPixelBlock]) + 1); }},
-        Damage{"raw size short of the stream",
+        Damage{"raw size below the bitmap",
                [](Bytes& f) { platform::StoreLE32(&f[kPixelBlock], LoadLE32(&f[kPixelBlock]) - 1); }},
         Damage{"compressed size past the end", [](Bytes& f) { platform::StoreLE32(&f[kPixelBlock + 4], 1u << 30); }},
         Damage{"compressed size 0", [](Bytes& f) { platform::StoreLE32(&f[kPixelBlock + 4], 0); }},
