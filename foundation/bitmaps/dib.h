@@ -468,7 +468,25 @@ class TDibIG {
   static bool Lee_Cabecera_File_BMP(const TStringNomFitx& name, int& width, int& height, int& bpp);
 
   // ---- VBMP files ----
-
+  // The program's own bitmap file: the pixels as held in memory and the
+  // alpha plane, each compressed with zlib, and an optional text (a given
+  // empty text is stored too). Palette depths keep their depth when the
+  // palette is the grey one a read rebuilds; any other palette is written
+  // as 24 bits, red first, so its colours survive.
+  // Writes at the stream's position. False for an empty bitmap or a block
+  // that cannot be compressed (no message), or for a short write (the file
+  // layer's message in err).
+  bool Guarda_VBMP(TFicheroQOR& file, TStringErr& err, const DString* text) const;
+  // Reads from the stream's position; text, when given, gets the stored text
+  // (without text the stream stays in front of it). A malformed file (a
+  // block whose raw size is not the header's) gives false with no message
+  // and leaves this bitmap as it was. The pixel bytes
+  // come back as written, red first (no channel order is stored); versions
+  // 1 and 2 read as premultiplied; an all-zero alpha plane is dropped.
+  bool Lee_VBMP(TFicheroQOR& file, TStringErr& err, DString* text);
+  // Width, stored height and bits per pixel of a VBMP file (magic and a
+  // version of 3 or less); false, with no message, otherwise.
+  static bool Lee_Cabecera_File_VBMP(const TStringNomFitx& name, int& width, int& height, int& bpp);
 
   // Geometry.
   bool Copia_Trozo(TDibIG& dst, const TRectIG& rect) const;
