@@ -7,6 +7,7 @@
 #include "devices/livegps/misgpss.h"
 #include "devices/protocols/protocolos.h"
 #include "elements/datums/datums.h"
+#include "foundation/bitmaps/dibformat.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proylista.h"
 #include "foundation/files/fichero_qor.h"
@@ -22,12 +23,14 @@
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/procid.h"
 #include "foundation/runtime/report.h"
+#include "foundation/system/temporales.h"
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
 #include "foundation/text/textlog.h"
 #include "model/config/config.h"
 #include "model/config/configconst.h"
 #include "model/config/configpuertos.h"
+#include "plugins/host/listamapas.h"
 
 namespace {
 
@@ -169,6 +172,26 @@ void InstalaDatums(TArranque& a) {
   Datum_Configurado_Valido();
 }
 
+// Pictures reach the raster plug-ins, temporary files, downloads and their
+// three settings through the picture services.
+void InstalaServiciosImagenes() {
+  TServiciosImagenes s = ServiciosImagenes();
+  InstalaServiciosPlugIns(s);
+  s.SaveDownloadsPermanent = [] { return bool(Config->Save_Downloads_Permanent); };
+  s.DirDownloads = [] { return DString(Config->dir_downloads.c_str()); };
+  s.DirTemporal = [] { return DString(Config->Temporal2.c_str()); };
+  SetServiciosImagenes(s);
+}
+
+void QuitaServiciosImagenes() {
+  TServiciosImagenes s = ServiciosImagenes();
+  QuitaServiciosPlugIns(s);
+  s.SaveDownloadsPermanent = nullptr;
+  s.DirDownloads = nullptr;
+  s.DirTemporal = nullptr;
+  SetServiciosImagenes(s);
+}
+
 }  // namespace
 
 bool VornalisStart(const char* programFolder, DString& error) {
@@ -240,6 +263,7 @@ bool VornalisStart(const char* programFolder, DString& error) {
   estado.coordenadas = std::make_unique<TConfigCoordenadasPrograma>(*Config);
   Set_Config_Coordenadas(estado.coordenadas.get());
   InstalaDatums(estado);
+  InstalaServiciosImagenes();
 
   // 7. The projection catalogue reads "projections.zip" through the zip back
   // end and names its entries in the current language. A catalogue with
@@ -255,6 +279,8 @@ void VornalisStop() {
 
   Lista_Proyecciones().Vacia();
 
+  QuitaServiciosImagenes();
+  TGestorArchivosTemporales::DeleteGlobals();
   a.datums.reset();  // unregisters itself
   Set_Config_Coordenadas(nullptr);
   a.coordenadas.reset();

@@ -13,8 +13,9 @@ class DString;
 // Brings the process up: the common log "vornalis.log", the code-page
 // tables, the file back ends, the settings ("gps.ini" in the data folder),
 // the language texts in the language the settings name, the units
-// environment, the coordinate settings, the datum list and the projection
-// catalogue. programFolder holds the program's resources (language file,
+// environment, the coordinate settings, the datum list, the picture
+// services (raster plug-ins, temporary files, downloads and their three
+// settings) and the projection catalogue. programFolder holds the program's resources (language file,
 // code-page tables, projection archive); null or empty: the folder of the
 // executable. A missing or unreadable language file is logged and the
 // built-in English texts answer.
@@ -24,7 +25,8 @@ class DString;
 bool VornalisStart(const char* programFolder, DString& error);
 
 // Undoes VornalisStart in the reverse order and leaves every hook unset
-// (the settings are written first). Nothing when not started.
+// (the settings are written first); the temporary files still recorded are
+// deleted. Nothing when not started.
 void VornalisStop();
 
 bool VornalisStarted();

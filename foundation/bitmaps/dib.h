@@ -11,6 +11,7 @@
 // size that cannot be held is refused with false.
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct TParamsSubTDib;
 namespace platform::gdi {
 struct Bitmap;
 struct DeviceContext;
+struct Icon;
 }
 class TStringErr;
 
@@ -263,10 +265,9 @@ class TDibIG {
   virtual void ResetFiltro() {}
   virtual bool PrepareToPaint(int, int, TRectIG*) { return true; }
   virtual void SetTransparentColor(TParansTransparentColor& params);
-  // A new foreground makes a vector image render again, unless it is a mask;
-  // the colour it already has changes nothing.
+  // A new foreground makes a vector image render again, unless it is a mask.
   virtual void SetForegroundColor(const TColorIG& colour) {
-    if (colour.valor == foreground.valor) return;
+    if (colour == foreground) return;  // the same colour needs no new rendering
     foreground = colour;
     if (!pure_alpha) foreground_changed = true;
   }
@@ -274,6 +275,90 @@ class TDibIG {
   int16_t Usage() const { return 0; }  // RGB colours always
 
   // ---- Alpha, masks and colour operations ----
+  // Alpha is byte 3 of a 32-bit pixel (255 opaque) or, at 16 bits, the
+  // plane beside the words, which holds a transparency (0 opaque). The
+  // 32-bit operations read the bytes as blue, green, red, alpha, the layout
+  // GDI and the rasterizer use. An operation that needs another depth does
+  // nothing (or answers false).
+
+  // 16 bits: a new plane takes the red of reddish pixels as transparency
+  // (above 240: 255), and each word's colour (or `colour`) is premultiplied
+  // by the opacity left. 32 bits: the red of reddish pixels becomes the
+  // alpha, the others 0; the premultiplied flag is cleared. extra > 0 is
+  // added to the value, up to 255.
+  void CreaAlphaCanalRojo(int extra, const TColorIG* colour);
+  // 32 bits: each pixel laid over the background by its alpha; a background
+  // of value 0 only premultiplies. Alpha and the flag stay.
+  void SetBkColorAlpha(TColorIG background);
+  // To 5-6-5 with a plane of 255 − alpha, premultiplied or not as asked
+  // (the flag says which); a bitmap without alpha only changes depth.
+  void ConvertDIB_16xAlpha(bool premultiply);
+  // Premultiplies the colours once (32 bits, or 16 with a plane). With
+  // toNative the bitmap then becomes a native 32-bit bitmap with
+  // premultiplied colours, as AlphaBlend takes it.
+  void Set_PreMultiplied(bool toNative);
+  // Undoes the premultiplication the flag tells of; the flag is cleared.
+  TDibIG* Cancel_PreMultiplied();
+  // 24 bits become 32 with alpha 0; then every pixel whose whole value is
+  // not key (taken blue first when the bitmap is) gets alpha |= alpha.
+  // False unless the bitmap is 32-bit.
+  bool ConvertDIB_Alpha_conColTransp(TColorIG key, int alpha);
+  // The colour of the last column of the last stored row becomes
+  // transparent: the bitmap turns 32-bit and top-down. True, with nothing
+  // done, for a vector image; false when the bitmap has alpha already, is
+  // wider than maxWidth (when ≥ 1) or cannot be made 24-bit first.
+  bool Crea_Alphas_RightBottom(int maxWidth);
+  // The least and greatest alpha of a 32-bit bitmap; false at other depths.
+  bool GetIntervalAlphas(int& min, int& max) const;
+  // Every alpha a becomes a × factor + offset, limited to 0..255.
+  void Tranform_Alphas(int offset, float factor);
+  // A 32-bit bitmap whose alpha is 0 everywhere or 255 everywhere has none
+  // worth keeping: it becomes 24-bit.
+  void ArreglaAlphaSiTodoZeros();
+  // 32 bits: colours inverted, alpha kept; an 8-bit pure alpha mask has its
+  // bytes inverted.
+  void Negative();
+  void AlphaNegative();
+  // Calls fn(TColorIG&) on every 32-bit pixel in memory order; what fn
+  // leaves in the colour is stored back.
+  template <class F>
+  void ForAllPixels(F&& fn) {
+    if (Bits_Per_Pixel() != 32 || !GetBits()) return;
+    uint8_t* p = GetBits();
+    const int64_t bytes = BitsSize() < BlockBytes() ? BitsSize() : BlockBytes();
+    for (int64_t i = 0; i + 4 <= bytes; i += 4) {
+      TColorIG c;
+      std::memcpy(&c.valor, p + i, 4);
+      fn(c);
+      std::memcpy(p + i, &c.valor, 4);
+    }
+  }
+  // A new icon (x < 0: hot spot in the centre) or cursor (hot spot x, y)
+  // of a native copy of the bitmap, with a mask that makes every pixel
+  // opaque or, with maskFromAlpha, the pixels of alpha 0 transparent. Null
+  // for an empty bitmap; the caller destroys the icon.
+  platform::gdi::Icon* Exporta_a_Icon(int x, int y, bool maskFromAlpha = false) const;
+  // 32 bits: a grey picture (byte 0 read as the level) recoloured from
+  // forBlack at 0 to forWhite at 255; alpha kept.
+  void SustituyeColoresBN(TColorIG forWhite, TColorIG forBlack);
+  // Palette depths: every entry grey within tolerance. 32 bits: tolerance 0,
+  // every pixel exactly grey; above 0, the mean of |r−g|+|r−b|+|b−g| below
+  // it; below 0, true. False for other depths and for an empty bitmap.
+  bool EsSoloGrises(int tolerance) const;
+  // A 32-bit bitmap, wholly opaque, whose pixels scaled by their channel of
+  // the colour's strongest one lie within 10 of the colour in each channel.
+  bool EsMonocromo(TColorIG colour) const;
+  // This bitmap becomes a 1-bit mask of src's size (palette black, white):
+  // 1 where src's pixel is colour, and those pixels of src turn black.
+  void Crea_Mascara(TDibIG& src, TColorIG colour);
+  // Reduces the bitmap to a coverage mask, once (the pure-alpha flag). With
+  // toAlpha8 a 32-bit bitmap becomes a top-down 8-bit grey bitmap of a × a /
+  // 256; otherwise the colours are laid over the background (white when
+  // null) and turned grey.
+  void ConvertDIB_pureAlpha(const TColorIG* background, bool toAlpha8);
+  // The alpha bytes of src, a 32-bit bitmap of the same size as this 32-bit
+  // one; false otherwise.
+  bool SetAlphaChanel(const TDibIG& src);
 
 
   // Pixel access in memory order.
@@ -383,7 +468,25 @@ class TDibIG {
   static bool Lee_Cabecera_File_BMP(const TStringNomFitx& name, int& width, int& height, int& bpp);
 
   // ---- VBMP files ----
-
+  // The program's own bitmap file: the pixels as held in memory and the
+  // alpha plane, each compressed with zlib, and an optional text (a given
+  // empty text is stored too). Palette depths keep their depth when the
+  // palette is the grey one a read rebuilds; any other palette is written
+  // as 24 bits, red first, so its colours survive.
+  // Writes at the stream's position. False for an empty bitmap or a block
+  // that cannot be compressed (no message), or for a short write (the file
+  // layer's message in err).
+  bool Guarda_VBMP(TFicheroQOR& file, TStringErr& err, const DString* text) const;
+  // Reads from the stream's position; text, when given, gets the stored text
+  // (without text the stream stays in front of it). A malformed file (a
+  // block whose raw size is not the header's) gives false with no message
+  // and leaves this bitmap as it was. The pixel bytes
+  // come back as written, red first (no channel order is stored); versions
+  // 1 and 2 read as premultiplied; an all-zero alpha plane is dropped.
+  bool Lee_VBMP(TFicheroQOR& file, TStringErr& err, DString* text);
+  // Width, stored height and bits per pixel of a VBMP file (magic and a
+  // version of 3 or less); false, with no message, otherwise.
+  static bool Lee_Cabecera_File_VBMP(const TStringNomFitx& name, int& width, int& height, int& bpp);
 
   // Geometry.
   bool Copia_Trozo(TDibIG& dst, const TRectIG& rect) const;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_local.h"
 #include "foundation/files/files_internal.h"
 #include "foundation/runtime/monitor.h"
@@ -35,6 +36,7 @@ std::string SinCredenciales(const char* url) {
 
 struct TDescarga {
   FILE* f = nullptr;
+  TFicheroQOR* stream = nullptr;  // written instead of f when set
   int64_t bytes = 0;
   int64_t max = 0;
   bool demasiado = false;
@@ -49,11 +51,19 @@ size_t Escribe(char* p, size_t size, size_t n, void* user) {
     d->demasiado = true;
     return 0;
   }
-  if (std::fwrite(p, 1, len, d->f) != len) {
+  const bool ok = d->stream ? d->stream->GuardaBytes(p, static_cast<int32_t>(len))
+                            : std::fwrite(p, 1, len, d->f) == len;
+  if (!ok) {
     d->errorEscritura = true;
     return 0;
   }
   d->bytes += static_cast<int64_t>(len);
+  return len;
+}
+
+size_t Cabecera(char* p, size_t size, size_t n, void* user) {
+  const size_t len = size * n;
+  *static_cast<DString*>(user) << std::string(p, len).c_str();
   return len;
 }
 
@@ -86,24 +96,25 @@ void TFicheroQOR_http::Registra() {
   TFicheroQOR::RegistraBackEnd(r);
 }
 
-bool TFicheroQOR_http::Descarga(const char* url, const char* path, TStringErr* err, TMonitorProc* monitor) {
-  IniciaCurl();
+namespace {
+
+// The transfer shared by both forms of Descarga; d holds the open target.
+bool Transfiere(const char* url, TDescarga& d, TStringErr* err, const TPeticionHTTP& peticion) {
   const std::string shown = SinCredenciales(url);
-  TDescarga d;
-  d.max = Limites().maxBytes;
-  d.monitor = monitor;
-  d.f = fopen_utf8(path, "wb");
-  if (!d.f) {
-    ErrSet(err, std::string("Error creating the local copy of ") + shown);
-    return false;
-  }
   CURL* c = curl_easy_init();
   if (!c) {
-    std::fclose(d.f);
     ErrSet(err, "Error starting the internet client");
     return false;
   }
   char curlErr[CURL_ERROR_SIZE] = "";
+  curl_slist* lineas = nullptr;
+  if (peticion.headerLine && *peticion.headerLine) lineas = curl_slist_append(lineas, peticion.headerLine);
+  else if (peticion.userAgent && *peticion.userAgent) curl_easy_setopt(c, CURLOPT_USERAGENT, peticion.userAgent);
+  if (lineas) curl_easy_setopt(c, CURLOPT_HTTPHEADER, lineas);
+  if (peticion.cabeceras) {
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, Cabecera);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, peticion.cabeceras);
+  }
   curl_easy_setopt(c, CURLOPT_URL, url);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -111,10 +122,10 @@ bool TFicheroQOR_http::Descarga(const char* url, const char* path, TStringErr* e
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(Limites().connectSeconds));
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(Limites().totalSeconds));
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(TFicheroQOR_http::Limites().connectSeconds));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(TFicheroQOR_http::Limites().totalSeconds));
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(Limites().lowSpeedSeconds));
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(TFicheroQOR_http::Limites().lowSpeedSeconds));
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(d.max));
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Escribe);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &d);
@@ -126,13 +137,13 @@ bool TFicheroQOR_http::Descarga(const char* url, const char* path, TStringErr* e
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(c);
-  bool cerrado = std::fclose(d.f) == 0;
-  if (rc == CURLE_OK && cerrado) return true;
+  curl_slist_free_all(lineas);
+  if (rc == CURLE_OK) return true;
 
   std::string e = "Error downloading " + shown + ": ";
   if (d.demasiado || rc == CURLE_FILESIZE_EXCEEDED)
     e += "the file is larger than " + std::to_string(d.max) + " bytes";
-  else if (d.errorEscritura || !cerrado)
+  else if (d.errorEscritura)
     e += "the local copy could not be written";
   else if (rc == CURLE_ABORTED_BY_CALLBACK)
     e += "cancelled";
@@ -142,6 +153,36 @@ bool TFicheroQOR_http::Descarga(const char* url, const char* path, TStringErr* e
     e += curlErr[0] ? curlErr : curl_easy_strerror(rc);
   ErrSet(err, e);
   return false;
+}
+
+}  // namespace
+
+bool TFicheroQOR_http::Descarga(const char* url, const char* path, TStringErr* err, TMonitorProc* monitor) {
+  IniciaCurl();
+  TDescarga d;
+  d.max = Limites().maxBytes;
+  d.monitor = monitor;
+  d.f = fopen_utf8(path, "wb");
+  if (!d.f) {
+    ErrSet(err, std::string("Error creating the local copy of ") + SinCredenciales(url));
+    return false;
+  }
+  bool ok = Transfiere(url, d, err, TPeticionHTTP());
+  if (std::fclose(d.f) != 0 && ok) {
+    ErrSet(err, "Error downloading " + SinCredenciales(url) + ": the local copy could not be written");
+    ok = false;
+  }
+  return ok;
+}
+
+bool TFicheroQOR_http::Descarga(const char* url, TFicheroQOR& out, TStringErr* err, TMonitorProc* monitor,
+                                const TPeticionHTTP& peticion) {
+  IniciaCurl();
+  TDescarga d;
+  d.max = Limites().maxBytes;
+  d.monitor = monitor;
+  d.stream = &out;
+  return Transfiere(url, d, err, peticion);
 }
 
 TFicheroQOR_http::~TFicheroQOR_http() { Suelta(); }

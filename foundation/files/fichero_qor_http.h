@@ -17,6 +17,16 @@ struct TLimitesHTTP {
   int32_t lowSpeedSeconds = 60;    // aborted after this long below 1 byte/s
 };
 
+class TFicheroQOR;
+
+// What a download may send besides the address, and what it hands back
+// besides the body.
+struct TPeticionHTTP {
+  const char* userAgent = nullptr;   // sent as "User-Agent: ..." unless headerLine
+  const char* headerLine = nullptr;  // one header line sent instead of the user agent
+  DString* cabeceras = nullptr;      // out: the header lines received, every response's
+};
+
 class TFicheroQOR_http : public TFicheroQOR_Base {
  public:
   ~TFicheroQOR_http() override;
@@ -28,6 +38,10 @@ class TFicheroQOR_http : public TFicheroQOR_Base {
   // Downloads url into the local file path; false with a text in err. The
   // text never shows the address's user and password.
   static bool Descarga(const char* url, const char* path, TStringErr* err, TMonitorProc* monitor);
+  // The same into a stream open for writing (its GuardaBytes); the stream
+  // stays open, holding what was received when the download fails.
+  static bool Descarga(const char* url, TFicheroQOR& out, TStringErr* err, TMonitorProc* monitor,
+                       const TPeticionHTTP& peticion);
 
   bool Abre(const TStringNomFitx& url, int& mode, TStringErr* err, TMonitorProc* monitor) override;
   bool Cierra(TStringErr* err) override;

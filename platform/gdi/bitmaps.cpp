@@ -227,15 +227,22 @@ int GetDIBits(HDC dc, HBITMAP bitmap, unsigned start, unsigned lines, void* bits
   const int bpp = h.bit_count;
   if (!KnownDepth(bpp) || h.width != bitmap->width || h.height == 0) return 0;
   if (h.compression != BI_RGB && !(h.compression == BI_BITFIELDS && (bpp == 16 || bpp == 32))) return 0;
-  const bool same = bpp == bitmap->bpp && (bpp <= 8 || bpp == 24 || h.compression == bitmap->compression);
+  uint32_t masks[3];
+  HeaderMasks(bpp, h.compression, info->colours, masks);
+  bool same = bpp == bitmap->bpp && (bpp <= 8 || bpp == 24 || h.compression == bitmap->compression);
+  if (!same && bpp == 32 && bitmap->bpp == 32) {
+    // The same channels however the header says it: copied whole, so the
+    // fourth byte (the alpha) comes along as GDI copies it.
+    uint32_t own[3];
+    HeaderMasks(32, bitmap->compression, bitmap->masks, own);
+    same = std::memcmp(own, masks, sizeof masks) == 0;
+  }
   if (!same && bpp < 16) return 0;  // no colour matching into a palette
   const int64_t dstRows = h.height < 0 ? -int64_t(h.height) : int64_t(h.height);
   const int64_t srcRows = bitmap->Rows();
   if (start >= srcRows || start >= dstRows) return 0;
   const int64_t n = std::min<int64_t>({int64_t(lines), srcRows - start, dstRows - start});
   const int64_t stride = RowBytes(h.width, bpp);
-  uint32_t masks[3];
-  HeaderMasks(bpp, h.compression, info->colours, masks);
   // Row numbers count from the bottom of the picture, in both bitmaps.
   for (int64_t k = start; k < start + n; ++k) {
     const uint8_t* src = bitmap->Row(int32_t(srcRows - 1 - k));

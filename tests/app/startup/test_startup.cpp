@@ -8,6 +8,7 @@
 
 #include "app/startup/startup.h"
 #include "foundation/bitmaps/colour.h"
+#include "foundation/bitmaps/dibformat.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proylista.h"
 #include "foundation/files/disks.h"
@@ -27,6 +28,7 @@
 #include "foundation/runtime/slowop.h"
 #include "foundation/runtime/tempsclock.h"
 #include "foundation/runtime/tickcount.h"
+#include "foundation/system/temporales.h"
 #include "foundation/text/clipboardtext.h"
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
@@ -89,6 +91,24 @@ const Gancho kGanchos[] = {
     {"datum provider", [] { return Datum_Provider_Registrado() != nullptr; }, nullptr},
     {"language message box", [] { return TIdiomaDef::messageHook != nullptr; }, nullptr},
     {"projection catalogue", [] { return Lista_Proyecciones().Numero() > 0; }, nullptr},
+    {"raster plug-ins for pictures",
+     [] {
+       const TServiciosImagenes& s = ServiciosImagenes();
+       return s.EsFicheroRaster && s.Guarda_Raster && s.WaitUntillAllLoaded && s.CreaVisorPlugIn;
+     },
+     nullptr},
+    {"temporary files and downloads for pictures",
+     [] {
+       const TServiciosImagenes& s = ServiciosImagenes();
+       return s.NuevoTemporal && s.FinTemporal && s.DescargaHTTP;
+     },
+     nullptr},
+    {"picture settings",
+     [] {
+       const TServiciosImagenes& s = ServiciosImagenes();
+       return s.SaveDownloadsPermanent && s.DirDownloads && s.DirTemporal;
+     },
+     nullptr},
 
     {"clipboard", [] { return GetClipboardHook() != nullptr; }, "the UI"},
     {"busy cursor", [] { return TRelojTierra::GetCursorHook() != nullptr; }, "the UI"},
@@ -105,6 +125,15 @@ const Gancho kGanchos[] = {
      },
      "the device and FTP session code"},
     {"handheld file functions", [] { return TFicheroQOR_ActiveSync::Disponible(); }, "the device code"},
+    {"DEM9 tile codec",
+     [] { return ServiciosImagenes().DecodificaDEM9 || ServiciosImagenes().ComprimeDEM9; },
+     "the elevation models"},
+    {"own tiled rasters, tile sets and cell cache",
+     [] {
+       const TServiciosImagenes& s = ServiciosImagenes();
+       return s.CreaVisorVornalisFormat || s.Guarda_Formato_Vornalis || s.CreaRasterTiles || s.CreaCache;
+     },
+     "the map formats and the map set"},
     {"clock", [] { return InstalledClockSource() != nullptr; }, "nobody: the system's own"},
     {"time-zone rules", [] { return InstalledTimeZoneRules() != nullptr; }, "nobody: the system's own"},
     {"tick source", [] { return InstalledTickSource() != nullptr; }, "nobody: the system's own"},
@@ -222,6 +251,26 @@ TEST_F(Startup, CoordinateSettingsComeFromTheSettings) {
   EXPECT_EQ(Config_Coordenadas().Default_UTM_Zone(), 31);
   EXPECT_EQ(TUnidades::Entorno().LeeEntero("Coordenadas", "Default_UTM_Zone", 0), 31);
   TUnidades::Entorno().EscribeEntero("Coordenadas", "Default_UTM_Zone", 30);
+}
+
+// The picture settings answer from the settings object, and the stop
+// deletes the temporary files still recorded.
+TEST_F(Startup, PictureSettingsComeFromTheSettingsAndTemporariesEndWithTheStop) {
+  Start();
+  const TServiciosImagenes& s = ServiciosImagenes();
+  Config->Save_Downloads_Permanent = true;
+  EXPECT_TRUE(s.SaveDownloadsPermanent());
+  Config->Save_Downloads_Permanent = false;
+  EXPECT_FALSE(s.SaveDownloadsPermanent());
+  EXPECT_STREQ(s.DirDownloads().c_str(), Config->dir_downloads.c_str());
+  EXPECT_STREQ(s.DirTemporal().c_str(), Config->Temporal2.c_str());
+  EXPECT_FALSE(s.DirTemporal().IsEmpty());
+
+  const TStringNomFitx tmp = s.NuevoTemporal("jpg");
+  ASSERT_TRUE(std::filesystem::exists(tmp.c_str()));
+  VornalisStop();
+  EXPECT_FALSE(std::filesystem::exists(tmp.c_str()));
+  EXPECT_EQ(TGestorArchivosTemporales::Global().Numero(), 0);
 }
 
 }  // namespace

@@ -129,6 +129,19 @@ TEST(GdiBitmaps, GetDIBitsCopiesAndConverts) {
   EXPECT_EQ(rgb[2], 0x000000FFu);
   EXPECT_EQ(rgb[3], 0x00848284u);
 
+  // 32 bits with the plain masks spelt out, into plain 32 bits: the alpha
+  // byte comes along, as icons and alpha bitmaps need.
+  BITMAPINFO i32 = Info(2, 1, 32, BI_BITFIELDS);
+  i32.colours[0] = 0xFF0000, i32.colours[1] = 0xFF00, i32.colours[2] = 0xFF;
+  Section s32(i32);
+  const uint32_t argb[2] = {0x80102030u, 0x00405060u};
+  std::memcpy(s32.bits, argb, sizeof argb);
+  uint32_t back[2] = {};
+  BITMAPINFO plain32 = Info(2, 1, 32);
+  EXPECT_EQ(GetDIBits(screen, s32.h, 0, 1, back, &plain32, DIB_RGB_COLORS), 1);
+  EXPECT_EQ(back[0], argb[0]);
+  EXPECT_EQ(back[1], argb[1]);
+
   // A device bitmap read as 24 bits: blue, green, red bytes, rows padded.
   HBITMAP dev = CreateCompatibleBitmap(screen, 1, 2);
   HDC mem = CreateCompatibleDC(screen);

@@ -1,0 +1,33 @@
+#pragma once
+// TListaMapasPlugIn: the map plug-in host. The raster plug-in of JPEG, PNG
+// and SVG pictures is built into the program (TVisorPlugInImagenes), so
+// there is nothing to load: every look-up answers at once.
+
+class TDibIGformat;
+class TMonitorProc;
+class TStringErr;
+class TStringNomFitx;
+class TVisorPlugInRasters;
+struct TServiciosImagenes;
+
+class TListaMapasPlugIn {
+ public:
+  // A plug-in reads (forWriting: writes) pictures of the name's extension:
+  // jpg, jpeg and png both ways, svg for reading. Case is ignored.
+  static bool EsFicheroRaster(const TStringNomFitx& name, bool forWriting);
+  // Writes the whole image through the plug-in that writes the extension:
+  // create, one stripe, close (with cancel when the stripe failed). False
+  // with the reason in err; the file is then as it was.
+  static bool Guarda_Raster(TDibIGformat* image, const TStringNomFitx& name, TStringErr& err,
+                            TMonitorProc* monitor);
+  // Loading is over before anyone can ask: never waits, false.
+  static bool WaitUntillAllLoaded(TMonitorProc* monitor);
+  // A new, unopened viewer of plug-in rasters; the caller owns it.
+  static TVisorPlugInRasters* CreaVisorRaster();
+};
+
+// Fills the plug-in, temporary-file and download slots of the picture
+// services; the settings slots are left as they are.
+void InstalaServiciosPlugIns(TServiciosImagenes& services);
+// Empties the slots InstalaServiciosPlugIns fills.
+void QuitaServiciosPlugIns(TServiciosImagenes& services);
