@@ -17,27 +17,9 @@
 #include "foundation/files/nom_fitx.h"
 #include "foundation/text/markup/xmlitem.h"
 #include "foundation/text/stringerr.h"
-#include "platform/bytes.h"
 
 namespace dibformat_impl {
 namespace {
-
-// VBMP: the 20-byte magic, int16 version (3 or less), int32 width, int32
-// stored height, int32 bits per pixel.
-bool ReadVbmpHeader(const TStringNomFitx& name, int& width, int& height, int& bpp) {
-  static const char kMagic[] = "Vornalis Bitmap file";
-  TFicheroQOR f;
-  if (!f.Abre(name, FQ_READ | FQ_BINARY)) return false;
-  uint8_t head[34];
-  if (!f.LeeBytes(head, sizeof head) || std::memcmp(head, kMagic, 20) != 0) return false;
-  platform::ByteReader r(head + 20, sizeof head - 20);
-  const int version = r.I16();
-  if (version > 3) return false;
-  width = r.I32();
-  height = r.I32();
-  bpp = r.I32();
-  return true;
-}
 
 // A DEM9 tile is a few tens of kilobytes; anything far larger is not one.
 constexpr int64_t kMaxDem9 = int64_t(16) << 20;
@@ -230,7 +212,7 @@ bool TDibIGformat::Lee_Cabecera_File(const TStringNomFitx& file, int& width, int
                                      const char* options) {
   if (dibformat_impl::NombreMemoriaAjeno(file.c_str())) return false;
   if (file.es_extension("bmp")) return TDibIG::Lee_Cabecera_File_BMP(file, width, height, bitsPerPixel);
-  if (file.es_extension("vbmp")) return dibformat_impl::ReadVbmpHeader(file, width, height, bitsPerPixel);
+  if (file.es_extension("vbmp")) return TDibIG::Lee_Cabecera_File_VBMP(file, width, height, bitsPerPixel);
   const TServiciosImagenes& s = ServiciosImagenes();
   if (s.EsFicheroRaster && s.EsFicheroRaster(file, false))
     return Lee_PlugIn_Cabecera(file, width, height, bitsPerPixel, options);
