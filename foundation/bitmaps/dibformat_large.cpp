@@ -142,6 +142,11 @@ bool TDibIGformat::PrepareToPaint(int width, int height, TRectIG* rect) {
     TStringErr_i err;
     ok = Lee2(name, err, nullptr, options);
     foreground_changed = false;
+    // A picture of one colour is painted as a mask in the foreground colour.
+    if (ok && EsMonocromo(foreground)) {
+      ConvertDIB_pureAlpha(nullptr, true);
+      Negative();
+    }
   }
   *rect = TRectIG(0, 0, width, height);
   return ok;

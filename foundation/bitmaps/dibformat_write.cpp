@@ -107,6 +107,7 @@ std::unique_ptr<std::vector<uint8_t>> TDibIGformat::CopyToClipboard(bool, const 
     TStringNomFitx png;
     png.Set_Path_y_Fitx(folder.c_str(), dibformat_impl::NombreBaseSeguro(file_name.nom_fitx_sinext().c_str()).c_str());
     png.Cambia_Ext("png");
+    if (premultiplied) Cancel_PreMultiplied();
     const TStringNomFitx kept = file_name;
     TStringErr_i err;
     const bool saved = Guarda(png, err, nullptr);

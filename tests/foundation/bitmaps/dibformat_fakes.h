@@ -48,6 +48,7 @@ struct FakeLog {
   std::string readable = "fake;svg";  // extensions the plug-in reads
   std::string writable = "fake;png;jpg";
   int width = 64, height = 48;  // the plug-in's picture (/x= and /y= override)
+  bool monochrome = false;      // 32 bits, opaque, all in the "/color=" colour
   bool askCache = false;        // the plug-in declares a cell cache
   CacheArgs declared;           // ...with these values
   bool cacheService = true;     // CreaCache installed
@@ -105,8 +106,14 @@ class FakePlugIn : public TVisorPlugInRasters {
       return false;
     }
     const int w = Option(options, "/x=", log.width), h = Option(options, "/y=", log.height);
-    if (!image.Crea(w, -h, 24, 0, nullptr)) return false;
-    FillPattern(image);
+    if (!image.Crea(w, -h, log.monochrome ? 32 : 24, 0, nullptr)) return false;
+    if (log.monochrome) {
+      const char* c = options ? std::strstr(options, "/color=#") : nullptr;
+      const unsigned rgb = c ? unsigned(std::strtoul(c + 8, nullptr, 16)) : 0xFFFFFFu;
+      image.SetAllPixels(TColorIG(int(rgb >> 16), int(rgb >> 8 & 0xFF), int(rgb & 0xFF), 255));
+    } else {
+      FillPattern(image);
+    }
     ancho = w;
     alto = -h;
     abierto = true;

@@ -508,6 +508,10 @@ TEST_F(ImageFiles, ClipboardGetsPngThroughTheWriterOrAHeaderlessBmp) {
   EXPECT_EQ(fs::path(Log().written[0]).filename(), "photo.png");
   EXPECT_FALSE(fs::exists(Log().written[0]));  // the temporary copy is gone
   EXPECT_STREQ(dib.file_name.c_str(), "/somewhere/photo.jpg");
+  // Premultiplied colours are undone first: such a picture cannot be saved.
+  dib.premultiplied = true;
+  ASSERT_TRUE(dib.CopyToClipboard(false, "PNG"));
+  EXPECT_FALSE(dib.premultiplied);
 
   for (const char* format : {"CF_DIB", static_cast<const char*>(nullptr)}) {
     auto bmp = dib.CopyToClipboard(false, format);

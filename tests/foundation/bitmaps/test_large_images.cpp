@@ -295,6 +295,30 @@ TEST_F(LargeImages, SvgRendersAtThePaintedSizeOnlyWhenItChanges) {
   EXPECT_EQ(Log().options.size(), 2u);
 }
 
+TEST_F(LargeImages, SvgOfOneColourBecomesAMaskOfThatColour) {
+  Log().monochrome = true;
+  TDibIGformat dib;
+  TStringErr_i err;
+  ASSERT_TRUE(dib.Lee(Picture("symbol.svg"), err, nullptr));
+  dib.SetForegroundColor(TColorIG(128, 128, 128));
+  TRectIG rect;
+  ASSERT_TRUE(dib.PrepareToPaint(16, 12, &rect));
+  ASSERT_EQ(Log().options.size(), 1u);
+  EXPECT_EQ(Log().options[0], " /x=16 /y=12 /color=#808080");
+  EXPECT_TRUE(dib.pure_alpha);
+  ASSERT_EQ(dib.Bits_Per_Pixel(), 8);
+  EXPECT_EQ(dib.GetBits()[0], 255 - (255 * 255 >> 8));  // opaque, inverted
+
+  // A picture of several colours stays as it is.
+  Log().monochrome = false;
+  TDibIGformat colours;
+  ASSERT_TRUE(colours.Lee(Picture("map.svg"), err, nullptr));
+  colours.SetForegroundColor(TColorIG(128, 128, 128));
+  ASSERT_TRUE(colours.PrepareToPaint(16, 12, &rect));
+  EXPECT_FALSE(colours.pure_alpha);
+  EXPECT_EQ(colours.Bits_Per_Pixel(), 24);
+}
+
 // ---- Striped writing ----
 
 TEST_F(LargeImages, BmpIsWrittenFromOneStripeHeldInMemory) {
