@@ -306,8 +306,10 @@ void TDibIG::ConvertDIB_16_32(int) {
       out[4 * x + 3] = uint8_t(A);
     }
   }
+  const bool ordenOrigen = bgr;
   Deletea();
   TakePixels(t);
+  bgr = ordenOrigen;  // the low field went to byte 0: the same order
 }
 
 void TDibIG::ConvertDIB_24_16(int format) {
@@ -328,8 +330,10 @@ void TDibIG::ConvertDIB_24_16(int format) {
       platform::StoreLE16(out + 2 * x, uint16_t(v));
     }
   }
+  const bool ordenOrigen = bgr;
   Deletea();
   TakePixels(t);
+  bgr = ordenOrigen;  // byte 0 went to the low field: the same order
 }
 
 void TDibIG::ConvertDIB_24_32(int alpha) {
@@ -371,8 +375,10 @@ void TDibIG::ConvertDIB_32_16(int format, TColorIG*) {
       platform::StoreLE16(out + 2 * x, uint16_t(v));
     }
   }
+  const bool ordenOrigen = bgr;
   Deletea();
   TakePixels(t);
+  bgr = ordenOrigen;  // byte 0 went to the low field: the same order
 }
 
 void TDibIG::ConvertDIB_32_24(TColorIG* background) {
