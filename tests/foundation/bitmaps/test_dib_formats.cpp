@@ -262,6 +262,12 @@ TEST(DibFormats, ThirtyTwoToTwentyFourOnABackground) {
   EXPECT_TRUE(d.bgr);
   e.ConvertDIB_32_24(&bg);
   EXPECT_EQ(PixelBytes(e, 1, 0), (std::vector<uint8_t>{30, 20, 10}));  // blue, green, red of the background
+  // A red-first picture takes the background red first.
+  TDibIG r;
+  ASSERT_TRUE(r.Crea(1, 1, 32, 123));
+  r.SetPixel(0, 0, TColorIG(200, 100, 0), 0);
+  r.ConvertDIB_32_24(&bg);
+  EXPECT_EQ(r.GetPixel(0, 0), bg);
 }
 
 TEST(DibFormats, FortyEightBitsReverseTheChannels) {
