@@ -415,6 +415,7 @@ class TDibIG {
   void ConvertDIB_24_16(int format);
   void ConvertDIB_24_32(int alpha);
   void ConvertDIB_32_16(int format, TColorIG* unused);
+  // Alpha dropped; with a background each pixel is laid over it by its alpha.
   void ConvertDIB_32_24(TColorIG* background);
   void ConvertDIB_16_32b(TDibIG& dst, int format) const;
   void ConvertDIB_48_24();

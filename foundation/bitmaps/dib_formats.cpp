@@ -306,8 +306,10 @@ void TDibIG::ConvertDIB_16_32(int) {
       out[4 * x + 3] = uint8_t(A);
     }
   }
+  const bool ordenOrigen = bgr;
   Deletea();
   TakePixels(t);
+  bgr = ordenOrigen;  // the low field went to byte 0: the same order
 }
 
 void TDibIG::ConvertDIB_24_16(int format) {
@@ -328,8 +330,10 @@ void TDibIG::ConvertDIB_24_16(int format) {
       platform::StoreLE16(out + 2 * x, uint16_t(v));
     }
   }
+  const bool ordenOrigen = bgr;
   Deletea();
   TakePixels(t);
+  bgr = ordenOrigen;  // byte 0 went to the low field: the same order
 }
 
 void TDibIG::ConvertDIB_24_32(int alpha) {
@@ -371,8 +375,10 @@ void TDibIG::ConvertDIB_32_16(int format, TColorIG*) {
       platform::StoreLE16(out + 2 * x, uint16_t(v));
     }
   }
+  const bool ordenOrigen = bgr;
   Deletea();
   TakePixels(t);
+  bgr = ordenOrigen;  // byte 0 went to the low field: the same order
 }
 
 void TDibIG::ConvertDIB_32_24(TColorIG* background) {
@@ -386,6 +392,13 @@ void TDibIG::ConvertDIB_32_24(TColorIG* background) {
     return;
   }
   const int s32 = ScanBytes(w, 32), s24 = ScanBytes(w, 24);
+  // The background in the pixels' byte order: a red-first picture has red
+  // in byte 0.
+  unsigned bg0 = 0, bg2 = 0;
+  if (background) {
+    bg0 = unsigned(bgr ? background->Blue() : background->Red());
+    bg2 = unsigned(bgr ? background->Red() : background->Blue());
+  }
   for (int y = 0; y < AHeight(); ++y) {
     const uint8_t* src = GetBits() + size_t(y) * s32;
     uint8_t* out = t.GetBits() + size_t(y) * s24;
@@ -393,9 +406,9 @@ void TDibIG::ConvertDIB_32_24(TColorIG* background) {
       unsigned c0 = src[4 * x], c1 = src[4 * x + 1], c2 = src[4 * x + 2];
       if (background) {
         const unsigned a = src[4 * x + 3];
-        c2 = (c2 * a + unsigned(background->Red()) * (256 - a)) >> 8;
+        c2 = (c2 * a + bg2 * (256 - a)) >> 8;
         c1 = (c1 * a + unsigned(background->Green()) * (256 - a)) >> 8;
-        c0 = (c0 * a + unsigned(background->Blue()) * (256 - a)) >> 8;
+        c0 = (c0 * a + bg0 * (256 - a)) >> 8;
       }
       out[3 * x] = uint8_t(c0);
       out[3 * x + 1] = uint8_t(c1);

@@ -36,6 +36,7 @@ bool TDibIG::Crea_de_Bitmap(const TBitmapIG& bitmap, bool to24, bool bottom_up) 
   const int h = bd.height < 0 ? -bd.height : bd.height;
   if (!Crea(bd.width, bottom_up ? h : -h, bd.planes * bd.bits_pixel, 565, nullptr, false)) return false;
   std::memcpy(GetBits(), bd.bits, size_t(BitsSize()));
+  Calc_rgbOrder(321);  // blue first, as GDI lays out every depth
   return true;
 }
 
@@ -68,7 +69,9 @@ bool TDibIG::Crea_de_hBitmap(gdi::Bitmap* handle, bool to24, bool bottom_up) {
   }
   if (colours > 0)
     for (int i = 0; i < colours && i < 256; ++i) mem16_->palette[size_t(i)] = info.colours[i] & 0x00FFFFFFu;
-  Calc_rgbOrder(-1);
+  // GDI lays out every depth blue first: the first byte, or the low bits
+  // of a 5-6-5 word.
+  Calc_rgbOrder(321);
   if (to24) ConvertDIB_16_24(-1);
   return true;
 }

@@ -212,6 +212,11 @@ TEST(DibIG, CopiesOfGdiBitmaps) {
   EXPECT_EQ(d.Bits_Per_Pixel(), 32);
   EXPECT_EQ(d.GetBits()[16], 11);
   EXPECT_EQ(d.GetBits()[18], 33);
+  // GDI's pixels are blue first at every depth: the copies say so.
+  EXPECT_EQ(d.GetPixel(1, 1), TColorIG(33, 0, 11));
+  TDibIG h;
+  ASSERT_TRUE(h.Crea_de_hBitmap(b.hbitmap, false, false));
+  EXPECT_EQ(h.GetPixel(1, 1), TColorIG(33, 0, 11));
 
   TBitmapIG w;
   ASSERT_TRUE(w.CreaCompatible_ds(2, -2, 16));
@@ -224,6 +229,10 @@ TEST(DibIG, CopiesOfGdiBitmaps) {
   ASSERT_EQ(t.Bits_Per_Pixel(), 24);
   EXPECT_EQ(t.Height(), -2);
   EXPECT_EQ(t.GetBits()[2], 248);
+  EXPECT_EQ(t.GetPixel(0, 0), TColorIG(248, 0, 0));  // 5-6-5 red
+  TDibIG words;
+  ASSERT_TRUE(words.Crea_de_hBitmap(w.hbitmap, false, false));
+  EXPECT_EQ(words.GetPixel(0, 0), TColorIG(248, 0, 0));
   EXPECT_FALSE(t.Crea_de_hBitmap(nullptr, false, false));
   EXPECT_TRUE(t.Es_Vacio(15));
 }

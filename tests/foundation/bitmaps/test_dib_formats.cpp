@@ -180,6 +180,25 @@ TEST(DibFormats, PaletteDepthsGiveTheSameThirtyTwoBitPixels) {
   EXPECT_EQ(a.GetPixel(0, 0), TColorIG(0x2D, 0x4B, 0x69));
 }
 
+// Through 16 bits and back a picture keeps its colours in either channel
+// order: the words hold byte 0 in the low field, and say so.
+TEST(DibFormats, SixteenBitsKeepTheChannelOrder) {
+  for (const int order : {123, 321})
+    for (const int depth : {24, 32}) {
+      TDibIG d;
+      ASSERT_TRUE(d.Crea(2, 1, depth, order));
+      d.SetPixel(0, 0, TColorIG(248, 0, 0), 255);
+      d.SetPixel(1, 0, TColorIG(0, 128, 8), 255);
+      d.ConvertDIB_Bits(16, -1);
+      ASSERT_EQ(d.Bits_Per_Pixel(), 16);
+      EXPECT_EQ(d.GetPixel(0, 0), TColorIG(248, 0, 0)) << order << " " << depth;
+      d.ConvertDIB_Bits(depth, -1);
+      ASSERT_EQ(d.Bits_Per_Pixel(), depth);
+      EXPECT_EQ(d.GetPixel(0, 0), TColorIG(248, 0, 0)) << order << " " << depth;
+      EXPECT_EQ(d.GetPixel(1, 0), TColorIG(0, 128, 8)) << order << " " << depth;
+    }
+}
+
 TEST(DibFormats, SixteenToThirtyTwoUndoesThePlane) {
   TDibIG d;
   ASSERT_TRUE(d.Crea(2, 1, 16));
@@ -243,6 +262,12 @@ TEST(DibFormats, ThirtyTwoToTwentyFourOnABackground) {
   EXPECT_TRUE(d.bgr);
   e.ConvertDIB_32_24(&bg);
   EXPECT_EQ(PixelBytes(e, 1, 0), (std::vector<uint8_t>{30, 20, 10}));  // blue, green, red of the background
+  // A red-first picture takes the background red first.
+  TDibIG r;
+  ASSERT_TRUE(r.Crea(1, 1, 32, 123));
+  r.SetPixel(0, 0, TColorIG(200, 100, 0), 0);
+  r.ConvertDIB_32_24(&bg);
+  EXPECT_EQ(r.GetPixel(0, 0), bg);
 }
 
 TEST(DibFormats, FortyEightBitsReverseTheChannels) {

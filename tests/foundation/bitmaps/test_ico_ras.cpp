@@ -9,12 +9,16 @@
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/stringerr.h"
 #include "platform/bytes.h"
+#include "icon_file_bytes.h"
 #include "image_files_test.h"
 
 namespace {
 namespace ico_ras_test {
 
 using image_files_test::Bytes;
+using icon_file_bytes::Dib;
+using icon_file_bytes::Icon;
+using icon_file_bytes::Image;
 using platform::ByteOrder;
 using platform::ByteWriter;
 
@@ -32,44 +36,12 @@ class Folder : public image_files_test::TempFolder {
 
 // ---- Icons ----
 
-// A BMP image of an icon: the info header (its height counts the mask
-// rows too), palette, colour rows bottom-up, then the AND mask rows.
-Bytes Dib(int w, int h, int bpp, const Bytes& palette, const Bytes& rows, const Bytes& mask) {
-  Bytes b;
-  ByteWriter(b).U32(40).U32(uint32_t(w)).U32(uint32_t(2 * h)).U16(1).U16(uint16_t(bpp)).U32(0).U32(0).U32(0).U32(0)
-      .U32(uint32_t(palette.size() / 4)).U32(0);
-  for (const Bytes* part : {&palette, &rows, &mask}) b.insert(b.end(), part->begin(), part->end());
-  return b;
-}
-
 // A 32-bit image of one colour (0xAARRGGBB, stored blue first) with an
 // AND mask that would hide every pixel.
 Bytes Solid32(int w, int h, uint32_t bgra) {
   Bytes rows, mask(size_t(TDibIG::ScanBytes(w, 1)) * size_t(h), 0xFF);
   for (int i = 0; i < w * h; ++i) ByteWriter(rows).U32(bgra);
   return Dib(w, h, 32, {}, rows, mask);
-}
-
-struct Image {
-  uint8_t width, height;  // 0 means 256
-  uint16_t bpp;           // the hot spot's y in a cursor
-  Bytes data;
-  int64_t size = -1, offset = -1;  // overrides
-};
-
-Bytes Icon(const std::vector<Image>& images, int count = -1, uint16_t type = 1) {
-  Bytes f;
-  ByteWriter w(f);
-  w.U16(0).U16(type).U16(uint16_t(count >= 0 ? count : int(images.size())));
-  uint32_t at = uint32_t(6 + 16 * images.size());
-  for (const Image& i : images) {
-    w.U8(i.width).U8(i.height).U8(0).U8(0).U16(1).U16(i.bpp);
-    w.U32(i.size >= 0 ? uint32_t(i.size) : uint32_t(i.data.size()));
-    w.U32(i.offset >= 0 ? uint32_t(i.offset) : at);
-    at += uint32_t(i.data.size());
-  }
-  for (const Image& i : images) f.insert(f.end(), i.data.begin(), i.data.end());
-  return f;
 }
 
 using IconFile = Folder;

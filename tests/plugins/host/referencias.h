@@ -1,18 +1,22 @@
 #pragma once
 // The reference tools of the picture tests: libjpeg-turbo's cjpeg and
 // djpeg and netpbm's PNG converters, run from an argument vector with
-// their standard output sent to a file, and the netpbm files they read and
-// write.
+// their standard output sent to a file, the netpbm files they read and
+// write, and a decoded bitmap compared with what they decoded.
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "foundation/bitmaps/dib.h"
 
 extern char** environ;
 
@@ -116,6 +120,37 @@ inline std::string LeeTodo(const std::string& path) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+// The pixel (x, y) of stored row y.
+inline const uint8_t* Px(const TDibIG& d, int x, int y) {
+  return d.GetBits() + int64_t(y) * d.LineSizeBytes() + int64_t(x) * (d.Bits_Per_Pixel() / 8);
+}
+
+// A reference sample brought to 8 bits as the decoder does (libpng's
+// png_set_scale_16 rounding for 16-bit samples).
+inline int Ocho(const Pnm& r, uint16_t s) { return r.maxval > 255 ? (s * 255 + 32895) >> 16 : s; }
+
+// dst (blue first, top-down) against the reference's rectangle at (rx, ry);
+// grey references compare with each channel, and the reference's alpha
+// (255 when it has none) with a 32-bit dst's.
+inline ::testing::AssertionResult Iguales(const TDibIG& dst, const Pnm& ref, int rx = 0, int ry = 0) {
+  const bool alfaRef = ref.canales == 2 || ref.canales == 4;
+  for (int y = 0; y < dst.AHeight(); ++y)
+    for (int x = 0; x < dst.Width(); ++x) {
+      const uint8_t* p = Px(dst, x, y);
+      const int gx = rx + x, gy = ry + y;
+      const int r = Ocho(ref, ref.at(gx, gy, 0));
+      const int g = ref.canales >= 3 ? Ocho(ref, ref.at(gx, gy, 1)) : r;
+      const int b = ref.canales >= 3 ? Ocho(ref, ref.at(gx, gy, 2)) : r;
+      const int a = alfaRef ? Ocho(ref, ref.at(gx, gy, ref.canales - 1)) : 255;
+      const int da = dst.Bits_Per_Pixel() == 32 ? p[3] : 255;
+      if (p[0] != b || p[1] != g || p[2] != r || da != a)
+        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << "): got BGRA " << int(p[0]) << " "
+                                             << int(p[1]) << " " << int(p[2]) << " " << da << ", reference " << b
+                                             << " " << g << " " << r << " " << a;
+    }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace referencias
