@@ -465,8 +465,22 @@ void TRectIGd_ydown::Rect_Excrito(TRectIG& out) const {
   out = TRectIG(RoundInt(left), RoundInt(top), RoundInt(right), RoundInt(bottom));
 }
 
-TTranformacionIntervals::TTranformacionIntervals(double a, double b, double c, double d) {
+void TTranformacionIntervals::Init(double a, double b, double c, double d) {
+  escala = offset = 0;
   if (std::fabs((a - b) * (c - d)) < 0.00001) return;
   escala = (c - d) / (a - b);
   offset = c - escala * a;
+}
+
+void TTranformacionIntervals_i::Init(int a0, int a1, int b0, int b1) {
+  shift = kShift;
+  m = 0;
+  b = 0;
+  const double da = double(a0) - double(a1), db = double(b0) - double(b1);
+  if (std::fabs(da * db) < 0.00001) return;
+  const double pendiente = db / da * double(int64_t{1} << kShift);
+  // A slope beyond 64 bits cannot be held: the map stays degenerate.
+  if (!(std::fabs(pendiente) < 9.2e18)) return;
+  m = static_cast<int64_t>(pendiente);
+  b = static_cast<int32_t>(int64_t{b0} - static_cast<int64_t>((static_cast<__int128>(m) * a0) >> kShift));
 }

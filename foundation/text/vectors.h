@@ -773,3 +773,13 @@ class VectorF {
   int32_t ownsBuffer_ = 0;
   uint8_t flag_ = 0;  // kept for layout; unused
 };
+
+// A stack of values (the clip rectangles a drawing context saves).
+template <class T>
+class TPila : public VectorS<T> {
+ public:
+  TPila(int capacity = 10, int step = 10) : VectorS<T>(capacity, step) {}
+  void Empila(const T& value) { this->Anyade(value, -1); }
+  // The last value, removed (misuse 7 when empty).
+  T Desempila() { return this->Pop(); }
+};

@@ -1,3 +1,4 @@
+#include "foundation/maths/intervals.h"
 #include "foundation/maths/rect_ig.h"
 
 #include <gtest/gtest.h>
@@ -156,3 +157,27 @@ TEST(RectIGd, ContainsCornersIntersections) {
 }
 
 }  // namespace
+
+TEST(Intervals, LinearMapsOfDoublesAndFixedPoint) {
+  EXPECT_DOUBLE_EQ(TTranformacionIntervals(0, 10, 100, 200).Trans(5), 150);
+  EXPECT_DOUBLE_EQ(TTranformacionIntervals(0, 10, 100, 200).TransInv(150), 5);
+  EXPECT_EQ(TTranformacionIntervals(3, 3, 0, 10).Trans(7), 0);
+
+  TTranformacionIntervals_i f;
+  EXPECT_EQ(f.m, 1);
+  EXPECT_EQ(f.shift, 16);
+  f.Init(0, 10, 0, 100);
+  EXPECT_EQ(f.m, int64_t{10} << 20);
+  EXPECT_EQ(f.Trans(3), 30);
+  // A falling map with an offset, negative values shifted arithmetically.
+  f.Init(0, 4, 100, 0);
+  EXPECT_EQ(f.Trans(1), 75);
+  EXPECT_EQ(f.Trans(8), -100);
+  f.Init(5, 5, 0, 9);  // degenerate
+  EXPECT_EQ(f.Trans(123), 0);
+  // Extremes neither overflow nor wrap.
+  f.Init(0, 1, 0, 2000000000);
+  EXPECT_EQ(f.Trans(1), 2000000000);
+  f.Init(0, 1, -2000000000, 2000000000);
+  EXPECT_EQ(f.Trans(0), -2000000000);
+}

@@ -509,3 +509,16 @@ TEST(VectorMisuseLimit, OnlyTheFirst255ReportsAreLogged) {
 }
 
 }  // namespace
+
+TEST(Pila, LastInFirstOut) {
+  TPila<int> p;
+  p.Empila(1);
+  p.Empila(2);
+  EXPECT_EQ(p.Numero(), 2);
+  EXPECT_EQ(p.Desempila(), 2);
+  EXPECT_EQ(p.Desempila(), 1);
+  EXPECT_EQ(ThrownCode([&] { p.Desempila(); }), 7);
+  p.Empila(3);
+  p.Vacia();
+  EXPECT_EQ(p.Numero(), 0);
+}
