@@ -151,6 +151,9 @@ class TDibIG {
   bool owns_pixels = true;
   bool bgr = false;
   int32_t line_bytes = -1;
+  // A name the drawing code gives a bitmap it made (the recoloured line
+  // style is "dibStyle_ST2").
+  DString texto;
 
   TDibIG() = default;
   // Empty, then Crea_de_Bitmap.
