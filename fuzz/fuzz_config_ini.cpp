@@ -52,14 +52,8 @@ std::vector<std::string> LeeTodo(TConfig& c) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 16384) return 0;
   Prepara();
-  const std::string ini = std::string(getenv("XDG_DATA_HOME")) + "/Vornalis/gps.ini";
-  std::remove((ini + "2").c_str());
-  {
-    FILE* f = std::fopen(ini.c_str(), "wb");
-    if (!f) std::abort();
-    if (size && std::fwrite(data, 1, size, f) != size) std::abort();
-    std::fclose(f);
-  }
+  std::remove(fuzz::ScratchPath("data/Vornalis/gps.ini2").c_str());
+  fuzz::ScratchFile("data/Vornalis/gps.ini", data, size);
   std::vector<std::string> primera;
   {
     TConfig c;

@@ -73,8 +73,8 @@ struct TParamsSubTDib {
   int64_t valor = 0;
 
   TParamsSubTDib() = default;
-  TParamsSubTDib(const TParamsSubTDib& o);
-  TParamsSubTDib& operator=(const TParamsSubTDib& o);
+  TParamsSubTDib(const TParamsSubTDib&) = default;
+  TParamsSubTDib& operator=(const TParamsSubTDib&) = default;
   // A finished request's error is not logged again.
   ~TParamsSubTDib();
 };

@@ -44,30 +44,6 @@ std::mutex g_fmtMutex;
 std::string g_fmtNotFind = "Error: %s File not found";
 std::string g_fmtCantWrite = "Error writing %s file.";
 
-// Fills the first "%s" of a format with the path. The formats come from the
-// language file, so they are never handed to printf.
-std::string FillFormat(const std::string& fmt, const char* path) {
-  std::string out;
-  bool filled = false;
-  for (size_t i = 0; i < fmt.size(); ++i) {
-    if (fmt[i] == '%' && i + 1 < fmt.size()) {
-      if (fmt[i + 1] == 's' && !filled) {
-        out += path;
-        filled = true;
-        ++i;
-        continue;
-      }
-      if (fmt[i + 1] == '%') {
-        out += '%';
-        ++i;
-        continue;
-      }
-    }
-    out += fmt[i];
-  }
-  return out;
-}
-
 // ---- Back-end registry ----
 
 std::mutex g_regMutex;
@@ -564,7 +540,7 @@ void TFicheroQOR::ComposeStringError(TStringErr* err, bool writing, const TStrin
   std::string text;
   {
     std::lock_guard<std::mutex> g(g_fmtMutex);
-    text = FillFormat(writing ? g_fmtCantWrite : g_fmtNotFind, path.c_str());
+    text = Formato_Un_Texto((writing ? g_fmtCantWrite : g_fmtNotFind).c_str(), path.c_str()).c_str();
   }
   if (extra) {
     text += ' ';

@@ -533,6 +533,11 @@ class DString : public CDString {
 
 // ---- Free functions: comparison (dstring.cpp) ----
 
+// Fills the first "%s" of a format that comes from outside (a language
+// file) with text; "%%" gives "%" and anything else stays as written, so
+// such a format never reaches printf.
+DString Formato_Un_Texto(const char* format, const char* text);
+
 // Case-insensitive (ASCII) compare; null or empty texts are absent: both
 // absent 0, one absent 1.
 int Dstrcmpi(const char* a, const char* b);

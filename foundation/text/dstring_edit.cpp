@@ -638,3 +638,21 @@ DString& DString::operator<<(const TDStringAppendObj& obj) {
     AddCommaVezer(static_cast<const char*>(obj.arg));
   return *this;
 }
+
+DString Formato_Un_Texto(const char* format, const char* text) {
+  DString out;
+  bool usado = false;
+  for (const char* p = format ? format : ""; *p; ++p) {
+    if (p[0] == '%' && p[1] == '%') {
+      out << '%';
+      ++p;
+    } else if (!usado && p[0] == '%' && p[1] == 's') {
+      out << (text ? text : "");
+      usado = true;
+      ++p;
+    } else {
+      out << *p;
+    }
+  }
+  return out;
+}

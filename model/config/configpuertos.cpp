@@ -26,27 +26,6 @@ int Satura(int64_t v) {
   return static_cast<int>(v);
 }
 
-// A language text used as a format with one text argument. The text comes
-// from a file, so it is never handed to printf: "%s" takes the argument
-// once and "%%" gives "%"; anything else stays as written.
-DString Formato_Un_Texto(const char* formato, const char* arg) {
-  DString out;
-  bool usado = false;
-  for (const char* p = formato; *p; ++p) {
-    if (p[0] == '%' && p[1] == '%') {
-      out << '%';
-      ++p;
-    } else if (!usado && p[0] == '%' && p[1] == 's') {
-      out << arg;
-      usado = true;
-      ++p;
-    } else {
-      out << *p;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 void Set_Protocolos_Puertos(int (*posicionDeNombre)(const char*), const char* (*nombreEn)(int)) {
