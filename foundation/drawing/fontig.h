@@ -5,24 +5,7 @@
 
 #include <cstdint>
 
-struct tagLOGFONTW {
-  int32_t lfHeight;
-  int32_t lfWidth;
-  int32_t lfEscapement;
-  int32_t lfOrientation;
-  int32_t lfWeight;
-  uint8_t lfItalic;
-  uint8_t lfUnderline;
-  uint8_t lfStrikeOut;
-  uint8_t lfCharSet;
-  uint8_t lfOutPrecision;
-  uint8_t lfClipPrecision;
-  uint8_t lfQuality;
-  uint8_t lfPitchAndFamily;
-  char16_t lfFaceName[32];
-};
-using LOGFONTW = tagLOGFONTW;
-static_assert(sizeof(LOGFONTW) == 92, "the logical-font record is 92 bytes");
+#include "platform/gdi/gdi.h"
 
 class TFontIG {
  public:

@@ -10,6 +10,27 @@
 
 #include <cstdint>
 
+// The Windows logical-font record, field by field as Windows lays it out
+// (92 bytes), since settings and files carry it.
+struct tagLOGFONTW {
+  int32_t lfHeight;  // negative: character height; positive: cell height; 0: default
+  int32_t lfWidth;
+  int32_t lfEscapement;  // tenths of a degree, counter-clockwise
+  int32_t lfOrientation;
+  int32_t lfWeight;  // 0 default (400), 700 bold
+  uint8_t lfItalic;
+  uint8_t lfUnderline;
+  uint8_t lfStrikeOut;
+  uint8_t lfCharSet;
+  uint8_t lfOutPrecision;
+  uint8_t lfClipPrecision;
+  uint8_t lfQuality;
+  uint8_t lfPitchAndFamily;
+  char16_t lfFaceName[32];
+};
+using LOGFONTW = tagLOGFONTW;
+static_assert(sizeof(LOGFONTW) == 92, "the logical-font record is 92 bytes");
+
 namespace platform::gdi {
 
 struct DeviceContext;
@@ -167,9 +188,282 @@ bool PtInRegion(HRGN region, int32_t x, int32_t y);
 // The bounding box (all zeros for an empty region) and the region's kind.
 int GetRgnBox(HRGN region, GdiRect& box);
 
+// ---- drawing objects --------------------------------------------------
+//
+// Pens, brushes and fonts are immutable once made, so one object may be
+// selected into contexts of several threads at once. Deleting an object that
+// is still selected fails (GDI's rule) and leaves it alive.
+
+struct Pen;
+struct Brush;
+struct Font;
+using HPEN = Pen*;
+using HBRUSH = Brush*;
+using HFONT = Font*;
+using COLORREF = uint32_t;  // 0x00BBGGRR
+
+constexpr int PS_SOLID = 0;
+constexpr int PS_DASH = 1;
+constexpr int PS_DOT = 2;
+constexpr int PS_DASHDOT = 3;
+constexpr int PS_DASHDOTDOT = 4;
+constexpr int PS_NULL = 5;
+constexpr int PS_INSIDEFRAME = 6;
+// Styles 1 to 4 dash only pens of width 1 or less; wider ones draw solid, as
+// does any style number GDI does not know. Width 0 is one pixel.
+HPEN CreatePen(int style, int width, COLORREF colour);
+
+constexpr int HS_HORIZONTAL = 0;
+constexpr int HS_VERTICAL = 1;
+constexpr int HS_FDIAGONAL = 2;
+constexpr int HS_BDIAGONAL = 3;
+constexpr int HS_CROSS = 4;
+constexpr int HS_DIAGCROSS = 5;
+HBRUSH CreateSolidBrush(COLORREF colour);
+// An 8 × 8 hatch anchored at the device origin; the gaps take the background
+// colour in opaque mode and are left alone in transparent mode. An unknown
+// hatch code gives null.
+HBRUSH CreateHatchBrush(int hatch, COLORREF colour);
+// Stock objects: shared, never deleted (DeleteObject answers true and keeps them).
+constexpr int WHITE_BRUSH = 0;
+constexpr int BLACK_BRUSH = 4;
+constexpr int NULL_BRUSH = 5;
+constexpr int BLACK_PEN = 7;
+constexpr int NULL_PEN = 8;
+HBRUSH GetStockBrush(int index);
+HPEN GetStockPen(int index);
+
+// A font from a logical-font description. Face names the machine lacks
+// fall back by fontconfig; a null description gives null.
+HFONT CreateFontIndirectW(const ::tagLOGFONTW* lf);
+// The family the font really draws with, UTF-8 (tests pin faces with it).
+bool GetFontFamily(HFONT font, char* out, int size);
+
+// Each gives the object it displaced (a new context holds stock objects: a
+// black 1-pixel pen, a white brush and the default font), null on failure.
+HPEN SelectObject(HDC dc, HPEN pen);
+HBRUSH SelectObject(HDC dc, HBRUSH brush);
+HFONT SelectObject(HDC dc, HFONT font);
+bool DeleteObject(HPEN pen);
+bool DeleteObject(HBRUSH brush);
+bool DeleteObject(HFONT font);
+
+// ---- context state ----------------------------------------------------
+
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+// Previous mode; 0 on failure.
+int SetBkMode(HDC dc, int mode);
+int GetBkMode(HDC dc);
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFFu;
+// Previous colour; CLR_INVALID on failure.
+COLORREF SetBkColor(HDC dc, COLORREF colour);
+COLORREF SetTextColor(HDC dc, COLORREF colour);
+COLORREF GetTextColor(HDC dc);
+
+constexpr unsigned TA_LEFT = 0;
+constexpr unsigned TA_RIGHT = 2;
+constexpr unsigned TA_CENTER = 6;
+constexpr unsigned TA_TOP = 0;
+constexpr unsigned TA_BOTTOM = 8;
+constexpr unsigned TA_BASELINE = 24;
+constexpr unsigned GDI_ERROR = 0xFFFFFFFFu;
+// Previous alignment; GDI_ERROR on failure.
+unsigned SetTextAlign(HDC dc, unsigned align);
+
+constexpr int BLACKONWHITE = 1;
+constexpr int COLORONCOLOR = 3;
+constexpr int HALFTONE = 4;
+// Previous mode (a new context: BLACKONWHITE); 0 on failure. HALFTONE
+// stretches smoothly, the others pick the nearest pixel.
+int SetStretchBltMode(HDC dc, int mode);
+
+// Selects a copy of the region as the clip (null: no clip); the region is
+// in device pixels. The kind of the clip, RGN_ERROR for a null context.
+int SelectClipRgn(HDC dc, HRGN region);
+
+constexpr int MM_TEXT = 1;
+int SetMapMode(HDC dc, int mode);
+
+// More capability indices.
+constexpr int TECHNOLOGY = 2;
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+constexpr int DT_RASDISPLAY = 1;
+constexpr int DT_RASPRINTER = 2;
+constexpr int DT_METAFILE = 5;
+
+// ---- lines and shapes ---------------------------------------------------
+//
+// GDI's edge rules: a line leaves out its end pixel; filled shapes cover
+// their bounding rectangle without its right and bottom edges. Nothing is
+// antialiased. All answer false for a null context.
+
+bool MoveToEx(HDC dc, int x, int y, GdiPoint* previous);
+bool LineTo(HDC dc, int x, int y);
+bool Polyline(HDC dc, const GdiPoint* points, int n);
+// Filled with the brush by the context's fill mode (ALTERNATE unless set),
+// outlined with the pen.
+bool Polygon(HDC dc, const GdiPoint* points, int n);
+bool PolyPolygon(HDC dc, const GdiPoint* points, const int* counts, int polygons);
+int SetPolyFillMode(HDC dc, int mode);
+bool Rectangle(HDC dc, int left, int top, int right, int bottom);
+bool RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
+bool Ellipse(HDC dc, int left, int top, int right, int bottom);
+// The outline of the ellipse in the rectangle, counter-clockwise from the
+// ray through `start` to the ray through `end` (equal rays: the whole ellipse).
+bool Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+// Previous colour, or CLR_INVALID outside the surface or clip.
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
+COLORREF GetPixel(HDC dc, int x, int y);
+// Fills the rectangle (right and bottom excluded) with the brush; no outline.
+bool FillRect(HDC dc, const GdiRect& r, HBRUSH brush);
+
+// ---- text ---------------------------------------------------------------
+
+struct GdiSize {
+  int32_t cx = 0, cy = 0;
+};
+constexpr unsigned ETO_OPAQUE = 2;
+constexpr unsigned ETO_CLIPPED = 4;
+// The text at (x, y) placed by the text alignment, in the selected font and
+// text colour, over the background colour in opaque mode.
+bool ExtTextOutW(HDC dc, int x, int y, unsigned options, const GdiRect* rect, const char16_t* text, int length,
+                 const int* dx);
+bool GetTextExtentPointW(HDC dc, const char16_t* text, int length, GdiSize* size);
+
+struct TEXTMETRICW {
+  int32_t tmHeight = 0, tmAscent = 0, tmDescent = 0, tmInternalLeading = 0, tmExternalLeading = 0;
+  int32_t tmAveCharWidth = 0, tmMaxCharWidth = 0, tmWeight = 0;
+};
+bool GetTextMetricsW(HDC dc, TEXTMETRICW* tm);
+
+constexpr unsigned DT_TOP = 0x0;
+constexpr unsigned DT_LEFT = 0x0;
+constexpr unsigned DT_CENTER = 0x1;
+constexpr unsigned DT_RIGHT = 0x2;
+constexpr unsigned DT_VCENTER = 0x4 << 1;  // 8
+constexpr unsigned DT_BOTTOM = 0x4;
+constexpr unsigned DT_WORDBREAK = 0x10;
+constexpr unsigned DT_SINGLELINE = 0x20;
+constexpr unsigned DT_EXPANDTABS = 0x40;
+constexpr unsigned DT_NOCLIP = 0x100;
+constexpr unsigned DT_CALCRECT = 0x400;
+constexpr unsigned DT_NOPREFIX = 0x800;
+constexpr unsigned DT_END_ELLIPSIS = 0x8000;
+// Formatted text in the rectangle; '&' marks the next letter as a prefix
+// (underlined, "&&" is one '&') unless DT_NOPREFIX. With DT_CALCRECT nothing
+// is drawn and the rectangle is set to the text's extent. The text's height,
+// 0 on failure.
+int DrawTextW(HDC dc, const char16_t* text, int length, GdiRect* rect, unsigned format);
+
+// ---- blits ----------------------------------------------------------------
+
+constexpr uint32_t SRCCOPY = 0x00CC0020u;
+constexpr uint32_t SRCPAINT = 0x00EE0086u;
+constexpr uint32_t SRCAND = 0x008800C6u;
+constexpr uint32_t SRCINVERT = 0x00660046u;
+constexpr uint32_t PATCOPY = 0x00F00021u;
+constexpr uint32_t BLACKNESS = 0x00000042u;
+constexpr uint32_t WHITENESS = 0x00FF0062u;
+// Copies from the bitmap of `src` (rectangles clipped to both surfaces).
+bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, uint32_t rop);
+// Negative sizes mirror, as GDI does.
+bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, uint32_t rop);
+// Pixels laid out by info (any depth CreateDIBSection takes). The source
+// rectangle counts rows from the bottom of the picture for bottom-up
+// pixels, from the top for top-down ones, as GDI does. The scan lines
+// copied, 0 on failure.
+int StretchDIBits(HDC dc, int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
+                  const BITMAPINFO* info, int usage, uint32_t rop);
+
+constexpr uint8_t AC_SRC_OVER = 0;
+constexpr uint8_t AC_SRC_ALPHA = 1;
+struct BLENDFUNCTION {
+  uint8_t BlendOp = AC_SRC_OVER;
+  uint8_t BlendFlags = 0;
+  uint8_t SourceConstantAlpha = 255;
+  uint8_t AlphaFormat = 0;  // AC_SRC_ALPHA: the source is 32 bits, premultiplied
+};
+// dst = src × a + dst × (1 − a): with AC_SRC_ALPHA, a per pixel from the
+// premultiplied source scaled by the constant alpha. False for rectangles
+// that leave their surfaces or have negative sizes.
+bool AlphaBlend(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, BLENDFUNCTION blend);
+
+struct TRIVERTEX {
+  int32_t x = 0, y = 0;
+  uint16_t Red = 0, Green = 0, Blue = 0, Alpha = 0;  // 16-bit channels
+};
+struct GRADIENT_RECT {
+  uint32_t UpperLeft = 0, LowerRight = 0;
+};
+struct GRADIENT_TRIANGLE {
+  uint32_t Vertex1 = 0, Vertex2 = 0, Vertex3 = 0;
+};
+constexpr uint32_t GRADIENT_FILL_RECT_H = 0;
+constexpr uint32_t GRADIENT_FILL_RECT_V = 1;
+constexpr uint32_t GRADIENT_FILL_TRIANGLE = 2;
+// mesh: GRADIENT_RECT or GRADIENT_TRIANGLE entries by the mode.
+bool GradientFill(HDC dc, const TRIVERTEX* vertices, unsigned nVertices, const void* mesh, unsigned nMesh,
+                  uint32_t mode);
+
+// The last error of this thread's GDI calls (0 when none).
+uint32_t GetLastError();
+
+// ---- metafiles ------------------------------------------------------------
+//
+// A recording context remembers every drawing call and state change made
+// on it; playing repeats them, in order, on another context.
+
+struct Metafile;
+using HMETAFILE = Metafile*;
+HDC CreateMetaFileW(const char16_t* file);  // only memory metafiles: file must be null
+HMETAFILE CloseMetaFile(HDC recording);
+bool PlayMetaFile(HDC dc, HMETAFILE metafile);
+bool DeleteMetaFile(HMETAFILE metafile);
+
+// ---- windows and monitors -------------------------------------------------
+//
+// A window is a surface with a back buffer: its device context draws into
+// the buffer, and the widget behind it copies the buffer to the screen when
+// it paints. The widget layer makes, sizes and destroys window surfaces.
+
+struct Window;
+using HWND = Window*;
+HWND CreateWindowSurface(int width, int height);
+// The buffer keeps what fits of its pixels; new ones are white.
+bool ResizeWindowSurface(HWND window, int width, int height);
+void DestroyWindowSurface(HWND window);
+// The buffer, 32 bits, rows from the top; null for a null window.
+HBITMAP WindowBackBuffer(HWND window);
+bool GetClientRect(HWND window, GdiRect* rect);
+// A context over the window's buffer (null window: the screen's context).
+HDC GetDC(HWND window);
+int ReleaseDC(HWND window, HDC dc);
+
+struct Monitor;
+using HMONITOR = Monitor*;
+// The monitor showing most of the window (the primary one for null); null
+// without a GUI application.
+HMONITOR MonitorFromWindow(HWND window);
+constexpr int MDT_EFFECTIVE_DPI = 0;
+// 0 on success (S_OK); a null or unknown monitor fails.
+int GetDpiForMonitor(HMONITOR monitor, int kind, unsigned* dpiX, unsigned* dpiY);
+// Logical pixels per inch of the primary screen; 96 without one.
+int ScreenDpi();
+
 }  // namespace platform::gdi
 
 // The handle names the system's drawing code is written with.
 using HDC = platform::gdi::HDC;
 using HBITMAP = platform::gdi::HBITMAP;
 using HRGN = platform::gdi::HRGN;
+using HPEN = platform::gdi::HPEN;
+using HBRUSH = platform::gdi::HBRUSH;
+using HFONT = platform::gdi::HFONT;
+using HWND = platform::gdi::HWND;
+using HMONITOR = platform::gdi::HMONITOR;
+using HMETAFILE = platform::gdi::HMETAFILE;
+using COLORREF = platform::gdi::COLORREF;
