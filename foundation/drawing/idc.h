@@ -325,6 +325,8 @@ class IDC {
   static void SetFontFunctionCallbacks(TFontCallbackDraw draw, TFontCallbackExtents extents,
                                        TFontCallbackSetFont setFont, TFontCallbackCharBitmap charBitmap, void* data);
   void UseFontCallbacks(bool on) { useFontCallbacks = on; }
+  // Frees the registered stock fonts (shut-down, after the last paint).
+  static void DeleteStockFonts();
 
   // ======== text and labels ========
   void TextOutA(int x, int y, const char* utf8);

@@ -13,3 +13,4 @@ int IDC::CreateStockFont(const DString& face, int height, int scale, bool bold, 
 const TFontIGStock* IDC::GetStockFont(int number) { return nullptr; }
 int IDC::DebugNumberStockFonts() { return 0; }
 void IDC::SetFontFunctionCallbacks(TFontCallbackDraw draw, TFontCallbackExtents extents, TFontCallbackSetFont setFont, TFontCallbackCharBitmap charBitmap, void* data) {}
+void IDC::DeleteStockFonts() {}
