@@ -218,6 +218,8 @@ class IDC {
   static int TransformaHatchCodeWin32(int style);
   static int TransformaHatchCodeRas16_(int style);  // index into the pattern table; 1 (B) for solid
   static const uint8_t* GetBrushPatternRas16(int style);
+  // A colour as GDI takes it (0x00BBGGRR): the alpha byte is not GDI's.
+  static COLORREF ToColorRef(const TColorIG& c) { return c.valor & 0xFFFFFFu; }
 
   // ======== lines, polylines and shapes ========
   void SetPixel(const TPointIG& p, const TColorIG& colour);
