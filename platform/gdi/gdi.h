@@ -63,7 +63,8 @@ void ReleaseScreenDC(HDC dc);
 // with no bitmap selected; null when `reference` is not a device context.
 HDC CreateCompatibleDC(HDC reference);
 // Deletes a memory device context; its selected bitmap stays alive and is no
-// longer selected. False for null or for the screen's context.
+// longer selected, its pen, brush and font are let go. False for null, for
+// the screen's context and for a window's (ReleaseDC gives those back).
 bool DeleteDC(HDC dc);
 
 // Capability indices of GetDeviceCaps.
@@ -210,7 +211,11 @@ constexpr int PS_DASHDOTDOT = 4;
 constexpr int PS_NULL = 5;
 constexpr int PS_INSIDEFRAME = 6;
 // Styles 1 to 4 dash only pens of width 1 or less; wider ones draw solid, as
-// does any style number GDI does not know. Width 0 is one pixel.
+// does any style number GDI does not know (PS_INSIDEFRAME too). Width 0 is
+// one pixel. Dashes in pixels, on then off: PS_DASH 18 6, PS_DOT 3 3,
+// PS_DASHDOT 9 6 3 6, PS_DASHDOTDOT 9 3 3 3 3 3; the gaps take the
+// background colour in opaque mode and are left alone in transparent mode.
+// Wider pens have round caps and joins (GDI's geometric default).
 HPEN CreatePen(int style, int width, COLORREF colour);
 
 constexpr int HS_HORIZONTAL = 0;
@@ -221,8 +226,10 @@ constexpr int HS_CROSS = 4;
 constexpr int HS_DIAGCROSS = 5;
 HBRUSH CreateSolidBrush(COLORREF colour);
 // An 8 × 8 hatch anchored at the device origin; the gaps take the background
-// colour in opaque mode and are left alone in transparent mode. An unknown
-// hatch code gives null.
+// colour in opaque mode and are left alone in transparent mode. The lines go
+// through pixel (0, 0) of each cell: row 0 (horizontal), column 0
+// (vertical), x == y (HS_FDIAGONAL, "\"), x == 7 - y (HS_BDIAGONAL, "/") and
+// both of a kind (the crosses). An unknown hatch code gives null.
 HBRUSH CreateHatchBrush(int hatch, COLORREF colour);
 // Stock objects: shared, never deleted (DeleteObject answers true and keeps them).
 constexpr int WHITE_BRUSH = 0;
@@ -278,11 +285,13 @@ constexpr int HALFTONE = 4;
 // stretches smoothly, the others pick the nearest pixel.
 int SetStretchBltMode(HDC dc, int mode);
 
-// Selects a copy of the region as the clip (null: no clip); the region is
-// in device pixels. The kind of the clip, RGN_ERROR for a null context.
+// Selects a copy of the region as the clip (null: no clip, which answers
+// SIMPLEREGION); the region is in device pixels. The kind of the clip,
+// RGN_ERROR for a null context.
 int SelectClipRgn(HDC dc, HRGN region);
 
 constexpr int MM_TEXT = 1;
+// Only MM_TEXT (device pixels) is known: the previous mode, 0 for others.
 int SetMapMode(HDC dc, int mode);
 
 // More capability indices.
@@ -299,7 +308,30 @@ constexpr int DT_METAFILE = 5;
 //
 // GDI's edge rules: a line leaves out its end pixel; filled shapes cover
 // their bounding rectangle without its right and bottom edges. Nothing is
-// antialiased. All answer false for a null context.
+// antialiased. Everything is clipped to the selected clip region and the
+// bitmap. All answer false for a null context, the screen's and a context
+// without a bitmap; a recording context (metafiles) records and answers true.
+//
+// Pixels, exactly:
+// - A line of a pen of width 0 or 1 from a to b: one pixel per step along
+//   the longer axis, from a up to b left out; on the other axis the pixel
+//   nearest the true line, a tie going the way of a's coordinate (round
+//   half down of |d minor| × step / |d major|, counted from a). Lines far
+//   outside the bitmap cost only their visible pixels.
+// - Polylines and outlines: those lines point to point, each leaving out
+//   its end (so a closed outline covers every vertex once).
+// - Polygon fill: the pixels of CreatePolygonRgn by the fill mode, filled
+//   with the brush, then the pen's closed outline.
+// - Rectangle(l, t, r, b): the pen's frame on columns l and r − 1 and rows
+//   t and b − 1, the brush inside; a PS_NULL pen leaves the brush alone on
+//   [l, r − 1) × [t, b − 1), one pixel smaller as GDI does. Coordinates given
+//   backwards are swapped.
+// - Ellipse, RoundRect and Arc: QPainter's aliased shape inscribed in the
+//   same pixel box [l, r) × [t, b); wide pens of lines are QPainter's too,
+//   centred on the pixels.
+// - Bitmaps of every layout are drawn: bottom-up sections and palette or
+//   4-bit bitmaps through a top-down 32-bit copy whose changed pixels are
+//   written back (a palette takes the nearest entry).
 
 bool MoveToEx(HDC dc, int x, int y, GdiPoint* previous);
 bool LineTo(HDC dc, int x, int y);
@@ -315,7 +347,8 @@ bool Ellipse(HDC dc, int left, int top, int right, int bottom);
 // The outline of the ellipse in the rectangle, counter-clockwise from the
 // ray through `start` to the ray through `end` (equal rays: the whole ellipse).
 bool Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
-// Previous colour, or CLR_INVALID outside the surface or clip.
+// The colour the pixel took (the nearest the bitmap holds), as GDI answers;
+// CLR_INVALID outside the surface or clip.
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 COLORREF GetPixel(HDC dc, int x, int y);
 // Fills the rectangle (right and bottom excluded) with the brush; no outline.
