@@ -401,14 +401,21 @@ constexpr uint32_t SRCINVERT = 0x00660046u;
 constexpr uint32_t PATCOPY = 0x00F00021u;
 constexpr uint32_t BLACKNESS = 0x00000042u;
 constexpr uint32_t WHITENESS = 0x00FF0062u;
-// Copies from the bitmap of `src` (rectangles clipped to both surfaces).
+// Copies from the bitmap of `src` (rectangles clipped to both surfaces and
+// the clip region) by any ternary raster operation: bit (pattern, source,
+// destination) of the code's third byte is the result; the pattern is the
+// destination's brush. An operation that reads no source takes a null
+// `src`. Copies between 32-bit bitmaps keep the fourth byte (the alpha);
+// other sources write it as 255. The source may be the destination itself.
 bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, uint32_t rop);
-// Negative sizes mirror, as GDI does.
+// Negative sizes mirror, as GDI does. Each destination pixel takes the
+// source pixel under its centre, except in HALFTONE mode (Qt's smooth
+// scaling of the source rectangle).
 bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, uint32_t rop);
 // Pixels laid out by info (any depth CreateDIBSection takes). The source
 // rectangle counts rows from the bottom of the picture for bottom-up
-// pixels, from the top for top-down ones, as GDI does. The scan lines
-// copied, 0 on failure.
+// pixels, from the top for top-down ones, as GDI does. The height of the
+// source rectangle, 0 on failure.
 int StretchDIBits(HDC dc, int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
                   const BITMAPINFO* info, int usage, uint32_t rop);
 
@@ -421,8 +428,11 @@ struct BLENDFUNCTION {
   uint8_t AlphaFormat = 0;  // AC_SRC_ALPHA: the source is 32 bits, premultiplied
 };
 // dst = src × a + dst × (1 − a): with AC_SRC_ALPHA, a per pixel from the
-// premultiplied source scaled by the constant alpha. False for rectangles
-// that leave their surfaces or have negative sizes.
+// premultiplied 32-bit source scaled by the constant alpha (every channel,
+// the destination's alpha byte too). Stretches by the nearest pixel. False
+// for a negative size, a source rectangle that leaves the source's surface
+// or per-pixel alpha from a source of another depth; the destination is
+// clipped as for BitBlt.
 bool AlphaBlend(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, BLENDFUNCTION blend);
 
 struct TRIVERTEX {
@@ -438,11 +448,19 @@ struct GRADIENT_TRIANGLE {
 constexpr uint32_t GRADIENT_FILL_RECT_H = 0;
 constexpr uint32_t GRADIENT_FILL_RECT_V = 1;
 constexpr uint32_t GRADIENT_FILL_TRIANGLE = 2;
-// mesh: GRADIENT_RECT or GRADIENT_TRIANGLE entries by the mode.
+// mesh: GRADIENT_RECT or GRADIENT_TRIANGLE entries by the mode. Rectangles
+// cover [left, right) × [top, bottom) of their two vertices, the colour
+// linear from the upper-left vertex's to the other's; triangles the pixels of
+// their polygon region, coloured by the barycentric weights of each pixel's
+// point. 32-bit destinations take the alpha channel too. False for a vertex
+// index past nVertices.
 bool GradientFill(HDC dc, const TRIVERTEX* vertices, unsigned nVertices, const void* mesh, unsigned nMesh,
                   uint32_t mode);
 
-// The last error of this thread's GDI calls (0 when none).
+// The last error of this thread's GDI calls (0 when none): what the blits
+// and GradientFill set when they fail, never cleared by a success.
+constexpr uint32_t ERROR_INVALID_HANDLE = 6;
+constexpr uint32_t ERROR_INVALID_PARAMETER = 87;
 uint32_t GetLastError();
 
 // ---- metafiles ------------------------------------------------------------
