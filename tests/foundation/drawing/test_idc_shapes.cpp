@@ -341,8 +341,9 @@ TEST(IDCShapes, ClearFillsTheWholeBuffer) {
 
 TEST(IDCShapesGdi, HatchBrushes) {
   if (!GdiObjectsBuilt()) GTEST_SKIP() << "GDI brushes not built yet";
+  // The painted pixels of a 16 × 16 fill for each style.
+  std::vector<std::vector<bool>> fills;
   for (const HatchCase& k : kHatches) {
-    SCOPED_TRACE(k.name);
     GdiSurface s(16, 16);
     IDC dc;
     dc.Set_hDC(s.dc);
@@ -350,10 +351,20 @@ TEST(IDCShapesGdi, HatchBrushes) {
     dc.SetPen(kRed, 1, gdi::PS_NULL);
     dc.SetHatchBrush(kRed, k.style);
     dc.Rectangle(TRectIG(0, 0, 17, 17));  // a null pen leaves the right and bottom edge out
-    auto painted = [&](int x, int y) { return (dc.GetPixel(TPointIG(x, y)).valor & 0xFFFFFFu) == kRed.valor; };
-    EXPECT_TRUE(MatchesAtSomePhase(painted, k.painted));
+    std::vector<bool> fill(256);
+    for (int i = 0; i < 256; i++) fill[i] = dc.GetPixel(TPointIG(i % 16, i / 16)) == kRed;
+    fills.push_back(fill);
     dc.RestorePen();
     dc.RestoreBrush();
+  }
+  auto painted = [&](int style) { return [&, style](int x, int y) { return bool(fills[style][y * 16 + x]); }; };
+  // Single line families may start on any row or column of the cell; the
+  // crosses are the union of their two families.
+  for (int style = 0; style <= 5; style++)
+    EXPECT_TRUE(MatchesAtSomePhase(painted(style), kHatches[style].painted)) << kHatches[style].name;
+  for (int i = 0; i < 256; i++) {
+    EXPECT_EQ(fills[6][i], fills[2][i] || fills[3][i]) << "cross at " << i;
+    EXPECT_EQ(fills[7][i], fills[4][i] || fills[5][i]) << "diagonal cross at " << i;
   }
 }
 
@@ -385,4 +396,64 @@ TEST(IDCShapesGdi, HollowRoundRectangleKeepsTheBrush) {
   EXPECT_EQ(dc.GetPixel(TPointIG(5, 5)), kGreen);
   dc.RestorePen();
   dc.RestoreBrush();
+}
+
+TEST(IDCShapesGdi, RailwayStyleDrawsDashesAlongTheMiddle) {
+  if (!GdiObjectsBuilt()) GTEST_SKIP() << "GDI pens not built yet";
+  const TPointIG run[2] = {{10, 20}, {110, 20}};
+  GdiSurface drawn(130, 40), expected(130, 40);
+  IDC dc, ref;
+  dc.Set_hDC(drawn.dc);
+  ref.Set_hDC(expected.dc);
+  dc.SetBrush(kGreen);
+  dc.SetPen(kRed, 9, 8);
+  dc.Polyline(run, 2, nullptr, 9);
+  EXPECT_EQ(dc.penStyleEx, 8);
+  // Casing, inner line at half width, then dashes two thirds wide on every
+  // second 20-pixel piece.
+  ref.SetPen(kRed, 9, 0);
+  ref.Polyline(run, 2);
+  ref.SetPen(kGreen, 4, 0);
+  ref.Polyline(run, 2);
+  ref.SetPen(kRed, 6, 0);
+  ref.Line(10, 20, 30, 20);
+  ref.Line(50, 20, 70, 20);
+  int red = 0;
+  for (int y = 0; y < 40; y++)
+    for (int x = 0; x < 130; x++) {
+      ASSERT_EQ(dc.GetPixel(TPointIG(x, y)), ref.GetPixel(TPointIG(x, y))) << x << "," << y;
+      red += dc.GetPixel(TPointIG(x, y)) == kRed;
+    }
+  EXPECT_GT(red, 0);
+  dc.RestorePen();
+  dc.RestoreBrush();
+  ref.RestorePen();
+}
+
+TEST(IDCShapesGdi, CirclesTruncateTheirSquare) {
+  if (!GdiObjectsBuilt()) GTEST_SKIP() << "GDI pens not built yet";
+  for (bool solid : {false, true}) {
+    SCOPED_TRACE(solid ? "solid" : "outline");
+    GdiSurface s(40, 40);
+    IDC dc;
+    dc.Set_hDC(s.dc);
+    dc.SetPen(kRed, 1, 0);
+    dc.SetBrush(kRed);
+    // 20 ± 10.7: the square runs from 9 to 30, the right and bottom edges out.
+    if (solid)
+      dc.CircleSolid(TPointIG(20, 20), 10.7f);
+    else
+      dc.Circle(TPointIG(20, 20), 10.7f);
+    int left = 40, top = 40, right = -1, bottom = -1;
+    for (int y = 0; y < 40; y++)
+      for (int x = 0; x < 40; x++)
+        if (dc.GetPixel(TPointIG(x, y)) == kRed) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    EXPECT_EQ(TRectIG(left, top, right, bottom), TRectIG(9, 9, 29, 29));
+    EXPECT_EQ(dc.GetPixel(TPointIG(20, 20)) == kRed, solid);
+    dc.RestorePen();
+    dc.RestoreBrush();
+  }
 }
