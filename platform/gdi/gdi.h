@@ -294,7 +294,10 @@ constexpr int MM_TEXT = 1;
 // Only MM_TEXT (device pixels) is known: the previous mode, 0 for others.
 int SetMapMode(HDC dc, int mode);
 
-// More capability indices.
+// More capability indices. TECHNOLOGY: DT_METAFILE for a recording context,
+// DT_RASDISPLAY for every other; LOGPIXELSX/Y: ScreenDpi(); HORZRES/VERTRES:
+// the primary screen's size in device pixels (every context is of the
+// display), 0 without a GUI application.
 constexpr int TECHNOLOGY = 2;
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
@@ -483,24 +486,33 @@ bool DeleteMetaFile(HMETAFILE metafile);
 
 struct Window;
 using HWND = Window*;
+// A new buffer is white; sizes may be 0 (the buffer then keeps one pixel).
+// Null for a negative size.
 HWND CreateWindowSurface(int width, int height);
-// The buffer keeps what fits of its pixels; new ones are white.
+// The buffer keeps what fits of its pixels; new ones are white. Contexts of
+// GetDC stay valid.
 bool ResizeWindowSurface(HWND window, int width, int height);
+// Contexts still out draw nothing from now on; ReleaseDC still frees them.
 void DestroyWindowSurface(HWND window);
-// The buffer, 32 bits, rows from the top; null for a null window.
+// The buffer, 32 bits, rows from the top; null for a null window. It is the
+// window's: no memory context selects it and DeleteObject refuses it.
 HBITMAP WindowBackBuffer(HWND window);
 bool GetClientRect(HWND window, GdiRect* rect);
-// A context over the window's buffer (null window: the screen's context).
+// A new context over the window's buffer, each call its own (null window:
+// the screen's context).
 HDC GetDC(HWND window);
+// Frees a context of GetDC: 1, or 0 when dc is not one of that window's.
 int ReleaseDC(HWND window, HDC dc);
 
 struct Monitor;
 using HMONITOR = Monitor*;
-// The monitor showing most of the window (the primary one for null); null
-// without a GUI application.
+// The monitor showing most of the window; surfaces have no place on the
+// desktop here, so that is the primary one. One handle per screen, valid for
+// the life of the process. Null without a GUI application.
 HMONITOR MonitorFromWindow(HWND window);
 constexpr int MDT_EFFECTIVE_DPI = 0;
-// 0 on success (S_OK); a null or unknown monitor fails.
+// 0 on success (S_OK): the screen's logical DPI. A null or unknown monitor,
+// a screen that is gone, another kind or no GUI application fail (E_INVALIDARG).
 int GetDpiForMonitor(HMONITOR monitor, int kind, unsigned* dpiX, unsigned* dpiY);
 // Logical pixels per inch of the primary screen; 96 without one.
 int ScreenDpi();
