@@ -1,0 +1,409 @@
+// Bitmap blitting of the drawing context: exact pixels on the software
+// rasterizer, the calls a 3D back end receives, and the GDI path.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "foundation/bitmaps/bitmapig.h"
+#include "foundation/bitmaps/dib.h"
+#include "foundation/drawing/idc.h"
+#include "foundation/drawing/idcopengl.h"
+#include "foundation/drawing/imagenig.h"
+#include "foundation/runtime/logfile.h"
+#include "platform/gdi/gdi.h"
+#include "tests/scoped_env.h"
+#include "tests/temp_folder.h"
+
+namespace blit_test {
+
+namespace gdi = platform::gdi;
+
+// A value per position that the rasterizer reads back from a 24-bit pixel
+// (blue in the low byte); x and y below 256.
+uint32_t Pattern(int x, int y) { return uint32_t(x) | uint32_t(y) << 8 | 0x80u << 16; }
+
+// Fills a 24-bit bitmap, row by row in memory order, with value(x, row).
+void Fill24(TDibIG& dib, const std::function<uint32_t(int, int)>& value) {
+  for (int row = 0; row < dib.AHeight(); row++) {
+    uint8_t* line = dib.GetBits() + size_t(row) * dib.LineSizeBytes();
+    for (int x = 0; x < dib.Width(); x++) {
+      const uint32_t v = value(x, row);
+      line[3 * x] = uint8_t(v), line[3 * x + 1] = uint8_t(v >> 8), line[3 * x + 2] = uint8_t(v >> 16);
+    }
+  }
+}
+
+// A top-down 24-bit picture of Pattern.
+void MakePicture(TDibIG& dib, int w, int h) {
+  ASSERT_TRUE(dib.Crea(w, -h, 24));
+  Fill24(dib, Pattern);
+}
+
+constexpr uint32_t kBackground = 0x00204060;
+
+// A 32-bit buffer the rasterizer draws into, bound to a drawing context.
+struct Canvas {
+  int w, h;
+  std::vector<uint32_t> px;
+  TRasterizerQOR16s r;
+  IDC dc;
+  Canvas(int width, int height) : w(width), h(height), px(size_t(width) * height, kBackground) {
+    r.Init16(w, h, 565, px.data());
+    dc.BeginPaintRasterizer(&r);
+  }
+  uint32_t At(int x, int y) const { return px[size_t(y) * w + x] & 0xFFFFFFu; }
+};
+
+// Every pixel against want(x, y); reports the first few that differ.
+void ExpectPixels(const Canvas& c, const std::function<uint32_t(int, int)>& want) {
+  int bad = 0;
+  for (int y = 0; y < c.h; y++)
+    for (int x = 0; x < c.w; x++)
+      if (c.At(x, y) != (want(x, y) & 0xFFFFFFu) && ++bad <= 3)
+        ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << c.At(x, y) << " wanted "
+                      << (want(x, y) & 0xFFFFFFu);
+  EXPECT_EQ(bad, 0);
+}
+
+// ---- rasterizer ------------------------------------------------------------
+
+TEST(BlitRasterizer, AdvancedWithoutOptionsDrawsAsThePlainStretch) {
+  TDibIG pic;
+  MakePicture(pic, 20, 20);
+  const TRectIG dst(5, 7, 25, 27), src(0, 0, 20, 20);
+  Canvas plain(40, 40), noRecord(40, 40), flags0(40, 40);
+  ASSERT_TRUE(plain.dc.StretchDIBits(dst, src, pic, gdi::SRCCOPY));
+  ASSERT_TRUE(noRecord.dc.StretchDIBits_Adv(dst, src, pic, nullptr));
+  TAdvStetchDIBitsData none;
+  ASSERT_TRUE(flags0.dc.StretchDIBits_Adv(dst, src, pic, &none));
+  ExpectPixels(plain, [](int x, int y) {
+    return x >= 5 && x < 25 && y >= 7 && y < 27 ? Pattern(x - 5, y - 7) : kBackground;
+  });
+  EXPECT_EQ(noRecord.px, plain.px);
+  EXPECT_EQ(flags0.px, plain.px);
+
+  // Stretched (and smoothed) alike.
+  Canvas big(40, 40), bigAdv(40, 40);
+  ASSERT_TRUE(big.dc.StretchDIBits(TRectIG(0, 0, 40, 40), src, pic, gdi::SRCCOPY));
+  ASSERT_TRUE(bigAdv.dc.StretchDIBits_Adv(TRectIG(0, 0, 40, 40), src, pic, &none));
+  EXPECT_EQ(bigAdv.px, big.px);
+}
+
+// Turns by the picture's EXIF orientation (flag 0x80) or by quarter turns
+// (flag 0x200). The source is w × h, the destination as wide as the turned
+// picture. `at` gives the source pixel under a destination pixel's centre;
+// the rasterizer samples at the pixel's corner, which for a turn is `corner`,
+// one pixel over: either is accepted, so the test pins the turn, not the
+// sampling.
+struct TurnCase {
+  const char* name;
+  int exif;  // 0: no EXIF data
+  int flags, orientation;
+  int w, h;
+  std::function<TPointIG(int, int)> at, corner;
+};
+
+TEST(BlitRasterizer, TurnsByOrientation) {
+  auto same = [](int X, int Y) { return TPointIG(X, Y); };
+  const TurnCase cases[] = {
+      {"EXIF 6: a quarter turn clockwise", 6, 0x80, 0, 200, 100, [](int X, int Y) { return TPointIG(Y, 99 - X); },
+       [](int X, int Y) { return TPointIG(Y, 100 - X); }},
+      {"EXIF 8: a quarter turn back", 8, 0x80, 0, 200, 100, [](int X, int Y) { return TPointIG(199 - Y, X); },
+       [](int X, int Y) { return TPointIG(200 - Y, X); }},
+      {"EXIF 3: a half turn", 3, 0x80, 0, 30, 20, [](int X, int Y) { return TPointIG(29 - X, 19 - Y); },
+       [](int X, int Y) { return TPointIG(30 - X, 20 - Y); }},
+      {"EXIF 2: mirrored tags are drawn unmirrored", 2, 0x80, 0, 30, 20, same, same},
+      {"field 1 without EXIF data", 0, 0x200, 1, 200, 100, [](int X, int Y) { return TPointIG(Y, 99 - X); },
+       [](int X, int Y) { return TPointIG(Y, 100 - X); }},
+      {"field 2", 0, 0x200, 2, 30, 20, [](int X, int Y) { return TPointIG(29 - X, 19 - Y); },
+       [](int X, int Y) { return TPointIG(30 - X, 20 - Y); }},
+  };
+  for (const TurnCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    TDibIG pic;
+    MakePicture(pic, t.w, t.h);
+    if (t.exif) pic.SetOrientation(char(t.exif));
+    const bool quarter = t.exif == 6 || t.exif == 8 || t.orientation == 1;
+    Canvas c(quarter ? t.h : t.w, quarter ? t.w : t.h);
+    TAdvStetchDIBitsData p;
+    p.flags = t.flags;
+    p.orientation = t.orientation;
+    ASSERT_TRUE(c.dc.StretchDIBits_Adv(TRectIG(0, 0, c.w, c.h), TRectIG(0, 0, t.w, t.h), pic, &p));
+    EXPECT_EQ(p.matrix, nullptr);  // the turn lived for the call only
+    auto shown = [&t](TPointIG s) {
+      return s.x >= 0 && s.y >= 0 && s.x < t.w && s.y < t.h ? Pattern(s.x, s.y) : kBackground;
+    };
+    int bad = 0;
+    for (int Y = 0; Y < c.h; Y++)
+      for (int X = 0; X < c.w; X++) {
+        const uint32_t v = c.At(X, Y);
+        if (v != shown(t.at(X, Y)) && v != shown(t.corner(X, Y)) && ++bad <= 3)
+          ADD_FAILURE() << "pixel (" << X << ", " << Y << "): " << std::hex << v;
+      }
+    EXPECT_EQ(bad, 0);
+  }
+}
+
+TEST(BlitRasterizer, TransparentModeAndAlphaOfTheRecord) {
+  TDibIG pic;
+  MakePicture(pic, 10, 10);
+  const TRectIG src(0, 0, 10, 10);
+
+  // A bitmap without alpha is copied whole in the transparent mode: the
+  // colour is not keyed. With flags 3 the alpha does not apply either.
+  for (int flags : {1, 3}) {
+    SCOPED_TRACE(flags);
+    TAdvStetchDIBitsData p;
+    p.flags = flags;
+    p.transparent = TColorIG(0x80, 0, 0);  // Pattern(0, 0) as a colour
+    p.alpha = 128;
+    Canvas c(10, 10);
+    ASSERT_TRUE(c.dc.StretchDIBits_Adv(src, src, pic, &p));
+    ExpectPixels(c, Pattern);
+  }
+
+  // Flags 2 blend at the record's alpha through the rectangle-to-rectangle
+  // matrix, here doubling the picture.
+  TAdvStetchDIBitsData half;
+  half.flags = 2;
+  half.alpha = 128;
+  Canvas c2(20, 20);
+  EXPECT_EQ(c2.dc.SetHalftoneMode(false), 1);  // nearest pixel: exact values
+  ASSERT_TRUE(c2.dc.StretchDIBits_Adv(TRectIG(0, 0, 20, 20), src, pic, &half));
+  EXPECT_EQ(half.matrixRaster, nullptr);
+  ExpectPixels(c2, [](int x, int y) {
+    return TRasterizerQOR16::AlphaFuncM2(Pattern(x / 2, y / 2), kBackground, 128);
+  });
+  const uint32_t mixed = c2.At(3, 5), s = Pattern(1, 2);
+  EXPECT_GT(mixed >> 16 & 0xFF, kBackground >> 16 & 0xFF);  // between the two
+  EXPECT_LT(mixed >> 16 & 0xFF, s >> 16 & 0xFF);
+}
+
+TEST(BlitRasterizer, MaskBitmapsArePaintedInTheColour) {
+  // 8-bit coverage: 0 paints, 255 leaves the destination.
+  TDibIG mask;
+  ASSERT_TRUE(mask.Crea(4, -2, 8));
+  const uint8_t rows[2][4] = {{0, 255, 0, 255}, {255, 0, 255, 0}};
+  for (int y = 0; y < 2; y++) std::memcpy(mask.GetBits() + y * mask.LineSizeBytes(), rows[y], 4);
+  auto want = [&rows](uint32_t painted) {
+    return [&rows, painted](int x, int y) { return rows[y][x] == 0 ? painted : kBackground; };
+  };
+
+  TAdvStetchDIBitsData p;
+  p.flags = 0x40;
+  p.colour = TColorIG(0x11, 0x22, 0x33);
+  Canvas byFlag(4, 2);
+  ASSERT_TRUE(byFlag.dc.StretchDIBits_Adv(TRectIG(0, 0, 4, 2), TRectIG(0, 0, 4, 2), mask, &p));
+  ExpectPixels(byFlag, want(0x112233));
+
+  // A pure-alpha bitmap is a mask in its foreground colour even when drawn
+  // with the plain stretch.
+  mask.pure_alpha = true;
+  mask.foreground = TColorIG(0x44, 0x55, 0x66);
+  Canvas plain(4, 2);
+  ASSERT_TRUE(plain.dc.StretchDIBits(TRectIG(0, 0, 4, 2), TRectIG(0, 0, 4, 2), mask, gdi::SRCCOPY));
+  ExpectPixels(plain, want(0x445566));
+}
+
+// Three top-down bands of 100 rows; each pixel names its band and row.
+class BlitBands : public ::testing::Test {
+ protected:
+  TDibIG whole;
+  void SetUp() override {
+    for (int i = 0; i < 3; i++) {
+      auto* band = new TDibIG;
+      ASSERT_TRUE(band->Crea(10, -100, 24));
+      Fill24(*band, [i](int x, int row) { return BandPixel(i, x, row); });
+      whole.bands.Anyade(band);
+    }
+  }
+  static uint32_t BandPixel(int band, int x, int row) {
+    return uint32_t(x) | uint32_t(row) << 8 | uint32_t(0x10 + band) << 16;
+  }
+};
+
+TEST_F(BlitBands, RowsOfTwoBandsFillTheDestination) {
+  Canvas c(10, 100);
+  ASSERT_TRUE(c.dc.StretchDIBits(TRectIG(0, 0, 10, 100), TRectIG(0, 150, 10, 250), whole, gdi::SRCCOPY));
+  ExpectPixels(c, [](int x, int y) { return y < 50 ? BandPixel(1, x, y + 50) : BandPixel(2, x, y - 50); });
+}
+
+TEST_F(BlitBands, BandsThatOnlyTouchTheRowsAreLeftOut) {
+  // Rows 100 to 200 are the second band; the first and third meet them in
+  // one line, which has nothing to draw.
+  Canvas c(10, 100);
+  ASSERT_TRUE(c.dc.StretchDIBits(TRectIG(0, 0, 10, 100), TRectIG(0, 100, 10, 200), whole, gdi::SRCCOPY));
+  ExpectPixels(c, [](int x, int y) { return BandPixel(1, x, y); });
+}
+
+TEST_F(BlitBands, AMatrixCarriesEveryBandToItsPlace) {
+  TMatriz3 up = TMatriz3Desp(vector2D(0, -150));
+  TAdvStetchDIBitsData p;
+  p.flags = 33;
+  p.matrix = &up;
+  Canvas c(10, 100);
+  ASSERT_TRUE(c.dc.StretchDIBits_Adv(TRectIG(0, 0, 10, 100), TRectIG(0, 150, 10, 250), whole, &p));
+  EXPECT_EQ(p.matrix, &up);
+  ExpectPixels(c, [](int x, int y) { return y < 50 ? BandPixel(1, x, y + 50) : BandPixel(2, x, y - 50); });
+}
+
+// ---- 3D back end -------------------------------------------------------------
+
+// Records what the drawing context hands to the back end.
+class RecordingBackEnd : public IDCOpenGL {
+ public:
+  struct Call {
+    bool advanced;  // StretchDIBits_Adv
+    bool hasColour;
+    TColorIG colour;
+    int alpha;
+    bool hadMatrix;
+  };
+  std::vector<Call> calls;
+
+  bool StretchDIBits(const TRectIG&, const TRectIG&, TDibIG&, const TColorIG* colour, int alpha) override {
+    calls.push_back({false, colour != nullptr, colour ? *colour : TColorIG(0u), alpha, false});
+    return true;
+  }
+  bool StretchDIBits_Adv(const TRectIG&, const TRectIG&, TDibIG&, TAdvStetchDIBitsData* data,
+                         const TColorIG* colour) override {
+    calls.push_back({true, colour != nullptr, colour ? *colour : TColorIG(0u), -1, data && data->matrix});
+    return true;
+  }
+};
+
+class ChangingBitmap : public TDibIG {
+ public:
+  bool EsDinamico() const override { return true; }
+};
+
+class Blit3D : public ::testing::Test {
+ protected:
+  Canvas canvas{10, 10};
+  std::unique_ptr<RecordingBackEnd> backEnd = std::make_unique<RecordingBackEnd>();
+  // The generic back end alone, or also as the OpenGL one.
+  void Install(bool openGL) {
+    canvas.dc.idc3D = backEnd.get();
+    canvas.dc.idc_opengl = openGL ? backEnd.get() : nullptr;
+    canvas.dc.active3D = true;
+  }
+  ~Blit3D() override {
+    canvas.dc.idc3D = nullptr;
+    canvas.dc.idc_opengl = nullptr;
+    canvas.dc.active3D = false;
+  }
+};
+
+struct Route3DCase {
+  const char* name;
+  bool openGL, plain, dynamic, callerMatrix;
+  int exif, flags, alpha;
+  // The call expected: none (the rasterizer drew), or its kind and arguments.
+  bool expectCall, expectAdvanced, expectColour;
+  int expectAlpha;
+};
+
+TEST_F(Blit3D, CallsReachTheBackEndByTheRecord) {
+  const Route3DCase cases[] = {
+      {"flags 3: the back end receives the alpha", false, false, false, false, 0, 3, 128, true, false, false, 128},
+      {"flags 1: no alpha", false, false, false, false, 0, 1, 128, true, false, false, -1},
+      {"mask colour", false, false, false, false, 0, 0x40, 255, true, false, true, -1},
+      {"picture orientation: a matrix", false, false, false, false, 6, 0x80, 255, true, true, false, -1},
+      {"the caller's matrix", false, false, false, true, 0, 33, 255, true, true, false, -1},
+      {"plain stretch on OpenGL", true, true, false, false, 0, 0, 255, true, false, false, -1},
+      {"plain stretch on a generic back end: the rasterizer", false, true, false, false, 0, 0, 255, false, false,
+       false, 0},
+      {"a bitmap changing every frame skips OpenGL", true, true, true, false, 0, 0, 255, false, false, false, 0},
+  };
+  for (const Route3DCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    backEnd->calls.clear();
+    std::fill(canvas.px.begin(), canvas.px.end(), kBackground);
+    Install(t.openGL);
+    std::unique_ptr<TDibIG> pic = t.dynamic ? std::make_unique<ChangingBitmap>() : std::make_unique<TDibIG>();
+    MakePicture(*pic, 10, 10);
+    if (t.exif) pic->SetOrientation(char(t.exif));
+    TMatriz3 given;
+    TAdvStetchDIBitsData p;
+    p.flags = t.flags;
+    p.alpha = t.alpha;
+    p.colour = TColorIG(1, 2, 3);
+    if (t.callerMatrix) p.matrix = &given;
+    const TRectIG r(0, 0, 10, 10);
+    ASSERT_TRUE(t.plain ? canvas.dc.StretchDIBits(r, r, *pic, gdi::SRCCOPY) : canvas.dc.StretchDIBits_Adv(r, r, *pic, &p));
+    EXPECT_EQ(p.matrix, t.callerMatrix ? &given : nullptr);
+    if (!t.expectCall) {
+      EXPECT_TRUE(backEnd->calls.empty());
+      ExpectPixels(canvas, Pattern);
+      continue;
+    }
+    ASSERT_EQ(backEnd->calls.size(), 1u);
+    const RecordingBackEnd::Call& call = backEnd->calls[0];
+    EXPECT_EQ(call.advanced, t.expectAdvanced);
+    EXPECT_EQ(call.hadMatrix, t.expectAdvanced);
+    EXPECT_EQ(call.hasColour, t.expectColour);
+    if (t.expectColour) EXPECT_EQ(call.colour, TColorIG(1, 2, 3));
+    if (!t.expectAdvanced) EXPECT_EQ(call.alpha, t.expectAlpha);
+    EXPECT_EQ(canvas.At(0, 0), kBackground);  // nothing drawn besides
+  }
+}
+
+TEST_F(Blit3D, HalftoneGoesToTheBackEndInUse) {
+  canvas.r.SetHalftoneMode(true);
+  Install(false);
+  EXPECT_EQ(canvas.dc.SetHalftoneMode(true), 1);
+  EXPECT_TRUE(backEnd->halftone);
+  EXPECT_TRUE(canvas.r.halftone);
+  EXPECT_EQ(canvas.dc.SetHalftoneMode(false), 1);
+  EXPECT_FALSE(backEnd->halftone);
+  EXPECT_TRUE(canvas.r.halftone);  // the rasterizer is not the back end now
+  canvas.dc.active3D = false;
+  EXPECT_EQ(canvas.dc.SetHalftoneMode(false), 1);
+  EXPECT_FALSE(canvas.r.halftone);
+}
+
+// ---- copies of off-screen images --------------------------------------------
+
+TEST(BlitImages, AFailedCopyIsLoggedAtMostNinetyNineTimes) {
+  TempFolder tmp;
+  ScopedEnv data{"XDG_DATA_HOME", (tmp / "data").c_str()};
+  TRegistra log{(tmp / "blit.log").c_str(), true};
+  SetRegistraComun(&log);
+  const int before = IDC::blitFailures;
+
+  TImagenIG image;
+  ASSERT_TRUE(image.bitmap.CreaCompatible_ds(8, -8, 32));
+  IDC noSurface;  // no device context: the copy fails
+  const TRectIG r(5, 50, 25, 80);
+  const std::regex line("Error in win32 BltBlt buffer swap 5,50,20,30   lastErr=[0-9]+");
+  auto lines = [&] {
+    const std::string text = tmp.Read("blit.log");
+    return std::distance(std::sregex_iterator(text.begin(), text.end(), line), std::sregex_iterator());
+  };
+
+  TImagenIG missing;
+  EXPECT_FALSE(noSurface.Repon_Imagen(missing, r, 0, 0));
+  EXPECT_EQ(lines(), 0);
+  EXPECT_EQ(IDC::blitFailures, before);
+
+  IDC::blitFailures = 0;
+  EXPECT_FALSE(noSurface.Repon_Imagen(image, r, 0, 0));
+  const auto perFailure = lines();
+  EXPECT_GE(perFailure, 1);
+  IDC::blitFailures = 98;  // the 99th and 100th failures of the run
+  EXPECT_FALSE(noSurface.Repon_Imagen(image, r, 0, 0));
+  EXPECT_FALSE(noSurface.Repon_Imagen(image, r, 0, 0));
+  EXPECT_EQ(lines(), 2 * perFailure);
+  EXPECT_EQ(IDC::blitFailures, 100);
+
+  SetRegistraComun(nullptr);
+  IDC::blitFailures = before;
+}
+
+}  // namespace blit_test
