@@ -12,6 +12,7 @@
 
 #include "foundation/bitmaps/bitmapig.h"
 #include "foundation/bitmaps/dib.h"
+#include "foundation/bitmaps/iconig.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/idcopengl.h"
 #include "foundation/drawing/imagenig.h"
@@ -366,6 +367,202 @@ TEST_F(Blit3D, HalftoneGoesToTheBackEndInUse) {
   canvas.dc.active3D = false;
   EXPECT_EQ(canvas.dc.SetHalftoneMode(false), 1);
   EXPECT_FALSE(canvas.r.halftone);
+}
+
+TEST(BlitRasterizer, IconsWithABitmapAreDrawnAtTheirOwnSize) {
+  TIconIG icon;
+  icon.turned_bitmap = new TDibIG;  // the icon owns it
+  MakePicture(*icon.turned_bitmap, 6, 4);
+  Canvas c(12, 10);
+  c.dc.DrawIconIG(TPointIG(3, 5), icon);
+  ExpectPixels(c, [](int x, int y) {
+    return x >= 3 && x < 9 && y >= 5 && y < 9 ? Pattern(x - 3, y - 5) : kBackground;
+  });
+}
+
+// ---- GDI ---------------------------------------------------------------------
+
+// A 32-bit top-down section under a drawing context that draws with GDI.
+struct Surface {
+  int w, h;
+  TBitmapIG bmp;
+  IDC dc;
+  Surface(int width, int height) : w(width), h(height) {
+    if (!bmp.CreaCompatible_ds(w, -h, 32)) return;
+    for (int i = 0; i < w * h; i++) Bits()[i] = kBackground;
+    dc.Set_hDC(bmp.hdc);
+  }
+  ~Surface() { dc.Set_hDC(nullptr); }  // the bitmap's context, not the drawing context's
+  uint32_t* Bits() const { return static_cast<uint32_t*>(bmp.bits); }
+  uint32_t At(int x, int y) const { return Bits()[y * w + x] & 0xFFFFFFu; }
+};
+
+// Whether what the GDI path stands on is built yet: the context's device
+// context, and GDI's copies.
+bool GdiPathReady() {
+  Surface a(1, 1), b(1, 1);
+  return a.dc.Obten_hdc() == a.bmp.hdc && a.bmp.hdc &&
+         gdi::BitBlt(a.bmp.hdc, 0, 0, 1, 1, b.bmp.hdc, 0, 0, gdi::SRCCOPY);
+}
+
+#define SKIP_UNLESS_GDI_PATH() \
+  if (!GdiPathReady()) GTEST_SKIP() << "device-context access or GDI blits not built yet"
+
+// Channels within `slack` of each other (GDI rounds blends its own way).
+void ExpectNear(uint32_t got, uint32_t want, int slack = 1) {
+  for (int shift = 0; shift < 24; shift += 8)
+    EXPECT_NEAR(int(got >> shift & 0xFF), int(want >> shift & 0xFF), slack) << std::hex << got << " vs " << want;
+}
+
+struct GdiStretchCase {
+  const char* name;
+  int bpp;
+  bool bottomUp;
+  TRectIG src;
+  std::function<uint32_t(int, int)> want;  // inside the destination
+};
+
+// Source rectangles count rows in memory order: from the bottom of a
+// bottom-up picture, which GDI shows upright.
+TEST(BlitGdi, StretchOfTopDownAndBottomUpPictures) {
+  SKIP_UNLESS_GDI_PATH();
+  auto grey = [](int x, int y) { return 0x010101u * uint32_t(x * 20 + y); };
+  const GdiStretchCase cases[] = {
+      {"top-down, whole", 24, false, TRectIG(0, 0, 10, 10), Pattern},
+      {"top-down, upper rows", 24, false, TRectIG(0, 0, 10, 5), Pattern},
+      {"top-down, lower rows", 24, false, TRectIG(0, 5, 10, 10), [](int x, int y) { return Pattern(x, y + 5); }},
+      {"bottom-up, whole", 24, true, TRectIG(0, 0, 10, 10), [](int x, int y) { return Pattern(x, 9 - y); }},
+      {"bottom-up, first rows in memory", 24, true, TRectIG(0, 0, 10, 5),
+       [](int x, int y) { return Pattern(x, 4 - y); }},
+      {"8 bits through the palette", 8, false, TRectIG(0, 0, 10, 10), grey},
+  };
+  for (const GdiStretchCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    TDibIG pic;
+    ASSERT_TRUE(pic.Crea(10, t.bottomUp ? 10 : -10, t.bpp));
+    if (t.bpp == 24) {
+      Fill24(pic, Pattern);
+    } else {
+      for (int row = 0; row < 10; row++)
+        for (int x = 0; x < 10; x++) pic.GetBits()[row * pic.LineSizeBytes() + x] = uint8_t(x * 20 + row);
+    }
+    Surface s(12, 12);
+    const TRectIG dst(1, 1, 1 + t.src.Width(), 1 + t.src.Height());
+    ASSERT_TRUE(s.dc.StretchDIBits(dst, t.src, pic, gdi::SRCCOPY));
+    for (int y = 0; y < s.h; y++)
+      for (int x = 0; x < s.w; x++) {
+        const bool inside = x >= dst.left && x < dst.right && y >= dst.top && y < dst.bottom;
+        ASSERT_EQ(s.At(x, y), inside ? t.want(x - 1, y - 1) : kBackground) << x << ", " << y;
+      }
+  }
+}
+
+TEST(BlitGdi, PicturesWithAlphaAreBlendedPremultiplied) {
+  SKIP_UNLESS_GDI_PATH();
+  if (!IDC::AlphaBlend_Enabled()) GTEST_SKIP() << "AlphaBlend not available yet";
+  // Colour (blue 200, green 100, red 50) at half opacity, not premultiplied.
+  TDibIG pic;
+  ASSERT_TRUE(pic.Crea(4, -4, 32));
+  for (int i = 0; i < 16; i++) std::memcpy(pic.GetBits() + 4 * i, "\xC8\x64\x32\x80", 4);
+  Surface s(4, 4);
+  ASSERT_TRUE(s.dc.StretchDIBits(TRectIG(0, 0, 4, 4), TRectIG(0, 0, 4, 4), pic, gdi::SRCCOPY));
+  EXPECT_TRUE(pic.premultiplied);
+  auto over = [](int src, int dst) { return uint32_t((src * 128 + dst * 127 + 127) / 255); };
+  // Premultiplying and blending each round once.
+  ExpectNear(s.At(2, 2), over(0x32, 0x20) << 16 | over(0x64, 0x40) << 8 | over(0xC8, 0x60), 2);
+}
+
+TEST(BlitGdi, AlphaBlendTakesTheSourceAlphaOrTheLowByteOfTheConstant) {
+  SKIP_UNLESS_GDI_PATH();
+  if (!IDC::AlphaBlend_Enabled()) GTEST_SKIP() << "AlphaBlend not available yet";
+  // Premultiplied: opacity 128, colour 0x00643219 (blue 0x19).
+  Surface from(4, 4);
+  for (int i = 0; i < 16; i++) from.Bits()[i] = 0x80643219u;
+  struct {
+    int alpha;
+    std::function<int(int, int)> mix;  // source and destination channel
+  } cases[] = {
+      {-1, [](int src, int dst) { return src + dst * 127 / 255; }},
+      {300, [](int src, int dst) { return (src * 44 + dst * 211) / 255; }},  // 300 & 0xFF
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.alpha);
+    Surface s(4, 4);
+    ASSERT_TRUE(s.dc.AlphaBlend_i(TRectIG(0, 0, 4, 4), from.dc, TRectIG(0, 0, 4, 4), t.alpha));
+    ExpectNear(s.At(1, 1), uint32_t(t.mix(0x64, 0x20)) << 16 | uint32_t(t.mix(0x32, 0x40)) << 8 |
+                               uint32_t(t.mix(0x19, 0x60)));
+  }
+}
+
+TEST(BlitGdi, TheRecordsAlphaIsNotAppliedOnGdi) {
+  SKIP_UNLESS_GDI_PATH();
+  TDibIG pic;
+  MakePicture(pic, 10, 10);
+  TAdvStetchDIBitsData half;
+  half.flags = 2;
+  half.alpha = 128;
+  Surface s(10, 10);
+  ASSERT_TRUE(s.dc.StretchDIBits_Adv(TRectIG(0, 0, 10, 10), TRectIG(0, 0, 10, 10), pic, &half));
+  EXPECT_EQ(s.At(3, 4), Pattern(3, 4));
+}
+
+class BlitGdiImages : public ::testing::Test {
+ protected:
+  TImagenIG image;
+  void SetUp() override {
+    ASSERT_TRUE(image.bitmap.CreaCompatible_ds(40, -40, 32));
+    auto* px = static_cast<uint32_t*>(image.GetBits());
+    for (int y = 0; y < 40; y++)
+      for (int x = 0; x < 40; x++) px[y * 40 + x] = Pattern(x, y);
+  }
+  // The image's pixel at (x, y) shows at (x + dx, y + dy) inside r, the
+  // background elsewhere.
+  static void ExpectCopy(const Surface& s, const TRectIG& r, int dx, int dy) {
+    for (int y = 0; y < s.h; y++)
+      for (int x = 0; x < s.w; x++) {
+        const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        ASSERT_EQ(s.At(x, y), inside ? Pattern(x - dx, y - dy) : kBackground) << x << ", " << y;
+      }
+  }
+};
+
+TEST_F(BlitGdiImages, SavedImagesGoBackToTheirRectangle) {
+  SKIP_UNLESS_GDI_PATH();
+  const int before = IDC::blitFailures;
+  Surface s(100, 100);
+  // A rectangle starting at row 50 copies its own height, not its bottom.
+  ASSERT_TRUE(s.dc.Repon_Imagen(image, TRectIG(10, 50, 30, 80), 2, 3));
+  ExpectCopy(s, TRectIG(10, 50, 30, 80), 8, 47);
+
+  Surface whole(100, 100);
+  image.area = TRectIG(60, 10, 100, 50);
+  ASSERT_TRUE(whole.dc.Repon_Imagen(image));
+  ExpectCopy(whole, image.area, 60, 10);
+  EXPECT_EQ(IDC::blitFailures, before);
+}
+
+TEST_F(BlitGdiImages, CopiesAndStretchesOfImages) {
+  SKIP_UNLESS_GDI_PATH();
+  Surface s(50, 50);
+  ASSERT_TRUE(s.dc.BitBlt(TRectIG(5, 6, 15, 16), image, TPointIG(20, 30)));
+  ExpectCopy(s, TRectIG(5, 6, 15, 16), -15, -24);
+
+  Surface twice(50, 50);
+  EXPECT_EQ(twice.dc.SetHalftoneMode(false), 1);  // a new context's mode
+  ASSERT_TRUE(twice.dc.StretchBlt(TRectIG(0, 0, 20, 20), TRectIG(0, 0, 10, 10), image, gdi::SRCCOPY));
+  EXPECT_EQ(twice.At(7, 13), Pattern(3, 6));
+  EXPECT_EQ(twice.At(20, 20), kBackground);
+
+  TImagenIG none;
+  EXPECT_FALSE(s.dc.BitBlt(TRectIG(0, 0, 5, 5), none, TPointIG(0, 0)));
+}
+
+TEST(BlitGdi, HalftoneModeAnswersThePreviousStretchMode) {
+  SKIP_UNLESS_GDI_PATH();
+  Surface s(2, 2);
+  EXPECT_EQ(s.dc.SetHalftoneMode(true), gdi::BLACKONWHITE);
+  EXPECT_EQ(s.dc.SetHalftoneMode(false), gdi::HALFTONE);
+  EXPECT_EQ(s.dc.SetHalftoneMode_win32(true), gdi::COLORONCOLOR);
 }
 
 // ---- copies of off-screen images --------------------------------------------
