@@ -1,22 +1,372 @@
-#include "foundation/drawing/idc.h"
+// Bitmap blitting: each call picks the 3D back end, the software rasterizer
+// or GDI at the moment of the call.
+//
+// Source rectangles address a bitmap's rows in memory order, as its pixel
+// operations do: from the top for top-down rows, from the bottom for
+// bottom-up ones. GDI takes them that way; the rasterizer reads memory rows
+// straight, so bottom-up bitmaps reach it through the same numbers.
 
-bool IDC::StretchDIBits(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop) { return false; }
-bool IDC::StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src, TDibIG& dib, TAdvStetchDIBitsData* params) { return false; }
-bool IDC::StretchDIBits_simple(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop) { return false; }
-bool IDC::StretchDIBits_Transparent_PRIV(const TRectIG& dst, const TRectIG& src, TDibIG& dib, const TColorIG* colour) { return false; }
-bool IDC::StretchDIBits_Bandas(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop) { return false; }
-bool IDC::StretchDIBits_dcwin32(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop) { return false; }
-bool IDC::StretchDIBits_Mask(const TRectIG& dst, const TRectIG& src, TDibIGyMask& dib) { return false; }
-bool IDC::AlphaBlend_i(const TRectIG& dst, IDC& source, const TRectIG& src, int alpha) { return false; }
-bool IDC::BitBlt(const TRectIG& dst, const TImagenIG& image, const TPointIG& from, int) { return false; }
-bool IDC::StretchBlt(const TRectIG& dst, const TRectIG& src, TImagenIG& image, uint32_t rop) { return false; }
-bool IDC::Repon_Imagen(const TImagenIG& image) { return false; }
-bool IDC::Repon_Imagen(const TImagenIG& image, const TRectIG& r, int x, int y) { return false; }
-void IDC::DrawIconIG(const TPointIG& p, const TIconIG& icon) {}
-int IDC::SetHalftoneMode(bool on) { return 0; }
-int IDC::SetHalftoneMode_win32(bool on) { return 0; }
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "foundation/bitmaps/dib.h"
+#include "foundation/bitmaps/dibymask.h"
+#include "foundation/bitmaps/iconig.h"
+#include "foundation/drawing/idc.h"
+#include "foundation/drawing/imagenig.h"
+#include "foundation/maths/intervals.h"
+#include "foundation/maths/segments.h"
+#include "foundation/runtime/logfile.h"
+#include "platform/gdi/icon.h"
+
+namespace gdi = platform::gdi;
+
+namespace {
+
+// A caller sets this bit of the raster operation to force GDI while a
+// rasterizer is attached.
+constexpr uint32_t kRopForceGdi = 1u << 30;
+
+// Failures of Repon_Imagen that still reach the log.
+constexpr int kBlitFailuresLogged = 99;
+
+// The picture's orientation tag; no EXIF data reads as none (the tag's
+// 255 is a signed char).
+int BlitPictureOrientation(const TDibIG& dib) { return static_cast<signed char>(dib.GetOrientation()); }
+
+// The bitmap's pixels as a rasterizer source, read in place. A 32-bit
+// bitmap is premultiplied first, as the blend expects; a format the source
+// cannot read becomes, for good, top-down 5-6-5 with an alpha plane.
+bool BlitBindSource(TDibIG& dib, TRasterizerQOR& source) {
+  if (dib.Bits_Per_Pixel() == 32) dib.Set_PreMultiplied(false);
+  if (source.InitEx(dib.Width(), dib.AHeight(), 565, dib.GetBits(), dib.Bits_Per_Pixel(), dib.GetPallete(),
+                    dib.GetNumColorsPallete()))
+    return true;
+  if (dib.Height() > 0) dib.SetYDirection(false, 0);
+  dib.ConvertDIB_16xAlpha(true);
+  dib.Modificado();
+  if (dib.Bits_Per_Pixel() != 16) return false;
+  // InitEx rather than Init16: a source needs its read pointer and the
+  // padded row length, which Init16 alone does not set.
+  return source.InitEx(dib.Width(), dib.AHeight(), 565, dib.GetBits(), 16, nullptr, 0);
+}
+
+// The header GDI reads the pixels by. Plain 16-bit memory is 5-6-5; 24 and
+// 32 bits are taken blue first, as the rasterizer reads them.
+void BlitHeaderOf(const TDibIG& dib, gdi::BITMAPINFO& info) {
+  const int bpp = dib.Bits_Per_Pixel();
+  info.header.width = dib.Width();
+  info.header.height = dib.Height();
+  info.header.bit_count = static_cast<uint16_t>(bpp);
+  info.header.size_image = static_cast<uint32_t>(dib.BitsSize());
+  if (bpp == 16) {
+    info.header.compression = gdi::BI_BITFIELDS;
+    info.colours[0] = 0xF800;
+    info.colours[1] = 0x07E0;
+    info.colours[2] = 0x001F;
+  } else if (bpp <= 8) {
+    const uint32_t* palette = dib.GetPallete();
+    const int n = palette ? std::min(dib.GetNumClrs(), 256) : 0;
+    info.header.colours_used = static_cast<uint32_t>(n);
+    for (int i = 0; i < n; i++) info.colours[i] = palette[i] & 0x00FFFFFFu;
+  }
+}
+
+// The record's matrix fields as the caller gave them, back on every return.
+class BlitMatrixRestore {
+ public:
+  explicit BlitMatrixRestore(TAdvStetchDIBitsData& p) : p_(p), matrix_(p.matrix), raster_(p.matrixRaster) {}
+  ~BlitMatrixRestore() {
+    p_.matrix = matrix_;
+    p_.matrixRaster = raster_;
+  }
+  BlitMatrixRestore(const BlitMatrixRestore&) = delete;
+  BlitMatrixRestore& operator=(const BlitMatrixRestore&) = delete;
+
+ private:
+  TAdvStetchDIBitsData& p_;
+  TMatriz3* matrix_;
+  TMatriz3int* raster_;
+};
+
+}  // namespace
 
 std::atomic<int> IDC::blitFailures{0};
 
+bool IDC::StretchDIBits(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop) {
+  TRectIG s = src;
+  if (!dib.PrepareToPaint(std::abs(dst.Width()), std::abs(dst.Height()), &s)) return false;
+  if (dib.pure_alpha) {
+    TAdvStetchDIBitsData params;
+    params.flags = 0x40;
+    params.colour = dib.foreground;
+    return StretchDIBits_Adv(dst, s, dib, &params);
+  }
+  return StretchDIBits_simple(dst, s, dib, rop);
+}
+
+bool IDC::StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src0, TDibIG& dib, TAdvStetchDIBitsData* params) {
+  if (!params || params->flags == 0) return StretchDIBits(dst, src0, dib, gdi::SRCCOPY);
+  TRectIG src = src0;
+  if (!dib.PrepareToPaint(std::abs(dst.Width()), std::abs(dst.Height()), &src)) return false;
+  if (src.Width() == 0 || src.Height() == 0 || dst.Width() == 0 || dst.Height() == 0) return false;
+
+  TAdvStetchDIBitsData& p = *params;
+  BlitMatrixRestore restore(p);
+  bool hasMatrix = p.matrix || p.matrixRaster;
+  bool advanced = hasMatrix || (p.flags & 0x40);
+
+  TMatriz3 turn;  // the orientation's matrix, for this call only
+  if (!hasMatrix) {
+    if ((p.flags & 0x80) && BlitPictureOrientation(dib) > 1) {
+      CalculaMatrixOrientation(turn, dst, src, dib, -1);
+      hasMatrix = true;
+    } else if ((p.flags & 0x200) && p.orientation > 0) {
+      CalculaMatrixOrientation(turn, dst, src, dib, p.orientation);
+      hasMatrix = true;
+    }
+    if (hasMatrix) {
+      p.matrix = &turn;
+      advanced = true;
+    }
+  }
+  if (dib.pure_alpha) {
+    p.flags |= 0x40;
+    if (!dib.foreground.EsNULL()) p.colour = dib.foreground;
+    advanced = true;
+  }
+
+  if (UsandoIDC3D()) {
+    const TColorIG* colour = (p.flags & 0x40) ? &p.colour : nullptr;
+    if (hasMatrix) return idc3D->StretchDIBits_Adv(dst, src, dib, params, colour);
+    return idc3D->StretchDIBits(dst, src, dib, colour, (p.flags & 2) ? p.alpha : -1);
+  }
+  if (p.flags == 1 && !dib.Tiene_Alphas()) return StretchDIBits_Transparent_PRIV(dst, src, dib, &p.transparent);
+
+  TMatriz3int rectToRect;  // destination to source, for this call only
+  if (p.flags == 2 && rectToRect.CalcMatrixRectToRect(src, dst)) {
+    p.matrixRaster = &rectToRect;
+    advanced = true;
+  }
+  if (!advanced || !rasterizer) return StretchDIBits_simple(dst, src, dib, gdi::SRCCOPY);
+
+  if (dib.bands.Numero() > 0 && p.matrix) {
+    const TMatriz3 whole = *p.matrix;
+    int y = 0;
+    for (int i = 0; i < dib.bands.Numero(); i++) {
+      if (!dib.bands.Existe(i + dib.bands.Base())) continue;
+      TDibIG& band = dib.bands[i + dib.bands.Base()];
+      if (!band.Es_Ok(15)) break;
+      TMatriz3 m = whole * TMatriz3Desp(vector2D(0, y));
+      p.matrix = &m;
+      TRectIG bandSrc = src;
+      bandSrc.Offset(0, -y);
+      StretchDIBits_Adv(dst, bandSrc, band, params);
+      y += band.AHeight();
+    }
+    return true;
+  }
+
+  TRasterizerQOR source;
+  if (!BlitBindSource(dib, source)) return false;
+  const uint8_t* mask = dib.alpha_plane;
+  if ((p.flags & 0x40) && dib.Bits_Per_Pixel() <= 16) {
+    mask = dib.GetBits();
+    source.SetTextColor(p.colour, true);
+  }
+  const int alpha = (p.flags & 2) ? p.alpha : 255;
+  if (p.matrixRaster) {
+    TRectIG d = dst, s = src;
+    return rasterizer->BltMatrix2(d, s, source, *p.matrixRaster, mask, alpha);
+  }
+  if (p.matrix) return rasterizer->BltMatrix(dst, src, source, *p.matrix, mask, alpha);
+  return rasterizer->Blt(dst, src, source, mask);
+}
+
+bool IDC::StretchDIBits_simple(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop) {
+  if (UsandoOpenGL() && idc3D && !dib.EsDinamico()) return idc3D->StretchDIBits(dst, src, dib, nullptr, -1);
+  if (rasterizer && !(rop & kRopForceGdi)) {
+    if (dib.Tiene_Alphas()) return StretchDIBits_Transparent_PRIV(dst, src, dib, nullptr);
+    if (dib.bands.Numero() > 0) return StretchDIBits_Bandas(dst, src, dib, rop);
+    if (!dib.GetBits()) return false;
+    TRasterizerQOR source;
+    if (!BlitBindSource(dib, source)) return false;
+    return rasterizer->Blt(dst, src, source, dib.alpha_plane);
+  }
+  return StretchDIBits_dcwin32(dst, src, dib, rop & ~kRopForceGdi);
+}
+
+bool IDC::StretchDIBits_Transparent_PRIV(const TRectIG& dst, const TRectIG& src0, TDibIG& dib, const TColorIG*) {
+  TRectIG src = src0;
+  if (!dib.PrepareToPaint(std::abs(dst.Width()), std::abs(dst.Height()), &src)) return false;
+  if (UsandoIDC3D() && !dib.EsDinamico()) return idc3D->StretchDIBits(dst, src, dib, nullptr, -1);
+  if (rasterizer) {
+    dib.Set_PreMultiplied(false);
+    TRasterizerQOR source;
+    if (!BlitBindSource(dib, source)) return false;
+    return rasterizer->Blt(dst, src, source, dib.alpha_plane);
+  }
+  // AlphaBlend takes native 32-bit pixels, premultiplied.
+  if (dib.Bits_Per_Pixel() == 32 || dib.alpha_plane) dib.Set_PreMultiplied(true);
+  return StretchDIBits(dst, src, dib, gdi::SRCCOPY);
+}
+
+bool IDC::StretchDIBits_Bandas(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop) {
+  const TTranformacionIntervals down(src.top, src.bottom, dst.top, dst.bottom);
+  const TTranformacionIntervals up(src.bottom, src.top, dst.top, dst.bottom);
+  const TIntervalo1D wanted(src.top, src.bottom);
+  int y = 0;
+  for (int i = 0; i < dib.bands.Numero(); i++) {
+    if (!dib.bands.Existe(i + dib.bands.Base())) continue;
+    TDibIG& band = dib.bands[i + dib.bands.Base()];
+    const int h = band.AHeight();
+    TIntervalo1D common;
+    if (Interseccion_Intervalos(TIntervalo1D(y, y + h), wanted, common)) {
+      TRectIG bandSrc = src;
+      bandSrc.top = static_cast<int>(common.min) - y;
+      bandSrc.bottom = static_cast<int>(common.max) - y;
+      TRectIG bandDst = dst;
+      if (band.Height() <= 0) {
+        bandDst.top = static_cast<int>(down.Trans(common.min));
+        bandDst.bottom = static_cast<int>(down.Trans(common.max));
+      } else {
+        bandDst.bottom = static_cast<int>(up.Trans(common.min));
+        bandDst.top = static_cast<int>(up.Trans(common.max));
+      }
+      // A band that only touches the rows wanted, or shrinks to no row of
+      // the destination, has nothing to draw: the rasterizer would refuse it
+      // and end the loop with the rest of the picture undrawn.
+      const bool empty = bandSrc.Height() == 0 || bandDst.Height() == 0;
+      if (!empty && !StretchDIBits(bandDst, bandSrc, band, rop)) return false;
+    }
+    y += h;
+  }
+  return true;
+}
+
+bool IDC::StretchDIBits_dcwin32(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop) {
+  if (!dib.IsNative()) dib.SetNative();
+  if (dib.bands.Numero() > 0) return StretchDIBits_Bandas(dst, src, dib, rop);
+  if (dib.Bits_Per_Pixel() == 32) {
+    if (HDC memory = dib.Get_memDC(Obten_hdc())) {
+      // AlphaBlend's per-pixel alpha takes premultiplied colours.
+      dib.Set_PreMultiplied(false);
+      IDC from;
+      from.Set_hDC(memory);
+      const bool ok = AlphaBlend_i(dst, from, src, -1);
+      from.Set_hDC(nullptr);  // the bitmap's, not the temporary context's
+      return ok;
+    }
+  }
+  if (!dib.GetBits() || dib.Bits_Per_Pixel() <= 0) return false;
+  gdi::BITMAPINFO info;
+  BlitHeaderOf(dib, info);
+  gdi::StretchDIBits(Obten_hdc(), dst.left, dst.top, dst.Width(), dst.Height(), src.left, src.top, src.Width(),
+                     src.Height(), dib.GetBits(), &info, dib.Usage(), rop);
+  // The scan-line count is no verdict: a wholly clipped copy gives 0 too.
+  return true;
+}
+
+bool IDC::StretchDIBits_Mask(const TRectIG& dst, const TRectIG& src, TDibIGyMask& dib) {
+  return StretchDIBits(dst, src, dib.Dib(), gdi::SRCCOPY);
+}
+
+bool IDC::AlphaBlend_i(const TRectIG& dst, IDC& source, const TRectIG& src, int alpha) {
+  if (!AlphaBlend_Enabled()) return false;
+  gdi::BLENDFUNCTION blend;
+  blend.BlendOp = gdi::AC_SRC_OVER;
+  if (alpha >= 0) {
+    blend.SourceConstantAlpha = static_cast<uint8_t>(alpha & 0xFF);
+    blend.AlphaFormat = 0;
+  } else {
+    blend.SourceConstantAlpha = 255;
+    blend.AlphaFormat = gdi::AC_SRC_ALPHA;
+  }
+  return gdi::AlphaBlend(Obten_hdc(), dst.left, dst.top, dst.Width(), dst.Height(), source.Obten_hdc(), src.left,
+                         src.top, src.Width(), src.Height(), blend);
+}
+
+bool IDC::BitBlt(const TRectIG& dst, const TImagenIG& image, const TPointIG& from, int) {
+  if (!image.Existe()) return false;
+  return gdi::BitBlt(Obten_hdc(), dst.left, dst.top, dst.Width(), dst.Height(), image.RetornaHDC(), from.x, from.y,
+                     gdi::SRCCOPY);
+}
+
+bool IDC::StretchBlt(const TRectIG& dst, const TRectIG& src, TImagenIG& image, uint32_t rop) {
+  return gdi::StretchBlt(Obten_hdc(), dst.left, dst.top, dst.Width(), dst.Height(), image.RetornaHDC(), src.left,
+                         src.top, src.Width(), src.Height(), rop) != 0;
+}
+
+bool IDC::Repon_Imagen(const TImagenIG& image) { return Repon_Imagen(image, image.area, 0, 0); }
+
+bool IDC::Repon_Imagen(const TImagenIG& image, const TRectIG& r, int x, int y) {
+  if (!image.Existe()) return false;
+  if (gdi::BitBlt(Obten_hdc(), r.left, r.top, r.Width(), r.Height(), image.RetornaHDC(), x, y, gdi::SRCCOPY))
+    return true;
+  Line(r.TopLeft(), r.BottomRight());
+  if (blitFailures.fetch_add(1) < kBlitFailuresLogged) {
+    char text[160];
+    std::snprintf(text, sizeof text, "Error in win32 BltBlt buffer swap %d,%d,%d,%d   lastErr=%u", r.left, r.top,
+                  r.Width(), r.Height(), static_cast<unsigned>(gdi::GetLastError()));
+    LogC(text, eLogBoth);
+  }
+  return false;
+}
+
+void IDC::DrawIconIG(const TPointIG& p, const TIconIG& icon) {
+  if (TDibIG* bitmap = icon.Get_Dib_Dib()) {
+    const int w = bitmap->Width(), h = bitmap->AHeight();
+    StretchDIBits(TRectIG(p.x, p.y, p.x + w, p.y + h), TRectIG(0, 0, w, h), *bitmap, gdi::SRCCOPY);
+  }
+}
+
+int IDC::SetHalftoneMode(bool on) {
+  if (UsandoIDC3D()) return idc3D->SetHalftoneMode(on);
+  if (rasterizer) {
+    rasterizer->SetHalftoneMode(on);
+    return 1;
+  }
+  return SetHalftoneMode_win32(on);
+}
+
+int IDC::SetHalftoneMode_win32(bool on) {
+  return gdi::SetStretchBltMode(Obten_hdc(), on ? gdi::HALFTONE : gdi::COLORONCOLOR);
+}
+
 void CalculaMatrixOrientation(TMatriz3& m, const TRectIG& dst, const TRectIG& src, const TDibIG& dib,
-                              int orientation) {}
+                              int orientation) {
+  double angle = 0;
+  bool swapAxes = false;
+  if (orientation >= 1) {
+    switch (orientation) {
+      case 1: angle = M_PI / 2, swapAxes = true; break;
+      case 2: angle = M_PI; break;
+      case 3: angle = -M_PI / 2, swapAxes = true; break;
+      default: break;
+    }
+  } else {
+    // The EXIF tag; the mirrored values 2, 4, 5 and 7 are drawn unmirrored.
+    switch (BlitPictureOrientation(dib)) {
+      case 3: angle = M_PI; break;
+      case 6: angle = M_PI / 2, swapAxes = true; break;
+      case 8: angle = -M_PI / 2, swapAxes = true; break;
+      default: break;
+    }
+  }
+  float sx, sy;
+  if (swapAxes) {
+    sy = float(dst.Height()) / float(src.Width());
+    sx = float(dst.Width()) / float(src.Height());
+  } else {
+    sy = float(dst.Height()) / float(src.Height());
+    sx = float(dst.Width()) / float(src.Width());
+  }
+  const float s = (sx + sy) / 2;
+  const TPointIG cd = dst.Centro(), cs = src.Centro();
+  m *= TMatriz3Desp(vector2D(cd.x, cd.y));
+  m *= TMatrizEscala(s);
+  m *= TMatriz3Giro(angle);
+  m *= TMatriz3Desp(vector2D(-cs.x, -cs.y));
+}

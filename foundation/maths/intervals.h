@@ -10,8 +10,9 @@ struct TIntervalo1D {
 };
 
 // Maps a to c and b to d. When |(a - b)(c - d)| < 1e-5 every value maps to 0.
+// A map not yet initialised is the identity.
 struct TTranformacionIntervals {
-  double escala = 0, offset = 0;
+  double escala = 1, offset = 0;
   TTranformacionIntervals() {}
   TTranformacionIntervals(double a, double b, double c, double d) { Init(a, b, c, d); }
   void Init(double a, double b, double c, double d);

@@ -1,0 +1,606 @@
+// Bitmap blitting of the drawing context: exact pixels on the software
+// rasterizer, the calls a 3D back end receives, and the GDI path.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "foundation/bitmaps/bitmapig.h"
+#include "foundation/bitmaps/dib.h"
+#include "foundation/bitmaps/iconig.h"
+#include "foundation/drawing/idc.h"
+#include "foundation/drawing/idcopengl.h"
+#include "foundation/drawing/imagenig.h"
+#include "foundation/runtime/logfile.h"
+#include "platform/gdi/gdi.h"
+#include "tests/scoped_env.h"
+#include "tests/temp_folder.h"
+
+namespace blit_test {
+
+namespace gdi = platform::gdi;
+
+// A value per position that the rasterizer reads back from a 24-bit pixel
+// (blue in the low byte); x and y below 256.
+uint32_t Pattern(int x, int y) { return uint32_t(x) | uint32_t(y) << 8 | 0x80u << 16; }
+
+// Fills a 24-bit bitmap, row by row in memory order, with value(x, row).
+void Fill24(TDibIG& dib, const std::function<uint32_t(int, int)>& value) {
+  for (int row = 0; row < dib.AHeight(); row++) {
+    uint8_t* line = dib.GetBits() + size_t(row) * dib.LineSizeBytes();
+    for (int x = 0; x < dib.Width(); x++) {
+      const uint32_t v = value(x, row);
+      line[3 * x] = uint8_t(v), line[3 * x + 1] = uint8_t(v >> 8), line[3 * x + 2] = uint8_t(v >> 16);
+    }
+  }
+}
+
+// A top-down 24-bit picture of Pattern.
+void MakePicture(TDibIG& dib, int w, int h) {
+  ASSERT_TRUE(dib.Crea(w, -h, 24));
+  Fill24(dib, Pattern);
+}
+
+constexpr uint32_t kBackground = 0x00204060;
+
+// A 32-bit buffer the rasterizer draws into, bound to a drawing context.
+struct Canvas {
+  int w, h;
+  std::vector<uint32_t> px;
+  TRasterizerQOR16s r;
+  IDC dc;
+  Canvas(int width, int height) : w(width), h(height), px(size_t(width) * height, kBackground) {
+    r.Init16(w, h, 565, px.data());
+    dc.BeginPaintRasterizer(&r);
+  }
+  uint32_t At(int x, int y) const { return px[size_t(y) * w + x] & 0xFFFFFFu; }
+};
+
+// Every pixel against want(x, y); reports the first few that differ.
+void ExpectPixels(const Canvas& c, const std::function<uint32_t(int, int)>& want) {
+  int bad = 0;
+  for (int y = 0; y < c.h; y++)
+    for (int x = 0; x < c.w; x++)
+      if (c.At(x, y) != (want(x, y) & 0xFFFFFFu) && ++bad <= 3)
+        ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << c.At(x, y) << " wanted "
+                      << (want(x, y) & 0xFFFFFFu);
+  EXPECT_EQ(bad, 0);
+}
+
+// ---- rasterizer ------------------------------------------------------------
+
+TEST(BlitRasterizer, AdvancedWithoutOptionsDrawsAsThePlainStretch) {
+  TDibIG pic;
+  MakePicture(pic, 20, 20);
+  const TRectIG dst(5, 7, 25, 27), src(0, 0, 20, 20);
+  Canvas plain(40, 40), noRecord(40, 40), flags0(40, 40);
+  ASSERT_TRUE(plain.dc.StretchDIBits(dst, src, pic, gdi::SRCCOPY));
+  ASSERT_TRUE(noRecord.dc.StretchDIBits_Adv(dst, src, pic, nullptr));
+  TAdvStetchDIBitsData none;
+  ASSERT_TRUE(flags0.dc.StretchDIBits_Adv(dst, src, pic, &none));
+  ExpectPixels(plain, [](int x, int y) {
+    return x >= 5 && x < 25 && y >= 7 && y < 27 ? Pattern(x - 5, y - 7) : kBackground;
+  });
+  EXPECT_EQ(noRecord.px, plain.px);
+  EXPECT_EQ(flags0.px, plain.px);
+
+  // Stretched (and smoothed) alike.
+  Canvas big(40, 40), bigAdv(40, 40);
+  ASSERT_TRUE(big.dc.StretchDIBits(TRectIG(0, 0, 40, 40), src, pic, gdi::SRCCOPY));
+  ASSERT_TRUE(bigAdv.dc.StretchDIBits_Adv(TRectIG(0, 0, 40, 40), src, pic, &none));
+  EXPECT_EQ(bigAdv.px, big.px);
+}
+
+// Turns by the picture's EXIF orientation (flag 0x80) or by quarter turns
+// (flag 0x200). The source is w × h, the destination as wide as the turned
+// picture. `at` gives the source pixel under a destination pixel's centre;
+// the rasterizer samples at the pixel's corner, which for a turn is `corner`,
+// one pixel over: either is accepted, so the test pins the turn, not the
+// sampling.
+struct TurnCase {
+  const char* name;
+  int exif;  // 0: no EXIF data
+  int flags, orientation;
+  int w, h;
+  std::function<TPointIG(int, int)> at, corner;
+};
+
+TEST(BlitRasterizer, TurnsByOrientation) {
+  auto same = [](int X, int Y) { return TPointIG(X, Y); };
+  const TurnCase cases[] = {
+      {"EXIF 6: a quarter turn clockwise", 6, 0x80, 0, 200, 100, [](int X, int Y) { return TPointIG(Y, 99 - X); },
+       [](int X, int Y) { return TPointIG(Y, 100 - X); }},
+      {"EXIF 8: a quarter turn back", 8, 0x80, 0, 200, 100, [](int X, int Y) { return TPointIG(199 - Y, X); },
+       [](int X, int Y) { return TPointIG(200 - Y, X); }},
+      {"EXIF 3: a half turn", 3, 0x80, 0, 30, 20, [](int X, int Y) { return TPointIG(29 - X, 19 - Y); },
+       [](int X, int Y) { return TPointIG(30 - X, 20 - Y); }},
+      {"EXIF 2: mirrored tags are drawn unmirrored", 2, 0x80, 0, 30, 20, same, same},
+      {"field 1 without EXIF data", 0, 0x200, 1, 200, 100, [](int X, int Y) { return TPointIG(Y, 99 - X); },
+       [](int X, int Y) { return TPointIG(Y, 100 - X); }},
+      {"field 2", 0, 0x200, 2, 30, 20, [](int X, int Y) { return TPointIG(29 - X, 19 - Y); },
+       [](int X, int Y) { return TPointIG(30 - X, 20 - Y); }},
+  };
+  for (const TurnCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    TDibIG pic;
+    MakePicture(pic, t.w, t.h);
+    if (t.exif) pic.SetOrientation(char(t.exif));
+    const bool quarter = t.exif == 6 || t.exif == 8 || t.orientation == 1;
+    Canvas c(quarter ? t.h : t.w, quarter ? t.w : t.h);
+    TAdvStetchDIBitsData p;
+    p.flags = t.flags;
+    p.orientation = t.orientation;
+    ASSERT_TRUE(c.dc.StretchDIBits_Adv(TRectIG(0, 0, c.w, c.h), TRectIG(0, 0, t.w, t.h), pic, &p));
+    EXPECT_EQ(p.matrix, nullptr);  // the turn lived for the call only
+    auto shown = [&t](TPointIG s) {
+      return s.x >= 0 && s.y >= 0 && s.x < t.w && s.y < t.h ? Pattern(s.x, s.y) : kBackground;
+    };
+    int bad = 0;
+    for (int Y = 0; Y < c.h; Y++)
+      for (int X = 0; X < c.w; X++) {
+        const uint32_t v = c.At(X, Y);
+        if (v != shown(t.at(X, Y)) && v != shown(t.corner(X, Y)) && ++bad <= 3)
+          ADD_FAILURE() << "pixel (" << X << ", " << Y << "): " << std::hex << v;
+      }
+    EXPECT_EQ(bad, 0);
+  }
+}
+
+TEST(BlitRasterizer, TransparentModeAndAlphaOfTheRecord) {
+  TDibIG pic;
+  MakePicture(pic, 10, 10);
+  const TRectIG src(0, 0, 10, 10);
+
+  // A bitmap without alpha is copied whole in the transparent mode: the
+  // colour is not keyed. With flags 3 the alpha does not apply either.
+  for (int flags : {1, 3}) {
+    SCOPED_TRACE(flags);
+    TAdvStetchDIBitsData p;
+    p.flags = flags;
+    p.transparent = TColorIG(0x80, 0, 0);  // Pattern(0, 0) as a colour
+    p.alpha = 128;
+    Canvas c(10, 10);
+    ASSERT_TRUE(c.dc.StretchDIBits_Adv(src, src, pic, &p));
+    ExpectPixels(c, Pattern);
+  }
+
+  // Flags 2 blend at the record's alpha through the rectangle-to-rectangle
+  // matrix, here doubling the picture.
+  TAdvStetchDIBitsData half;
+  half.flags = 2;
+  half.alpha = 128;
+  Canvas c2(20, 20);
+  EXPECT_EQ(c2.dc.SetHalftoneMode(false), 1);  // nearest pixel: exact values
+  ASSERT_TRUE(c2.dc.StretchDIBits_Adv(TRectIG(0, 0, 20, 20), src, pic, &half));
+  EXPECT_EQ(half.matrixRaster, nullptr);
+  ExpectPixels(c2, [](int x, int y) {
+    return TRasterizerQOR16::AlphaFuncM2(Pattern(x / 2, y / 2), kBackground, 128);
+  });
+  const uint32_t mixed = c2.At(3, 5), s = Pattern(1, 2);
+  EXPECT_GT(mixed >> 16 & 0xFF, kBackground >> 16 & 0xFF);  // between the two
+  EXPECT_LT(mixed >> 16 & 0xFF, s >> 16 & 0xFF);
+}
+
+TEST(BlitRasterizer, MaskBitmapsArePaintedInTheColour) {
+  // 8-bit coverage: 0 paints, 255 leaves the destination.
+  TDibIG mask;
+  ASSERT_TRUE(mask.Crea(4, -2, 8));
+  const uint8_t rows[2][4] = {{0, 255, 0, 255}, {255, 0, 255, 0}};
+  for (int y = 0; y < 2; y++) std::memcpy(mask.GetBits() + y * mask.LineSizeBytes(), rows[y], 4);
+  auto want = [&rows](uint32_t painted) {
+    return [&rows, painted](int x, int y) { return rows[y][x] == 0 ? painted : kBackground; };
+  };
+
+  TAdvStetchDIBitsData p;
+  p.flags = 0x40;
+  p.colour = TColorIG(0x11, 0x22, 0x33);
+  Canvas byFlag(4, 2);
+  ASSERT_TRUE(byFlag.dc.StretchDIBits_Adv(TRectIG(0, 0, 4, 2), TRectIG(0, 0, 4, 2), mask, &p));
+  ExpectPixels(byFlag, want(0x112233));
+
+  // A pure-alpha bitmap is a mask in its foreground colour even when drawn
+  // with the plain stretch.
+  mask.pure_alpha = true;
+  mask.foreground = TColorIG(0x44, 0x55, 0x66);
+  Canvas plain(4, 2);
+  ASSERT_TRUE(plain.dc.StretchDIBits(TRectIG(0, 0, 4, 2), TRectIG(0, 0, 4, 2), mask, gdi::SRCCOPY));
+  ExpectPixels(plain, want(0x445566));
+}
+
+// Three top-down bands of 100 rows; each pixel names its band and row.
+class BlitBands : public ::testing::Test {
+ protected:
+  TDibIG whole;
+  void SetUp() override {
+    for (int i = 0; i < 3; i++) {
+      auto* band = new TDibIG;
+      ASSERT_TRUE(band->Crea(10, -100, 24));
+      Fill24(*band, [i](int x, int row) { return BandPixel(i, x, row); });
+      whole.bands.Anyade(band);
+    }
+  }
+  static uint32_t BandPixel(int band, int x, int row) {
+    return uint32_t(x) | uint32_t(row) << 8 | uint32_t(0x10 + band) << 16;
+  }
+};
+
+TEST_F(BlitBands, RowsOfTwoBandsFillTheDestination) {
+  Canvas c(10, 100);
+  ASSERT_TRUE(c.dc.StretchDIBits(TRectIG(0, 0, 10, 100), TRectIG(0, 150, 10, 250), whole, gdi::SRCCOPY));
+  ExpectPixels(c, [](int x, int y) { return y < 50 ? BandPixel(1, x, y + 50) : BandPixel(2, x, y - 50); });
+}
+
+TEST_F(BlitBands, BandsThatOnlyTouchTheRowsAreLeftOut) {
+  // Rows 100 to 200 are the second band; the first and third meet them in
+  // one line, which has nothing to draw.
+  Canvas c(10, 100);
+  ASSERT_TRUE(c.dc.StretchDIBits(TRectIG(0, 0, 10, 100), TRectIG(0, 100, 10, 200), whole, gdi::SRCCOPY));
+  ExpectPixels(c, [](int x, int y) { return BandPixel(1, x, y); });
+}
+
+TEST_F(BlitBands, AMatrixCarriesEveryBandToItsPlace) {
+  TMatriz3 up = TMatriz3Desp(vector2D(0, -150));
+  TAdvStetchDIBitsData p;
+  p.flags = 33;
+  p.matrix = &up;
+  Canvas c(10, 100);
+  ASSERT_TRUE(c.dc.StretchDIBits_Adv(TRectIG(0, 0, 10, 100), TRectIG(0, 150, 10, 250), whole, &p));
+  EXPECT_EQ(p.matrix, &up);
+  ExpectPixels(c, [](int x, int y) { return y < 50 ? BandPixel(1, x, y + 50) : BandPixel(2, x, y - 50); });
+}
+
+// ---- 3D back end -------------------------------------------------------------
+
+// Records what the drawing context hands to the back end.
+class RecordingBackEnd : public IDCOpenGL {
+ public:
+  struct Call {
+    bool advanced;  // StretchDIBits_Adv
+    bool hasColour;
+    TColorIG colour;
+    int alpha;
+    bool hadMatrix;
+  };
+  std::vector<Call> calls;
+
+  bool StretchDIBits(const TRectIG&, const TRectIG&, TDibIG&, const TColorIG* colour, int alpha) override {
+    calls.push_back({false, colour != nullptr, colour ? *colour : TColorIG(0u), alpha, false});
+    return true;
+  }
+  bool StretchDIBits_Adv(const TRectIG&, const TRectIG&, TDibIG&, TAdvStetchDIBitsData* data,
+                         const TColorIG* colour) override {
+    calls.push_back({true, colour != nullptr, colour ? *colour : TColorIG(0u), -1, data && data->matrix});
+    return true;
+  }
+};
+
+class ChangingBitmap : public TDibIG {
+ public:
+  bool EsDinamico() const override { return true; }
+};
+
+class Blit3D : public ::testing::Test {
+ protected:
+  Canvas canvas{10, 10};
+  std::unique_ptr<RecordingBackEnd> backEnd = std::make_unique<RecordingBackEnd>();
+  // The generic back end alone, or also as the OpenGL one.
+  void Install(bool openGL) {
+    canvas.dc.idc3D = backEnd.get();
+    canvas.dc.idc_opengl = openGL ? backEnd.get() : nullptr;
+    canvas.dc.active3D = true;
+  }
+  ~Blit3D() override {
+    canvas.dc.idc3D = nullptr;
+    canvas.dc.idc_opengl = nullptr;
+    canvas.dc.active3D = false;
+  }
+};
+
+struct Route3DCase {
+  const char* name;
+  bool openGL, plain, dynamic, callerMatrix;
+  int exif, flags, alpha;
+  // The call expected: none (the rasterizer drew), or its kind and arguments.
+  bool expectCall, expectAdvanced, expectColour;
+  int expectAlpha;
+};
+
+TEST_F(Blit3D, CallsReachTheBackEndByTheRecord) {
+  const Route3DCase cases[] = {
+      {"flags 3: the back end receives the alpha", false, false, false, false, 0, 3, 128, true, false, false, 128},
+      {"flags 1: no alpha", false, false, false, false, 0, 1, 128, true, false, false, -1},
+      {"mask colour", false, false, false, false, 0, 0x40, 255, true, false, true, -1},
+      {"picture orientation: a matrix", false, false, false, false, 6, 0x80, 255, true, true, false, -1},
+      {"the caller's matrix", false, false, false, true, 0, 33, 255, true, true, false, -1},
+      {"plain stretch on OpenGL", true, true, false, false, 0, 0, 255, true, false, false, -1},
+      {"plain stretch on a generic back end: the rasterizer", false, true, false, false, 0, 0, 255, false, false,
+       false, 0},
+      {"a bitmap changing every frame skips OpenGL", true, true, true, false, 0, 0, 255, false, false, false, 0},
+  };
+  for (const Route3DCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    backEnd->calls.clear();
+    std::fill(canvas.px.begin(), canvas.px.end(), kBackground);
+    Install(t.openGL);
+    std::unique_ptr<TDibIG> pic = t.dynamic ? std::make_unique<ChangingBitmap>() : std::make_unique<TDibIG>();
+    MakePicture(*pic, 10, 10);
+    if (t.exif) pic->SetOrientation(char(t.exif));
+    TMatriz3 given;
+    TAdvStetchDIBitsData p;
+    p.flags = t.flags;
+    p.alpha = t.alpha;
+    p.colour = TColorIG(1, 2, 3);
+    if (t.callerMatrix) p.matrix = &given;
+    const TRectIG r(0, 0, 10, 10);
+    ASSERT_TRUE(t.plain ? canvas.dc.StretchDIBits(r, r, *pic, gdi::SRCCOPY) : canvas.dc.StretchDIBits_Adv(r, r, *pic, &p));
+    EXPECT_EQ(p.matrix, t.callerMatrix ? &given : nullptr);
+    if (!t.expectCall) {
+      EXPECT_TRUE(backEnd->calls.empty());
+      ExpectPixels(canvas, Pattern);
+      continue;
+    }
+    ASSERT_EQ(backEnd->calls.size(), 1u);
+    const RecordingBackEnd::Call& call = backEnd->calls[0];
+    EXPECT_EQ(call.advanced, t.expectAdvanced);
+    EXPECT_EQ(call.hadMatrix, t.expectAdvanced);
+    EXPECT_EQ(call.hasColour, t.expectColour);
+    if (t.expectColour) EXPECT_EQ(call.colour, TColorIG(1, 2, 3));
+    if (!t.expectAdvanced) EXPECT_EQ(call.alpha, t.expectAlpha);
+    EXPECT_EQ(canvas.At(0, 0), kBackground);  // nothing drawn besides
+  }
+}
+
+TEST_F(Blit3D, HalftoneGoesToTheBackEndInUse) {
+  canvas.r.SetHalftoneMode(true);
+  Install(false);
+  EXPECT_EQ(canvas.dc.SetHalftoneMode(true), 1);
+  EXPECT_TRUE(backEnd->halftone);
+  EXPECT_TRUE(canvas.r.halftone);
+  EXPECT_EQ(canvas.dc.SetHalftoneMode(false), 1);
+  EXPECT_FALSE(backEnd->halftone);
+  EXPECT_TRUE(canvas.r.halftone);  // the rasterizer is not the back end now
+  canvas.dc.active3D = false;
+  EXPECT_EQ(canvas.dc.SetHalftoneMode(false), 1);
+  EXPECT_FALSE(canvas.r.halftone);
+}
+
+TEST(BlitRasterizer, IconsWithABitmapAreDrawnAtTheirOwnSize) {
+  TIconIG icon;
+  icon.turned_bitmap = new TDibIG;  // the icon owns it
+  MakePicture(*icon.turned_bitmap, 6, 4);
+  Canvas c(12, 10);
+  c.dc.DrawIconIG(TPointIG(3, 5), icon);
+  ExpectPixels(c, [](int x, int y) {
+    return x >= 3 && x < 9 && y >= 5 && y < 9 ? Pattern(x - 3, y - 5) : kBackground;
+  });
+}
+
+// ---- GDI ---------------------------------------------------------------------
+
+// A 32-bit top-down section under a drawing context that draws with GDI.
+struct Surface {
+  int w, h;
+  TBitmapIG bmp;
+  IDC dc;
+  Surface(int width, int height) : w(width), h(height) {
+    if (!bmp.CreaCompatible_ds(w, -h, 32)) return;
+    for (int i = 0; i < w * h; i++) Bits()[i] = kBackground;
+    dc.Set_hDC(bmp.hdc);
+  }
+  ~Surface() { dc.Set_hDC(nullptr); }  // the bitmap's context, not the drawing context's
+  uint32_t* Bits() const { return static_cast<uint32_t*>(bmp.bits); }
+  uint32_t At(int x, int y) const { return Bits()[y * w + x] & 0xFFFFFFu; }
+};
+
+// Whether what the GDI path stands on is built yet: the context's device
+// context, and GDI's copies.
+bool GdiPathReady() {
+  Surface a(1, 1), b(1, 1);
+  return a.dc.Obten_hdc() == a.bmp.hdc && a.bmp.hdc &&
+         gdi::BitBlt(a.bmp.hdc, 0, 0, 1, 1, b.bmp.hdc, 0, 0, gdi::SRCCOPY);
+}
+
+#define SKIP_UNLESS_GDI_PATH() \
+  if (!GdiPathReady()) GTEST_SKIP() << "device-context access or GDI blits not built yet"
+
+// Channels within `slack` of each other (GDI rounds blends its own way).
+void ExpectNear(uint32_t got, uint32_t want, int slack = 1) {
+  for (int shift = 0; shift < 24; shift += 8)
+    EXPECT_NEAR(int(got >> shift & 0xFF), int(want >> shift & 0xFF), slack) << std::hex << got << " vs " << want;
+}
+
+struct GdiStretchCase {
+  const char* name;
+  int bpp;
+  bool bottomUp;
+  TRectIG src;
+  std::function<uint32_t(int, int)> want;  // inside the destination
+};
+
+// Source rectangles count rows in memory order: from the bottom of a
+// bottom-up picture, which GDI shows upright.
+TEST(BlitGdi, StretchOfTopDownAndBottomUpPictures) {
+  SKIP_UNLESS_GDI_PATH();
+  auto grey = [](int x, int y) { return 0x010101u * uint32_t(x * 20 + y); };
+  const GdiStretchCase cases[] = {
+      {"top-down, whole", 24, false, TRectIG(0, 0, 10, 10), Pattern},
+      {"top-down, upper rows", 24, false, TRectIG(0, 0, 10, 5), Pattern},
+      {"top-down, lower rows", 24, false, TRectIG(0, 5, 10, 10), [](int x, int y) { return Pattern(x, y + 5); }},
+      {"bottom-up, whole", 24, true, TRectIG(0, 0, 10, 10), [](int x, int y) { return Pattern(x, 9 - y); }},
+      {"bottom-up, first rows in memory", 24, true, TRectIG(0, 0, 10, 5),
+       [](int x, int y) { return Pattern(x, 4 - y); }},
+      {"8 bits through the palette", 8, false, TRectIG(0, 0, 10, 10), grey},
+  };
+  for (const GdiStretchCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    TDibIG pic;
+    ASSERT_TRUE(pic.Crea(10, t.bottomUp ? 10 : -10, t.bpp));
+    if (t.bpp == 24) {
+      Fill24(pic, Pattern);
+    } else {
+      for (int row = 0; row < 10; row++)
+        for (int x = 0; x < 10; x++) pic.GetBits()[row * pic.LineSizeBytes() + x] = uint8_t(x * 20 + row);
+    }
+    Surface s(12, 12);
+    const TRectIG dst(1, 1, 1 + t.src.Width(), 1 + t.src.Height());
+    ASSERT_TRUE(s.dc.StretchDIBits(dst, t.src, pic, gdi::SRCCOPY));
+    for (int y = 0; y < s.h; y++)
+      for (int x = 0; x < s.w; x++) {
+        const bool inside = x >= dst.left && x < dst.right && y >= dst.top && y < dst.bottom;
+        ASSERT_EQ(s.At(x, y), inside ? t.want(x - 1, y - 1) : kBackground) << x << ", " << y;
+      }
+  }
+}
+
+TEST(BlitGdi, PicturesWithAlphaAreBlendedPremultiplied) {
+  SKIP_UNLESS_GDI_PATH();
+  if (!IDC::AlphaBlend_Enabled()) GTEST_SKIP() << "AlphaBlend not available yet";
+  // Colour (blue 200, green 100, red 50) at half opacity, not premultiplied.
+  TDibIG pic;
+  ASSERT_TRUE(pic.Crea(4, -4, 32));
+  for (int i = 0; i < 16; i++) std::memcpy(pic.GetBits() + 4 * i, "\xC8\x64\x32\x80", 4);
+  Surface s(4, 4);
+  ASSERT_TRUE(s.dc.StretchDIBits(TRectIG(0, 0, 4, 4), TRectIG(0, 0, 4, 4), pic, gdi::SRCCOPY));
+  EXPECT_TRUE(pic.premultiplied);
+  auto over = [](int src, int dst) { return uint32_t((src * 128 + dst * 127 + 127) / 255); };
+  // Premultiplying and blending each round once.
+  ExpectNear(s.At(2, 2), over(0x32, 0x20) << 16 | over(0x64, 0x40) << 8 | over(0xC8, 0x60), 2);
+}
+
+TEST(BlitGdi, AlphaBlendTakesTheSourceAlphaOrTheLowByteOfTheConstant) {
+  SKIP_UNLESS_GDI_PATH();
+  if (!IDC::AlphaBlend_Enabled()) GTEST_SKIP() << "AlphaBlend not available yet";
+  // Premultiplied: opacity 128, colour 0x00643219 (blue 0x19).
+  Surface from(4, 4);
+  for (int i = 0; i < 16; i++) from.Bits()[i] = 0x80643219u;
+  struct {
+    int alpha;
+    std::function<int(int, int)> mix;  // source and destination channel
+  } cases[] = {
+      {-1, [](int src, int dst) { return src + dst * 127 / 255; }},
+      {300, [](int src, int dst) { return (src * 44 + dst * 211) / 255; }},  // 300 & 0xFF
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.alpha);
+    Surface s(4, 4);
+    ASSERT_TRUE(s.dc.AlphaBlend_i(TRectIG(0, 0, 4, 4), from.dc, TRectIG(0, 0, 4, 4), t.alpha));
+    ExpectNear(s.At(1, 1), uint32_t(t.mix(0x64, 0x20)) << 16 | uint32_t(t.mix(0x32, 0x40)) << 8 |
+                               uint32_t(t.mix(0x19, 0x60)));
+  }
+}
+
+TEST(BlitGdi, TheRecordsAlphaIsNotAppliedOnGdi) {
+  SKIP_UNLESS_GDI_PATH();
+  TDibIG pic;
+  MakePicture(pic, 10, 10);
+  TAdvStetchDIBitsData half;
+  half.flags = 2;
+  half.alpha = 128;
+  Surface s(10, 10);
+  ASSERT_TRUE(s.dc.StretchDIBits_Adv(TRectIG(0, 0, 10, 10), TRectIG(0, 0, 10, 10), pic, &half));
+  EXPECT_EQ(s.At(3, 4), Pattern(3, 4));
+}
+
+class BlitGdiImages : public ::testing::Test {
+ protected:
+  TImagenIG image;
+  void SetUp() override {
+    ASSERT_TRUE(image.bitmap.CreaCompatible_ds(40, -40, 32));
+    auto* px = static_cast<uint32_t*>(image.GetBits());
+    for (int y = 0; y < 40; y++)
+      for (int x = 0; x < 40; x++) px[y * 40 + x] = Pattern(x, y);
+  }
+  // The image's pixel at (x, y) shows at (x + dx, y + dy) inside r, the
+  // background elsewhere.
+  static void ExpectCopy(const Surface& s, const TRectIG& r, int dx, int dy) {
+    for (int y = 0; y < s.h; y++)
+      for (int x = 0; x < s.w; x++) {
+        const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        ASSERT_EQ(s.At(x, y), inside ? Pattern(x - dx, y - dy) : kBackground) << x << ", " << y;
+      }
+  }
+};
+
+TEST_F(BlitGdiImages, SavedImagesGoBackToTheirRectangle) {
+  SKIP_UNLESS_GDI_PATH();
+  const int before = IDC::blitFailures;
+  Surface s(100, 100);
+  // A rectangle starting at row 50 copies its own height, not its bottom.
+  ASSERT_TRUE(s.dc.Repon_Imagen(image, TRectIG(10, 50, 30, 80), 2, 3));
+  ExpectCopy(s, TRectIG(10, 50, 30, 80), 8, 47);
+
+  Surface whole(100, 100);
+  image.area = TRectIG(60, 10, 100, 50);
+  ASSERT_TRUE(whole.dc.Repon_Imagen(image));
+  ExpectCopy(whole, image.area, 60, 10);
+  EXPECT_EQ(IDC::blitFailures, before);
+}
+
+TEST_F(BlitGdiImages, CopiesAndStretchesOfImages) {
+  SKIP_UNLESS_GDI_PATH();
+  Surface s(50, 50);
+  ASSERT_TRUE(s.dc.BitBlt(TRectIG(5, 6, 15, 16), image, TPointIG(20, 30)));
+  ExpectCopy(s, TRectIG(5, 6, 15, 16), -15, -24);
+
+  Surface twice(50, 50);
+  EXPECT_EQ(twice.dc.SetHalftoneMode(false), 1);  // a new context's mode
+  ASSERT_TRUE(twice.dc.StretchBlt(TRectIG(0, 0, 20, 20), TRectIG(0, 0, 10, 10), image, gdi::SRCCOPY));
+  EXPECT_EQ(twice.At(7, 13), Pattern(3, 6));
+  EXPECT_EQ(twice.At(20, 20), kBackground);
+
+  TImagenIG none;
+  EXPECT_FALSE(s.dc.BitBlt(TRectIG(0, 0, 5, 5), none, TPointIG(0, 0)));
+}
+
+TEST(BlitGdi, HalftoneModeAnswersThePreviousStretchMode) {
+  SKIP_UNLESS_GDI_PATH();
+  Surface s(2, 2);
+  EXPECT_EQ(s.dc.SetHalftoneMode(true), gdi::BLACKONWHITE);
+  EXPECT_EQ(s.dc.SetHalftoneMode(false), gdi::HALFTONE);
+  EXPECT_EQ(s.dc.SetHalftoneMode_win32(true), gdi::COLORONCOLOR);
+}
+
+// ---- copies of off-screen images --------------------------------------------
+
+TEST(BlitImages, AFailedCopyIsLoggedAtMostNinetyNineTimes) {
+  TempFolder tmp;
+  ScopedEnv data{"XDG_DATA_HOME", (tmp / "data").c_str()};
+  TRegistra log{(tmp / "blit.log").c_str(), true};
+  SetRegistraComun(&log);
+  const int before = IDC::blitFailures;
+
+  TImagenIG image;
+  ASSERT_TRUE(image.bitmap.CreaCompatible_ds(8, -8, 32));
+  IDC noSurface;  // no device context: the copy fails
+  const TRectIG r(5, 50, 25, 80);
+  const std::regex line("Error in win32 BltBlt buffer swap 5,50,20,30   lastErr=[0-9]+");
+  auto lines = [&] {
+    const std::string text = tmp.Read("blit.log");
+    return std::distance(std::sregex_iterator(text.begin(), text.end(), line), std::sregex_iterator());
+  };
+
+  TImagenIG missing;
+  EXPECT_FALSE(noSurface.Repon_Imagen(missing, r, 0, 0));
+  EXPECT_EQ(lines(), 0);
+  EXPECT_EQ(IDC::blitFailures, before);
+
+  IDC::blitFailures = 0;
+  EXPECT_FALSE(noSurface.Repon_Imagen(image, r, 0, 0));
+  const auto perFailure = lines();
+  EXPECT_GE(perFailure, 1);
+  IDC::blitFailures = 98;  // the 99th and 100th failures of the run
+  EXPECT_FALSE(noSurface.Repon_Imagen(image, r, 0, 0));
+  EXPECT_FALSE(noSurface.Repon_Imagen(image, r, 0, 0));
+  EXPECT_EQ(lines(), 2 * perFailure);
+  EXPECT_EQ(IDC::blitFailures, 100);
+
+  SetRegistraComun(nullptr);
+  IDC::blitFailures = before;
+}
+
+}  // namespace blit_test
