@@ -318,6 +318,11 @@ class IDC {
   void Stereo3DPrepareLeft();
   void Stereo3DPrepareRight();
   static std::atomic<bool> stereoSideBySide;
+  // Deletes the double-buffer image, and forgets the last rasterizer when it
+  // was the image's own.
+  void ForgetDBuffer();
+  // The OpenGL back end in idc_opengl finished its set-up; travels with it.
+  bool openGLReady = false;
 
   // ======== fonts ========
   void SetFont(const char* face, int size, int flags);

@@ -25,12 +25,15 @@ class TImagenIG {
   void* GetBits() const { return bitmap.GetBits(); }
   int Width() const { return bitmap.Width(); }
   int Height() const { return bitmap.Height(); }
+  // The bitmap remade as the TBitmapIG call of the same name; the image then
+  // holds no rasterizer.
   bool CreaCompatible(int w, int h, int bpp);
   bool CreaCompatible_a_HDC(HDC dc, int w, int h);
+  bool CreaBitmap(int w, int h, int bpp);
   // Keeps the bitmap when size and depth are unchanged; binds a rasterizer
   // when the depth is the rasterizer's.
   bool CreaCompatibleSiCambia(int w, int h, int bpp);
-  bool CreaBitmap(int w, int h, int bpp);
+  void DeleteRasterizer();
 };
 
 class TDibIGrasterizable : public TDibIG {
