@@ -1,0 +1,256 @@
+#include "platform/vcl/controls.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/vcl/controls_p.h"
+#include "platform/vcl/controls_qt.h"
+
+namespace gdi = platform::gdi;
+
+// ---- the control and its back buffer ----
+
+TControl::Impl::~Impl() {
+  delete widget.data();
+  if (window) gdi::DestroyWindowSurface(window);
+}
+
+HWND TControl::Impl::Surface() {
+  if (!widget || widget->width() < 1 || widget->height() < 1) return nullptr;
+  const int w = widget->width(), h = widget->height();
+  if (!window) {
+    window = gdi::CreateWindowSurface(w, h);
+    return window;
+  }
+  gdi::GdiRect r;
+  if (gdi::GetClientRect(window, &r) && (r.right - r.left != w || r.bottom - r.top != h)) {
+    // A context taken before may not follow the buffer to its new size.
+    if (canvas) canvas->FreeHandle();
+    gdi::ResizeWindowSurface(window, w, h);
+  }
+  return window;
+}
+
+TSurfaceWidget::TSurfaceWidget(TControl::Impl& control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+void TSurfaceWidget::paintEvent(QPaintEvent* event) {
+  if (paintHandler) paintHandler();
+  HWND window = control_.window;
+  if (!window) return;
+  HBITMAP buffer = gdi::WindowBackBuffer(window);
+  gdi::BitmapDescription d;
+  if (!buffer || !gdi::GetObject(buffer, d) || d.bits_pixel != 32 || d.width < 1 || d.height < 1) return;
+  if (shown_.width() != d.width || shown_.height() != d.height) shown_ = QImage(d.width, d.height, QImage::Format_RGB32);
+  if (shown_.isNull()) return;
+  const QRect area = event->rect() & QRect(0, 0, d.width, d.height);
+  if (area.isEmpty()) return;
+  if (!d.bits) {
+    // Not a section: read the whole buffer, rows from the top.
+    gdi::BITMAPINFO info;
+    info.header.width = d.width;
+    info.header.height = -d.height;
+    info.header.bit_count = 32;
+    HDC screen = gdi::GetScreenDC();
+    const int rows = gdi::GetDIBits(screen, buffer, 0, unsigned(d.height), shown_.bits(), &info, gdi::DIB_RGB_COLORS);
+    gdi::ReleaseScreenDC(screen);
+    if (rows < 1) return;
+  }
+  // GDI leaves the fourth byte alone (often 0); the screen copy is opaque.
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(shown_.scanLine(y));
+    const auto* in = d.bits ? reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) +
+                                                                 int64_t(y) * d.width_bytes)
+                            : out;
+    for (int x = area.left(); x <= area.right(); ++x) out[x] = in[x] | 0xFF000000u;
+  }
+  QPainter painter(this);
+  painter.drawImage(area.topLeft(), shown_, area);
+}
+
+void TSurfaceWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (control_.window) control_.Surface();
+}
+
+namespace {
+
+QWidget* ParentWidget(TWinControl* parent) { return parent ? parent->impl().widget.data() : nullptr; }
+
+// Visible and enabled as set on the control itself, whatever its parent is.
+bool Own(const QWidget* w, bool (QWidget::*toAncestor)(const QWidget*) const, bool (QWidget::*self)() const) {
+  if (!w) return false;
+  return w->parentWidget() ? (w->*toAncestor)(w->parentWidget()) : (w->*self)();
+}
+
+}  // namespace
+
+TControl::TControl() : impl_(std::make_unique<Impl>()) {}
+
+TControl::~TControl() = default;
+
+TWinControl* TControl::Parent() const { return impl_->parent; }
+int TControl::Left() const { return impl_->widget ? impl_->widget->x() : 0; }
+int TControl::Top() const { return impl_->widget ? impl_->widget->y() : 0; }
+int TControl::Width() const { return impl_->widget ? impl_->widget->width() : 0; }
+int TControl::Height() const { return impl_->widget ? impl_->widget->height() : 0; }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (impl_->widget) impl_->widget->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+}
+
+bool TControl::Visible() const { return Own(impl_->widget, &QWidget::isVisibleTo, &QWidget::isVisible); }
+
+void TControl::SetVisible(bool visible) {
+  if (impl_->widget) impl_->widget->setVisible(visible);
+}
+
+bool TControl::Enabled() const { return Own(impl_->widget, &QWidget::isEnabledTo, &QWidget::isEnabled); }
+
+void TControl::SetEnabled(bool enabled) {
+  if (impl_->widget) impl_->widget->setEnabled(enabled);
+}
+
+TControlStyle TControl::ControlStyle() const { return impl_->style; }
+
+void TControl::SetControlStyle(TControlStyle style) {
+  impl_->style = style;
+  if (impl_->widget) impl_->widget->setAttribute(Qt::WA_OpaquePaintEvent, style.Contains(csOpaque));
+}
+
+void TControl::Invalidate() {
+  if (impl_->widget) impl_->widget->update();
+}
+
+// ---- windowed parent ----
+
+TWinControl::TWinControl(TWinControl* parent) {
+  impl_->parent = parent;
+  impl_->widget = new TSurfaceWidget(*impl_, ParentWidget(parent));
+}
+
+TWinControl::~TWinControl() = default;
+
+HWND TWinControl::Handle() { return impl_->Surface(); }
+
+bool TWinControl::HandleAllocated() const { return impl_->window != nullptr; }
+
+// ---- canvas ----
+
+TControlCanvas::~TControlCanvas() { FreeHandle(); }
+
+HDC TControlCanvas::Handle() {
+  if (!dc_) {
+    HWND window = control_.impl().Surface();
+    HDC dc = window ? gdi::GetDC(window) : nullptr;
+    if (!dc) throw std::runtime_error("Control has no parent window");
+    window_ = window;
+    dc_ = dc;
+  }
+  return dc_;
+}
+
+void TControlCanvas::FreeHandle() {
+  if (dc_) gdi::ReleaseDC(window_, dc_);
+  dc_ = nullptr;
+  window_ = nullptr;
+}
+
+// ---- paint box ----
+
+TPaintBox::TPaintBox(TWinControl* parent) : canvas_(std::make_unique<TControlCanvas>(*this)) {
+  impl_->parent = parent;
+  impl_->canvas = canvas_.get();
+  auto* widget = new TSurfaceWidget(*impl_, ParentWidget(parent));
+  widget->paintHandler = [this] {
+    if (!impl_->Surface()) return;
+    if (OnPaint) OnPaint(this);
+    // The next paint takes the buffer afresh: its size may change between.
+    canvas_->FreeHandle();
+  };
+  impl_->widget = widget;
+}
+
+TPaintBox::~TPaintBox() {
+  if (auto* widget = static_cast<TSurfaceWidget*>(impl_->widget.data())) widget->paintHandler = nullptr;
+  canvas_.reset();
+  impl_->canvas = nullptr;
+}
+
+TCanvas* TPaintBox::Canvas() { return canvas_.get(); }
+
+// ---- scroll bar ----
+
+namespace {
+
+QScrollBar* Bar(const TControl::Impl& impl) { return static_cast<QScrollBar*>(impl.widget.data()); }
+
+}  // namespace
+
+TScrollBar::TScrollBar(TWinControl* parent, TScrollBarKind kind) {
+  impl_->parent = parent;
+  auto* bar = new QScrollBar(kind == sbVertical ? Qt::Vertical : Qt::Horizontal, ParentWidget(parent));
+  impl_->widget = bar;
+  QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int) {
+    if (OnChange) OnChange(this);
+  });
+  ApplyRange();
+}
+
+TScrollBar::~TScrollBar() = default;
+
+void TScrollBar::ApplyRange() {
+  QScrollBar* bar = Bar(*impl_);
+  if (!bar) return;
+  // A page of p positions leaves the last p - 1 of the range to the thumb.
+  bar->setRange(min_, std::max(min_, max_ - std::max(pageSize_ - 1, 0)));
+  bar->setPageStep(std::max(pageSize_, 1));
+}
+
+TScrollBarKind TScrollBar::Kind() const {
+  QScrollBar* bar = Bar(*impl_);
+  return bar && bar->orientation() == Qt::Vertical ? sbVertical : sbHorizontal;
+}
+
+int TScrollBar::Min() const { return min_; }
+int TScrollBar::Max() const { return max_; }
+int TScrollBar::PageSize() const { return pageSize_; }
+
+int TScrollBar::Position() const {
+  QScrollBar* bar = Bar(*impl_);
+  return bar ? bar->value() : min_;
+}
+
+void TScrollBar::SetMin(int v) {
+  min_ = v;
+  ApplyRange();
+}
+
+void TScrollBar::SetMax(int v) {
+  max_ = v;
+  ApplyRange();
+}
+
+void TScrollBar::SetPageSize(int v) {
+  pageSize_ = std::max(v, 0);
+  ApplyRange();
+}
+
+void TScrollBar::SetPosition(int v) {
+  if (QScrollBar* bar = Bar(*impl_)) bar->setValue(v);
+}
+
+// ---- Qt side ----
+
+namespace platform::vcl {
+
+QWidget* Widget(const TControl& control) { return control.impl().widget.data(); }
+
+HWND WindowSurface(const TControl& control) { return control.impl().window; }
+
+}  // namespace platform::vcl

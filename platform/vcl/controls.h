@@ -1,0 +1,142 @@
+#pragma once
+// The few class-library controls the drawing code relies on: a paint box,
+// a scroll bar and the windowed parent they sit on. Each stands on a Qt
+// widget that this header does not show (platform/vcl/controls_qt.h gives it
+// to forms and tests), so foundation code may use them without Qt.
+//
+// A window's device context is its back buffer, a window surface of
+// platform/gdi the size of the control: painting draws into it, and the
+// widget only copies it to the screen. Controls live on the main thread. A
+// parent outlives the controls placed on it.
+
+#include <functional>
+#include <memory>
+
+#include "platform/gdi/gdi.h"
+#include "platform/vcl/canvas.h"
+
+// Control styles; only what the drawing code sets.
+enum TControlStyleFlag : unsigned {
+  csOpaque = 1u << 0,  // the control paints all of its area: nothing is erased behind it
+};
+
+// A set of control styles, used as the class library's: `style << csOpaque`.
+class TControlStyle {
+ public:
+  TControlStyle() = default;
+  TControlStyle operator<<(TControlStyleFlag f) const { return TControlStyle(bits_ | f); }
+  TControlStyle operator>>(TControlStyleFlag f) const { return TControlStyle(bits_ & ~unsigned(f)); }
+  bool Contains(TControlStyleFlag f) const { return (bits_ & f) != 0; }
+  bool operator==(const TControlStyle& o) const { return bits_ == o.bits_; }
+
+ private:
+  explicit TControlStyle(unsigned bits) : bits_(bits) {}
+  unsigned bits_ = 0;
+};
+
+class TWinControl;
+class TControlCanvas;
+
+class TControl {
+ public:
+  virtual ~TControl();
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  TWinControl* Parent() const;
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetBounds(int left, int top, int width, int height);
+  // As set on the control: a control on a hidden parent may still be visible.
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  TControlStyle ControlStyle() const;
+  void SetControlStyle(TControlStyle style);
+  // Asks for a repaint; it happens later, from the event loop.
+  void Invalidate();
+
+  struct Impl;  // defined in platform/vcl, over the widget
+  Impl& impl() const { return *impl_; }
+
+ protected:
+  TControl();
+  std::unique_ptr<Impl> impl_;
+};
+
+// A control with a window of its own that other controls sit on.
+class TWinControl : public TControl {
+ public:
+  // A top-level window without a parent.
+  explicit TWinControl(TWinControl* parent = nullptr);
+  ~TWinControl() override;
+  // The window, made on first need at the control's size; null when the
+  // control has no area or no surface can be made.
+  HWND Handle();
+  bool HandleAllocated() const;
+};
+
+// The canvas of a control: the device context of its window surface, taken
+// on first need and given back by FreeHandle (after each paint, and before
+// the surface changes size).
+class TControlCanvas : public TCanvas {
+ public:
+  explicit TControlCanvas(TControl& control) : control_(control) {}
+  ~TControlCanvas() override;
+  TControlCanvas(const TControlCanvas&) = delete;
+  TControlCanvas& operator=(const TControlCanvas&) = delete;
+
+  // Throws std::runtime_error when the control has no window surface.
+  HDC Handle() override;
+  void FreeHandle();
+  bool HandleAllocated() const { return dc_ != nullptr; }
+
+ private:
+  TControl& control_;
+  HDC dc_ = nullptr;
+  HWND window_ = nullptr;
+};
+
+// A control that its owner paints: OnPaint runs at every repaint and draws
+// into the back buffer through Canvas(); the widget then shows the buffer.
+class TPaintBox : public TControl {
+ public:
+  explicit TPaintBox(TWinControl* parent);
+  ~TPaintBox() override;
+
+  TCanvas* Canvas();
+  std::function<void(TPaintBox* sender)> OnPaint;
+
+ private:
+  std::unique_ptr<TControlCanvas> canvas_;
+};
+
+enum TScrollBarKind { sbHorizontal, sbVertical };
+
+// A scroll bar in the class library's terms: positions run from Min to
+// Max - PageSize + 1 (to Max with no page size), and a position outside is
+// brought inside, as Windows does.
+class TScrollBar : public TControl {
+ public:
+  explicit TScrollBar(TWinControl* parent, TScrollBarKind kind = sbHorizontal);
+  ~TScrollBar() override;
+
+  TScrollBarKind Kind() const;
+  int Min() const;
+  int Max() const;
+  int PageSize() const;
+  int Position() const;
+  void SetMin(int v);
+  void SetMax(int v);
+  void SetPageSize(int v);
+  void SetPosition(int v);
+  // Runs whenever the position changes, by the user or by the program.
+  std::function<void(TScrollBar* sender)> OnChange;
+
+ private:
+  void ApplyRange();
+  int min_ = 0, max_ = 100, pageSize_ = 0;
+};

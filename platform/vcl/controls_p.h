@@ -1,0 +1,43 @@
+#pragma once
+// The widgets behind the controls of controls.h; platform/vcl only.
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+#include "platform/vcl/controls.h"
+
+struct TControl::Impl {
+  QPointer<QWidget> widget;  // null once Qt deleted it with its parent widget
+  TWinControl* parent = nullptr;
+  TControlStyle style;
+  HWND window = nullptr;              // the back buffer, made on first need
+  TControlCanvas* canvas = nullptr;   // gives its context back before the buffer changes
+
+  Impl() = default;
+  ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  // The window surface at the widget's size, made or resized as needed; null
+  // when the widget has no area or no surface can be made.
+  HWND Surface();
+};
+
+// A widget that shows its control's back buffer.
+class TSurfaceWidget : public QWidget {
+ public:
+  TSurfaceWidget(TControl::Impl& control, QWidget* parent);
+  // Runs at each paint, before the buffer is copied (the paint box's OnPaint).
+  std::function<void()> paintHandler;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  TControl::Impl& control_;
+  QImage shown_;  // the buffer made opaque for the screen
+};

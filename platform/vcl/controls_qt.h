@@ -1,0 +1,16 @@
+#pragma once
+// The Qt side of the class-library controls, for the program's forms (to
+// place a control in a layout) and for tests.
+
+#include "platform/vcl/controls.h"
+
+class QWidget;
+
+namespace platform::vcl {
+
+// The widget behind a control; null once Qt deleted it with its parent.
+QWidget* Widget(const TControl& control);
+// The control's back buffer; null until something drew into it.
+HWND WindowSurface(const TControl& control);
+
+}  // namespace platform::vcl
