@@ -284,6 +284,26 @@ TEST(EndPaintDib, OntoAnotherContext) {
   destination.Set_hDC(nullptr);
 }
 
+TEST(GravaImangen, SavesAScreenAreaThatReponImagenPutsBack) {
+  if (!CopiesToDevice()) GTEST_SKIP() << "Repon_Imagen and BitBlt are not built yet";
+  TImagenIG screen;
+  ASSERT_TRUE(screen.CreaCompatibleSiCambia(10, -8, 32));
+  Fill(*screen.rasterizer);
+  IDC dc;
+  dc.Set_hDC(screen.RetornaHDC());
+  TImagenIG saved;
+  ASSERT_TRUE(dc.Grava_Imangen(saved, TRectIG(7, 6, 3, 2)));  // corners the wrong way round
+  EXPECT_EQ(saved.area, TRectIG(3, 2, 7, 6));
+
+  screen.rasterizer->Clear16(0);
+  ASSERT_TRUE(dc.Repon_Imagen(saved));
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const bool inside = x >= 3 && x < 7 && y >= 2 && y < 6;
+      ASSERT_EQ(Px(screen.GetBits(), 10, x, y), inside ? Pattern(x, y) : 0u) << x << "," << y;
+    }
+}
+
 // ---- raw rasterizers ----
 
 TEST(RasterizerStack, PopRestoresWhatPushFound) {

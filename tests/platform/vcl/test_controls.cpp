@@ -115,6 +115,15 @@ TEST_F(PaintBox, RepaintRequestedThroughTheContextComesLater) {
   EXPECT_GT(paints, before);
 }
 
+TEST_F(PaintBox, OpenGLOnTheParentWindowFallsBackWhenUnavailable) {
+  if (!WindowsDrawn()) GTEST_SKIP() << "window surfaces, BitBlt or Repon_Imagen are not built yet";
+  IDCPaintBox dc(&box, 2);
+  EXPECT_TRUE(form.HandleAllocated());
+  EXPECT_EQ(dc.openGLWindow, form.Handle());
+  EXPECT_EQ(dc.paintMode, 3);
+  EXPECT_FALSE(dc.active3D) << "no OpenGL here: drawing stays on GDI and the rasterizer";
+}
+
 TEST(ControlCanvas, NoWindowNoDeviceContext) {
   vornalis_test::WidgetApp();
   TPaintBox box(nullptr);
