@@ -158,7 +158,7 @@ HDC CreateCompatibleDC(HDC) {
 
 bool DeleteDC(HDC dc) {
   // A window's context goes back with ReleaseDC.
-  if (!dc || dc->screen || dc->window) return false;
+  if (!dc || dc->screen || dc->window_dc) return false;
   if (dc->selected) dc->selected->selected_in = nullptr;
   delete dc->stock;
   delete dc;
@@ -256,7 +256,7 @@ int GetDIBits(HDC dc, HBITMAP bitmap, unsigned start, unsigned lines, void* bits
 
 HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
   // Only memory contexts take bitmaps: not the screen's, a window's or a recording one.
-  if (!dc || dc->screen || dc->window || !dc->selected || !bitmap) return nullptr;
+  if (!dc || dc->screen || dc->window_dc || !dc->selected || !bitmap) return nullptr;
   if (bitmap == dc->selected) return bitmap;
   if (bitmap->selected_in) return nullptr;
   if (bitmap->stock && bitmap != dc->stock) return nullptr;

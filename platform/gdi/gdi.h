@@ -240,14 +240,22 @@ constexpr int NULL_PEN = 8;
 HBRUSH GetStockBrush(int index);
 HPEN GetStockPen(int index);
 
-// A font from a logical-font description. Face names the machine lacks
-// fall back by fontconfig; a null description gives null.
+// A font from a logical-font description, drawn by Qt: a negative lfHeight
+// is the character height in pixels, a positive one the cell height (ascent
+// plus descent), 0 the default 16 pixels; lfWeight 0 is 400; italic,
+// underline and strike-out as given; lfEscapement turns the text; lfQuality
+// 3 (non-antialiased) draws without antialiasing, any other value with it.
+// An empty face is "DejaVu Sans"; face names the machine lacks fall back by
+// fontconfig. A null description gives null. Fonts are made without a GUI
+// application too, but measure and draw only with one: without it the text
+// calls below fail (false, 0, a zero size).
 HFONT CreateFontIndirectW(const ::tagLOGFONTW* lf);
 // The family the font really draws with, UTF-8 (tests pin faces with it).
 bool GetFontFamily(HFONT font, char* out, int size);
 
 // Each gives the object it displaced (a new context holds stock objects: a
-// black 1-pixel pen, a white brush and the default font), null on failure.
+// black 1-pixel pen, a white brush and the default font, "DejaVu Sans" of 16
+// pixels), null on failure.
 HPEN SelectObject(HDC dc, HPEN pen);
 HBRUSH SelectObject(HDC dc, HBRUSH brush);
 HFONT SelectObject(HDC dc, HFONT font);
@@ -294,7 +302,10 @@ constexpr int MM_TEXT = 1;
 // Only MM_TEXT (device pixels) is known: the previous mode, 0 for others.
 int SetMapMode(HDC dc, int mode);
 
-// More capability indices.
+// More capability indices. TECHNOLOGY: DT_METAFILE for a recording context,
+// DT_RASDISPLAY for every other; LOGPIXELSX/Y: ScreenDpi(); HORZRES/VERTRES:
+// the primary screen's size in device pixels (every context is of the
+// display), 0 without a GUI application.
 constexpr int TECHNOLOGY = 2;
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
@@ -361,10 +372,15 @@ struct GdiSize {
 };
 constexpr unsigned ETO_OPAQUE = 2;
 constexpr unsigned ETO_CLIPPED = 4;
-// The text at (x, y) placed by the text alignment, in the selected font and
-// text colour, over the background colour in opaque mode.
+// The text at (x, y) placed by the text alignment (TA_LEFT, TA_CENTER or
+// TA_RIGHT of its advance; TA_TOP, TA_BASELINE or TA_BOTTOM of its cell), in
+// the selected font and text colour, its cell (advance × ascent + descent)
+// over the background colour in opaque mode. ETO_OPAQUE fills `rect` with the
+// background colour first, ETO_CLIPPED clips to it; `dx` gives each
+// character's advance. The font's escapement turns the text about (x, y).
 bool ExtTextOutW(HDC dc, int x, int y, unsigned options, const GdiRect* rect, const char16_t* text, int length,
                  const int* dx);
+// The advance of the text and the font's cell height; (0, 0) on failure.
 bool GetTextExtentPointW(HDC dc, const char16_t* text, int length, GdiSize* size);
 
 struct TEXTMETRICW {
@@ -386,10 +402,17 @@ constexpr unsigned DT_NOCLIP = 0x100;
 constexpr unsigned DT_CALCRECT = 0x400;
 constexpr unsigned DT_NOPREFIX = 0x800;
 constexpr unsigned DT_END_ELLIPSIS = 0x8000;
-// Formatted text in the rectangle; '&' marks the next letter as a prefix
-// (underlined, "&&" is one '&') unless DT_NOPREFIX. With DT_CALCRECT nothing
-// is drawn and the rectangle is set to the text's extent. The text's height,
-// 0 on failure.
+// Formatted text in the rectangle (length -1: up to a null character).
+// Lines break at CR, LF and CR LF unless DT_SINGLELINE; DT_WORDBREAK wraps
+// them at spaces to the rectangle's width (a longer word keeps a line of its
+// own); DT_END_ELLIPSIS cuts a line that does not fit and ends it with
+// "..."; DT_EXPANDTABS stops tabs every eight average character widths.
+// Lines are aligned left, DT_CENTER or DT_RIGHT; DT_VCENTER and DT_BOTTOM
+// place a single line. '&' marks the next letter as a prefix (underlined,
+// "&&" is one '&') unless DT_NOPREFIX. The text is clipped to the rectangle
+// unless DT_NOCLIP, over the background colour in opaque mode. With
+// DT_CALCRECT nothing is drawn and the rectangle's right and bottom are set
+// to the text's extent. The text's height, 0 on failure.
 int DrawTextW(HDC dc, const char16_t* text, int length, GdiRect* rect, unsigned format);
 
 // ---- blits ----------------------------------------------------------------
@@ -483,24 +506,33 @@ bool DeleteMetaFile(HMETAFILE metafile);
 
 struct Window;
 using HWND = Window*;
+// A new buffer is white; sizes may be 0 (the buffer then keeps one pixel).
+// Null for a negative size.
 HWND CreateWindowSurface(int width, int height);
-// The buffer keeps what fits of its pixels; new ones are white.
+// The buffer keeps what fits of its pixels; new ones are white. Contexts of
+// GetDC stay valid.
 bool ResizeWindowSurface(HWND window, int width, int height);
+// Contexts still out draw nothing from now on; ReleaseDC still frees them.
 void DestroyWindowSurface(HWND window);
-// The buffer, 32 bits, rows from the top; null for a null window.
+// The buffer, 32 bits, rows from the top; null for a null window. It is the
+// window's: no memory context selects it and DeleteObject refuses it.
 HBITMAP WindowBackBuffer(HWND window);
 bool GetClientRect(HWND window, GdiRect* rect);
-// A context over the window's buffer (null window: the screen's context).
+// A new context over the window's buffer, each call its own (null window:
+// the screen's context).
 HDC GetDC(HWND window);
+// Frees a context of GetDC: 1, or 0 when dc is not one of that window's.
 int ReleaseDC(HWND window, HDC dc);
 
 struct Monitor;
 using HMONITOR = Monitor*;
-// The monitor showing most of the window (the primary one for null); null
-// without a GUI application.
+// The monitor showing most of the window; surfaces have no place on the
+// desktop here, so that is the primary one. One handle per screen, valid for
+// the life of the process. Null without a GUI application.
 HMONITOR MonitorFromWindow(HWND window);
 constexpr int MDT_EFFECTIVE_DPI = 0;
-// 0 on success (S_OK); a null or unknown monitor fails.
+// 0 on success (S_OK): the screen's logical DPI. A null or unknown monitor,
+// a screen that is gone, another kind or no GUI application fail (E_INVALIDARG).
 int GetDpiForMonitor(HMONITOR monitor, int kind, unsigned* dpiX, unsigned* dpiY);
 // Logical pixels per inch of the primary screen; 96 without one.
 int ScreenDpi();

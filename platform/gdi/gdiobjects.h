@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -89,7 +90,8 @@ struct DeviceContext {
   QPoint position;       // MoveToEx/LineTo
   int dash_phase = 0;    // where a styled thin pen's pattern goes on at the next LineTo
 
-  Window* window = nullptr;               // a context of GetDC over a window's buffer
+  bool window_dc = false;                 // a context of GetDC over a window's buffer
+  Window* window = nullptr;               // null once the window is gone
   std::unique_ptr<Metafile> recording;    // a recording context of CreateMetaFileW
 
   DeviceContext();
@@ -100,6 +102,17 @@ struct DeviceContext {
 
 struct Region {
   QRegion area;
+};
+
+// A window's surface: a 32-bit top-down buffer (marked stock, so that no
+// memory context selects it and DeleteObject leaves it) and the contexts
+// GetDC handed out, which lose their bitmap when the window goes.
+struct Window {
+  Bitmap* buffer = nullptr;  // owned
+  int width = 0, height = 0;
+  std::mutex lock;  // guards contexts
+  std::vector<DeviceContext*> contexts;
+  ~Window() { delete buffer; }
 };
 
 // A memory metafile: the calls recorded, and copies of the objects that were
