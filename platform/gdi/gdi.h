@@ -240,14 +240,22 @@ constexpr int NULL_PEN = 8;
 HBRUSH GetStockBrush(int index);
 HPEN GetStockPen(int index);
 
-// A font from a logical-font description. Face names the machine lacks
-// fall back by fontconfig; a null description gives null.
+// A font from a logical-font description, drawn by Qt: a negative lfHeight
+// is the character height in pixels, a positive one the cell height (ascent
+// plus descent), 0 the default 16 pixels; lfWeight 0 is 400; italic,
+// underline and strike-out as given; lfEscapement turns the text; lfQuality
+// 3 (non-antialiased) draws without antialiasing, any other value with it.
+// An empty face is "DejaVu Sans"; face names the machine lacks fall back by
+// fontconfig. A null description gives null. Fonts are made without a GUI
+// application too, but measure and draw only with one: without it the text
+// calls below fail (false, 0, a zero size).
 HFONT CreateFontIndirectW(const ::tagLOGFONTW* lf);
 // The family the font really draws with, UTF-8 (tests pin faces with it).
 bool GetFontFamily(HFONT font, char* out, int size);
 
 // Each gives the object it displaced (a new context holds stock objects: a
-// black 1-pixel pen, a white brush and the default font), null on failure.
+// black 1-pixel pen, a white brush and the default font, "DejaVu Sans" of 16
+// pixels), null on failure.
 HPEN SelectObject(HDC dc, HPEN pen);
 HBRUSH SelectObject(HDC dc, HBRUSH brush);
 HFONT SelectObject(HDC dc, HFONT font);
@@ -364,10 +372,15 @@ struct GdiSize {
 };
 constexpr unsigned ETO_OPAQUE = 2;
 constexpr unsigned ETO_CLIPPED = 4;
-// The text at (x, y) placed by the text alignment, in the selected font and
-// text colour, over the background colour in opaque mode.
+// The text at (x, y) placed by the text alignment (TA_LEFT, TA_CENTER or
+// TA_RIGHT of its advance; TA_TOP, TA_BASELINE or TA_BOTTOM of its cell), in
+// the selected font and text colour, its cell (advance × ascent + descent)
+// over the background colour in opaque mode. ETO_OPAQUE fills `rect` with the
+// background colour first, ETO_CLIPPED clips to it; `dx` gives each
+// character's advance. The font's escapement turns the text about (x, y).
 bool ExtTextOutW(HDC dc, int x, int y, unsigned options, const GdiRect* rect, const char16_t* text, int length,
                  const int* dx);
+// The advance of the text and the font's cell height; (0, 0) on failure.
 bool GetTextExtentPointW(HDC dc, const char16_t* text, int length, GdiSize* size);
 
 struct TEXTMETRICW {
@@ -389,10 +402,17 @@ constexpr unsigned DT_NOCLIP = 0x100;
 constexpr unsigned DT_CALCRECT = 0x400;
 constexpr unsigned DT_NOPREFIX = 0x800;
 constexpr unsigned DT_END_ELLIPSIS = 0x8000;
-// Formatted text in the rectangle; '&' marks the next letter as a prefix
-// (underlined, "&&" is one '&') unless DT_NOPREFIX. With DT_CALCRECT nothing
-// is drawn and the rectangle is set to the text's extent. The text's height,
-// 0 on failure.
+// Formatted text in the rectangle (length -1: up to a null character).
+// Lines break at CR, LF and CR LF unless DT_SINGLELINE; DT_WORDBREAK wraps
+// them at spaces to the rectangle's width (a longer word keeps a line of its
+// own); DT_END_ELLIPSIS cuts a line that does not fit and ends it with
+// "..."; DT_EXPANDTABS stops tabs every eight average character widths.
+// Lines are aligned left, DT_CENTER or DT_RIGHT; DT_VCENTER and DT_BOTTOM
+// place a single line. '&' marks the next letter as a prefix (underlined,
+// "&&" is one '&') unless DT_NOPREFIX. The text is clipped to the rectangle
+// unless DT_NOCLIP, over the background colour in opaque mode. With
+// DT_CALCRECT nothing is drawn and the rectangle's right and bottom are set
+// to the text's extent. The text's height, 0 on failure.
 int DrawTextW(HDC dc, const char16_t* text, int length, GdiRect* rect, unsigned format);
 
 // ---- blits ----------------------------------------------------------------

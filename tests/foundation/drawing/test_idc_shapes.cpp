@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 #include "foundation/drawing/idc.h"
 #include "idc_test_support.h"
@@ -335,6 +336,42 @@ TEST(IDCShapes, ClearFillsTheWholeBuffer) {
   c.dc.ClearClipRect();
   c.dc.Clear(kBlue);
   EXPECT_EQ(c.Count(kBluePx), 100);
+}
+
+// ---- threads ------------------------------------------------------------------------------
+
+namespace {
+
+// A picture that touches pens, composite styles, hatches and circles.
+void PaintSample(IDC& dc) {
+  const TPointIG run[3] = {{5, 40}, {90, 45}, {110, 10}};
+  for (int style : {6, 9, 10, 11}) {
+    dc.SetBrush(kGreen);
+    dc.SetPen(kRed, 7, style);
+    dc.Polyline(run, 3, nullptr, 7);
+  }
+  dc.SetHatchBrush(kBlue, 7);
+  dc.Rectangle(TRectIG(10, 10, 60, 30));
+  dc.SetBrush(kRed);
+  dc.CircleSolid(TPointIG(80, 30), 12.5f);
+  dc.SetPen(kBlue, 1, 0);
+  dc.Circle(TPointIG(30, 30), 20);
+}
+
+}  // namespace
+
+TEST(IDCThreads, TwoContextsOnTwoThreadsPaintAsOne) {
+  IDCCanvas reference(120, 60);
+  PaintSample(reference.dc);
+  IDCCanvas a(120, 60), b(120, 60);
+  auto paint = [](IDCCanvas* c) {
+    for (int i = 0; i < 50; i++) PaintSample(c->dc);
+  };
+  std::thread ta(paint, &a), tb(paint, &b);
+  ta.join();
+  tb.join();
+  EXPECT_EQ(a.px, reference.px);
+  EXPECT_EQ(b.px, reference.px);
 }
 
 // ---- GDI ------------------------------------------------------------------------------------
