@@ -10,17 +10,8 @@ using namespace gdi_test;
 
 namespace icons_threads_test {
 
-HBITMAP Section(int w, int h, int bpp) {
-  BITMAPINFO info;
-  info.header.width = w;
-  info.header.height = h;
-  info.header.bit_count = uint16_t(bpp);
-  info.colours[1] = 0xFFFFFF;
-  return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr);
-}
-
 TEST(GdiDrawIcon, ColourThroughTheMaskAtItsOwnSize) {
-  HBITMAP colour = Section(2, -2, 32), mask = Section(2, -2, 1);
+  HBITMAP colour = NewSection(2, -2, 32), mask = NewSection(2, -2, 1);
   ASSERT_TRUE(colour && mask);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 2; ++x) WritePixel(*colour, x, y, 0xFF0000);
@@ -40,7 +31,7 @@ TEST(GdiDrawIcon, ColourThroughTheMaskAtItsOwnSize) {
   DeleteObject(mask);
 
   // Monochrome: AND mask above, XOR mask below.
-  HBITMAP both = Section(2, -4, 1);
+  HBITMAP both = NewSection(2, -4, 1);
   both->Row(0)[0] = 0x80;  // AND: (0, 0) keeps the destination
   both->Row(2)[0] = 0x40;  // XOR: (1, 0) turns white
   both->Row(3)[0] = 0x80;  // XOR: (0, 1) turns white
