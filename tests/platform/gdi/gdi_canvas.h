@@ -13,6 +13,16 @@ namespace gdi_test {
 
 using namespace platform::gdi;
 
+// A section of the size asked whose palette, if any, is black and white.
+inline HBITMAP NewSection(int w, int h, int bpp) {
+  BITMAPINFO info;
+  info.header.width = w;
+  info.header.height = h;
+  info.header.bit_count = uint16_t(bpp);
+  info.colours[1] = 0xFFFFFF;
+  return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr);
+}
+
 constexpr COLORREF kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kWhite = 0xFFFFFF, kBlack = 0;
 
 struct Canvas {

@@ -233,7 +233,9 @@ TEST(GdiShapes, CurvedShapesStayInTheirPixelBox) {
   const std::vector<std::string> map = canvas.Map();
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 12; ++x)
-      if (x < 1 || x > 10 || y < 1 || y > 8) EXPECT_EQ(map[y][x], '.') << x << "," << y;
+      if (x < 1 || x > 10 || y < 1 || y > 8) {
+        EXPECT_EQ(map[y][x], '.') << x << "," << y;
+      }
   EXPECT_EQ(map[1][1], '.') << "corners stay out";
   EXPECT_EQ(map[8][10], '.');
   EXPECT_EQ(map[4][1], '#') << "the outline touches every side";

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "gdi_canvas.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdiobjects.h"
 #include "platform/gdi/icon.h"
@@ -10,14 +11,7 @@ using namespace platform::gdi;
 
 namespace icon_test {
 
-HBITMAP NewSection(int w, int h, int bpp) {
-  BITMAPINFO info;
-  info.header.width = w;
-  info.header.height = h;
-  info.header.bit_count = uint16_t(bpp);
-  info.colours[1] = 0xFFFFFF;
-  return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr);
-}
+using gdi_test::NewSection;
 
 TEST(GdiIcons, KeepCopiesOfTheirBitmaps) {
   HBITMAP colour = NewSection(2, -2, 32);
