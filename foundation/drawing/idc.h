@@ -318,8 +318,8 @@ class IDC {
   static DString GetDefaultFontName();
   static void SetDefaultFontName(const DString& name);
   static int CreateStockFont(const DString& face, int height, int scale, bool bold, float scaleWeight);
-  // The registered font's description (its GDI font belongs to the registry:
-  // select stock fonts with SetFontStock, which prepares a context's own copy).
+  // The registered font's description, without a GDI font: SetFontStock
+  // selects a copy of the context's own, made for the context's scale.
   static const TFontIGStock* GetStockFont(int number);
   static int DebugNumberStockFonts();
   static void SetFontFunctionCallbacks(TFontCallbackDraw draw, TFontCallbackExtents extents,
@@ -327,6 +327,19 @@ class IDC {
   void UseFontCallbacks(bool on) { useFontCallbacks = on; }
   // Frees the registered stock fonts (shut-down, after the last paint).
   static void DeleteStockFonts();
+  // The registered callbacks, copied under their lock: painting threads
+  // read them while start-up code may still be setting them.
+  struct TFontCallbacks {
+    TFontCallbackDraw draw = nullptr;
+    TFontCallbackExtents extents = nullptr;
+    TFontCallbackSetFont setFont = nullptr;
+    TFontCallbackCharBitmap charBitmap = nullptr;
+    void* data = nullptr;
+  };
+  static TFontCallbacks GetFontFunctionCallbacks();
+  // Gives back a stock font still selected and frees this context's built-in
+  // stock fonts and copies of registered ones (part of closing the context).
+  void FreeFontCopies();
 
   // ======== text and labels ========
   void TextOutA(int x, int y, const char* utf8);
