@@ -360,6 +360,10 @@ class IDC {
   TDibIG* GetFontCharBitmap(char16_t ch, TRectIG& r, int& a, int& b);
   bool InsertLabel(const TRectIG& r);
   void ClearLabels() { labels.Vacia(); }
+  // GetTextExtentFast's estimate from two tables of single-byte extents
+  // (every byte value) measured at heights 14 × scale and 28 × scale.
+  static TSizeIG GetTextExtentFastFrom(const TSizeIG* table14, const TSizeIG* table28, const char* utf8, int size,
+                                       int wrapWidth, int scale);
 
   // ======== bitmap blitting ========
   bool StretchDIBits(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop);
