@@ -489,7 +489,12 @@ uint32_t GetLastError();
 // ---- metafiles ------------------------------------------------------------
 //
 // A recording context remembers every drawing call and state change made
-// on it; playing repeats them, in order, on another context.
+// on it; playing repeats them, in order, on another context. It keeps
+// copies of what it needs: the pens, brushes and fonts selected (the caller
+// may delete its own once they are deselected), blit sources as they were
+// when recorded, DIB bits and texts. It has no pixels: GetPixel fails and no
+// bitmap can be selected. Playing leaves the target with the state changes
+// recorded but gives it back its own pen, brush and font.
 
 struct Metafile;
 using HMETAFILE = Metafile*;
