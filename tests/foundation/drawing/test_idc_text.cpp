@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/bitmaps/rasterizer.h"
@@ -365,6 +366,45 @@ TEST(IdcText, TextOutWReachesPastAThousand) {
   }
   // The far corner is past the surface: the last label runs off its edge.
   EXPECT_GT(surface.Inked(TRectIG(1290, 1080, 1300, 1100)), 0);
+}
+
+// Two contexts at different scales paint with one registered stock font, a
+// built-in one and the fast estimate on two threads: each gets the pixels
+// it gets alone, since no font is shared between them.
+TEST(IdcText, TwoThreadsPaintTextAlike) {
+  {
+    TextSurface probe(8, 8);
+    TextTestContext dc;
+    if (!idc_text_support::GdiTextReady(dc, probe)) GTEST_SKIP() << kNoGdiText;
+  }
+  IDC::DeleteStockFonts();
+  const int stock = IDC::CreateStockFont("DejaVu Sans", 14, 1, false, 1.0f);
+  auto paint = [stock](float scale, TextSurface* surface, int* fast) {
+    TextTestContext dc;
+    dc.Set_hDC(surface->dc);
+    dc.screenScale = scale;
+    for (int k = 0; k < 20; ++k) {
+      dc.SetFontStock(stock);
+      dc.TextOutA(2, 2, "Stock");
+      dc.SetFontStock(2);
+      TRectIG r(2, 40, 200, 80);
+      dc.DrawTextA("Built-in", r, 0);
+      *fast = dc.GetTextExtentFast("Fast", 21, 0, 1).width;
+    }
+  };
+  TextSurface aloneSmall(200, 80), aloneLarge(200, 80), small(200, 80), large(200, 80);
+  int fast[4] = {};
+  std::thread ts(paint, 1.0f, &small, &fast[0]), tl(paint, 2.0f, &large, &fast[1]);
+  ts.join();
+  tl.join();
+  paint(1.0f, &aloneSmall, &fast[2]);
+  paint(2.0f, &aloneLarge, &fast[3]);
+  EXPECT_TRUE(small.SamePixels(aloneSmall));
+  EXPECT_TRUE(large.SamePixels(aloneLarge));
+  EXPECT_GT(large.Inked(), small.Inked());
+  EXPECT_GT(fast[0], 0);
+  EXPECT_TRUE(fast[0] == fast[1] && fast[1] == fast[2] && fast[2] == fast[3]);
+  IDC::DeleteStockFonts();
 }
 
 }  // namespace idc_text_test

@@ -124,6 +124,10 @@ class TextSurface {
     return n;
   }
   int Inked() const { return Inked(TRectIG(0, 0, width_, height_)); }
+  bool SamePixels(const TextSurface& o) const {
+    return width_ == o.width_ && height_ == o.height_ &&
+           std::memcmp(pixels_, o.pixels_, size_t(width_) * size_t(height_) * 4) == 0;
+  }
 
   HDC dc = nullptr;
 
