@@ -339,8 +339,8 @@ class IDC {
   static DString GetDefaultFontName();
   static void SetDefaultFontName(const DString& name);
   static int CreateStockFont(const DString& face, int height, int scale, bool bold, float scaleWeight);
-  // The registered font's description (its GDI font belongs to the registry:
-  // select stock fonts with SetFontStock, which prepares a context's own copy).
+  // The registered font's description, without a GDI font: SetFontStock
+  // selects a copy of the context's own, made for the context's scale.
   static const TFontIGStock* GetStockFont(int number);
   static int DebugNumberStockFonts();
   static void SetFontFunctionCallbacks(TFontCallbackDraw draw, TFontCallbackExtents extents,
@@ -348,6 +348,19 @@ class IDC {
   void UseFontCallbacks(bool on) { useFontCallbacks = on; }
   // Frees the registered stock fonts (shut-down, after the last paint).
   static void DeleteStockFonts();
+  // The registered callbacks, copied under their lock: painting threads
+  // read them while start-up code may still be setting them.
+  struct TFontCallbacks {
+    TFontCallbackDraw draw = nullptr;
+    TFontCallbackExtents extents = nullptr;
+    TFontCallbackSetFont setFont = nullptr;
+    TFontCallbackCharBitmap charBitmap = nullptr;
+    void* data = nullptr;
+  };
+  static TFontCallbacks GetFontFunctionCallbacks();
+  // Gives back a stock font still selected and frees this context's built-in
+  // stock fonts and copies of registered ones (part of closing the context).
+  void FreeFontCopies();
 
   // ======== text and labels ========
   void TextOutA(int x, int y, const char* utf8);
@@ -368,6 +381,10 @@ class IDC {
   TDibIG* GetFontCharBitmap(char16_t ch, TRectIG& r, int& a, int& b);
   bool InsertLabel(const TRectIG& r);
   void ClearLabels() { labels.Vacia(); }
+  // GetTextExtentFast's estimate from two tables of single-byte extents
+  // (every byte value) measured at heights 14 × scale and 28 × scale.
+  static TSizeIG GetTextExtentFastFrom(const TSizeIG* table14, const TSizeIG* table28, const char* utf8, int size,
+                                       int wrapWidth, int scale);
 
   // ======== bitmap blitting ========
   bool StretchDIBits(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop);
