@@ -157,21 +157,14 @@ HDC CreateCompatibleDC(HDC) {
 }
 
 bool DeleteDC(HDC dc) {
-  if (!dc || dc->screen) return false;
+  // A window's context goes back with ReleaseDC.
+  if (!dc || dc->screen || dc->window_dc) return false;
   if (dc->selected) dc->selected->selected_in = nullptr;
   delete dc->stock;
   delete dc;
   return true;
 }
 
-int GetDeviceCaps(HDC dc, int index) {
-  if (!dc) return 0;
-  switch (index) {
-    case BITSPIXEL: return kScreenBitsPerPixel;
-    case PLANES: return 1;
-    default: return 0;
-  }
-}
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, int usage, void** bits) {
   if (bits) *bits = nullptr;
@@ -262,7 +255,8 @@ int GetDIBits(HDC dc, HBITMAP bitmap, unsigned start, unsigned lines, void* bits
 }
 
 HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
-  if (!dc || dc->screen || !bitmap) return nullptr;
+  // Only memory contexts take bitmaps: not the screen's, a window's or a recording one.
+  if (!dc || dc->screen || dc->window_dc || !dc->selected || !bitmap) return nullptr;
   if (bitmap == dc->selected) return bitmap;
   if (bitmap->selected_in) return nullptr;
   if (bitmap->stock && bitmap != dc->stock) return nullptr;
@@ -277,6 +271,62 @@ bool DeleteObject(HBITMAP bitmap) {
   if (!bitmap || bitmap->stock || bitmap->selected_in) return false;
   delete bitmap;
   return true;
+}
+
+uint32_t ReadPixel(const Bitmap& b, int x, int y) { return ReadRgb(b, b.Row(y), x); }
+
+bool IsPlain32(const Bitmap& b) {
+  if (b.bpp != 32) return false;
+  uint32_t masks[3];
+  HeaderMasks(32, b.compression, b.masks, masks);
+  return masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF;
+}
+
+namespace {
+
+// The palette entry nearest to rgb (the first of equals), by squared distance.
+uint32_t NearestEntry(const Bitmap& b, uint32_t rgb) {
+  const size_t n = b.palette.empty() ? 2 : b.palette.size();
+  uint32_t best = 0;
+  int64_t bestDistance = INT64_MAX;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t c = b.palette.empty() ? (i ? 0xFFFFFFu : 0u) : b.palette[i] & 0xFFFFFFu;
+    int64_t d = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int64_t e = int64_t((c >> shift) & 0xFF) - int64_t((rgb >> shift) & 0xFF);
+      d += e * e;
+    }
+    if (d < bestDistance) bestDistance = d, best = uint32_t(i);
+  }
+  return best;
+}
+
+}  // namespace
+
+void WritePixel(Bitmap& b, int x, int y, uint32_t rgb) {
+  uint8_t* row = b.Row(y);
+  switch (b.bpp) {
+    case 1: {
+      const uint8_t bit = uint8_t(0x80 >> (x & 7));
+      if (NearestEntry(b, rgb)) row[x >> 3] |= bit;
+      else row[x >> 3] &= uint8_t(~bit);
+      return;
+    }
+    case 4: {
+      const uint8_t v = uint8_t(NearestEntry(b, rgb));
+      row[x >> 1] = (x & 1) ? uint8_t((row[x >> 1] & 0xF0) | v) : uint8_t((row[x >> 1] & 0x0F) | v << 4);
+      return;
+    }
+    case 8: row[x] = uint8_t(NearestEntry(b, rgb)); return;
+    default: break;
+  }
+  if (IsPlain32(b)) {
+    StoreLE32(row + 4 * x, 0xFF000000u | rgb);
+    return;
+  }
+  uint32_t masks[3];
+  HeaderMasks(b.bpp, b.compression, b.masks, masks);
+  WriteRgb(row, x, b.bpp, masks, rgb);
 }
 
 QImage ImageView(Bitmap& b) {

@@ -63,7 +63,8 @@ void ReleaseScreenDC(HDC dc);
 // with no bitmap selected; null when `reference` is not a device context.
 HDC CreateCompatibleDC(HDC reference);
 // Deletes a memory device context; its selected bitmap stays alive and is no
-// longer selected. False for null or for the screen's context.
+// longer selected, its pen, brush and font are let go. False for null, for
+// the screen's context and for a window's (ReleaseDC gives those back).
 bool DeleteDC(HDC dc);
 
 // Capability indices of GetDeviceCaps.
@@ -210,7 +211,11 @@ constexpr int PS_DASHDOTDOT = 4;
 constexpr int PS_NULL = 5;
 constexpr int PS_INSIDEFRAME = 6;
 // Styles 1 to 4 dash only pens of width 1 or less; wider ones draw solid, as
-// does any style number GDI does not know. Width 0 is one pixel.
+// does any style number GDI does not know (PS_INSIDEFRAME too). Width 0 is
+// one pixel. Dashes in pixels, on then off: PS_DASH 18 6, PS_DOT 3 3,
+// PS_DASHDOT 9 6 3 6, PS_DASHDOTDOT 9 3 3 3 3 3; the gaps take the
+// background colour in opaque mode and are left alone in transparent mode.
+// Wider pens have round caps and joins (GDI's geometric default).
 HPEN CreatePen(int style, int width, COLORREF colour);
 
 constexpr int HS_HORIZONTAL = 0;
@@ -221,8 +226,10 @@ constexpr int HS_CROSS = 4;
 constexpr int HS_DIAGCROSS = 5;
 HBRUSH CreateSolidBrush(COLORREF colour);
 // An 8 × 8 hatch anchored at the device origin; the gaps take the background
-// colour in opaque mode and are left alone in transparent mode. An unknown
-// hatch code gives null.
+// colour in opaque mode and are left alone in transparent mode. The lines go
+// through pixel (0, 0) of each cell: row 0 (horizontal), column 0
+// (vertical), x == y (HS_FDIAGONAL, "\"), x == 7 - y (HS_BDIAGONAL, "/") and
+// both of a kind (the crosses). An unknown hatch code gives null.
 HBRUSH CreateHatchBrush(int hatch, COLORREF colour);
 // Stock objects: shared, never deleted (DeleteObject answers true and keeps them).
 constexpr int WHITE_BRUSH = 0;
@@ -233,14 +240,22 @@ constexpr int NULL_PEN = 8;
 HBRUSH GetStockBrush(int index);
 HPEN GetStockPen(int index);
 
-// A font from a logical-font description. Face names the machine lacks
-// fall back by fontconfig; a null description gives null.
+// A font from a logical-font description, drawn by Qt: a negative lfHeight
+// is the character height in pixels, a positive one the cell height (ascent
+// plus descent), 0 the default 16 pixels; lfWeight 0 is 400; italic,
+// underline and strike-out as given; lfEscapement turns the text; lfQuality
+// 3 (non-antialiased) draws without antialiasing, any other value with it.
+// An empty face is "DejaVu Sans"; face names the machine lacks fall back by
+// fontconfig. A null description gives null. Fonts are made without a GUI
+// application too, but measure and draw only with one: without it the text
+// calls below fail (false, 0, a zero size).
 HFONT CreateFontIndirectW(const ::tagLOGFONTW* lf);
 // The family the font really draws with, UTF-8 (tests pin faces with it).
 bool GetFontFamily(HFONT font, char* out, int size);
 
 // Each gives the object it displaced (a new context holds stock objects: a
-// black 1-pixel pen, a white brush and the default font), null on failure.
+// black 1-pixel pen, a white brush and the default font, "DejaVu Sans" of 16
+// pixels), null on failure.
 HPEN SelectObject(HDC dc, HPEN pen);
 HBRUSH SelectObject(HDC dc, HBRUSH brush);
 HFONT SelectObject(HDC dc, HFONT font);
@@ -278,14 +293,19 @@ constexpr int HALFTONE = 4;
 // stretches smoothly, the others pick the nearest pixel.
 int SetStretchBltMode(HDC dc, int mode);
 
-// Selects a copy of the region as the clip (null: no clip); the region is
-// in device pixels. The kind of the clip, RGN_ERROR for a null context.
+// Selects a copy of the region as the clip (null: no clip, which answers
+// SIMPLEREGION); the region is in device pixels. The kind of the clip,
+// RGN_ERROR for a null context.
 int SelectClipRgn(HDC dc, HRGN region);
 
 constexpr int MM_TEXT = 1;
+// Only MM_TEXT (device pixels) is known: the previous mode, 0 for others.
 int SetMapMode(HDC dc, int mode);
 
-// More capability indices.
+// More capability indices. TECHNOLOGY: DT_METAFILE for a recording context,
+// DT_RASDISPLAY for every other; LOGPIXELSX/Y: ScreenDpi(); HORZRES/VERTRES:
+// the primary screen's size in device pixels (every context is of the
+// display), 0 without a GUI application.
 constexpr int TECHNOLOGY = 2;
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
@@ -299,7 +319,30 @@ constexpr int DT_METAFILE = 5;
 //
 // GDI's edge rules: a line leaves out its end pixel; filled shapes cover
 // their bounding rectangle without its right and bottom edges. Nothing is
-// antialiased. All answer false for a null context.
+// antialiased. Everything is clipped to the selected clip region and the
+// bitmap. All answer false for a null context, the screen's and a context
+// without a bitmap; a recording context (metafiles) records and answers true.
+//
+// Pixels, exactly:
+// - A line of a pen of width 0 or 1 from a to b: one pixel per step along
+//   the longer axis, from a up to b left out; on the other axis the pixel
+//   nearest the true line, a tie going the way of a's coordinate (round
+//   half down of |d minor| × step / |d major|, counted from a). Lines far
+//   outside the bitmap cost only their visible pixels.
+// - Polylines and outlines: those lines point to point, each leaving out
+//   its end (so a closed outline covers every vertex once).
+// - Polygon fill: the pixels of CreatePolygonRgn by the fill mode, filled
+//   with the brush, then the pen's closed outline.
+// - Rectangle(l, t, r, b): the pen's frame on columns l and r − 1 and rows
+//   t and b − 1, the brush inside; a PS_NULL pen leaves the brush alone on
+//   [l, r − 1) × [t, b − 1), one pixel smaller as GDI does. Coordinates given
+//   backwards are swapped.
+// - Ellipse, RoundRect and Arc: QPainter's aliased shape inscribed in the
+//   same pixel box [l, r) × [t, b); wide pens of lines are QPainter's too,
+//   centred on the pixels.
+// - Bitmaps of every layout are drawn: bottom-up sections and palette or
+//   4-bit bitmaps through a top-down 32-bit copy whose changed pixels are
+//   written back (a palette takes the nearest entry).
 
 bool MoveToEx(HDC dc, int x, int y, GdiPoint* previous);
 bool LineTo(HDC dc, int x, int y);
@@ -315,7 +358,8 @@ bool Ellipse(HDC dc, int left, int top, int right, int bottom);
 // The outline of the ellipse in the rectangle, counter-clockwise from the
 // ray through `start` to the ray through `end` (equal rays: the whole ellipse).
 bool Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
-// Previous colour, or CLR_INVALID outside the surface or clip.
+// The colour the pixel took (the nearest the bitmap holds), as GDI answers;
+// CLR_INVALID outside the surface or clip.
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 COLORREF GetPixel(HDC dc, int x, int y);
 // Fills the rectangle (right and bottom excluded) with the brush; no outline.
@@ -328,10 +372,15 @@ struct GdiSize {
 };
 constexpr unsigned ETO_OPAQUE = 2;
 constexpr unsigned ETO_CLIPPED = 4;
-// The text at (x, y) placed by the text alignment, in the selected font and
-// text colour, over the background colour in opaque mode.
+// The text at (x, y) placed by the text alignment (TA_LEFT, TA_CENTER or
+// TA_RIGHT of its advance; TA_TOP, TA_BASELINE or TA_BOTTOM of its cell), in
+// the selected font and text colour, its cell (advance × ascent + descent)
+// over the background colour in opaque mode. ETO_OPAQUE fills `rect` with the
+// background colour first, ETO_CLIPPED clips to it; `dx` gives each
+// character's advance. The font's escapement turns the text about (x, y).
 bool ExtTextOutW(HDC dc, int x, int y, unsigned options, const GdiRect* rect, const char16_t* text, int length,
                  const int* dx);
+// The advance of the text and the font's cell height; (0, 0) on failure.
 bool GetTextExtentPointW(HDC dc, const char16_t* text, int length, GdiSize* size);
 
 struct TEXTMETRICW {
@@ -353,10 +402,17 @@ constexpr unsigned DT_NOCLIP = 0x100;
 constexpr unsigned DT_CALCRECT = 0x400;
 constexpr unsigned DT_NOPREFIX = 0x800;
 constexpr unsigned DT_END_ELLIPSIS = 0x8000;
-// Formatted text in the rectangle; '&' marks the next letter as a prefix
-// (underlined, "&&" is one '&') unless DT_NOPREFIX. With DT_CALCRECT nothing
-// is drawn and the rectangle is set to the text's extent. The text's height,
-// 0 on failure.
+// Formatted text in the rectangle (length -1: up to a null character).
+// Lines break at CR, LF and CR LF unless DT_SINGLELINE; DT_WORDBREAK wraps
+// them at spaces to the rectangle's width (a longer word keeps a line of its
+// own); DT_END_ELLIPSIS cuts a line that does not fit and ends it with
+// "..."; DT_EXPANDTABS stops tabs every eight average character widths.
+// Lines are aligned left, DT_CENTER or DT_RIGHT; DT_VCENTER and DT_BOTTOM
+// place a single line. '&' marks the next letter as a prefix (underlined,
+// "&&" is one '&') unless DT_NOPREFIX. The text is clipped to the rectangle
+// unless DT_NOCLIP, over the background colour in opaque mode. With
+// DT_CALCRECT nothing is drawn and the rectangle's right and bottom are set
+// to the text's extent. The text's height, 0 on failure.
 int DrawTextW(HDC dc, const char16_t* text, int length, GdiRect* rect, unsigned format);
 
 // ---- blits ----------------------------------------------------------------
@@ -368,14 +424,21 @@ constexpr uint32_t SRCINVERT = 0x00660046u;
 constexpr uint32_t PATCOPY = 0x00F00021u;
 constexpr uint32_t BLACKNESS = 0x00000042u;
 constexpr uint32_t WHITENESS = 0x00FF0062u;
-// Copies from the bitmap of `src` (rectangles clipped to both surfaces).
+// Copies from the bitmap of `src` (rectangles clipped to both surfaces and
+// the clip region) by any ternary raster operation: bit (pattern, source,
+// destination) of the code's third byte is the result; the pattern is the
+// destination's brush. An operation that reads no source takes a null
+// `src`. Copies between 32-bit bitmaps keep the fourth byte (the alpha);
+// other sources write it as 255. The source may be the destination itself.
 bool BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, uint32_t rop);
-// Negative sizes mirror, as GDI does.
+// Negative sizes mirror, as GDI does. Each destination pixel takes the
+// source pixel under its centre, except in HALFTONE mode (Qt's smooth
+// scaling of the source rectangle).
 bool StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, uint32_t rop);
 // Pixels laid out by info (any depth CreateDIBSection takes). The source
 // rectangle counts rows from the bottom of the picture for bottom-up
-// pixels, from the top for top-down ones, as GDI does. The scan lines
-// copied, 0 on failure.
+// pixels, from the top for top-down ones, as GDI does. The height of the
+// source rectangle, 0 on failure.
 int StretchDIBits(HDC dc, int x, int y, int w, int h, int sx, int sy, int sw, int sh, const void* bits,
                   const BITMAPINFO* info, int usage, uint32_t rop);
 
@@ -388,8 +451,11 @@ struct BLENDFUNCTION {
   uint8_t AlphaFormat = 0;  // AC_SRC_ALPHA: the source is 32 bits, premultiplied
 };
 // dst = src × a + dst × (1 − a): with AC_SRC_ALPHA, a per pixel from the
-// premultiplied source scaled by the constant alpha. False for rectangles
-// that leave their surfaces or have negative sizes.
+// premultiplied 32-bit source scaled by the constant alpha (every channel,
+// the destination's alpha byte too). Stretches by the nearest pixel. False
+// for a negative size, a source rectangle that leaves the source's surface
+// or per-pixel alpha from a source of another depth; the destination is
+// clipped as for BitBlt.
 bool AlphaBlend(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, BLENDFUNCTION blend);
 
 struct TRIVERTEX {
@@ -405,17 +471,30 @@ struct GRADIENT_TRIANGLE {
 constexpr uint32_t GRADIENT_FILL_RECT_H = 0;
 constexpr uint32_t GRADIENT_FILL_RECT_V = 1;
 constexpr uint32_t GRADIENT_FILL_TRIANGLE = 2;
-// mesh: GRADIENT_RECT or GRADIENT_TRIANGLE entries by the mode.
+// mesh: GRADIENT_RECT or GRADIENT_TRIANGLE entries by the mode. Rectangles
+// cover [left, right) × [top, bottom) of their two vertices, the colour
+// linear from the upper-left vertex's to the other's; triangles the pixels of
+// their polygon region, coloured by the barycentric weights of each pixel's
+// point. 32-bit destinations take the alpha channel too. False for a vertex
+// index past nVertices.
 bool GradientFill(HDC dc, const TRIVERTEX* vertices, unsigned nVertices, const void* mesh, unsigned nMesh,
                   uint32_t mode);
 
-// The last error of this thread's GDI calls (0 when none).
+// The last error of this thread's GDI calls (0 when none): what the blits
+// and GradientFill set when they fail, never cleared by a success.
+constexpr uint32_t ERROR_INVALID_HANDLE = 6;
+constexpr uint32_t ERROR_INVALID_PARAMETER = 87;
 uint32_t GetLastError();
 
 // ---- metafiles ------------------------------------------------------------
 //
 // A recording context remembers every drawing call and state change made
-// on it; playing repeats them, in order, on another context.
+// on it; playing repeats them, in order, on another context. It keeps
+// copies of what it needs: the pens, brushes and fonts selected (the caller
+// may delete its own once they are deselected), blit sources as they were
+// when recorded, DIB bits and texts. It has no pixels: GetPixel fails and no
+// bitmap can be selected. Playing leaves the target with the state changes
+// recorded but gives it back its own pen, brush and font.
 
 struct Metafile;
 using HMETAFILE = Metafile*;
@@ -432,24 +511,33 @@ bool DeleteMetaFile(HMETAFILE metafile);
 
 struct Window;
 using HWND = Window*;
+// A new buffer is white; sizes may be 0 (the buffer then keeps one pixel).
+// Null for a negative size.
 HWND CreateWindowSurface(int width, int height);
-// The buffer keeps what fits of its pixels; new ones are white.
+// The buffer keeps what fits of its pixels; new ones are white. Contexts of
+// GetDC stay valid.
 bool ResizeWindowSurface(HWND window, int width, int height);
+// Contexts still out draw nothing from now on; ReleaseDC still frees them.
 void DestroyWindowSurface(HWND window);
-// The buffer, 32 bits, rows from the top; null for a null window.
+// The buffer, 32 bits, rows from the top; null for a null window. It is the
+// window's: no memory context selects it and DeleteObject refuses it.
 HBITMAP WindowBackBuffer(HWND window);
 bool GetClientRect(HWND window, GdiRect* rect);
-// A context over the window's buffer (null window: the screen's context).
+// A new context over the window's buffer, each call its own (null window:
+// the screen's context).
 HDC GetDC(HWND window);
+// Frees a context of GetDC: 1, or 0 when dc is not one of that window's.
 int ReleaseDC(HWND window, HDC dc);
 
 struct Monitor;
 using HMONITOR = Monitor*;
-// The monitor showing most of the window (the primary one for null); null
-// without a GUI application.
+// The monitor showing most of the window; surfaces have no place on the
+// desktop here, so that is the primary one. One handle per screen, valid for
+// the life of the process. Null without a GUI application.
 HMONITOR MonitorFromWindow(HWND window);
 constexpr int MDT_EFFECTIVE_DPI = 0;
-// 0 on success (S_OK); a null or unknown monitor fails.
+// 0 on success (S_OK): the screen's logical DPI. A null or unknown monitor,
+// a screen that is gone, another kind or no GUI application fail (E_INVALIDARG).
 int GetDpiForMonitor(HMONITOR monitor, int kind, unsigned* dpiX, unsigned* dpiY);
 // Logical pixels per inch of the primary screen; 96 without one.
 int ScreenDpi();

@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <string>
 
 #include "platform/gdi/gdiobjects.h"
+#include "platform/gdi/paint.h"
 
 namespace platform::gdi {
 
@@ -170,6 +172,39 @@ bool GetIconInfo(HICON icon, ICONINFO* info) {
 bool DestroyIcon(HICON icon) {
   if (!icon || icon->shared) return false;
   delete icon;
+  return true;
+}
+
+bool DrawIcon(HDC dc, int x, int y, HICON icon) {
+  if (!dc || !icon) return false;
+  if (dc->recording) {
+    ICONINFO info;
+    if (!GetIconInfo(icon, &info)) return false;
+    std::shared_ptr<Icon> copy(CreateIconIndirect(&info), [](Icon* i) { DestroyIcon(i); });
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    if (!copy) return false;
+    return Record(dc, [x, y, copy](HDC t) { DrawIcon(t, x, y, copy.get()); });
+  }
+  Bitmap* target = DrawingTarget(dc);
+  if (!target) return false;
+  const Bitmap& mask = *icon->mask;
+  const int w = mask.width, h = icon->colour ? mask.Rows() : mask.Rows() / 2;
+  const QRegion area = DrawableArea(*dc, *target).intersected(QRect(x, y, w, h));
+  for (const QRect& r : area) {
+    for (int py = r.top(); py <= r.bottom(); ++py) {
+      for (int px = r.left(); px <= r.right(); ++px) {
+        const int i = px - x, j = py - y;
+        const bool transparent = ReadPixel(mask, i, j) != 0;
+        if (icon->colour) {
+          if (!transparent) WritePixel(*target, px, py, ReadPixel(*icon->colour, i, j));
+          continue;
+        }
+        const uint32_t flip = ReadPixel(mask, i, j + h) ? 0xFFFFFFu : 0u;
+        WritePixel(*target, px, py, ((transparent ? ReadPixel(*target, px, py) : 0u) ^ flip) & 0xFFFFFFu);
+      }
+    }
+  }
   return true;
 }
 

@@ -31,6 +31,14 @@ bool GetIconInfo(HICON icon, ICONINFO* info);
 // False for null and for a shared (resource) icon, which stays.
 bool DestroyIcon(HICON icon);
 
+// Draws the icon at its own size with its top-left corner at (x, y): the
+// colour bitmap's pixels where the mask is 0, the destination left alone
+// where it is 1 (clipped as every drawing call). An icon without a colour
+// bitmap has a mask of twice its height, AND then XOR, as GDI's monochrome
+// icons. False for a null icon or a context without a bitmap; a recording
+// context keeps a copy of the icon.
+bool DrawIcon(HDC dc, int x, int y, HICON icon);
+
 // The program's own module, the one place resource icons come from; never null.
 struct Module;
 using HMODULE = Module*;

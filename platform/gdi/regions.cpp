@@ -102,6 +102,10 @@ QRegion ScanPolygons(const GdiPoint* points, const int* counts, int polygons, in
 
 }  // namespace
 
+QRegion PolygonArea(const GdiPoint* points, const int* counts, int polygons, int mode) {
+  return ScanPolygons(points, counts, polygons, mode);
+}
+
 HRGN CreateRectRgn(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const int32_t l = Limit(std::min(left, right)), r = Limit(std::max(left, right));
   const int32_t t = Limit(std::min(top, bottom)), b = Limit(std::max(top, bottom));
@@ -117,7 +121,7 @@ HRGN CreatePolyPolygonRgn(const GdiPoint* points, const int* counts, int polygon
   for (int p = 0; p < polygons; ++p)
     if (counts[p] < 0) return nullptr;
   if (mode != WINDING && mode != ALTERNATE) return NewRegion({});
-  return NewRegion(ScanPolygons(points, counts, polygons, mode));
+  return NewRegion(PolygonArea(points, counts, polygons, mode));
 }
 
 bool DeleteObject(HRGN region) {
