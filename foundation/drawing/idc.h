@@ -130,6 +130,10 @@ enum eFontFlags : int {
 
 using TFrameCallback = void (*)(TDibIG& frame, void* data);
 
+// The OpenGL mode: 1 the back end draws on a window, 2 and 3 on a bitmap's
+// device context. Set by the paint cycles; read by any painting thread.
+extern std::atomic<int> modo_idc_opengl;
+
 class IDC {
  public:
   IDC();
@@ -193,6 +197,11 @@ class IDC {
   static std::atomic<int> numFonts, numPens, numBrushes;
   static int charset_idc;
   static constexpr bool usar_poligonos_qor = true;
+  // The device context is the screen's, fetched by Set_hDC_WIN(NULL): it
+  // has no DC window, yet Cerrar must give it back too.
+  bool screenDC = false;
+  // Frees the scratch buffers of the primitives.
+  void FreeBuffers();
 
   // ======== pens, brushes and colours ========
   void SetPen(const TColorIG& colour, int width = 1, int style = 0, TDibIG* pattern = nullptr, bool allowEx = false);
@@ -218,6 +227,8 @@ class IDC {
   static int TransformaHatchCodeWin32(int style);
   static int TransformaHatchCodeRas16_(int style);  // index into the pattern table; 1 (B) for solid
   static const uint8_t* GetBrushPatternRas16(int style);
+  // A colour as GDI takes it (0x00BBGGRR): the alpha byte is not GDI's.
+  static COLORREF ToColorRef(const TColorIG& c) { return c.valor & 0xFFFFFFu; }
 
   // ======== lines, polylines and shapes ========
   void SetPixel(const TPointIG& p, const TColorIG& colour);
@@ -270,6 +281,11 @@ class IDC {
   void Clear(const TColorIG& colour);
   void Borra_Fondo(const TColorIG& colour);
   int GetTriangsPainted() const;
+  // The points copied into GDI's point type, in a buffer of the context's
+  // own that grows like the others and is freed with them.
+  const platform::gdi::GdiPoint* GdiPoints(const TPointIG* pts, int n);
+  platform::gdi::GdiPoint* gdiPoints = nullptr;
+  int gdiPointsMax = 0;
 
   // ======== paint cycles, double buffering and off-screen images ========
   void BeginPaint(HDC dc, HDC dcWindow);

@@ -153,7 +153,7 @@ void TPenConfig::ReadPen() {
   VectorS<DString> parts(8, 8);
   if (!text.IsEmpty() && text[0] != '@') text.Separa_En_Palabras(",", parts, -1, false, true);
   pen_->colorBrush = TColorIG(TColorIG::kNull);
-  pen_->created = false;
+  pen_->Delete();  // a changed pen needs a new GDI pen
   if (parts.Numero() >= 4) {
     pen_->color = TColorIG(static_cast<uint32_t>(parts[0].ahextoi()));
     pen_->width = parts[1].atoi();
