@@ -319,6 +319,8 @@ void IDC::DrawIconIG(const TPointIG& p, const TIconIG& icon) {
   if (TDibIG* bitmap = icon.Get_Dib_Dib()) {
     const int w = bitmap->Width(), h = bitmap->AHeight();
     StretchDIBits(TRectIG(p.x, p.y, p.x + w, p.y + h), TRectIG(0, 0, w, h), *bitmap, gdi::SRCCOPY);
+  } else if (HICON handle = icon.GetHandle()) {
+    gdi::DrawIcon(Obten_hdc(), p.x, p.y, handle);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/drawing/imagenig.h"
 #include "foundation/runtime/logfile.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/icon.h"
 #include "tests/scoped_env.h"
 #include "tests/temp_folder.h"
 
@@ -555,6 +556,38 @@ TEST_F(BlitGdiImages, CopiesAndStretchesOfImages) {
 
   TImagenIG none;
   EXPECT_FALSE(s.dc.BitBlt(TRectIG(0, 0, 5, 5), none, TPointIG(0, 0)));
+}
+
+TEST(BlitGdi, IconsWithoutABitmapAreDrawnThroughTheirHandle) {
+  SKIP_UNLESS_GDI_PATH();
+  // 2 × 2, top-down; the mask's 1 leaves the top-left pixel out.
+  auto section = [](int bpp, void** bits) {
+    gdi::BITMAPINFO info;
+    info.header.width = 2;
+    info.header.height = -2;
+    info.header.bit_count = uint16_t(bpp);
+    info.colours[1] = 0xFFFFFF;
+    return gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, bits);
+  };
+  void *colourBits = nullptr, *maskBits = nullptr;
+  HBITMAP colour = section(32, &colourBits), mask = section(1, &maskBits);
+  ASSERT_TRUE(colour && mask);
+  for (int i = 0; i < 4; i++) static_cast<uint32_t*>(colourBits)[i] = 0x00ABCDEF;
+  static_cast<uint8_t*>(maskBits)[0] = 0x80;
+  gdi::ICONINFO info;
+  info.hbmColor = colour;
+  info.hbmMask = mask;
+  TIconIG icon(gdi::CreateIconIndirect(&info));
+  ASSERT_NE(icon.GetHandle(), nullptr);
+  Surface s(6, 6);
+  s.dc.DrawIconIG(TPointIG(3, 4), icon);
+  EXPECT_EQ(s.At(3, 4), kBackground);
+  EXPECT_EQ(s.At(4, 4), 0xABCDEFu);
+  EXPECT_EQ(s.At(3, 5), 0xABCDEFu);
+  EXPECT_EQ(s.At(5, 5), kBackground);
+  gdi::DestroyIcon(icon.GetHandle());
+  gdi::DeleteObject(colour);
+  gdi::DeleteObject(mask);
 }
 
 TEST(BlitGdi, HalftoneModeAnswersThePreviousStretchMode) {
