@@ -3,8 +3,9 @@
 //
 // Source rectangles address a bitmap's rows in memory order, as its pixel
 // operations do: from the top for top-down rows, from the bottom for
-// bottom-up ones. GDI takes them that way; the rasterizer reads memory rows
-// straight, so bottom-up bitmaps reach it through the same numbers.
+// bottom-up ones. The GDI layer takes them that way for both orders (no
+// flip, unlike Windows' StretchDIBits with top-down rows); the rasterizer
+// reads the memory rows top to bottom.
 
 #include <algorithm>
 #include <cmath>
