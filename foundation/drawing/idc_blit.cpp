@@ -3,13 +3,15 @@
 //
 // Source rectangles address a bitmap's rows in memory order, as its pixel
 // operations do: from the top for top-down rows, from the bottom for
-// bottom-up ones. GDI takes them that way; the rasterizer reads memory rows
-// straight, so bottom-up bitmaps reach it through the same numbers.
+// bottom-up ones. The GDI layer takes them that way for both orders (no
+// flip, unlike Windows' StretchDIBits with top-down rows); the rasterizer
+// reads the memory rows top to bottom.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "foundation/bitmaps/dib.h"
 #include "foundation/bitmaps/dibymask.h"
@@ -51,6 +53,37 @@ bool BlitBindSource(TDibIG& dib, TRasterizerQOR& source) {
   // InitEx rather than Init16: a source needs its read pointer and the
   // padded row length, which Init16 alone does not set.
   return source.InitEx(dib.Width(), dib.AHeight(), 565, dib.GetBits(), 16, nullptr, 0);
+}
+
+// The rasterizer reads a mask at the source's pixel index (row × stride +
+// x × step). The alpha plane of a bitmap of 16 bits is laid out so, and so
+// are the pixels of an 8-bit mask bitmap; a plane of one byte a pixel at
+// other depths, and the packed pixels of a 1- or 4-bit mask bitmap (their
+// index as the level), are spread into `own` that way first: read in place
+// they would be read past their end.
+const uint8_t* BlitSourceMask(const TDibIG& dib, const TRasterizerQOR& source, bool pixelsAreMask,
+                              std::vector<uint8_t>& own) {
+  const int bpp = dib.Bits_Per_Pixel();
+  const uint8_t* mask = pixelsAreMask ? dib.GetBits() : dib.alpha_plane;
+  if (!mask) return nullptr;
+  const int w = dib.Width(), h = dib.AHeight();
+  const bool packed = pixelsAreMask && (bpp == 1 || bpp == 4);
+  const bool plane = !pixelsAreMask && bpp != 16 && bpp != 32;
+  if (!packed && !plane) return mask;
+  if (plane && dib.AlphaBytes() < int64_t(w) * h) return nullptr;
+  if (plane && source.pixel_step == 1 && source.stride == w) return mask;
+  own.assign(size_t(h) * size_t(source.stride), 255);
+  const int top = (1 << bpp) - 1;
+  for (int y = 0; y < h; y++) {
+    uint8_t* out = own.data() + size_t(y) * source.stride;
+    if (plane) {
+      for (int x = 0; x < w; x++) out[size_t(x) * source.pixel_step] = mask[size_t(y) * w + x];
+    } else {
+      const char* row = reinterpret_cast<const char*>(mask) + size_t(y) * dib.LineSizeBytes();
+      for (int x = 0; x < w; x++) out[x] = uint8_t(GetColorIndexLine(row, x, bpp) * 255 / top);
+    }
+  }
+  return own.data();
 }
 
 // The header GDI reads the pixels by. Plain 16-bit memory is 5-6-5; 24 and
@@ -171,11 +204,10 @@ bool IDC::StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src0, TDibIG& dib
 
   TRasterizerQOR source;
   if (!BlitBindSource(dib, source)) return false;
-  const uint8_t* mask = dib.alpha_plane;
-  if ((p.flags & 0x40) && dib.Bits_Per_Pixel() <= 16) {
-    mask = dib.GetBits();
-    source.SetTextColor(p.colour, true);
-  }
+  const bool pixelsAreMask = (p.flags & 0x40) && dib.Bits_Per_Pixel() <= 16;
+  if (pixelsAreMask) source.SetTextColor(p.colour, true);
+  std::vector<uint8_t> spread;
+  const uint8_t* mask = BlitSourceMask(dib, source, pixelsAreMask, spread);
   const int alpha = (p.flags & 2) ? p.alpha : 255;
   if (p.matrixRaster) {
     TRectIG d = dst, s = src;
@@ -193,7 +225,8 @@ bool IDC::StretchDIBits_simple(const TRectIG& dst, const TRectIG& src, TDibIG& d
     if (!dib.GetBits()) return false;
     TRasterizerQOR source;
     if (!BlitBindSource(dib, source)) return false;
-    return rasterizer->Blt(dst, src, source, dib.alpha_plane);
+    std::vector<uint8_t> spread;
+    return rasterizer->Blt(dst, src, source, BlitSourceMask(dib, source, false, spread));
   }
   return StretchDIBits_dcwin32(dst, src, dib, rop & ~kRopForceGdi);
 }
@@ -206,7 +239,8 @@ bool IDC::StretchDIBits_Transparent_PRIV(const TRectIG& dst, const TRectIG& src0
     dib.Set_PreMultiplied(false);
     TRasterizerQOR source;
     if (!BlitBindSource(dib, source)) return false;
-    return rasterizer->Blt(dst, src, source, dib.alpha_plane);
+    std::vector<uint8_t> spread;
+    return rasterizer->Blt(dst, src, source, BlitSourceMask(dib, source, false, spread));
   }
   // AlphaBlend takes native 32-bit pixels, premultiplied.
   if (dib.Bits_Per_Pixel() == 32 || dib.alpha_plane) dib.Set_PreMultiplied(true);
@@ -319,6 +353,8 @@ void IDC::DrawIconIG(const TPointIG& p, const TIconIG& icon) {
   if (TDibIG* bitmap = icon.Get_Dib_Dib()) {
     const int w = bitmap->Width(), h = bitmap->AHeight();
     StretchDIBits(TRectIG(p.x, p.y, p.x + w, p.y + h), TRectIG(0, 0, w, h), *bitmap, gdi::SRCCOPY);
+  } else if (HICON handle = icon.GetHandle()) {
+    gdi::DrawIcon(Obten_hdc(), p.x, p.y, handle);
   }
 }
 

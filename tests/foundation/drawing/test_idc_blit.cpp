@@ -18,6 +18,7 @@
 #include "foundation/drawing/imagenig.h"
 #include "foundation/runtime/logfile.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/icon.h"
 #include "tests/scoped_env.h"
 #include "tests/temp_folder.h"
 
@@ -210,6 +211,54 @@ TEST(BlitRasterizer, MaskBitmapsArePaintedInTheColour) {
   Canvas plain(4, 2);
   ASSERT_TRUE(plain.dc.StretchDIBits(TRectIG(0, 0, 4, 2), TRectIG(0, 0, 4, 2), mask, gdi::SRCCOPY));
   ExpectPixels(plain, want(0x445566));
+}
+
+// The rasterizer reads a mask at the source's pixel index; planes of one
+// byte a pixel and packed mask pixels are laid out otherwise. Odd widths
+// leave row padding in the pixels that the planes do not have.
+struct MaskLayoutCase {
+  const char* name;
+  int bpp, w;
+  bool pixelsAreMask;  // flag 0x40; else the picture's alpha plane
+};
+
+TEST(BlitRasterizer, MasksAreReadWithinTheirBitmap) {
+  const MaskLayoutCase cases[] = {
+      {"1-bit mask pixels", 1, 9, true},
+      {"4-bit mask pixels", 4, 3, true},
+      {"8-bit picture with a plane", 8, 3, false},
+      {"24-bit picture with a plane", 24, 5, false},
+  };
+  const int h = 40;  // rows enough that reading past a short block shows
+  auto clear = [](int x, int y) { return (x + y) % 2 == 1; };
+  for (const MaskLayoutCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    TDibIG pic;
+    ASSERT_TRUE(pic.Crea(t.w, -h, t.bpp));
+    if (t.pixelsAreMask) {
+      for (int y = 0; y < h; y++)
+        for (int x = 0; x < t.w; x++) ASSERT_TRUE(pic.SetPixelIndex(x, y, clear(x, y) ? (1u << t.bpp) - 1 : 0));
+    } else {
+      if (t.bpp == 24) Fill24(pic, Pattern);
+      else
+        for (int y = 0; y < h; y++) std::memset(pic.GetBits() + y * pic.LineSizeBytes(), 0x40 + y, t.w);
+      pic.CreaAlphaBuffer();
+      ASSERT_EQ(pic.AlphaBytes(), t.w * h);
+      for (int y = 0; y < h; y++)
+        for (int x = 0; x < t.w; x++) pic.alpha_plane[y * t.w + x] = clear(x, y) ? 255 : 0;
+    }
+    TAdvStetchDIBitsData p;
+    p.flags = 0x40;
+    p.colour = TColorIG(0x11, 0x22, 0x33);
+    Canvas c(t.w, h);
+    const TRectIG r(0, 0, t.w, h);
+    ASSERT_TRUE(t.pixelsAreMask ? c.dc.StretchDIBits_Adv(r, r, pic, &p) : c.dc.StretchDIBits(r, r, pic, gdi::SRCCOPY));
+    ExpectPixels(c, [&](int x, int y) -> uint32_t {
+      if (clear(x, y)) return kBackground;
+      if (t.pixelsAreMask) return 0x112233;
+      return t.bpp == 24 ? Pattern(x, y) : 0x010101u * uint32_t(0x40 + y);
+    });
+  }
 }
 
 // Three top-down bands of 100 rows; each pixel names its band and row.
@@ -555,6 +604,38 @@ TEST_F(BlitGdiImages, CopiesAndStretchesOfImages) {
 
   TImagenIG none;
   EXPECT_FALSE(s.dc.BitBlt(TRectIG(0, 0, 5, 5), none, TPointIG(0, 0)));
+}
+
+TEST(BlitGdi, IconsWithoutABitmapAreDrawnThroughTheirHandle) {
+  SKIP_UNLESS_GDI_PATH();
+  // 2 × 2, top-down; the mask's 1 leaves the top-left pixel out.
+  auto section = [](int bpp, void** bits) {
+    gdi::BITMAPINFO info;
+    info.header.width = 2;
+    info.header.height = -2;
+    info.header.bit_count = uint16_t(bpp);
+    info.colours[1] = 0xFFFFFF;
+    return gdi::CreateDIBSection(nullptr, &info, gdi::DIB_RGB_COLORS, bits);
+  };
+  void *colourBits = nullptr, *maskBits = nullptr;
+  HBITMAP colour = section(32, &colourBits), mask = section(1, &maskBits);
+  ASSERT_TRUE(colour && mask);
+  for (int i = 0; i < 4; i++) static_cast<uint32_t*>(colourBits)[i] = 0x00ABCDEF;
+  static_cast<uint8_t*>(maskBits)[0] = 0x80;
+  gdi::ICONINFO info;
+  info.hbmColor = colour;
+  info.hbmMask = mask;
+  TIconIG icon(gdi::CreateIconIndirect(&info));
+  ASSERT_NE(icon.GetHandle(), nullptr);
+  Surface s(6, 6);
+  s.dc.DrawIconIG(TPointIG(3, 4), icon);
+  EXPECT_EQ(s.At(3, 4), kBackground);
+  EXPECT_EQ(s.At(4, 4), 0xABCDEFu);
+  EXPECT_EQ(s.At(3, 5), 0xABCDEFu);
+  EXPECT_EQ(s.At(5, 5), kBackground);
+  gdi::DestroyIcon(icon.GetHandle());
+  gdi::DeleteObject(colour);
+  gdi::DeleteObject(mask);
 }
 
 TEST(BlitGdi, HalftoneModeAnswersThePreviousStretchMode) {
