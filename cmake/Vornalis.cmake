@@ -84,7 +84,8 @@ endfunction()
 function(vornalis_add_test name)
   add_test(NAME ${name}
            COMMAND sh ${PROJECT_SOURCE_DIR}/tests/isolated_home.sh ${CMAKE_BINARY_DIR}/test-homes/${name} ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+                       "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
 # vornalis_test(<name> LIBS <lib>...): every test_*.cpp of the current folder

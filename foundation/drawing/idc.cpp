@@ -100,12 +100,15 @@ void IDC::FreeBuffers() {
 
 void IDC::Cerrar() {
   if (duplicateOf) {
-    // The surface, back ends and images are the master's.
+    // The surface, back ends and images are the master's; the font copies
+    // are this context's own.
+    FreeFontCopies();
     FreeBuffers();
     InitNULL();
     return;
   }
   RestoreAll();
+  FreeFontCopies();
   if (idc_opengl && static_cast<IDCbase3D*>(idc_opengl) != idc3D) delete idc_opengl;
   delete idc3D;
   idc_opengl = nullptr;

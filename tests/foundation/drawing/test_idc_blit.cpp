@@ -398,8 +398,12 @@ TEST_F(Blit3D, CallsReachTheBackEndByTheRecord) {
     EXPECT_EQ(call.advanced, t.expectAdvanced);
     EXPECT_EQ(call.hadMatrix, t.expectAdvanced);
     EXPECT_EQ(call.hasColour, t.expectColour);
-    if (t.expectColour) EXPECT_EQ(call.colour, TColorIG(1, 2, 3));
-    if (!t.expectAdvanced) EXPECT_EQ(call.alpha, t.expectAlpha);
+    if (t.expectColour) {
+      EXPECT_EQ(call.colour, TColorIG(1, 2, 3));
+    }
+    if (!t.expectAdvanced) {
+      EXPECT_EQ(call.alpha, t.expectAlpha);
+    }
     EXPECT_EQ(canvas.At(0, 0), kBackground);  // nothing drawn besides
   }
 }

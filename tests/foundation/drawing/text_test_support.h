@@ -12,11 +12,6 @@
 #include "platform/gdi/gdi.h"
 #include "tests/qt_app.h"
 
-// Fontconfig keeps what Qt's font database asked of it until the process
-// ends, and a test program's application is never destroyed: not a leak of
-// ours. Weak, so that another file of the program may say the same.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace idc_text_support {
 
 // A context that gives back its font and frees its font copies when it goes.

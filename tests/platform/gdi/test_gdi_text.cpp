@@ -8,11 +8,6 @@
 
 using namespace gdi_test;
 
-// Fontconfig keeps what Qt's font database asked of it until the process
-// ends; the application of a test program is never destroyed, so that is
-// not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace text_test {
 
 LOGFONTW Face(const char16_t* face, int height, int weight = 400) {
