@@ -37,8 +37,9 @@ TEST(GdiIcons, KeepCopiesOfTheirBitmaps) {
   EXPECT_FALSE(out.fIcon);
   EXPECT_EQ(out.xHotspot, 1u);
   EXPECT_EQ(out.yHotspot, 0u);
+  // A copy: the caller's bitmap was freed (its address may be reused) and
+  // its pixels changed before that.
   ASSERT_TRUE(out.hbmColor && out.hbmMask);
-  EXPECT_NE(out.hbmColor, colour);
   BitmapDescription d;
   ASSERT_TRUE(GetObject(out.hbmColor, d));
   EXPECT_EQ(d.width, 2);
