@@ -297,10 +297,10 @@ bool IDC::StretchDIBits_dcwin32(const TRectIG& dst, const TRectIG& src, TDibIG& 
   if (!dib.GetBits() || dib.Bits_Per_Pixel() <= 0) return false;
   gdi::BITMAPINFO info;
   BlitHeaderOf(dib, info);
-  gdi::StretchDIBits(Obten_hdc(), dst.left, dst.top, dst.Width(), dst.Height(), src.left, src.top, src.Width(),
-                     src.Height(), dib.GetBits(), &info, dib.Usage(), rop);
-  // The scan-line count is no verdict: a wholly clipped copy gives 0 too.
-  return true;
+  // GDI counts the source's rows even when clipping leaves nothing to copy,
+  // so 0 is a refusal (no device context, a bad header).
+  return gdi::StretchDIBits(Obten_hdc(), dst.left, dst.top, dst.Width(), dst.Height(), src.left, src.top,
+                            src.Width(), src.Height(), dib.GetBits(), &info, dib.Usage(), rop) > 0;
 }
 
 bool IDC::StretchDIBits_Mask(const TRectIG& dst, const TRectIG& src, TDibIGyMask& dib) {

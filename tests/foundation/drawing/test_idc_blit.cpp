@@ -650,6 +650,18 @@ TEST(BlitGdi, HalftoneModeAnswersThePreviousStretchMode) {
   EXPECT_EQ(s.dc.SetHalftoneMode_win32(true), gdi::COLORONCOLOR);
 }
 
+TEST(BlitGdi, ADrawThatGdiRefusesFails) {
+  SKIP_UNLESS_GDI_PATH();
+  TDibIG pic;
+  MakePicture(pic, 10, 10);
+  const TRectIG r(0, 0, 10, 10);
+  IDC noSurface;  // no device context, no rasterizer
+  EXPECT_FALSE(noSurface.StretchDIBits(r, r, pic, gdi::SRCCOPY));
+  // Clipping is no failure: a copy that lands off the surface still succeeds.
+  Surface s(4, 4);
+  EXPECT_TRUE(s.dc.StretchDIBits(TRectIG(20, 20, 30, 30), r, pic, gdi::SRCCOPY));
+}
+
 // ---- copies of off-screen images --------------------------------------------
 
 TEST(BlitImages, AFailedCopyIsLoggedAtMostNinetyNineTimes) {
