@@ -334,9 +334,10 @@ bool IDC::StretchDIBits_dcwin32(const TRectIG& dst, const TRectIG& src, TDibIG& 
     if (HDC memory = dib.Get_memDC(Obten_hdc())) {
       // AlphaBlend's per-pixel alpha takes premultiplied colours.
       dib.Set_PreMultiplied(false);
+      // The bitmap's context counts rows from the picture's top.
       IDC from;
       from.Set_hDC(memory);
-      const bool ok = AlphaBlend_i(dst, from, src, -1);
+      const bool ok = AlphaBlend_i(dst, from, BlitRowsFromTop(dib, src), -1);
       from.Set_hDC(nullptr);  // the bitmap's, not the temporary context's
       return ok;
     }
