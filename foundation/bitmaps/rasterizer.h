@@ -310,6 +310,11 @@ class TRasterizerQOR : public TRasterizerQOR16 {
   // False for a depth it cannot read, or a palette depth without palette.
   bool InitEx(int w, int h, int formatTag, void* bits, int bitsPerPixel, const uint32_t* palette, int paletteCount);
   bool InitExR16(const TRasterizerQOR16& other);
+  // Reads the rows last to first, so that a bottom-up bitmap reads upright:
+  // row 0 becomes the last row in memory. Answers how far that row lies
+  // from the first, in index units (pixels, bytes at 24 bits), by which a
+  // mask laid out as the pixels must move too. Called again, it undoes.
+  int64_t ReverseRows();
   uint32_t GetColor16EXP(int64_t index) const;
   uint32_t GetColor24EXP(int64_t index) const;
   int GetAlphaEXP(int64_t index) const {

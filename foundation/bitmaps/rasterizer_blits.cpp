@@ -81,6 +81,18 @@ bool TRasterizerQOR::InitExR16(const TRasterizerQOR16& other) {
   return InitEx(other.width, other.height, 565, other.origin_pixels, 32, nullptr, 0);
 }
 
+int64_t TRasterizerQOR::ReverseRows() {
+  if (!pixel_bytes || height < 1) return 0;
+  const int64_t last = int64_t(height - 1) * stride;
+  // Index units are bytes at 24 bits, pixels at every other depth (rows of
+  // 1 and 4 bits hold whole bytes, so the shifts of a negative index stay
+  // on its row).
+  pixel_bytes += bits_per_pixel == 24 ? last : last * bits_per_pixel / 8;
+  pixel_bytes2 = pixel_bytes;
+  stride = -stride;
+  return last;
+}
+
 int TRasterizerQOR::GetIndexColorEXP(int64_t index) const {
   switch (bits_per_pixel) {
     case 8:

@@ -4,8 +4,9 @@
 // Source rectangles address a bitmap's rows in memory order, as its pixel
 // operations do: from the top for top-down rows, from the bottom for
 // bottom-up ones. The GDI layer takes them that way for both orders (no
-// flip, unlike Windows' StretchDIBits with top-down rows); the rasterizer
-// reads the memory rows top to bottom.
+// flip, unlike Windows' StretchDIBits with top-down rows) and shows both
+// upright; the rasterizer reads a bottom-up bitmap last row first, with its
+// rectangle counted from the top, to show the same picture.
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,44 @@ const uint8_t* BlitSourceMask(const TDibIG& dib, const TRasterizerQOR& source, b
   return own.data();
 }
 
+// A source rectangle, which counts the rows in memory order, counted from
+// the picture's top.
+TRectIG BlitRowsFromTop(const TDibIG& dib, TRectIG r) {
+  if (dib.Height() > 0) r.FlipaY(dib.AHeight());
+  return r;
+}
+
+// What the rasterizer reads of a bitmap: its pixels, the mask and the source
+// rectangle. A bottom-up bitmap is read last row first and its rectangle
+// counted from the picture's top, so that the picture stands upright and a
+// matrix takes it as it is seen; the bitmap itself is left alone, as others
+// may hold it.
+class BlitSource {
+ public:
+  // maskColour: the record's flag 0x40, which makes the pixels of a bitmap
+  // of 16 bits or fewer its mask. False when the pixels cannot be read.
+  bool Bind(TDibIG& dib, const TRectIG& rect, bool maskColour) {
+    // Counted before the binding, which may turn an unreadable format top-down.
+    src = BlitRowsFromTop(dib, rect);
+    if (!BlitBindSource(dib, view)) return false;
+    pixelsAreMask = maskColour && dib.Bits_Per_Pixel() <= 16;
+    mask = BlitSourceMask(dib, view, pixelsAreMask, spread_);
+    if (dib.Height() > 0) {
+      const int64_t last = view.ReverseRows();
+      if (mask) mask += last;
+    }
+    return true;
+  }
+
+  TRasterizerQOR view;
+  const uint8_t* mask = nullptr;
+  TRectIG src;
+  bool pixelsAreMask = false;
+
+ private:
+  std::vector<uint8_t> spread_;
+};
+
 // The header GDI reads the pixels by. Plain 16-bit memory is 5-6-5; 24 and
 // 32 bits are taken blue first, as the rasterizer reads them.
 void BlitHeaderOf(const TDibIG& dib, gdi::BITMAPINFO& info) {
@@ -152,12 +191,15 @@ bool IDC::StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src0, TDibIG& dib
   bool advanced = hasMatrix || (p.flags & 0x40);
 
   TMatriz3 turn;  // the orientation's matrix, for this call only
+  int turnedBy = 0;
   if (!hasMatrix) {
     if ((p.flags & 0x80) && BlitPictureOrientation(dib) > 1) {
-      CalculaMatrixOrientation(turn, dst, src, dib, -1);
-      hasMatrix = true;
+      turnedBy = -1;
     } else if ((p.flags & 0x200) && p.orientation > 0) {
-      CalculaMatrixOrientation(turn, dst, src, dib, p.orientation);
+      turnedBy = p.orientation;
+    }
+    if (turnedBy != 0) {
+      CalculaMatrixOrientation(turn, dst, src, dib, turnedBy);
       hasMatrix = true;
     }
     if (hasMatrix) {
@@ -192,29 +234,36 @@ bool IDC::StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src0, TDibIG& dib
       if (!dib.bands.Existe(i + dib.bands.Base())) continue;
       TDibIG& band = dib.bands[i + dib.bands.Base()];
       if (!band.Es_Ok(15)) break;
-      TMatriz3 m = whole * TMatriz3Desp(vector2D(0, y));
+      // The matrix takes the picture as seen, and bottom-up bands stack up
+      // from its bottom row.
+      const int h = band.AHeight();
+      const int top = band.Height() > 0 ? dib.AHeight() - y - h : y;
+      TMatriz3 m = whole * TMatriz3Desp(vector2D(0, top));
       p.matrix = &m;
       TRectIG bandSrc = src;
       bandSrc.Offset(0, -y);
       StretchDIBits_Adv(dst, bandSrc, band, params);
-      y += band.AHeight();
+      y += h;
     }
     return true;
   }
 
-  TRasterizerQOR source;
-  if (!BlitBindSource(dib, source)) return false;
-  const bool pixelsAreMask = (p.flags & 0x40) && dib.Bits_Per_Pixel() <= 16;
-  if (pixelsAreMask) source.SetTextColor(p.colour, true);
-  std::vector<uint8_t> spread;
-  const uint8_t* mask = BlitSourceMask(dib, source, pixelsAreMask, spread);
+  BlitSource source;
+  if (!source.Bind(dib, src, p.flags & 0x40)) return false;
+  if (source.pixelsAreMask) source.view.SetTextColor(p.colour, true);
+  // The matrices built here go from the rectangle as the rasterizer counts it.
+  if (p.matrix == &turn) {
+    turn = TMatriz3();
+    CalculaMatrixOrientation(turn, dst, source.src, dib, turnedBy);
+  }
+  if (p.matrixRaster == &rectToRect) rectToRect.CalcMatrixRectToRect(source.src, dst);
   const int alpha = (p.flags & 2) ? p.alpha : 255;
   if (p.matrixRaster) {
-    TRectIG d = dst, s = src;
-    return rasterizer->BltMatrix2(d, s, source, *p.matrixRaster, mask, alpha);
+    TRectIG d = dst, s = source.src;
+    return rasterizer->BltMatrix2(d, s, source.view, *p.matrixRaster, source.mask, alpha);
   }
-  if (p.matrix) return rasterizer->BltMatrix(dst, src, source, *p.matrix, mask, alpha);
-  return rasterizer->Blt(dst, src, source, mask);
+  if (p.matrix) return rasterizer->BltMatrix(dst, source.src, source.view, *p.matrix, source.mask, alpha);
+  return rasterizer->Blt(dst, source.src, source.view, source.mask);
 }
 
 bool IDC::StretchDIBits_simple(const TRectIG& dst, const TRectIG& src, TDibIG& dib, uint32_t rop) {
@@ -223,10 +272,9 @@ bool IDC::StretchDIBits_simple(const TRectIG& dst, const TRectIG& src, TDibIG& d
     if (dib.Tiene_Alphas()) return StretchDIBits_Transparent_PRIV(dst, src, dib, nullptr);
     if (dib.bands.Numero() > 0) return StretchDIBits_Bandas(dst, src, dib, rop);
     if (!dib.GetBits()) return false;
-    TRasterizerQOR source;
-    if (!BlitBindSource(dib, source)) return false;
-    std::vector<uint8_t> spread;
-    return rasterizer->Blt(dst, src, source, BlitSourceMask(dib, source, false, spread));
+    BlitSource source;
+    if (!source.Bind(dib, src, false)) return false;
+    return rasterizer->Blt(dst, source.src, source.view, source.mask);
   }
   return StretchDIBits_dcwin32(dst, src, dib, rop & ~kRopForceGdi);
 }
@@ -237,10 +285,9 @@ bool IDC::StretchDIBits_Transparent_PRIV(const TRectIG& dst, const TRectIG& src0
   if (UsandoIDC3D() && !dib.EsDinamico()) return idc3D->StretchDIBits(dst, src, dib, nullptr, -1);
   if (rasterizer) {
     dib.Set_PreMultiplied(false);
-    TRasterizerQOR source;
-    if (!BlitBindSource(dib, source)) return false;
-    std::vector<uint8_t> spread;
-    return rasterizer->Blt(dst, src, source, BlitSourceMask(dib, source, false, spread));
+    BlitSource source;
+    if (!source.Bind(dib, src, false)) return false;
+    return rasterizer->Blt(dst, source.src, source.view, source.mask);
   }
   // AlphaBlend takes native 32-bit pixels, premultiplied.
   if (dib.Bits_Per_Pixel() == 32 || dib.alpha_plane) dib.Set_PreMultiplied(true);
@@ -287,9 +334,10 @@ bool IDC::StretchDIBits_dcwin32(const TRectIG& dst, const TRectIG& src, TDibIG& 
     if (HDC memory = dib.Get_memDC(Obten_hdc())) {
       // AlphaBlend's per-pixel alpha takes premultiplied colours.
       dib.Set_PreMultiplied(false);
+      // The bitmap's context counts rows from the picture's top.
       IDC from;
       from.Set_hDC(memory);
-      const bool ok = AlphaBlend_i(dst, from, src, -1);
+      const bool ok = AlphaBlend_i(dst, from, BlitRowsFromTop(dib, src), -1);
       from.Set_hDC(nullptr);  // the bitmap's, not the temporary context's
       return ok;
     }
@@ -297,10 +345,10 @@ bool IDC::StretchDIBits_dcwin32(const TRectIG& dst, const TRectIG& src, TDibIG& 
   if (!dib.GetBits() || dib.Bits_Per_Pixel() <= 0) return false;
   gdi::BITMAPINFO info;
   BlitHeaderOf(dib, info);
-  gdi::StretchDIBits(Obten_hdc(), dst.left, dst.top, dst.Width(), dst.Height(), src.left, src.top, src.Width(),
-                     src.Height(), dib.GetBits(), &info, dib.Usage(), rop);
-  // The scan-line count is no verdict: a wholly clipped copy gives 0 too.
-  return true;
+  // GDI counts the source's rows even when clipping leaves nothing to copy,
+  // so 0 is a refusal (no device context, a bad header).
+  return gdi::StretchDIBits(Obten_hdc(), dst.left, dst.top, dst.Width(), dst.Height(), src.left, src.top,
+                            src.Width(), src.Height(), dib.GetBits(), &info, dib.Usage(), rop) > 0;
 }
 
 bool IDC::StretchDIBits_Mask(const TRectIG& dst, const TRectIG& src, TDibIGyMask& dib) {

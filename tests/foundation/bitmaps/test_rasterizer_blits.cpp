@@ -187,6 +187,57 @@ TEST(RasterizerSource, DepthsAndPalettes) {
   }
 }
 
+// Rows read last to first, as a bottom-up bitmap is shown upright. Three
+// rows of two pixels, a b / b a / b b, rows padded to 32 bits.
+TEST(RasterizerSource, RowsReadLastToFirst) {
+  const uint32_t pal[2] = {0x112233u, 0x445566u};
+  struct Case {
+    int bpp;
+    std::vector<uint8_t> rows;
+    uint32_t a, b;
+  } cases[] = {
+      {1, {0x40, 0, 0, 0, 0x80, 0, 0, 0, 0xC0, 0, 0, 0}, pal[0], pal[1]},
+      {4, {0x01, 0, 0, 0, 0x10, 0, 0, 0, 0x11, 0, 0, 0}, pal[0], pal[1]},
+      {8, {0, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0}, pal[0], pal[1]},
+      {16, {0x00, 0xF8, 0xE0, 0x07, 0xE0, 0x07, 0x00, 0xF8, 0xE0, 0x07, 0xE0, 0x07}, 0xF80000u, 0x00FC00u},
+      {24, {0x33, 0x22, 0x11, 0x66, 0x55, 0x44, 0, 0, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11, 0, 0,
+            0x66, 0x55, 0x44, 0x66, 0x55, 0x44, 0, 0},
+       pal[0], pal[1]},
+      {32, {0x33, 0x22, 0x11, 0xFF, 0x66, 0x55, 0x44, 0xFF, 0x66, 0x55, 0x44, 0xFF, 0x33, 0x22, 0x11, 0xFF,
+            0x66, 0x55, 0x44, 0xFF, 0x66, 0x55, 0x44, 0xFF},
+       pal[0], pal[1]},
+  };
+  for (Case& k : cases) {
+    SCOPED_TRACE(k.bpp);
+    TRasterizerQOR src;
+    ASSERT_TRUE(src.InitEx(2, 3, 565, k.rows.data(), k.bpp, pal, 2));
+    src.ReverseRows();
+    TestCanvas c(2, 3);
+    c.r.SetHalftoneMode(false);
+    EXPECT_TRUE(c.r.Blt(TRectIG(0, 0, 2, 3), TRectIG(0, 0, 2, 3), src, nullptr));
+    const std::vector<uint32_t> upright = {k.b, k.b, k.b, k.a, k.a, k.b};
+    for (size_t i = 0; i < 6; i++) EXPECT_EQ(c.px[i] & 0xFFFFFFu, upright[i]) << "pixel " << i;
+    src.ReverseRows();  // back to memory order
+    TestCanvas again(2, 3);
+    again.r.SetHalftoneMode(false);
+    EXPECT_TRUE(again.r.Blt(TRectIG(0, 0, 2, 3), TRectIG(0, 0, 1, 1), src, nullptr));
+    EXPECT_EQ(again.at(1, 2) & 0xFFFFFFu, k.a);
+  }
+
+  // A mask laid out as the pixels moves by the answer.
+  uint8_t index[12] = {};
+  const uint8_t mask[12] = {255, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0};
+  TRasterizerQOR src;
+  ASSERT_TRUE(src.InitEx(2, 3, 565, index, 8, pal, 2));
+  const int64_t last = src.ReverseRows();
+  EXPECT_EQ(last, 8);
+  TestCanvas c(2, 3);
+  EXPECT_TRUE(c.r.Blt(TRectIG(0, 0, 2, 3), TRectIG(0, 0, 2, 3), src, mask + last));
+  EXPECT_EQ(c.at(1, 0), TestCanvas::kBg);  // the last row's clear pixel, now on top
+  EXPECT_EQ(c.at(0, 2), TestCanvas::kBg);
+  EXPECT_EQ(c.at(0, 0) & 0xFFFFFFu, pal[0]);
+}
+
 TEST(RasterizerSource, MaskIsTheTransparency) {
   uint8_t row[4] = {0, 0, 0, 0};  // 8 bits: all white through the palette
   const uint32_t pal[1] = {0x00FFFFFFu};

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -648,6 +649,205 @@ TEST(BlitGdi, HalftoneModeAnswersThePreviousStretchMode) {
   EXPECT_EQ(s.dc.SetHalftoneMode(true), gdi::BLACKONWHITE);
   EXPECT_EQ(s.dc.SetHalftoneMode(false), gdi::HALFTONE);
   EXPECT_EQ(s.dc.SetHalftoneMode_win32(true), gdi::COLORONCOLOR);
+}
+
+TEST(BlitGdi, ADrawThatGdiRefusesFails) {
+  SKIP_UNLESS_GDI_PATH();
+  TDibIG pic;
+  MakePicture(pic, 10, 10);
+  const TRectIG r(0, 0, 10, 10);
+  IDC noSurface;  // no device context, no rasterizer
+  EXPECT_FALSE(noSurface.StretchDIBits(r, r, pic, gdi::SRCCOPY));
+  // Clipping is no failure: a copy that lands off the surface still succeeds.
+  Surface s(4, 4);
+  EXPECT_TRUE(s.dc.StretchDIBits(TRectIG(20, 20, 30, 30), r, pic, gdi::SRCCOPY));
+}
+
+// ---- bottom-up bitmaps -------------------------------------------------------
+
+// One picture twice: rows top-down, and bottom-up as BMP files hold them (the
+// alpha plane too). Source rectangles count memory rows, so the bottom-up
+// copy takes the picture's rows through its rectangle flipped.
+struct UprightPair {
+  static constexpr int kW = 11, kH = 9;  // odd: rows carry padding
+  TDibIG down, up;
+  UprightPair(int bpp, bool plane) {
+    EXPECT_TRUE(down.Crea(kW, -kH, bpp));
+    EXPECT_TRUE(up.Crea(kW, kH, bpp));
+    if (plane) down.CreaAlphaBuffer(), up.CreaAlphaBuffer();
+    for (int y = 0; y < kH; y++)
+      for (int x = 0; x < kW; x++) {
+        Put(down, bpp, x, y, y), Put(up, bpp, x, kH - 1 - y, y);
+        if (plane) {
+          down.alpha_plane[y * kW + x] = uint8_t(x * 29 + y * 17);
+          up.alpha_plane[(kH - 1 - y) * kW + x] = uint8_t(x * 29 + y * 17);
+        }
+      }
+  }
+  // Pixel x of the picture's row y into memory row `row`: Pattern, with a
+  // varying opacity at 32 bits; a varying index at 8 and 4.
+  static void Put(TDibIG& dib, int bpp, int x, int row, int y) {
+    uint8_t* line = dib.GetBits() + size_t(row) * dib.LineSizeBytes();
+    const uint32_t v = Pattern(x, y);
+    const uint8_t index = uint8_t(x * 7 + y * 13);
+    if (bpp >= 24) {
+      uint8_t* px = line + size_t(bpp / 8) * x;
+      px[0] = uint8_t(v), px[1] = uint8_t(v >> 8), px[2] = uint8_t(v >> 16);
+      if (bpp == 32) px[3] = uint8_t(x * 23 + y * 41 + 20);
+    } else if (bpp == 8) {
+      line[x] = index;
+    } else {
+      uint8_t& b = line[x / 2];
+      b = x % 2 ? uint8_t((b & 0xF0) | (index & 15)) : uint8_t((b & 0x0F) | (index & 15) << 4);
+    }
+  }
+};
+
+// The picture that `draw` leaves on a w × h destination of either back end.
+std::vector<uint32_t> Shown(bool onGdi, int w, int h, const std::function<bool(IDC&)>& draw) {
+  std::vector<uint32_t> out(size_t(w) * h);
+  auto take = [&](auto& target) {
+    EXPECT_TRUE(draw(target.dc));
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++) out[size_t(y) * w + x] = target.At(x, y);
+  };
+  if (onGdi) {
+    Surface s(w, h);
+    take(s);
+  } else {
+    Canvas c(w, h);
+    take(c);
+  }
+  return out;
+}
+
+// The same pixels; the first few that differ are reported.
+void ExpectSamePicture(const std::vector<uint32_t>& got, const std::vector<uint32_t>& want, int w) {
+  int bad = 0, drawn = 0;
+  for (size_t i = 0; i < want.size(); i++) {
+    drawn += want[i] != kBackground;
+    if (got[i] != want[i] && ++bad <= 3)
+      ADD_FAILURE() << "pixel (" << i % w << ", " << i / w << "): " << std::hex << got[i] << " wanted " << want[i];
+  }
+  EXPECT_EQ(bad, 0);
+  EXPECT_GT(drawn, 0);
+}
+
+using BlitCall = std::function<bool(IDC&, const TRectIG& dst, const TRectIG& src, TDibIG&)>;
+
+BlitCall Plain() {
+  return [](IDC& dc, const TRectIG& dst, const TRectIG& src, TDibIG& dib) {
+    return dc.StretchDIBits(dst, src, dib, gdi::SRCCOPY);
+  };
+}
+
+BlitCall Advanced(int flags, int alpha = 255, int orientation = 0, std::optional<TMatriz3> matrix = {}) {
+  return [=](IDC& dc, const TRectIG& dst, const TRectIG& src, TDibIG& dib) {
+    TMatriz3 m = matrix.value_or(TMatriz3());
+    TAdvStetchDIBitsData p;
+    p.flags = flags;
+    p.alpha = alpha;
+    p.orientation = orientation;
+    p.colour = TColorIG(0x11, 0x22, 0x33);
+    if (matrix) p.matrix = &m;
+    return dc.StretchDIBits_Adv(dst, src, dib, &p);
+  };
+}
+
+// Turned about the picture point `centre` by 0.5 radians, scaled and put at
+// `to`: samples fall between the source's pixels.
+TMatriz3 TurnAbout(vector2D centre, vector2D to, double scale) {
+  return TMatriz3Desp(to) * TMatriz3Giro(0.5) * TMatrizEscala(scale) * TMatriz3Desp(vector2D(-centre.x, -centre.y));
+}
+
+struct UprightCase {
+  const char* name;
+  int bpp;
+  bool plane;
+  // Rows counted from the picture's top; a part never lies evenly about the
+  // middle row, where flipped it would be itself.
+  TRectIG src;
+  TRectIG dst;
+  BlitCall call;
+  bool sameOnBoth;  // the back ends agree pixel for pixel (copies 1:1)
+};
+
+TEST(BlitBottomUp, DrawnUprightOnBothBackEnds) {
+  const bool gdiReady = GdiPathReady();
+  const UprightCase cases[] = {
+      {"whole", 24, false, TRectIG(0, 0, 11, 9), TRectIG(2, 3, 13, 12), Plain(), true},
+      {"part of the rows and columns", 24, false, TRectIG(2, 1, 9, 7), TRectIG(4, 5, 11, 11), Plain(), true},
+      {"8 bits through the palette", 8, false, TRectIG(1, 2, 10, 6), TRectIG(0, 0, 9, 4), Plain(), true},
+      {"4 bits", 4, false, TRectIG(3, 0, 8, 9), TRectIG(1, 1, 6, 10), Plain(), true},
+      {"stretched", 24, false, TRectIG(1, 2, 7, 8), TRectIG(0, 0, 23, 19), Plain(), false},
+      {"shrunk", 24, false, TRectIG(0, 0, 11, 9), TRectIG(3, 2, 8, 6), Plain(), false},
+      {"an alpha plane", 24, true, TRectIG(2, 1, 9, 7), TRectIG(3, 3, 17, 17), Plain(), false},
+      {"32 bits with alpha", 32, false, TRectIG(0, 0, 11, 9), TRectIG(1, 1, 20, 16), Plain(), false},
+      {"32 bits with alpha, part", 32, false, TRectIG(1, 1, 10, 5), TRectIG(1, 1, 10, 5), Plain(), false},
+      {"the record's alpha through the rectangle matrix", 24, false, TRectIG(1, 0, 10, 6), TRectIG(0, 0, 18, 14),
+       Advanced(2, 128), false},
+      {"a matrix", 24, false, TRectIG(1, 2, 10, 8), TRectIG(0, 0, 24, 20),
+       Advanced(33, 255, 0, TurnAbout({5, 4}, {12, 10}, 1.6)), false},
+      {"a quarter turn of part of the rows", 24, false, TRectIG(0, 1, 11, 6), TRectIG(2, 2, 7, 13),
+       Advanced(0x200, 255, 1), false},
+      {"pixels as a mask in the record's colour", 8, false, TRectIG(1, 1, 10, 6), TRectIG(2, 2, 11, 9),
+       Advanced(0x40), false},
+  };
+  for (const UprightCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    TRectIG flipped = t.src;
+    flipped.FlipaY(UprightPair::kH);
+    std::vector<uint32_t> downOn[2];
+    for (bool onGdi : {false, true}) {
+      if (onGdi && !gdiReady) continue;
+      SCOPED_TRACE(onGdi ? "GDI" : "rasterizer");
+      UprightPair pair(t.bpp, t.plane);
+      downOn[onGdi] = Shown(onGdi, 24, 20, [&](IDC& dc) { return t.call(dc, t.dst, t.src, pair.down); });
+      const auto up = Shown(onGdi, 24, 20, [&](IDC& dc) { return t.call(dc, t.dst, flipped, pair.up); });
+      ExpectSamePicture(up, downOn[onGdi], 24);
+    }
+    if (t.sameOnBoth && gdiReady) {
+      SCOPED_TRACE("rasterizer against GDI");
+      ExpectSamePicture(downOn[0], downOn[1], 24);
+    }
+  }
+}
+
+// Three bottom-up bands of 30 rows, the first in memory at the picture's
+// bottom, show the same picture as three top-down ones.
+TEST(BlitBottomUp, BandsStackFromThePicturesBottom) {
+  TDibIG down, up;
+  ASSERT_TRUE(up.Crea_Info2(10, 90, 24, 0, nullptr, false));  // the header alone, as banded bitmaps have
+  for (int i = 0; i < 3; i++) {
+    auto* d = new TDibIG;
+    auto* u = new TDibIG;
+    down.bands.Anyade(d);
+    up.bands.Anyade(u);
+    ASSERT_TRUE(d->Crea(10, -30, 24));
+    ASSERT_TRUE(u->Crea(10, 30, 24));
+    Fill24(*d, [i](int x, int row) { return Pattern(x, 30 * i + row); });
+    Fill24(*u, [i](int x, int row) { return Pattern(x, 89 - 30 * i - row); });
+  }
+  const TRectIG src(0, 25, 10, 70);  // across all three
+  TRectIG flipped = src;
+  flipped.FlipaY(90);
+  struct {
+    const char* name;
+    TRectIG dst;
+    BlitCall call;
+  } cases[] = {
+      {"plain", TRectIG(2, 1, 12, 46), Plain()},
+      {"through a matrix", TRectIG(0, 0, 24, 48), Advanced(33, 255, 0, TurnAbout({5, 47}, {12, 24}, 0.9))},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    for (bool onGdi : {false, true}) {
+      if (onGdi && !GdiPathReady()) continue;
+      SCOPED_TRACE(onGdi ? "GDI" : "rasterizer");
+      const auto want = Shown(onGdi, 24, 48, [&](IDC& dc) { return t.call(dc, t.dst, src, down); });
+      ExpectSamePicture(Shown(onGdi, 24, 48, [&](IDC& dc) { return t.call(dc, t.dst, flipped, up); }), want, 24);
+    }
+  }
 }
 
 // ---- copies of off-screen images --------------------------------------------
