@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "foundation/files/nom_fitx.h"
-#include "foundation/runtime/callbackwarnings.h"
 #include "foundation/runtime/locks.h"
 #include "foundation/runtime/thread_qor.h"
 #include "foundation/text/stringerr.h"
 #include "online/network/filedownloader.h"
-#include "online/network/internetqor.h"
-#include "tests/online/network/web_server.h"
+#include "tests/online/network/net_test_support.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -55,41 +53,12 @@ struct Completion {
   }
 };
 
-// Reports of one code, from any thread.
-class Reports {
- public:
-  explicit Reports(int code) : code_(code) { GetCallbackWarningsVornalis().SetDisplay(&Show, this, nullptr); }
-  ~Reports() { GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr); }
-  std::vector<std::string> Seen() {
-    std::lock_guard<std::mutex> hold(lock_);
-    return seen_;
-  }
-
- private:
-  static void Show(void* data, void*, int code, const char* text, int) {
-    auto* self = static_cast<Reports*>(data);
-    std::lock_guard<std::mutex> hold(self->lock_);
-    if (code == self->code_) self->seen_.push_back(text ? text : "");
-  }
-  int code_;
-  std::mutex lock_;
-  std::vector<std::string> seen_;
-};
-
 class ThreadedDownload : public ::testing::Test {
  protected:
   TempFolder dir;
   WebServer server;
 
   void SetUp() override { ASSERT_TRUE(server.ok()); }
-  // The server's count of requests for path.
-  int Hits(const std::string& path) {
-    const TStringNomFitx file((dir / "hits.txt").c_str());
-    TInternetQOR client("", "", nullptr);
-    TStringErr_i err;
-    if (!client.DescargaHTTP_QOR_File(server.Url("/hits" + path).c_str(), file, err, nullptr)) return -1;
-    return std::stoi(dir.Read("hits.txt"));
-  }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
@@ -147,20 +116,21 @@ TEST_F(ThreadedDownload, DestroyingStopsTheTransferAndNoCompletionFollows) {
     TFileDownloaderThreaded d(TStringNomFitx((dir / "slow.png").c_str()), DString(server.Url("/slow").c_str()),
                               DString(), &done);
     ASSERT_TRUE(d.Download());
-    for (int i = 0; i < 200 && Hits("/slow") < 1; i++) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_EQ(Hits("/slow"), 1);
+    for (int i = 0; i < 200 && server.Hits("/slow") < 1; i++)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(server.Hits("/slow"), 1);
   }
   // Unstopped, the transfer would end in a failure 20 s on, and that
   // failure would reach the completion.
   EXPECT_EQ(c.Calls(), 0);
-  EXPECT_TRUE(Files().empty() || Files() == std::vector<std::string>{"hits.txt"});
+  EXPECT_TRUE(Files().empty());
 
   // Never started: nothing is asked of the server.
   {
     TFileDownloaderThreaded idle(TStringNomFitx((dir / "idle.png").c_str()),
                                  DString(server.Url("/pic/idle.png?type=image/png").c_str()), DString(), &done);
   }
-  EXPECT_EQ(Hits("/pic/idle.png"), 0);
+  EXPECT_EQ(server.Hits("/pic/idle.png"), 0);
   EXPECT_EQ(c.Calls(), 0);
 }
 

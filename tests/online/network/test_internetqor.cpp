@@ -12,7 +12,7 @@
 #include "foundation/files/nom_fitx.h"
 #include "foundation/text/stringerr.h"
 #include "online/network/internetqor.h"
-#include "tests/online/network/web_server.h"
+#include "tests/online/network/net_test_support.h"
 #include "tests/temp_folder.h"
 
 namespace {

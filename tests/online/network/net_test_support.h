@@ -1,21 +1,53 @@
 #pragma once
-// A web server on 127.0.0.1 for the network tests, serving:
+// Helpers of the network tests: a report catcher and a web server on
+// 127.0.0.1 (kWebServerScript) serving:
 // - /pic/NAME?type=T: "PICTURE" as content type T, proposing the name NAME;
-// - /file/NAME?type=T: the file NAME of the folder given as argument, as T;
+// - /file/NAME?type=T: the file NAME of the folder given as argument, as T
+//   (without type, as its extension says);
 // - /cut: promises 100000 bytes and hangs up after 10;
 // - /slow: promises 10^6 bytes and sends 10 every 0.1 s, for at most 20 s;
 // - /echo...: the request's path, user agent and X-Extra header;
 // - /hits/PATH: how many requests PATH had;
 // anything else is 404.
 
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "foundation/files/nom_fitx.h"
+#include "foundation/runtime/callbackwarnings.h"
+#include "foundation/text/stringerr.h"
+#include "online/network/internetqor.h"
 #include "tests/foundation/files/loopback_servers.h"
+#include "tests/temp_folder.h"
+
+// The texts reported with one code while it lives, from any thread.
+class Reports {
+ public:
+  explicit Reports(int code) : code_(code) { GetCallbackWarningsVornalis().SetDisplay(&Show, this, nullptr); }
+  ~Reports() { GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr); }
+  Reports(const Reports&) = delete;
+  Reports& operator=(const Reports&) = delete;
+  std::vector<std::string> Seen() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return seen_;
+  }
+
+ private:
+  static void Show(void* data, void*, int code, const char* text, int) {
+    auto* self = static_cast<Reports*>(data);
+    std::lock_guard<std::mutex> hold(self->lock_);
+    if (code == self->code_) self->seen_.push_back(text ? text : "");
+  }
+  int code_;
+  std::mutex lock_;
+  std::vector<std::string> seen_;
+};
 
 inline const char* kWebServerScript = R"(
-import sys, os, time, threading, http.server, urllib.parse
+import sys, os, time, threading, mimetypes, http.server, urllib.parse
 folder = sys.argv[1] if len(sys.argv) > 1 else '.'
 hits = {}
 lock = threading.Lock()
@@ -45,7 +77,8 @@ class H(http.server.BaseHTTPRequestHandler):
                 self.send_error(404)
                 return
             with open(path, 'rb') as f: body = f.read()
-            self.send(body, q.get('type', ['application/octet-stream'])[0])
+            guess = mimetypes.guess_type(path)[0] or 'application/octet-stream'
+            self.send(body, q.get('type', [guess])[0])
         elif u.path == '/cut':
             self.send_response(200)
             self.send_header('Content-Length', '100000')
@@ -82,6 +115,16 @@ class WebServer {
   bool ok() const { return server_->ok(); }
   int port() const { return server_->port(); }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port()) + path; }
+  // How many requests path had; -1 when the server cannot be asked.
+  int Hits(const std::string& path) const {
+    TempFolder scratch;
+    TInternetQOR client("", "", nullptr);
+    TStringErr_i err;
+    if (!client.DescargaHTTP_QOR_File(Url("/hits" + path).c_str(), TStringNomFitx((scratch / "n").c_str()), err,
+                                      nullptr))
+      return -1;
+    return std::atoi(scratch.Read("n").c_str());
+  }
 
  private:
   std::unique_ptr<LoopbackServer> server_;
