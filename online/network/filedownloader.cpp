@@ -86,6 +86,8 @@ TFuncEventDownloadDataThreaded::TFuncEventDownloadDataThreaded(const TStringNomF
 }
 
 void TFuncEventDownloadDataThreaded::func_DownloadFileOnThread(TParamsFuncEvent& params) {
+  // Set from the thread itself: its id is sure to be this thread's.
+  TThreadQOR::SetPriority_s(TThreadQOR::etpBelowNormal);
   auto* self = static_cast<TFuncEventDownloadDataThreaded*>(params.user);
   TMonitorProc* monitor = params.event->monitor;
   const int32_t result = TFileDownloader::Download(self->data, *params.err, monitor) ? 1 : 0;
@@ -105,7 +107,5 @@ TFileDownloaderThreaded::~TFileDownloaderThreaded() { delete thread; }
 
 bool TFileDownloaderThreaded::Download() {
   // The thread runs its request once; a second start would find none.
-  if (thread->GetStatus() != TThreadQOR::eCreated || !thread->Start()) return false;
-  thread->SetPriority(TThreadQOR::etpBelowNormal);
-  return true;
+  return thread->GetStatus() == TThreadQOR::eCreated && thread->Start();
 }

@@ -68,15 +68,14 @@ class TFuncEventDownloadDataThreaded : public TFuncEvent {
                                  TMonitorProc* monitor, TFuncEvent* completion);
   ~TFuncEventDownloadDataThreaded() override = default;
 
-  // On the worker: performs the request with the running event's monitor,
+  // On the worker, at below-normal priority: performs the request with the running event's monitor,
   // stores the result (1 or 0) in the request, the running event and the
   // completion, then, unless a stop was asked, runs the completion with the
   // request as its argument and the same error carrier.
   static void func_DownloadFileOnThread(TParamsFuncEvent& params);
 };
 
-// One download on a thread of its own, named "TFileDownloaderThreaded", at
-// below-normal priority.
+// One download on a thread of its own, named "TFileDownloaderThreaded".
 class TFileDownloaderThreaded {
  public:
   // Prepares the request; nothing runs before Download.

@@ -3,6 +3,7 @@
 // leaves no file, and destroying the downloader stops its transfer so the
 // completion never runs afterwards.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
@@ -29,6 +30,7 @@ struct Completion {
   int32_t result = -1, eventResult = -1;
   std::string contentType, file, error;
   uint32_t thread = 0;
+  int nice = 0;
 
   TFuncEvent Event() { return TFuncEvent(&Completion::Run, this); }
   static void Run(TParamsFuncEvent& p) {
@@ -43,6 +45,7 @@ struct Completion {
       self->file = data->file.c_str();
       self->error = p.err->c_str();
       self->thread = TThreadQOR::GetCurrentThreadId();
+      self->nice = getpriority(PRIO_PROCESS, self->thread);
     }
     self->done.SetEvent();
   }
@@ -83,6 +86,7 @@ TEST_F(ThreadedDownload, CompletionRunsOnTheDownloadThreadWithTheRequest) {
   EXPECT_EQ(c.contentType, "image/png");
   EXPECT_EQ(c.file, target);  // the ".temp" name was replaced
   EXPECT_NE(c.thread, TThreadQOR::GetCurrentThreadId());
+  EXPECT_EQ(c.nice, 5);  // below normal
   EXPECT_EQ(dir.Read("x.jpg"), "PICTURE");
   EXPECT_EQ(Files(), std::vector<std::string>{"x.jpg"});
 }

@@ -133,6 +133,21 @@ TEST_F(WebImage, TheDownloadShowsFromTheNextPaint) {
   EXPECT_EQ(image.Width(), 40);
 }
 
+TEST_F(WebImage, PaintingWhileTheDownloadEndsTakesThePictureWhole) {
+  TDibIGurl image;
+  SetPlaceholder(image);
+  ASSERT_TRUE(image.StartLoad(Url("/file/pic.png"), nullptr, 0));
+  // Paints as a view would, racing the download thread's hand-over.
+  TRectIG rect(0, 0, 40, 20);
+  for (int i = 0; i < 20000 && !image.isOk(); i++) {
+    image.PrepareToPaint(40, 20, &rect);
+    ASSERT_TRUE(image.Width() == 5 || image.Width() == 40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(image.isOk());
+  ExpectPicture(image, 40, 20);
+}
+
 TEST_F(WebImage, OnlyAKnownPictureTypeRenamesTheDownload) {
   const std::set<std::string> dataFolder = Names(fs::path(temp).parent_path().string());
   struct Case {
