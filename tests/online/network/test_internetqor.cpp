@@ -12,60 +12,18 @@
 #include "foundation/files/nom_fitx.h"
 #include "foundation/text/stringerr.h"
 #include "online/network/internetqor.h"
-#include "tests/foundation/files/loopback_servers.h"
+#include "tests/online/network/net_test_support.h"
 #include "tests/temp_folder.h"
 
 namespace {
 
-// /pic/NAME?type=T answers "PICTURE" as T, proposing NAME; /cut promises
-// 100000 bytes and hangs up after 10; /echo answers the request's path,
-// user agent and extra header; anything else is 404.
-const char* kServidor = R"(
-import sys, http.server, urllib.parse
-class H(http.server.BaseHTTPRequestHandler):
-    protocol_version = 'HTTP/1.1'
-    def log_message(self, *a): pass
-    def send(self, body, ctype='application/octet-stream', extra=()):
-        self.send_response(200)
-        self.send_header('Content-Type', ctype)
-        for k, v in extra: self.send_header(k, v)
-        self.send_header('Content-Length', str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
-    def do_GET(self):
-        u = urllib.parse.urlparse(self.path)
-        q = urllib.parse.parse_qs(u.query)
-        if u.path.startswith('/pic/'):
-            self.send(b'PICTURE', q['type'][0], [('Content-Disposition', 'attachment; filename="%s"' % u.path[5:])])
-        elif u.path == '/cut':
-            self.send_response(200)
-            self.send_header('Content-Length', '100000')
-            self.end_headers()
-            self.wfile.write(b'0123456789')
-            self.wfile.flush()
-            self.close_connection = True
-        elif u.path.startswith('/echo'):
-            body = '%s|%s|%s' % (self.path, self.headers.get('User-Agent'), self.headers.get('X-Extra'))
-            self.send(body.encode())
-        else:
-            self.send_error(404)
-s = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
-print(s.server_address[1], flush=True)
-s.serve_forever()
-)";
-
 class Descarga : public ::testing::Test {
  protected:
   TempFolder dir;
-  std::unique_ptr<LoopbackServer> server;
+  WebServer server;
 
-  void SetUp() override {
-    server = std::make_unique<LoopbackServer>(kServidor, std::vector<std::string>{});
-    ASSERT_TRUE(server->ok());
-  }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(server->port()) + path;
-  }
+  void SetUp() override { ASSERT_TRUE(server.ok()); }
+  std::string Url(const std::string& path) const { return server.Url(path); }
   // Only the file itself: no temporary of the download left beside it.
   int Ficheros() const {
     int n = 0;
