@@ -201,6 +201,17 @@ TEST(FontRendererTTF, SizeEntriesAndGlyphsAreCachedByTheirKeys) {
     EXPECT_GE(h, std::max(2, g->bitmapRows + 2));
     EXPECT_LT(h / 2, std::max(2, g->bitmapRows + 2));
   }
+  // A glyph first asked for through a size entry that was found, not made,
+  // is rendered at that entry's size, not at the size made last.
+  Loaded fresh;
+  int advance = 0, top = 0, freshAdvance = 0, freshTop = 0;
+  TRectIG part, freshPart;
+  ASSERT_NE(dejavu.renderer.GetFontCharBitmap(u'Q', 12, &part, advance, top), nullptr);
+  ASSERT_NE(fresh.renderer.GetFontCharBitmap(u'Q', 12, &freshPart, freshAdvance, freshTop), nullptr);
+  EXPECT_EQ(Text(part), Text(freshPart));
+  EXPECT_EQ(advance, freshAdvance);
+  EXPECT_EQ(top, freshTop);
+
   // A character the font lacks is rendered once too (FreeType's missing glyph).
   TTF::TCachedChar* missing = dejavu.renderer.GetOrCreateCachedChar(font, twelve, 0x10FFFF);
   EXPECT_EQ(dejavu.renderer.GetOrCreateCachedChar(font, twelve, 0x10FFFF), missing);
