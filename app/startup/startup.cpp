@@ -31,6 +31,7 @@
 #include "model/config/configconst.h"
 #include "model/config/configpuertos.h"
 #include "plugins/host/listamapas.h"
+#include "ui/fonts/render/fontrender.h"
 
 namespace {
 
@@ -270,12 +271,25 @@ bool VornalisStart(const char* programFolder, DString& error) {
   // clashing identifiers stays as built: logged, not fatal.
   DString catalogo;
   if (!Lista_Proyecciones().Init(catalogo)) LogC(catalogo.c_str());
+
+  // 8. The program's own TrueType text, for the contexts that ask for it
+  // (the others draw with GDI); right to left as the language is written.
+  fontRender.SetIdioma(estado.idioma.get());
+  TStringErr_i fuentes;
+  if (!fontRender.Init(fuentes)) {
+    DString t("TrueType fonts not available, text drawn by GDI: ");
+    t << fuentes;
+    LogC(t.c_str());
+  }
   return true;
 }
 
 void VornalisStop() {
   if (!g_arranque) return;
   TArranque& a = *g_arranque;
+
+  fontRender.Delete();
+  fontRender.SetIdioma(nullptr);
 
   Lista_Proyecciones().Vacia();
 

@@ -15,7 +15,9 @@ class DString;
 // the language texts in the language the settings name, the units
 // environment, the coordinate settings, the datum list, the picture
 // services (raster plug-ins, temporary files, downloads and their three
-// settings) and the projection catalogue. programFolder holds the program's resources (language file,
+// settings), the projection catalogue and the program's own TrueType text
+// (the font callbacks of the drawing context; without a loadable font,
+// logged, and text stays with GDI). programFolder holds the program's resources (language file,
 // code-page tables, projection archive); null or empty: the folder of the
 // executable. A missing or unreadable language file is logged and the
 // built-in English texts answer.

@@ -163,6 +163,28 @@ class BlitMatrixRestore {
   TMatriz3int* raster_;
 };
 
+// GDI has no blend of a coverage mask in a colour: the mask's part becomes
+// a 32-bit picture of the colour whose alpha is the coverage (a mask level
+// is a transparency, 255 none), laid on by AlphaBlend.
+bool BlitMaskInColourGdi(IDC& dc, const TRectIG& dst, const TRectIG& src, const TDibIG& mask, TColorIG colour) {
+  const int w = src.Width(), h = src.Height();
+  TDibIG tinted;
+  if (w <= 0 || h <= 0 || !tinted.Crea(w, -h, 32, 0)) return false;
+  const int line = tinted.LineSizeBytes();
+  uint8_t* out = tinted.GetBits();
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      const int sx = src.left + x, sy = src.top + y;
+      const bool inside = sx >= 0 && sy >= 0 && sx < mask.Width() && sy < mask.AHeight();
+      uint8_t* px = out + size_t(y) * size_t(line) + size_t(x) * 4;
+      px[0] = uint8_t(colour.Blue());
+      px[1] = uint8_t(colour.Green());
+      px[2] = uint8_t(colour.Red());
+      px[3] = uint8_t(inside ? 255 - mask.GetPixel(sx, sy).Red() : 0);
+    }
+  return dc.StretchDIBits_dcwin32(dst, TRectIG(0, 0, w, h), tinted, gdi::SRCCOPY);
+}
+
 }  // namespace
 
 std::atomic<int> IDC::blitFailures{0};
@@ -225,6 +247,8 @@ bool IDC::StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src0, TDibIG& dib
     p.matrixRaster = &rectToRect;
     advanced = true;
   }
+  if (!rasterizer && (p.flags & 0x40) && dib.Bits_Per_Pixel() <= 16)
+    return BlitMaskInColourGdi(*this, dst, src, dib, p.colour);
   if (!advanced || !rasterizer) return StretchDIBits_simple(dst, src, dib, gdi::SRCCOPY);
 
   if (dib.bands.Numero() > 0 && p.matrix) {

@@ -11,6 +11,7 @@
 #include "foundation/bitmaps/dibformat.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proylista.h"
+#include "foundation/drawing/idc.h"
 #include "foundation/files/disks.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_activesync.h"
@@ -103,6 +104,7 @@ const Gancho kGanchos[] = {
        return s.NuevoTemporal && s.FinTemporal && s.DescargaHTTP;
      },
      nullptr},
+    {"font callbacks of the drawing context", [] { return IDC::GetFontFunctionCallbacks().draw != nullptr; }, nullptr},
     {"picture settings",
      [] {
        const TServiciosImagenes& s = ServiciosImagenes();

@@ -526,6 +526,36 @@ TEST(BlitGdi, PicturesWithAlphaAreBlendedPremultiplied) {
   ExpectNear(s.At(2, 2), over(0x32, 0x20) << 16 | over(0x64, 0x40) << 8 | over(0xC8, 0x60), 2);
 }
 
+// GDI has no tinted blend of its own: a coverage mask reaches it as the
+// colour with the coverage as alpha, as the rasterizer paints it.
+TEST(BlitGdi, MaskBitmapsArePaintedInTheColour) {
+  SKIP_UNLESS_GDI_PATH();
+  TDibIG mask;
+  ASSERT_TRUE(mask.Crea(4, -1, 8));
+  const uint8_t levels[4] = {0, 255, 128, 0};
+  std::memcpy(mask.GetBits(), levels, 4);
+  TAdvStetchDIBitsData p;
+  p.flags = 0x40;
+  p.colour = TColorIG(0x11, 0x22, 0x33);
+  Surface s(6, 3);
+  ASSERT_TRUE(s.dc.StretchDIBits_Adv(TRectIG(1, 1, 5, 2), TRectIG(0, 0, 4, 1), mask, &p));
+  ExpectNear(s.At(1, 1), 0x112233u);
+  EXPECT_EQ(s.At(2, 1), kBackground);
+  const uint32_t half = s.At(3, 1);
+  for (int shift = 0; shift < 24; shift += 8) {
+    EXPECT_GT(half >> shift & 0xFF, 0x112233u >> shift & 0xFF);
+    EXPECT_LT(half >> shift & 0xFF, kBackground >> shift & 0xFF);
+  }
+  EXPECT_EQ(s.At(0, 1), kBackground);
+
+  // A pure-alpha bitmap in its foreground colour through the plain stretch.
+  mask.pure_alpha = true;
+  mask.foreground = TColorIG(0x44, 0x55, 0x66);
+  Surface plain(6, 3);
+  ASSERT_TRUE(plain.dc.StretchDIBits(TRectIG(1, 1, 5, 2), TRectIG(0, 0, 4, 1), mask, gdi::SRCCOPY));
+  ExpectNear(plain.At(4, 1), 0x445566u);
+}
+
 TEST(BlitGdi, AlphaBlendTakesTheSourceAlphaOrTheLowByteOfTheConstant) {
   SKIP_UNLESS_GDI_PATH();
   if (!IDC::AlphaBlend_Enabled()) GTEST_SKIP() << "AlphaBlend not available yet";
