@@ -174,7 +174,8 @@ bool BlitMaskInColourGdi(IDC& dc, const TRectIG& dst, const TRectIG& src, const 
   uint8_t* out = tinted.GetBits();
   for (int y = 0; y < h; y++)
     for (int x = 0; x < w; x++) {
-      const int sx = src.left + x, sy = src.top + y;
+      // Rows count in memory order: a bottom-up mask shows its last row on top.
+      const int sx = src.left + x, sy = mask.Height() > 0 ? src.bottom - 1 - y : src.top + y;
       const bool inside = sx >= 0 && sy >= 0 && sx < mask.Width() && sy < mask.AHeight();
       uint8_t* px = out + size_t(y) * size_t(line) + size_t(x) * 4;
       px[0] = uint8_t(colour.Blue());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/drawing/idc.h"
@@ -128,10 +129,17 @@ bool TFontRender::SetFont(const char* face, bool isBold, bool isUnderline, TStri
          SetFont_p(kLastResortFace, isBold, isUnderline, scratch);
 }
 
+TFontRender::TFontSelection& TFontRender::Selection() const {
+  thread_local std::unordered_map<const TFontRender*, TFontSelection> selections;
+  return selections[this];
+}
+
 bool TFontRender::SetFont_p(const char* face, bool isBold, bool isUnderline, TStringErr& err) {
-  bold = isBold;
-  underline = isUnderline;
-  faceName = face && *face ? DString(face) : IDC::GetDefaultFontName();
+  TFontSelection& sel = Selection();
+  sel.bold = isBold;
+  sel.underline = isUnderline;
+  sel.faceName = face && *face ? DString(face) : IDC::GetDefaultFontName();
+  const DString& faceName = sel.faceName;
   if (!fontManager) {
     err = "No font manager";
     return false;
@@ -162,10 +170,11 @@ bool TFontRender::DrawFontText(IDC& dc, const TColorIG& colour, const TColorIG* 
                                TRectIG& rect, int format, int height, int length, const DString& face,
                                int orientation) {
   if (!fontManager) return false;
+  const TFontSelection& sel = Selection();
   TPDAUIEngineFont font;
   font.name = face;
-  font.Bold = bold;
-  font.Underline = underline;
+  font.Bold = sel.bold;
+  font.Underline = sel.underline;
   font.Orientation = int16_t(orientation);
   if (face.IsEmpty()) {
     font.name = IDC::GetDefaultFontName();
@@ -177,10 +186,11 @@ bool TFontRender::DrawFontText(IDC& dc, const TColorIG& colour, const TColorIG* 
 
 TSizeIG TFontRender::DrawFont_GetExtents(const DString& text, int, int height) {
   if (!fontManager) return TSizeIG(-1, -1);
+  const TFontSelection& sel = Selection();
   TPDAUIEngineFont font;
-  font.name = faceName;
-  font.Bold = bold;
-  font.Underline = underline;
+  font.name = sel.faceName;
+  font.Bold = sel.bold;
+  font.Underline = sel.underline;
   if (height > 0) font.size = height;
   return fontManager->Measure(font, text, -1, 0, nullptr);
 }

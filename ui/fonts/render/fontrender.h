@@ -9,8 +9,9 @@
 //
 // Whole-map pictures are painted on worker threads through their own
 // contexts, which share the callbacks: the callbacks, Init and Delete all
-// run under one process-wide lock. The renderer's face, bold and underline
-// are those of the last set-font request of any context.
+// run under one process-wide lock. The face, bold and underline that
+// drawing and measuring use are those of the last set-font request made on
+// the calling thread, so a worker's labels are measured in its own font.
 
 #include <mutex>
 
@@ -28,9 +29,13 @@ class TFontRender {
  public:
   DString imageFolder;  // where pictures named in rich text are looked for
   TPDAUIEngineFontManager* fontManager = nullptr;  // owned; made by Init, freed by Delete
-  bool bold = false;       // of the last SetFont
-  bool underline = false;  // of the last SetFont
-  DString faceName;        // of the last SetFont; the default face for an empty one
+  struct TFontSelection {
+    bool bold = false;
+    bool underline = false;
+    DString faceName;  // the default face for an empty one
+  };
+  // The last SetFont of the calling thread.
+  TFontSelection& Selection() const;
   // The language whose direction text takes; null: left to right.
   const TIdiomaDef* idioma = nullptr;
 

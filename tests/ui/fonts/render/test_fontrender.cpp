@@ -136,7 +136,7 @@ TEST_F(FontRenderTest, FaceWhoseFileIsGoneFallsBackToTheDefaultFace) {
   EXPECT_TRUE(renderer.SetFont("DejaVu Sans Mono", false, false, err));
   EXPECT_EQ(std::string(err.c_str()), "Font file not found. " + gone);
   EXPECT_EQ(reports.Texts(35001), std::vector<std::string>{"Font file not found. " + gone});
-  EXPECT_STREQ(renderer.faceName.c_str(), "DejaVu Sans");
+  EXPECT_STREQ(renderer.Selection().faceName.c_str(), "DejaVu Sans");
 }
 
 TEST_F(FontRenderTest, WithNoFaceAtAllTheDefaultThenAppleGothicAreTriedAndNothingIsRegistered) {
@@ -162,7 +162,7 @@ TEST_F(FontRenderTest, LoadedFaceIsNotLookedUpAgain) {
   TStringErr_i err;
   EXPECT_TRUE(renderer.SetFont_p("DejaVu Sans", true, false, err));
   EXPECT_TRUE(reports.got.empty());
-  EXPECT_TRUE(renderer.bold);
+  EXPECT_TRUE(renderer.Selection().bold);
   EXPECT_FALSE(renderer.SetFont_p("DejaVu Serif", false, false, err));
   EXPECT_EQ(reports.Texts(35002).size(), 1u);
   EXPECT_EQ(DrawFont_Prov3_FontSetFont(&renderer, 1, DString("DejaVu Sans"), 12, false, 0, false), 0);
@@ -188,9 +188,9 @@ TEST_F(FontRenderTest, EmptyFaceDrawsWithTheDefaultFaceNotBold) {
 }
 
 // Labels in a column, through the context's own text calls.
-void PaintLabels(IDC& dc) {
+void PaintLabels(IDC& dc, int flags = 0) {
   dc.UseFontCallbacks(true);
-  dc.SetFont("DejaVu Sans", 14, eFontNoScale);
+  dc.SetFont("DejaVu Sans", 14, eFontNoScale | flags);
   dc.SetTextColor(TColorIG(0, 0, 128));
   for (int k = 0; k < 40; ++k) {
     char text[16];
@@ -246,6 +246,37 @@ TEST_F(FontRenderTest, TwoThreadsDrawingAtOnceGetTheOneThreadPixels) {
     EXPECT_TRUE(a.px == alone.px);
     EXPECT_TRUE(b.px == alone.px);
   }
+}
+
+// Each thread's set-font request holds for that thread only: a worker's bold
+// labels neither take nor give the main thread's regular face.
+TEST_F(FontRenderTest, ThreadsKeepTheirOwnFonts) {
+  ASSERT_TRUE(Init());
+  WhiteRaster regular(300, 260), bold(300, 260);
+  PaintLabels(regular.dc);
+  PaintLabels(bold.dc, eFontBold);
+  ASSERT_FALSE(regular.px == bold.px);
+  // Each thread paints fresh pictures again and again while the other
+  // selects its own font in between.
+  int wrongA = 0, wrongB = 0;
+  std::thread ta([&] {
+    for (int k = 0; k < 15; ++k) {
+      WhiteRaster a(300, 260);
+      PaintLabels(a.dc);
+      wrongA += !(a.px == regular.px);
+    }
+  });
+  std::thread tb([&] {
+    for (int k = 0; k < 15; ++k) {
+      WhiteRaster b(300, 260);
+      PaintLabels(b.dc, eFontBold);
+      wrongB += !(b.px == bold.px);
+    }
+  });
+  ta.join();
+  tb.join();
+  EXPECT_EQ(wrongA, 0);
+  EXPECT_EQ(wrongB, 0);
 }
 
 }  // namespace
