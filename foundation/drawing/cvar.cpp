@@ -100,7 +100,9 @@ TInterfaceGraficoCVAR::~TInterfaceGraficoCVAR() = default;
 
 // ---- world to screen ------------------------------------------------------------------------
 
-bool TInterfaceGraficoCVAR::cvar_matrix(const vector2Df& p, TPointIG& out) const { return Pixel2D(*this, p.x, p.y, out); }
+bool TInterfaceGraficoCVAR::cvar_matrix(const vector2Df& p, TPointIG& out) const {
+  return Pixel2D(*this, p.x, p.y, out);
+}
 
 bool TInterfaceGraficoCVAR::cvar_matrix(const vector2Df& p, vector2D& out) const {
   Punto2D(matriz2D, modo_3D == 0, p.x, p.y, out);
@@ -111,7 +113,9 @@ bool TInterfaceGraficoCVAR::cvar_matrix(const vector3Df& p, TPointIG& out) const
   return Pixel3D(*this, p.x, p.y, p.z, out);
 }
 
-bool TInterfaceGraficoCVAR::cvar_matrix(const vector2D& p, TPointIG& out) const { return Pixel2D(*this, p.x, p.y, out); }
+bool TInterfaceGraficoCVAR::cvar_matrix(const vector2D& p, TPointIG& out) const {
+  return Pixel2D(*this, p.x, p.y, out);
+}
 
 bool TInterfaceGraficoCVAR::cvar_matrix(const vector2D& p, vector2D& out) const {
   return Punto2D(matriz2D, modo_3D == 0, p.x, p.y, out);
