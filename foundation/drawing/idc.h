@@ -287,6 +287,14 @@ class IDC {
   platform::gdi::GdiPoint* gdiPoints = nullptr;
   int gdiPointsMax = 0;
 
+  // ======== composite primitives ========
+  // A line whose width goes from wa at a to wb at b: a true trapezoid on the
+  // rasterizer, elsewhere three lines of the current pen fanning out from a.
+  void LineTrapezoid(const TPointIG& a, int wa, const TPointIG& b, int wb, bool aa);
+  // The same along a polyline, one width a point; scale (65536 the unit)
+  // reaches only the rasterizer.
+  void PolylineTrapz(const TPointIG* pts, const int* widths, int n, bool aa, int scale);
+
   // ======== paint cycles, double buffering and off-screen images ========
   void BeginPaint(HDC dc, HDC dcWindow);
   void BeginPaint(TImagenIG& image, HDC dcWindow);
