@@ -12,7 +12,7 @@
 #include "foundation/maths/rect_ig.h"
 #include "foundation/maths/vectors.h"
 #include "foundation/text/dstring.h"
-#include "ui/controls/tipoinvalidate.h"
+#include "foundation/drawing/tipoinvalidate.h"
 
 class IDC;
 class TDibIG;
