@@ -36,6 +36,9 @@ class TTipoInvalidate;
 // The pixel of a position that cannot be shown.
 constexpr double kPixelNoVisible = -10000.0;
 
+// Base-2 logarithm, as ln x / ln 2.
+double Log2(double x);
+
 class IDCcoord : public IDCvar {
  public:
   IDCcoord();
@@ -51,6 +54,23 @@ class IDCcoord : public IDCvar {
   virtual void InvalidateAll(TTipoInvalidate*) {}
   // Pixels per metre at the view's target.
   float Escala() const override = 0;
+  // Pixels per metre at a screen row: base + pendiente * y in the
+  // perspective views (at least 0.00001); the base, or Escala() when the
+  // base is unset, in the plan view.
+  float EscalaPuntY(int y) const override;
+  // The same with GetCoefPuntY16() fraction bits (at least 1 in the
+  // perspective views); the plan view's fallback Escala() * 65536 always
+  // has 16.
+  int32_t EscalaPuntY16(int y) const override;
+  int64_t EscalaPuntY16_64(int y) const override;
+  int GetCoefPuntY16() const override { return escala_var_bits; }
+  // Pixels per metre at a point of the current model-view space in the
+  // real 3D view: 0.000001 at depth 0 or behind the eye, at most 300; at
+  // the screen row `fila` in the other views.
+  float EscalaPunt3Di(int x, int y, int z, int fila) override;
+  // Metres per pixel there with 8 fraction bits, which `bits` receives.
+  // On the integer depth path 0 only for a depth of exactly 0.
+  int EscalaPunt3Dii_mpix(int x, int y, int z, int fila, int& bits) override;
 
   // ---- projection ----
   // 1 while calibrating, 0 without a projection, else its stock handle.
@@ -129,6 +149,35 @@ class IDCcoord : public IDCvar {
   TPuntoCoord GetCoordCenter() const;
   float Altura_Vista() const { return float(ojo.z); }
   bool CalibrandoX() const { return calibrando; }
+
+  // ---- scales (the views' own) ----
+  // Metres per pixel; 0 below 0.00001 pixels per metre.
+  float EscalaMpix() const;
+  // The web tile zoom level (256-pixel web-Mercator tiles, at the equator
+  // whatever the latitude) nearest to the view's resolution; 0 for a view
+  // too far out to have one.
+  int EscalaGoogle() const;
+  // Pixels per metre at a stored position; -1 when it cannot be shown.
+  float EscalaPunt(const TPuntoCoord& c) const;
+  // Metres per pixel at a row with 8 fraction bits.
+  int EscalaPuntYi8(int y) const;
+  // The eye distance of the 3D camera and the pixels per metre at its
+  // target, through the vertical field of view (whole degrees) and the
+  // client height. 0 for an eye distance of 0.
+  float DistOjo_to_Pixelsmetro(float d) const;
+  float Pixelsmetro_to_DistOjo(float s) const;
+  // Pixels per metre for the moving map by the auto zoom setting, or -1
+  // for no automatic scale (off, no speed). speed in m/s; d1, d2, d3 the
+  // distances to the next waypoint, the destination and the next leg of
+  // the followed track, -1 when missing; map_scale the pixels per metre of
+  // the map in front. flag: the distance rule applied (flight mode).
+  float GetPixelsMetro_AutoZoom(float speed, bool& flag, float d1, float d2, float d3, float map_scale) const;
+  // The same for the moving object of the map controller; -1 without one.
+  float GetPixelsMetro_AutoZoom(bool& flag) const;
+  // An icon centred on a pixel, at most 32 x 32 with `limit`, at least
+  // `minimum` wide, sized by the icon setting and the screen scale;
+  // returns the drawn width.
+  int Pinta_Icono_2D(const TPointIG& p, TDibIG& icon, bool limit, int minimum);
 
   // ---- fields ----
   bool calibrando = false;
