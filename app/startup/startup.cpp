@@ -10,6 +10,7 @@
 #include "foundation/bitmaps/dibformat.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proylista.h"
+#include "foundation/drawing/configvista.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_remotos.h"
 #include "foundation/files/fichero_qor_zip.h"
@@ -193,6 +194,32 @@ void QuitaServiciosImagenes() {
   SetServiciosImagenes(s);
 }
 
+// The settings the map view's scales read.
+TConfigVista ConfigVistaPrograma() {
+  TConfig& c = *Config;
+  TConfigVista v;
+  v.Fov_Perspective_Angle = c.Fov_Perspective_Angle;
+  v.Z_Proportion = c.Z_Proportion;
+  v.Wpt_Icon_Scale = c.Wpt_Icon_Scale;
+  v.Autozoom_RivezoRud = c.Autozoom_RivezoRud;
+  v.Autozoom_Scale_0Kmh_2D = c.Autozoom_Scale_0Kmh_2D;
+  v.Autozoom_Scale_100Kmh_2D = c.Autozoom_Scale_100Kmh_2D;
+  v.Autozoom_Scale_0Kmh_3D = c.Autozoom_Scale_0Kmh_3D;
+  v.Autozoom_Scale_100Kmh_3D = c.Autozoom_Scale_100Kmh_3D;
+  v.Flight_Mode_Distance2 = c.Flight_Mode_Distance2;
+  v.Autozoom_Scale_User = c.Autozoom_Scale_User;
+  v.UIWindowsWidth = c.UIWindowsWidth;
+  v.UIWindowsHeight = c.UIWindowsHeight;
+  return v;
+}
+
+// The moving object stays the map controller's to give.
+void InstalaConfigVista(TConfigVista (*config)()) {
+  TServiciosVista s = ServiciosVista();
+  s.Config = config;
+  SetServiciosVista(s);
+}
+
 }  // namespace
 
 bool VornalisStart(const char* programFolder, DString& error) {
@@ -265,6 +292,7 @@ bool VornalisStart(const char* programFolder, DString& error) {
   Set_Config_Coordenadas(estado.coordenadas.get());
   InstalaDatums(estado);
   InstalaServiciosImagenes();
+  InstalaConfigVista(&ConfigVistaPrograma);
 
   // 7. The projection catalogue reads "projections.zip" through the zip back
   // end and names its entries in the current language. A catalogue with
@@ -293,6 +321,7 @@ void VornalisStop() {
 
   Lista_Proyecciones().Vacia();
 
+  InstalaConfigVista(nullptr);
   QuitaServiciosImagenes();
   TGestorArchivosTemporales::DeleteGlobals();
   a.datums.reset();  // unregisters itself

@@ -11,6 +11,7 @@
 #include "foundation/bitmaps/dibformat.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proylista.h"
+#include "foundation/drawing/configvista.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/files/disks.h"
 #include "foundation/files/fichero_qor.h"
@@ -105,6 +106,7 @@ const Gancho kGanchos[] = {
      },
      nullptr},
     {"font callbacks of the drawing context", [] { return IDC::GetFontFunctionCallbacks().draw != nullptr; }, nullptr},
+    {"map view settings", [] { return ServiciosVista().Config != nullptr; }, nullptr},
     {"picture settings",
      [] {
        const TServiciosImagenes& s = ServiciosImagenes();
@@ -136,6 +138,7 @@ const Gancho kGanchos[] = {
        return s.CreaVisorVornalisFormat || s.Guarda_Formato_Vornalis || s.CreaRasterTiles || s.CreaCache;
      },
      "the map formats and the map set"},
+    {"moving object of the auto zoom", [] { return ServiciosVista().MovilAutoZoom != nullptr; }, "the map controller"},
     {"clock", [] { return InstalledClockSource() != nullptr; }, "nobody: the system's own"},
     {"time-zone rules", [] { return InstalledTimeZoneRules() != nullptr; }, "nobody: the system's own"},
     {"tick source", [] { return InstalledTickSource() != nullptr; }, "nobody: the system's own"},
@@ -273,6 +276,26 @@ TEST_F(Startup, PictureSettingsComeFromTheSettingsAndTemporariesEndWithTheStop) 
   VornalisStop();
   EXPECT_FALSE(std::filesystem::exists(tmp.c_str()));
   EXPECT_EQ(TGestorArchivosTemporales::Global().Numero(), 0);
+}
+
+// The map view's scales read the settings object.
+TEST_F(Startup, MapViewSettingsComeFromTheSettings) {
+  EXPECT_EQ(ConfigVista().Autozoom_Scale_User, 2.0f);  // the defaults before the start
+  Start();
+  Config->Autozoom_RivezoRud = 3;
+  Config->Fov_Perspective_Angle = 50.5f;
+  Config->UIWindowsWidth = 1024;
+  Config->Wpt_Icon_Scale = 1.25f;
+  const TConfigVista v = ConfigVista();
+  EXPECT_EQ(v.Autozoom_RivezoRud, 3);
+  EXPECT_EQ(v.Fov_Perspective_Angle, 50.5f);
+  EXPECT_EQ(v.UIWindowsWidth, 1024);
+  EXPECT_EQ(v.Wpt_Icon_Scale, 1.25f);
+  EXPECT_EQ(v.Flight_Mode_Distance2, 100);
+  Config->Autozoom_RivezoRud = 0;
+  Config->Fov_Perspective_Angle = 65.0f;
+  Config->UIWindowsWidth = 0;
+  Config->Wpt_Icon_Scale = 1.0f;
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// What the map view's scales read from above the drawing library: the
+// program's settings and the map controller's moving object. The program
+// installs the services at start; while none is installed the settings
+// answer their defaults and there is no moving object.
+//
+// Installed once at start, before any painting thread runs; read by the
+// painting threads without a lock.
+
+struct TConfigVista {
+  // "3D"
+  float Fov_Perspective_Angle = 65.0f;  // degrees, vertical
+  float Z_Proportion = 1.0f;
+  // "Balizas"
+  float Wpt_Icon_Scale = 1.0f;
+  // "TiempoReal": the auto zoom rule and its metres per pixel
+  int Autozoom_RivezoRud = 0;
+  float Autozoom_Scale_0Kmh_2D = 1.0f;
+  float Autozoom_Scale_100Kmh_2D = 2.777777f;
+  float Autozoom_Scale_0Kmh_3D = 0.5f;
+  float Autozoom_Scale_100Kmh_3D = 1.0f;
+  int Flight_Mode_Distance2 = 100;  // metres
+  float Autozoom_Scale_User = 2.0f;
+  // "Windows": the window the distance rule fits the distance into
+  int UIWindowsWidth = 0;
+  int UIWindowsHeight = 0;
+};
+
+// The moving object the moving map follows: its speed (m/s) and distances
+// (m) to go, and the pixels per metre of the map in front at its position;
+// -1 for each it has not.
+struct TMovilAutoZoom {
+  float velocidad = -1;
+  float dist_waypoint = -1;
+  float dist_destino = -1;
+  float dist_tramo = -1;
+  float escala_mapa = -1;
+};
+
+struct TServiciosVista {
+  // The current settings.
+  TConfigVista (*Config)() = nullptr;
+  // The selected moving object; false when there is none.
+  bool (*MovilAutoZoom)(TMovilAutoZoom& out) = nullptr;
+};
+
+void SetServiciosVista(const TServiciosVista& s);
+const TServiciosVista& ServiciosVista();
+// The installed settings, or the defaults.
+TConfigVista ConfigVista();
