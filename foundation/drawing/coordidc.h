@@ -78,6 +78,8 @@ class IDCcoord : public IDCvar {
   // The projection in use: a shared geographic one while calibrating, else
   // the view's; null when the view has none.
   const TProyeccion* Proyeccion() const;
+  // The view's own projection, also while calibrating; null when none.
+  const TProyeccion* ProyeccionPropia() const { return proyeccion.get(); }
   // A metric copy of p becomes the view's projection unless it equals the
   // current one; the replaced one is condemned, not deleted.
   void Set_Proyeccion(const TProyeccion& p);

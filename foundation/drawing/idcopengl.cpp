@@ -1,5 +1,7 @@
 #include "foundation/drawing/idcopengl.h"
 
+#include "foundation/maths/matrices.h"
+
 IDCOpenGL::IDCOpenGL() { kind = 1; }
 IDCOpenGL::~IDCOpenGL() {}
 bool IDCOpenGL::SetDC(HDC, int, const TColorIG&, const TRectIG&, int, DString& error, int, int, const char*) {
@@ -39,3 +41,6 @@ void IDCOpenGL::Polyline_Adv(const TPointIG*, int, const TColorIG*, bool) {}
 void IDCOpenGL::Polygon(const vector3D*, int, const TColorIG*, EModoRenderObjs, bool) {}
 void IDCOpenGL::Polygon(const TPointIG*, int, const TColorIG*, EModoRenderObjs, bool) {}
 bool IDCOpenGL::Polygon_Adv(const TPointIG*, int, const void*, int, const uint8_t*, bool) { return false; }
+void IDCOpenGL::Push2MatrixMult(const TMatriz4&) { profundidad_pila++; }
+void IDCOpenGL::SetMatrizOpenGL(const TMatriz4&, const TMatriz4&, bool, bool) {}
+void IDCOpenGL::Pinta_Placa_Base_Fog(const vector3D&, double, double, float) {}

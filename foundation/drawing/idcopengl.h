@@ -9,6 +9,14 @@
 
 class TDibIG;
 class TImagenIG;
+class TMatriz4;
+
+// The fog of the tilted 3D view: linear from `inicio` to `fin` metres.
+struct TFogOpenGL {
+  TColorIG color = TColorIG(0u);
+  float inicio = 0;
+  float fin = 1;
+};
 
 class IDCOpenGL : public IDCbase3D {
  public:
@@ -56,6 +64,31 @@ class IDCOpenGL : public IDCbase3D {
                    const uint8_t* flags, bool flag) override;
   void SetOrigin(int x, int y) override { origin = TPointIG(x, y); }
   TPointIG GetOrigin() const override { return origin; }
+
+  // The camera's matrices. The map view pushes the back end's matrices,
+  // loads its own and pops them again; until the OpenGL calls are bound
+  // these keep only what was set, so the view's side can be followed.
+  void Push2Matrix() { profundidad_pila++; }
+  void Pop2Matrix() override {
+    if (profundidad_pila > 0) profundidad_pila--;
+  }
+  void Push2MatrixMult(const TMatriz4& m);
+  void SetMatrizOpenGL(const TMatriz4& modelo, const TMatriz4& proyeccion, bool, bool);
+  void SetFog(bool on, const TFogOpenGL& fog) {
+    niebla_activa = on;
+    niebla = fog;
+  }
+  void Pinta_Placa_Base_Fog(const vector3D& ojo, double lejano, double inicio, float rumbo);
+  // Releases the 3D view's resources when the view leaves it.
+  void Cierra_OpenGL() { cerrado = true; }
+
+  bool perspectiva = false;
+  float fov = 65;
+  double plano_cercano = 1, plano_lejano = 1000;
+  int profundidad_pila = 0;
+  bool niebla_activa = false;
+  TFogOpenGL niebla;
+  bool cerrado = false;
 
   HDC dc = nullptr;        // the bitmap context drawn on (OpenGL modes 2 and 3)
   HWND window = nullptr;   // the window drawn on (OpenGL mode 1)

@@ -1,0 +1,157 @@
+#pragma once
+// The drawing context of the main map view. The 2D map frame, the 3D view,
+// printing, export, the magnifier and the whole-map image paint through
+// it. It adds a camera to the map view context: a target point, a bearing,
+// a tilt, a roll and an eye distance, from which it builds the matrices of
+// the three view modes (0 plan, 1 perspective of the ground plane, 2 real
+// 3D), and it keeps the scale in pixels per metre within the configured
+// limits. Through its second base it is the view the zoom, scroll and pan
+// controller drives.
+//
+// Angles in radians; the bearing is counter-clockwise from grid north to
+// the top of the window; distances in metres of the view's projection.
+// Main thread only; nothing here locks. The settings are read at every
+// call, so a change takes effect at the next matrix build or scale change.
+
+#include <cstdint>
+
+#include "foundation/coords/rectcoord.h"
+#include "foundation/drawing/coordidc.h"
+#include "foundation/drawing/vistaidc.h"
+#include "foundation/maths/matrices.h"
+#include "foundation/runtime/temps.h"
+#include "ui/controls/zoomscrolls.h"
+
+// A 3x3 homogeneous 2D matrix placed in the x, y and w rows and columns of
+// the 4x4 identity; z stays untouched.
+class TMatriz4Exp2D : public TMatriz4 {
+ public:
+  explicit TMatriz4Exp2D(const TMatriz3& m);
+};
+
+// Normalised coordinates (-1 to 1) to the pixels of a rectangle whose corner
+// is (0, 0): x scaled by half the width, y by half the height (negated with
+// invertirY, for y down the screen), z by half the width with escalarZ.
+class TMatriz411toPant : public TMatriz4 {
+ public:
+  TMatriz411toPant(const TRectIG& r, bool escalarZ, bool invertirY);
+};
+
+// The same for 2D homogeneous points.
+class TMatriz311toPant : public TMatriz3 {
+ public:
+  TMatriz311toPant(const TRectIG& r, bool invertirY);
+};
+
+// Animation of the pixel where the target is drawn: linear, 3 s whatever
+// the distance.
+struct TAnimadorCentroPixels {
+  bool activo = false;
+  uint32_t t_inicio = 0;
+  uint32_t t_ultimo = 0;
+  vector2D pixeles_por_ms{0, 0};
+  vector2D actual{0, 0};
+  vector2D destino{0, 0};
+  TPointIG destino_pixel{0, 0};
+};
+
+// Animation of the scale: geometric, by a factor 1 + 0.001 per elapsed ms.
+struct TAnimadorZooms {
+  int estado = 0;  // 0 idle, 1 zooming in, -1 zooming out
+  float destino = 0;
+  float actual = 0;
+  int t_ultimo = 0;
+};
+
+class IDC_Vornalis : public IDCcoord, public TZoomScrolls {
+ public:
+  IDC_Vornalis();
+  ~IDC_Vornalis() override;
+
+  // ======== virtual, in this order ========
+  TRectIG GetClientRectV() const override { return GetClientRect(); }
+  // Enters the 4x4 OpenGL mode with a depth offset, or changes the offset;
+  // true when the mode is in force afterwards (false without OpenGL).
+  bool Activa_Matrix4x4_OpenGL(float dz, bool conNiebla) override;
+  void Desactiva_Matrix4x4_OpenGL() override;
+  // Overlays of level n on the ground: offset n * -0.03, fog allowed.
+  void Set_Z_Level_OpenGL(int nivel, int) override;
+  float Rumbo() const override { return rumbo; }
+  float AnguloX() const override { return angulo_x; }
+  float Escala() const override { return escala; }
+  // The fixed viewport while one is set, else the whole surface.
+  virtual TRectIG GetClientRect() const;
+  // The window binding refreshes the client size here.
+  virtual void CalculaWH_Window() {}
+  // The window binding writes the zoom text; unchanged here.
+  virtual void GetPorcentajeZoomStr(DString&) const {}
+  void Empila_Transformacion(const TMatriz3& m, bool antes, bool combinar, float escalaZ) override;
+  void Desempila_Transformacion() override;
+  // The window binding also shows the scale in the frame.
+  virtual void ActuEscala(double e) { escala_anunciada = e; }
+  void Obten_Tamanyo_Viewport() override;
+  void Obten_Extension_Imagen() override;
+  // Multiplies the scale by factor within the limits, moves the eye and
+  // asks for a repaint.
+  void Modifica_Escala(float factor, TTipoInvalidate* inv) override;
+  void zooms_cvar_inv(const TPointIG& pixel, vector2D& vista) override;
+  void zooms_cvar(const vector2D& vista, TPointIG& pixel) override;
+  void zooms_cvar(const vector2D& vista, vector2D& pixel) override;
+
+  // ======== scale and camera ========
+  float GetRumboVista() const { return rumbo; }
+  // Scale and eye distance are tied by the field of view and the surface
+  // height; a scale below 1e-8 or a distance of 0.1 m or less changes
+  // nothing.
+  void Calcula_Dist_Ojo();
+  void Calcula_Escala_de_Dist_Ojo();
+  // The eye from target, distance, bearing and tilt; in the real 3D view at
+  // least 5 m above the ground.
+  void Calcula_Ojo();
+  void SetDistOjo(float d);
+
+  // ======== viewport ========
+  // The viewport becomes r until SacaViewport2.
+  void SetViewport2(const TRectIG& r);
+  void SacaViewport2();
+
+  // ======== matrices ========
+  // False, every matrix as it was, for a surface under one pixel.
+  bool Calcula_Matrices();
+  bool Calcula_Matrices_new_3D();
+  void Calcula_DZ_centro();
+  // Depth change per metre at z metres in front of the eye.
+  float Calcula_DZ(float z);
+  // Normalised depth of a point z metres in front of the eye.
+  float Cancula_ZpGl(float z);
+  void Calcula_Params_EscalaVariable();
+  void Pinta_Horizonte_3Dm();
+
+  // ======== own fields ========
+  int desactivado_moving_map = 0;
+  TTemps64_UTC fin_desactivado_moving_map;
+  TAnimadorCentroPixels animador_centro;
+  TAnimadorZooms animador_zoom;
+  float escala = 1.0f;
+  double escala_anunciada = 1.0;
+  float dist_ojo_min = 10.0f;
+  float rumbo = 0;
+  float rumbo_efectivo = 0;
+  bool tope_zoom_out = false;
+  bool tope_zoom_in = false;
+  bool panning = false;
+  uint32_t inicio_panning = 0;
+  float angulo_imagen = 0;
+  float angulo_x = 0;
+  float angulo_z = 0;
+  bool vista_modificada = true;
+  bool topes_escala = true;
+  TRectCoord rect_imagen;
+  bool viewport_fijo = false;
+  TRectIG rect_viewport_fijo{0, 0, 0, 0};
+  bool matriz4_activa = false;
+  double factor_normalizacion = 1.0;
+  int fila_horizonte_calc = -100;
+  float nivel_z_activo = 0;
+  TPointIG centro_pixel{0, 0};
+};
