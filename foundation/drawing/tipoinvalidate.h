@@ -20,3 +20,7 @@ struct TTipoInvalidate {
 struct TTipoInvalidateTodo : TTipoInvalidate {
   TTipoInvalidateTodo() { todo = true; }
 };
+
+// The process-wide repaint-everything request, made once and kept for the
+// whole run.
+extern TTipoInvalidateTodo* const InvTodo;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "foundation/coords/proyeccion.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/drawing/coordidc.h"
 #include "foundation/drawing/vistaidc.h"
@@ -63,6 +64,41 @@ struct TAnimadorZooms {
   int t_ultimo = 0;
 };
 
+// A saved view of the main map view: the 2D matrices and the camera,
+// projection and controller state. Kept in memory by whoever changes the
+// view for its own rendering and puts it back afterwards.
+class TVistaIDVira : public TVistaIDC {
+ public:
+  ~TVistaIDVira() override = default;
+
+  TRectCoord rect_imagen;
+  double escala = 0;
+  double dist_ojo = 0;
+  double rumbo = 0;
+  double rumbo_efectivo = 0;
+  double angulo_imagen = 0;
+  int modo_3D = 0;
+  float angulo_x = 0;
+  vector3D centro{0, 0, 0};
+  TProyeccion proyeccion;  // empty when the view had none
+  TRectIG rect_imagen_pix{0, 0, 0, 0};
+  vector2D posicion_scroll{0, 0};
+  vector2D centro_zoom{0, 0};
+  TRectIG rect_viewport{0, 0, 0, 0};
+  TRectIG rect_zoom_ventana{0, 0, 0, 0};
+};
+
+// What the view takes from above its library: the skin images of the
+// symbol cache. The program installs it at start; without it there is no
+// image.
+struct TServiciosVornalis {
+  // An image of the symbols' skins folder, owned by the cache; null when
+  // missing.
+  TDibIG* (*CargaSkin)(const char* nombre) = nullptr;
+};
+void SetServiciosVornalis(const TServiciosVornalis& s);
+const TServiciosVornalis& ServiciosVornalis();
+
 class IDC_Vornalis : public IDCcoord, public TZoomScrolls {
  public:
   IDC_Vornalis();
@@ -85,6 +121,10 @@ class IDC_Vornalis : public IDCcoord, public TZoomScrolls {
   virtual void CalculaWH_Window() {}
   // The window binding writes the zoom text; unchanged here.
   virtual void GetPorcentajeZoomStr(DString&) const {}
+  virtual void Posiciona_Centro_y_Escala(const TPuntoCoord& c, float escala);
+  void PosicionaP(const vector3D& v, const TPointIG* px, float s, TTipoInvalidate* inv) override;
+  void Restaura_Vista(TVistaIDC& vista) override;
+  void Guarda_Vista(TVistaIDC& vista) override;
   void Empila_Transformacion(const TMatriz3& m, bool antes, bool combinar, float escalaZ) override;
   void Desempila_Transformacion() override;
   // The window binding also shows the scale in the frame.
@@ -94,9 +134,16 @@ class IDC_Vornalis : public IDCcoord, public TZoomScrolls {
   // Multiplies the scale by factor within the limits, moves the eye and
   // asks for a repaint.
   void Modifica_Escala(float factor, TTipoInvalidate* inv) override;
+  void Realizando_Panning3(const vector3D& d, bool enCurso, TTipoInvalidate* inv) override;
+  void Realizando_GirosA(const vector2D& d, bool radianes) override;
+  void Realizando_Multitouch(float factor, const vector2D&, const vector2D&) override;
+  TDibIG* GetImageCenterDrag() override;
+  void Realizado_Panning(bool repintar) override;
   void zooms_cvar_inv(const TPointIG& pixel, vector2D& vista) override;
   void zooms_cvar(const vector2D& vista, TPointIG& pixel) override;
   void zooms_cvar(const vector2D& vista, vector2D& pixel) override;
+  // A pan in progress; a pan without an end is dropped after 20 s.
+  bool IsPanning() override;
 
   // ======== scale and camera ========
   float GetRumboVista() const { return rumbo; }
@@ -109,6 +156,42 @@ class IDC_Vornalis : public IDCcoord, public TZoomScrolls {
   // least 5 m above the ground.
   void Calcula_Ojo();
   void SetDistOjo(float d);
+
+  // ======== positioning ========
+  // Nothing without a projection.
+  void Posiciona(const TPuntoCoord& c, const TPointIG& px, float s, TTipoInvalidate* inv);
+  // The scale 0 and false without a projection.
+  bool Get_Centro_y_Escala(TPuntoCoord& c, float& s);
+  // Centres on c when its pixel is off the window.
+  void Posiciona_Coord_Visible(const TPuntoCoord& c);
+  void SetCenterPixel(const TPointIG& p) { centro_pixel = p; }
+  // Fits a rectangle into the viewport, with a 10 % margin when asked;
+  // nothing for one under 1 m both ways or without a centre.
+  void Set_Rect_Vista(const TRectCoord& r, bool margen);
+  // One step of an animated move toward c at pixel p with scale s; flags:
+  // 1 animate the centre pixel, 2 the scale.
+  void Posiciona_Anim(const TPuntoCoord& c, const TPointIG& p, float s, TTipoInvalidate* inv, int flags);
+  // Advances the animations; true while one ran.
+  bool EvTimer_Posiciona_Anim();
+  bool EvTimer_IsOn() const { return animador_zoom.estado != 0 || animador_centro.activo; }
+
+  // ======== panning, rotation and 3D ========
+  void SetPanning(bool p);
+  // Suspends parts of the moving map's following for "Time_To_Recenter"
+  // seconds: 1 a pan (bits 1 and 2), 2 a pinch (bit 2), 12 a turn or tilt.
+  void DesactivaTemp_ModoDesplaza_RivezoRud(int tipo);
+  void SetRumboVista(float r);
+  void IncreAngloVista(float d);
+  void IncreAngloVista3Dx(float d);
+  void IncreAngloVista3Dz(float d) { angulo_z += d; }
+  // The tilt into 0 to 1.39 radians.
+  void Revisa_Topes_angulo_X();
+  // Nothing without a projection; the eye position sets only the distance.
+  void Set_Vista_3D(int modo, TPuntoCoord& ojo_pos, TPuntoCoord& objetivo, float rumbo_vista, float inclinacion);
+  // To the plan view (true) or the perspective view (false).
+  void Cancela_Vista_3D(bool plano);
+  bool Is_Zoom_In_Enabled() const { return !tope_zoom_in; }
+  bool Is_Zoom_Out_Enabled() const { return !tope_zoom_out; }
 
   // ======== viewport ========
   // The viewport becomes r until SacaViewport2.

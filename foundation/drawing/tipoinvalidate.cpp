@@ -1,0 +1,3 @@
+#include "foundation/drawing/tipoinvalidate.h"
+
+TTipoInvalidateTodo* const InvTodo = new TTipoInvalidateTodo;
