@@ -212,7 +212,9 @@ TEST_F(ConConfig, ManualMovesSuspendTheMovingMap) {
     EXPECT_NEAR(v.centro.x, x0 - c.paso, 1e-9) << c.nombre;  // the map follows the pointer
     EXPECT_TRUE(v.panning) << c.nombre;
     EXPECT_EQ(v.desactivado_moving_map, c.bits) << c.nombre;
-    if (c.segundos > 0) EXPECT_NEAR(v.fin_desactivado_moving_map.Segs1970() - Ahora(), c.segundos, 2) << c.nombre;
+    if (c.segundos > 0) {
+      EXPECT_NEAR(v.fin_desactivado_moving_map.Segs1970() - Ahora(), c.segundos, 2) << c.nombre;
+    }
   }
 }
 
@@ -308,7 +310,9 @@ TEST(Animacion, TheScaleGrowsGeometricallyAndEndsOnItsDestination) {
   while (v.EvTimer_IsOn() && pasos < 1000) {
     reloj.t += 20;
     v.Posiciona_Anim(c, v.centro_pixel, 4.0f, nullptr, 2);
-    if (v.EvTimer_IsOn()) EXPECT_NEAR(v.escala / anterior, 1.02f, 1e-5);
+    if (v.EvTimer_IsOn()) {
+      EXPECT_NEAR(v.escala / anterior, 1.02f, 1e-5);
+    }
     anterior = v.escala;
     pasos++;
   }
