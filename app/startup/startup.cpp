@@ -11,6 +11,7 @@
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proylista.h"
 #include "foundation/drawing/configvista.h"
+#include "foundation/drawing/cursors.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_remotos.h"
 #include "foundation/files/fichero_qor_zip.h"
@@ -309,6 +310,9 @@ bool VornalisStart(const char* programFolder, DString& error) {
     t << fuentes;
     LogC(t.c_str());
   }
+
+  // 9. The program's mouse cursors, for the views to select by number.
+  Carga_Cursores(platform::gdi::GetModuleHandle());
   return true;
 }
 
@@ -316,6 +320,7 @@ void VornalisStop() {
   if (!g_arranque) return;
   TArranque& a = *g_arranque;
 
+  Descarga_Cursores();
   fontRender.Delete();
   fontRender.SetIdioma(nullptr);
 

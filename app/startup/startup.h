@@ -17,9 +17,10 @@ class DString;
 // services (raster plug-ins, temporary files, downloads and their three
 // settings), the projection catalogue and the program's own TrueType text
 // (the font callbacks of the drawing context; without a loadable font,
-// logged, and text stays with GDI). programFolder holds the program's resources (language file,
-// code-page tables, projection archive); null or empty: the folder of the
-// executable. A missing or unreadable language file is logged and the
+// logged, and text stays with GDI) and the mouse cursors of "symbols/skins"
+// (one missing is reported and left without a cursor). programFolder holds
+// the program's resources (language file, code-page tables, projection
+// archive, cursors); null or empty: the folder of the executable. A missing or unreadable language file is logged and the
 // built-in English texts answer.
 //
 // False, with the reason in error, when the process is started already or

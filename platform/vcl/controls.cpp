@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/vcl/controls_p.h"
+#include "platform/vcl/cursors_qt.h"
 #include "platform/vcl/controls_qt.h"
 
 namespace gdi = platform::gdi;
@@ -114,6 +115,17 @@ bool TControl::Enabled() const { return Own(impl_->widget, &QWidget::isEnabledTo
 
 void TControl::SetEnabled(bool enabled) {
   if (impl_->widget) impl_->widget->setEnabled(enabled);
+}
+
+TCursor TControl::Cursor() const { return impl_->cursor; }
+
+void TControl::SetCursor(TCursor cursor) {
+  impl_->cursor = cursor;
+  if (!impl_->widget) return;
+  if (cursor == crDefault)
+    impl_->widget->unsetCursor();
+  else
+    impl_->widget->setCursor(platform::vcl::QtCursor(cursor));
 }
 
 TControlStyle TControl::ControlStyle() const { return impl_->style; }

@@ -14,6 +14,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/canvas.h"
+#include "platform/vcl/cursors.h"
 
 // Control styles; only what the drawing code sets.
 enum TControlStyleFlag : unsigned {
@@ -54,6 +55,10 @@ class TControl {
   void SetVisible(bool visible);
   bool Enabled() const;
   void SetEnabled(bool enabled);
+  // The number of the screen's cursor shown over the control (crDefault:
+  // the parent's). The cursor is taken from the table when set.
+  TCursor Cursor() const;
+  void SetCursor(TCursor cursor);
   TControlStyle ControlStyle() const;
   void SetControlStyle(TControlStyle style);
   // Asks for a repaint; it happens later, from the event loop.

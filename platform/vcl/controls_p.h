@@ -13,6 +13,7 @@ struct TControl::Impl {
   QPointer<QWidget> widget;  // null once Qt deleted it with its parent widget
   TWinControl* parent = nullptr;
   TControlStyle style;
+  TCursor cursor = crDefault;
   HWND window = nullptr;              // the back buffer, made on first need
   TControlCanvas* canvas = nullptr;   // gives its context back before the buffer changes
 

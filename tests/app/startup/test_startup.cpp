@@ -12,6 +12,7 @@
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proylista.h"
 #include "foundation/drawing/configvista.h"
+#include "foundation/drawing/cursors.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/files/disks.h"
 #include "foundation/files/fichero_qor.h"
@@ -113,6 +114,8 @@ const Gancho kGanchos[] = {
        return s.SaveDownloadsPermanent && s.DirDownloads && s.DirTemporal;
      },
      nullptr},
+
+    {"program cursors", [] { return Screen->Cursors[crCursorMano] != nullptr; }, nullptr},
 
     {"clipboard", [] { return GetClipboardHook() != nullptr; }, "the UI"},
     {"busy cursor", [] { return TRelojTierra::GetCursorHook() != nullptr; }, "the UI"},
@@ -296,6 +299,66 @@ TEST_F(Startup, MapViewSettingsComeFromTheSettings) {
   Config->Fov_Perspective_Angle = 65.0f;
   Config->UIWindowsWidth = 0;
   Config->Wpt_Icon_Scale = 1.0f;
+}
+
+// The cursors are the skins folder's pictures with the hot spots of their
+// numbers; without one picture that number alone stays without a cursor
+// and one report says so.
+TEST_F(Startup, CursorsComeFromTheSkinsPictures) {
+  static int reportes = 0;
+  reportes = 0;
+  GetCallbackWarningsVornalis().SetDisplay(
+      [](void*, void*, int code, const char*, int) {
+        if (code == 47001) ++reportes;
+      },
+      nullptr, nullptr);
+  Start();
+  const struct {
+    TCursor number;
+    int hotX, hotY;
+  } cases[] = {{5, 16, 16},  {6, 16, 16},  {7, 0, 0},   {8, 16, 16},  {9, 0, 0},   {10, 16, 16}, {11, 16, 5},
+               {12, 16, 27}, {13, 5, 16},  {14, 27, 16}, {15, 16, 16}, {16, 4, 4},  {17, 27, 4},  {18, 4, 27},
+               {19, 27, 27}, {21, 8, 0},   {22, 6, 0},   {23, 8, 0},   {24, 4, 28}};
+  for (const auto& c : cases) {
+    int w, h, x, y;
+    ASSERT_TRUE(platform::vcl::CursorPicture(Screen->Cursors[c.number], w, h, x, y)) << c.number;
+    EXPECT_EQ(w, 32) << c.number;
+    EXPECT_EQ(h, 32) << c.number;
+    EXPECT_EQ(x, c.hotX) << c.number;
+    EXPECT_EQ(y, c.hotY) << c.number;
+    // The picture points at its hot spot: the pixel there is drawn.
+    EXPECT_GT(platform::vcl::CursorPixel(Screen->Cursors[c.number], x, y) >> 24, 0u) << c.number;
+    // Transparent around the shape.
+    EXPECT_EQ(platform::vcl::CursorPixel(Screen->Cursors[c.number], 31, 0) >> 24, 0u) << c.number;
+  }
+  EXPECT_EQ(Screen->Cursors[20], nullptr);
+  EXPECT_EQ(reportes, 0);
+  VornalisStop();
+  EXPECT_EQ(Screen->Cursors[crCursorZoom], nullptr);
+
+  // A program folder like the real one but without the zoom cursor's picture.
+  namespace fs = std::filesystem;
+  TempFolder programa;
+  ASSERT_TRUE(programa.ok());
+  const fs::path real(VORNALIS_PROGRAM_DIR);
+  for (const fs::directory_entry& e : fs::directory_iterator(real))
+    if (e.path().filename() != "symbols") fs::create_symlink(e.path(), programa / e.path().filename().c_str());
+  fs::create_directories(programa / "symbols/skins");
+  for (const fs::directory_entry& e : fs::directory_iterator(real / "symbols"))
+    if (e.path().filename() != "skins")
+      fs::create_symlink(e.path(), programa / ("symbols/" + e.path().filename().string()).c_str());
+  for (const fs::directory_entry& e : fs::directory_iterator(real / "symbols/skins"))
+    if (e.path().filename() != "CursorZoom.png")
+      fs::copy_file(e.path(), programa / ("symbols/skins/" + e.path().filename().string()).c_str());
+  Start(programa.path().c_str());
+  GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr);
+  EXPECT_EQ(reportes, 1);
+  EXPECT_EQ(Screen->Cursors[crCursorZoom], nullptr);
+  for (const auto& c : cases)
+    if (c.number != crCursorZoom) {
+      int w, h, x, y;
+      EXPECT_TRUE(platform::vcl::CursorPicture(Screen->Cursors[c.number], w, h, x, y)) << c.number;
+    }
 }
 
 }  // namespace
