@@ -17,6 +17,7 @@
 
 #include "foundation/bitmaps/rasterizer.h"
 #include "foundation/drawing/idcvar.h"
+#include "lcg.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -39,11 +40,8 @@ struct Datos {
 
  private:
   Datos() {
-    uint32_t seed = 12345;
-    auto next = [&] {
-      seed = seed * 1664525u + 1013904223u;
-      return seed >> 8;
-    };
+    TLcg rng(12345);
+    auto next = [&] { return rng.Next(); };
     auto clamp = [](double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); };
     double x = 500, y = 500;
     for (int i = 0; i < kPoints; ++i) {

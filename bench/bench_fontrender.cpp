@@ -16,6 +16,7 @@
 #include "foundation/bitmaps/dib.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/imagenig.h"
+#include "lcg.h"
 #include "ratio_reporter.h"
 #include "ui/fonts/render/fontrender.h"
 
@@ -36,11 +37,8 @@ struct Labels {
 
  private:
   Labels() {
-    uint32_t seed = 12345;
-    auto next = [&] {
-      seed = seed * 1664525u + 1013904223u;
-      return seed >> 8;
-    };
+    TLcg rng(12345);
+    auto next = [&] { return rng.Next(); };
     for (int i = 0; i < kLabels; ++i) {
       at.push_back({int(next() % kSize), int(next() % kSize)});
       char t[8];

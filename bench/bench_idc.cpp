@@ -17,6 +17,7 @@
 #include "foundation/bitmaps/dib.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/imagenig.h"
+#include "lcg.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -39,11 +40,8 @@ struct Datos {
 
  private:
   Datos() {
-    uint32_t seed = 12345;
-    auto next = [&] {
-      seed = seed * 1664525u + 1013904223u;
-      return seed >> 8;
-    };
+    TLcg rng(12345);
+    auto next = [&] { return rng.Next(); };
     for (int i = 0; i < kLines; ++i) {
       int x = int(next() % kSize), y = int(next() % kSize);
       for (int k = 0; k < kPoints; ++k) {

@@ -18,6 +18,7 @@
 #include "foundation/drawing/coordidc.h"
 #include "foundation/drawing/imagenig.h"
 #include "foundation/maths/geopoints.h"
+#include "lcg.h"
 #include "ratio_reporter.h"
 
 namespace {
@@ -38,11 +39,8 @@ struct Datos {
 
  private:
   Datos() {
-    uint32_t seed = 7;
-    auto next = [&] {
-      seed = seed * 1664525u + 1013904223u;
-      return double(seed >> 8) / double(1 << 24) - 0.5;
-    };
+    TLcg rng(7);
+    auto next = [&] { return rng.Centred(); };
     double la = 41.38, lo = 2.17;
     for (int i = 0; i < kPuntos; ++i) {
       la = std::clamp(la + next() * 0.0004, 41.2, 41.55);
