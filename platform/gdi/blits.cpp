@@ -316,13 +316,13 @@ bool AlphaBlend(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
       for (int px = r.left(); px <= r.right(); ++px) {
         const uint32_t s = SourcePixel(*from, fromPlain, int(ax.Source(px)) - ox, srcY);
         const uint32_t d = toPlain ? LoadLE32(target->Row(py) + 4 * px) : 0xFF000000u | ReadPixel(*target, px, py);
+        // Premultiplied: the source scaled by the constant, over what is there.
+        const uint32_t a = perPixel ? Div255(((s >> 24) & 0xFF) * constant) : 0;
         uint32_t out = 0;
         for (int shift = 0; shift < 32; shift += 8) {
           const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
           uint32_t v;
           if (perPixel) {
-            // Premultiplied: the source scaled by the constant, over what is there.
-            const uint32_t a = Div255(((s >> 24) & 0xFF) * constant);
             v = Div255(sc * constant) + Div255(dc * (255 - a));
           } else {
             v = Div255(sc * constant + dc * (255 - constant));
