@@ -126,11 +126,8 @@ void IDC_Vornalis::Calcula_Ojo() {
   const float v = d * std::cos(t) * ZProporcionInversa();
   // Bearing 0: the eye south of the target, looking north.
   ojo = vector3D(centro.x + h * std::sin(b), centro.y - h * std::cos(b), centro.z + v);
-  if (modo_3D != 2) {
-    altura_suelo_ojo = 0;
-    return;
-  }
   altura_suelo_ojo = 0;
+  if (modo_3D != 2) return;
   if (servidor_alturas && servidor_alturas->FillAltsHayDems()) {
     vector3D p = ojo;
     int rellenados = 0;
