@@ -126,11 +126,8 @@ void IDC_Vornalis::Calcula_Ojo() {
   const float v = d * std::cos(t) * ZProporcionInversa();
   // Bearing 0: the eye south of the target, looking north.
   ojo = vector3D(centro.x + h * std::sin(b), centro.y - h * std::cos(b), centro.z + v);
-  if (modo_3D != 2) {
-    altura_suelo_ojo = 0;
-    return;
-  }
   altura_suelo_ojo = 0;
+  if (modo_3D != 2) return;
   if (servidor_alturas && servidor_alturas->FillAltsHayDems()) {
     vector3D p = ojo;
     int rellenados = 0;
@@ -249,7 +246,6 @@ bool IDC_Vornalis::Calcula_Matrices_new_3D() {
     const double dy = -(centro_pixel.y - cy - 0.5) * 2 / h;
     matriz4_proyeccion = TMatriz4Desp(vector3D(dx, dy, 0)) * P;
   }
-  Calcula_DZ_centro();
   const TMatriz4& P = matriz4_proyeccion;
   matriz4_proy_vista = P * V;
   matriz4 = S * matriz4_proy_vista;
@@ -306,14 +302,6 @@ float IDC_Vornalis::Cancula_ZpGl(float z) {
 }
 
 float IDC_Vornalis::Calcula_DZ(float z) { return Cancula_ZpGl(z + 1) - Cancula_ZpGl(z); }
-
-void IDC_Vornalis::Calcula_DZ_centro() {
-  if (!idc_opengl) return;
-  // Kept for inspection while debugging the depth of overlays; no effect.
-  (void)Calcula_DZ(float(plano_cercano));
-  (void)Calcula_DZ(float(plano_lejano));
-  (void)(matriz4_vista * centro);
-}
 
 void IDC_Vornalis::Calcula_Params_EscalaVariable() {
   const TRectIG A = GetClientRect();

@@ -202,7 +202,6 @@ class IDC_Vornalis : public IDCcoord, public TZoomScrolls {
   // False, every matrix as it was, for a surface under one pixel.
   bool Calcula_Matrices();
   bool Calcula_Matrices_new_3D();
-  void Calcula_DZ_centro();
   // Depth change per metre at z metres in front of the eye.
   float Calcula_DZ(float z);
   // Normalised depth of a point z metres in front of the eye.
