@@ -46,13 +46,6 @@ void ReadFontConfigTTF(int& margin, bool& rightToLeft, int& extra) {
   if (fn) fn(data, margin, rightToLeft, extra);
 }
 
-// The smallest power of two, at least 2, not below n.
-int PowerOfTwoTTF(int n) {
-  int p = 2;
-  while (p < n && p < (1 << 30)) p <<= 1;
-  return p;
-}
-
 // Coverage (0 none, 255 full) of a FreeType bitmap pixel; rows counted
 // from the top whichever way the bitmap flows.
 int CoverageTTF(const FT_Bitmap& b, int col, int row) {
@@ -241,11 +234,9 @@ TPDAUIEngineFontRendererTTF::TCachedChar* TPDAUIEngineFontRendererTTF::GetOrCrea
     g->leftBearing = slot->bitmap_left;
     g->bitmapWidth = int32_t(b->width);
     g->bitmapRows = int32_t(b->rows);
-    const int w = PowerOfTwoTTF(g->bitmapWidth + 2), h = PowerOfTwoTTF(g->bitmapRows + 2);
-    if (g->bitmap.Crea(w, -h, 8, 0)) {
+    if (CreateGlyphBitmap(g->bitmap, g->bitmapWidth, g->bitmapRows)) {
       uint8_t* bits = g->bitmap.GetBits();
       const int line = g->bitmap.LineSizeBytes();
-      std::memset(bits, 255, size_t(line) * size_t(h));
       for (int row = 0; row < g->bitmapRows; ++row)
         for (int col = 0; col < g->bitmapWidth; ++col)
           bits[size_t(row + 1) * size_t(line) + size_t(col + 1)] = uint8_t(255 - CoverageTTF(*b, col, row));
@@ -255,6 +246,18 @@ TPDAUIEngineFontRendererTTF::TCachedChar* TPDAUIEngineFontRendererTTF::GetOrCrea
   if (code == '\t') g->leftBearing = 0;
   glyphs.Anyade(g, -1);
   return g;
+}
+
+bool TPDAUIEngineFontRendererTTF::CreateGlyphBitmap(TDibIG& bitmap, int width, int rows) {
+  auto powerOfTwo = [](int n) {
+    int p = 2;
+    while (p < n && p < (1 << 30)) p <<= 1;
+    return p;
+  };
+  const int w = powerOfTwo(width + 2), h = powerOfTwo(rows + 2);
+  if (!bitmap.Crea(w, -h, 8, 0)) return false;
+  std::memset(bitmap.GetBits(), 255, size_t(bitmap.LineSizeBytes()) * size_t(h));
+  return true;
 }
 
 TDibIG* TPDAUIEngineFontRendererTTF::GetFontCharBitmap(char16_t code, int size, TRectIG* rect, int& advance,

@@ -124,6 +124,9 @@ class TPDAUIEngineFontRendererTTF : public TPDAUIEngineFontManager::TFontRendere
   TSizeIG PrepareText(const TPDAUIEngineFont& font, TCachedSize* entry, std::u16string& text, int flags, int maxWidth,
                       VectorS<int>* widths, VectorS<int>* spaces, VectorS<bool>* ends, VectorS<int>* heights,
                       VectorS<int>* descents, int maxLines, TPointIG* point, float scale);
+  // A blank glyph bitmap for width x rows of coverage inside a one-pixel
+  // margin, its sides powers of two; false when it cannot be made.
+  static bool CreateGlyphBitmap(TDibIG& bitmap, int width, int rows);
   static void AddLine(VectorS<int>* widths, VectorS<int>* spaces, VectorS<bool>* ends, VectorS<int>* heights,
                       VectorS<int>* descents, int width, int spaceCount, bool endsHard, int height, int descent);
   TSizeIG Measure(TPDAUIEngineFont& font, const DString& text, int maxWidth, int flags, TPointIG* point) override;

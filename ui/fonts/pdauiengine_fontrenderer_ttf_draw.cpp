@@ -3,7 +3,6 @@
 // coverage in the text colour, with its shadow, outline and underline,
 // turned a quarter for vertical text.
 #include <algorithm>
-#include <cstring>
 
 #include "foundation/drawing/idc.h"
 #include "ui/fonts/pdauiengine_fontrenderer_ttf.h"
@@ -32,12 +31,6 @@ void FillTTF(IDC& dc, const TRectIG& r, const TColorIG& colour) {
   if (!brush.EsNULL()) dc.SetBrush(brush);
 }
 
-int PowerOfTwoDrawTTF(int n) {
-  int p = 2;
-  while (p < n) p <<= 1;
-  return p;
-}
-
 // The glyph's coverage turned a quarter, clockwise or anticlockwise, with
 // the same one-pixel margin; made once per glyph.
 TDibIG* TurnedGlyphTTF(TPDAUIEngineFontRendererTTF::TCachedChar& g, bool clockwise) {
@@ -45,12 +38,10 @@ TDibIG* TurnedGlyphTTF(TPDAUIEngineFontRendererTTF::TCachedChar& g, bool clockwi
   if (slot) return slot.get();
   const int bw = g.bitmapWidth, bh = g.bitmapRows;
   auto turned = std::make_unique<TDibIG>();
-  const int w = PowerOfTwoDrawTTF(bh + 2), h = PowerOfTwoDrawTTF(bw + 2);
-  if (!turned->Crea(w, -h, 8, 0)) return nullptr;
+  if (!TPDAUIEngineFontRendererTTF::CreateGlyphBitmap(*turned, bh, bw)) return nullptr;
   const int inLine = g.bitmap.LineSizeBytes(), outLine = turned->LineSizeBytes();
   const uint8_t* in = g.bitmap.GetBits();
   uint8_t* out = turned->GetBits();
-  std::memset(out, 255, size_t(outLine) * size_t(h));
   for (int j = 0; j < bw; ++j)
     for (int i = 0; i < bh; ++i) {
       const int u = clockwise ? j : bw - 1 - j, v = clockwise ? bh - 1 - i : i;
