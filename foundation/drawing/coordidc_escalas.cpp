@@ -20,9 +20,6 @@ constexpr double kResolucionNivel0 = 156543.03392;
 // The icon size when the icon has none or is limited.
 constexpr int kIconoMaximo = 32;
 
-// A 64-bit value saturated into 32 bits.
-int32_t Satura32(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 }  // namespace
 
 double Log2(double x) { return std::log(x) / std::log(2.0); }

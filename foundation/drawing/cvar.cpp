@@ -90,9 +90,6 @@ void Combina(Matriz& destino, const Matriz& M, bool antes, bool combinar) {
     destino = destino * M;
 }
 
-// The 64-bit value clamped into a pixel coordinate.
-inline int32_t Satura(int64_t v) { return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : int32_t(v)); }
-
 }  // namespace
 
 TInterfaceGraficoCVAR::TInterfaceGraficoCVAR() = default;
@@ -185,7 +182,7 @@ bool TInterfaceGraficoCVAR::cvar_matrixInt(const TPointIG& p, TPointIG& out, int
     }
     if (estado_matriz2D_int == 0) return Pixel2D(*this, double(x), double(y), out);
     const int s = bits_matriz2D_int;
-    out = TPointIG(Satura((I[0] * x + I[1] * y + I[2]) >> s), Satura((I[3] * x + I[4] * y + I[5]) >> s));
+    out = TPointIG(Satura32((I[0] * x + I[1] * y + I[2]) >> s), Satura32((I[3] * x + I[4] * y + I[5]) >> s));
     return true;
   }
   const bool fuera = p.x <= 3 || p.y <= 3 || p.x >= limite || p.y >= limite;
@@ -197,7 +194,7 @@ bool TInterfaceGraficoCVAR::cvar_matrixInt(const TPointIG& p, TPointIG& out, int
   if (W == 0) return false;
   // One division a point: 2^30 / W, then a multiply and a shift per axis.
   const int64_t k = (int64_t(1) << 30) / W;
-  out = TPointIG(Satura(int64_t((__int128(k) * X) >> 30)), Satura(int64_t((__int128(k) * Y) >> 30)));
+  out = TPointIG(Satura32(int64_t((__int128(k) * X) >> 30)), Satura32(int64_t((__int128(k) * Y) >> 30)));
   return W > 0;
 }
 
@@ -217,7 +214,7 @@ bool TInterfaceGraficoCVAR::cvar_matrixInt4(const TPointIG& p, int z, TPointIG& 
   out = TPointIG(int32_t(X), int32_t(Y));
   const int64_t W = J[12] * x + J[13] * y + J[14] * zz + J[15];
   if (W == 0) return false;
-  out = TPointIG(Satura(X / W), Satura(Y / W));
+  out = TPointIG(Satura32(X / W), Satura32(Y / W));
   return W > 0;
 }
 

@@ -26,6 +26,10 @@
 #include "foundation/maths/vectors.h"
 #include "foundation/text/vectors.h"
 
+// A 64-bit value saturated into 32 bits: a pixel coordinate or fixed-point
+// scale that must not wrap.
+inline int32_t Satura32(int64_t v) { return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : int32_t(v)); }
+
 class TVistaIDC;
 
 // A double truncated toward zero into a pixel coordinate, saturated at the
