@@ -150,16 +150,6 @@ bool DirWatch::Read(std::vector<DirChange>& out, bool& overflow) {
     if (p[0].revents & POLLIN) break;
   }
 
-  // Everything queued now, so that the two halves of a renaming meet.
-  alignas(inotify_event) char buf[65536];
-  std::vector<char> data;
-  for (;;) {
-    const ssize_t got = ::read(fd_, buf, sizeof buf);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    data.insert(data.end(), buf, buf + got);
-  }
-
   struct Raw {
     int wd;
     uint32_t mask;
@@ -167,15 +157,42 @@ bool DirWatch::Read(std::vector<DirChange>& out, bool& overflow) {
     std::string name;
   };
   std::vector<Raw> events;
-  for (size_t at = 0; at + sizeof(inotify_event) <= data.size();) {
-    inotify_event ev;
-    std::memcpy(&ev, data.data() + at, sizeof ev);
-    const size_t size = sizeof(inotify_event) + ev.len;
-    if (at + size > data.size()) break;
-    std::string name;
-    if (ev.len) name.assign(data.data() + at + sizeof ev, strnlen(data.data() + at + sizeof ev, ev.len));
-    events.push_back({ev.wd, ev.mask, ev.cookie, std::move(name)});
-    at += size;
+  alignas(inotify_event) char buf[65536];
+  const auto drain = [&] {
+    for (;;) {
+      const ssize_t got = ::read(fd_, buf, sizeof buf);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      // The kernel hands out whole events only.
+      for (size_t at = 0; at + sizeof(inotify_event) <= static_cast<size_t>(got);) {
+        inotify_event ev;
+        std::memcpy(&ev, buf + at, sizeof ev);
+        const size_t size = sizeof(inotify_event) + ev.len;
+        if (at + size > static_cast<size_t>(got)) break;
+        std::string name;
+        if (ev.len) name.assign(buf + at + sizeof ev, strnlen(buf + at + sizeof ev, ev.len));
+        events.push_back({ev.wd, ev.mask, ev.cookie, std::move(name)});
+        at += size;
+      }
+    }
+  };
+  // The two halves of a renaming are queued one after the other, so a read can
+  // fall between them: give the second half a moment before calling it a removal.
+  const auto unpairedMove = [&] {
+    for (size_t i = 0; i < events.size(); ++i) {
+      if (!(events[i].mask & IN_MOVED_FROM)) continue;
+      bool found = false;
+      for (size_t j = i + 1; j < events.size() && !found; ++j)
+        found = (events[j].mask & IN_MOVED_TO) && events[j].cookie == events[i].cookie;
+      if (!found) return true;
+    }
+    return false;
+  };
+  drain();
+  for (int tries = 0; tries < 5 && unpairedMove(); ++tries) {
+    pollfd q = {fd_, POLLIN, 0};
+    if (::poll(&q, 1, 10) <= 0) break;
+    drain();
   }
 
   bool rootGone = false;
