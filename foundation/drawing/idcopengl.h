@@ -23,6 +23,7 @@ class IDCOpenGL : public IDCbase3D {
   IDCOpenGL();
   ~IDCOpenGL() override;
 
+  // ---- Context, paint frame and matrices ----
   // Set-up on a bitmap's device context or on a window; false with the
   // reason in error.
   bool SetDC(HDC dc, int colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture, DString& error,
@@ -31,29 +32,29 @@ class IDCOpenGL : public IDCbase3D {
                  DString& error, const char* library);
   void Detach();
   void Cambia_Tamanyo(int w, int h, int x, int y);
-  bool Exporta_Dib(TDibIG& dib);
-  bool Exporta_hBitmap(TImagenIG& image);
+  void SetViewport(int x, int y, int w, int h);
   int GetTriangsPainted() const { return trianglesPainted; }
+  void IniPaint() override;
+  int EndPaint() override;
+  void SetClearColor(const TColorIG& colour) override;
+  void Push2Matrix() { profundidad_pila++; }
+  void Pop2Matrix() override {
+    if (profundidad_pila > 0) profundidad_pila--;
+  }
+  void Push2MatrixMult(const TMatriz4& m);
+  void SetMatrizOpenGL(const TMatriz4& modelo, const TMatriz4& proyeccion, bool, bool);
+  // Releases the 3D view's resources when the view leaves it.
+  void Cierra_OpenGL() { cerrado = true; }
+  // ---- end of context, paint frame and matrices ----
+
+  // ---- Primitives, concave polygons and wide polylines ----
   void SetPixel(int x, int y, const TColorIG& colour);
   void SetPixelA(int x, int y, const TColorIG& colour, int alpha);
   void Line(const vector3D& a, const vector3D& b) override;
-  TSizeIG GetTextExtent(const char* utf8, int length);
-  int SetTextAlign(int align);
-  void Pinta_Texto_3D(const vector3D& at, const char* utf8);
-  void SetViewport(int x, int y, int w, int h);
-
-  // The generic operations.
-  void IniPaint() override;
-  int EndPaint() override;
-  bool StretchDIBits(const TRectIG& dst, const TRectIG& src, TDibIG& dib, const TColorIG* colour,
-                     int alpha) override;
-  bool StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src, TDibIG& dib, TAdvStetchDIBitsData* data,
-                         const TColorIG* colour) override;
   void Rectangle(const TRectIG& r, const TColorIG* colour) override;
   void Rectangle_Arrodonit(const TRectIG& r, int radius) override;
   void SetBrush(const TColorIG& colour, const uint8_t* pattern8x8, int patternIndex, TDibIG* dib) override;
   void SetColor(const TColorIG& colour) override;
-  void SetClearColor(const TColorIG& colour) override;
   void SetClipRectXY(const TRectIGd& r) override;
   void CancelClipRectXY() override;
   void SetBlend(bool on) override;
@@ -64,35 +65,55 @@ class IDCOpenGL : public IDCbase3D {
                    const uint8_t* flags, bool flag) override;
   void SetOrigin(int x, int y) override { origin = TPointIG(x, y); }
   TPointIG GetOrigin() const override { return origin; }
+  // ---- end of primitives, concave polygons and wide polylines ----
 
-  // The camera's matrices. The map view pushes the back end's matrices,
-  // loads its own and pops them again; until the OpenGL calls are bound
-  // these keep only what was set, so the view's side can be followed.
-  void Push2Matrix() { profundidad_pila++; }
-  void Pop2Matrix() override {
-    if (profundidad_pila > 0) profundidad_pila--;
-  }
-  void Push2MatrixMult(const TMatriz4& m);
-  void SetMatrizOpenGL(const TMatriz4& modelo, const TMatriz4& proyeccion, bool, bool);
+  // ---- Textures, textured drawing, blits and read-back ----
+  bool Exporta_Dib(TDibIG& dib);
+  bool Exporta_hBitmap(TImagenIG& image);
+  bool StretchDIBits(const TRectIG& dst, const TRectIG& src, TDibIG& dib, const TColorIG* colour,
+                     int alpha) override;
+  bool StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src, TDibIG& dib, TAdvStetchDIBitsData* data,
+                         const TColorIG* colour) override;
+  // ---- end of textures, textured drawing, blits and read-back ----
+
+  // ---- Solids, lights, fog, display lists and sky ----
   void SetFog(bool on, const TFogOpenGL& fog) {
     niebla_activa = on;
     niebla = fog;
   }
   void Pinta_Placa_Base_Fog(const vector3D& ojo, double lejano, double inicio, float rumbo);
-  // Releases the 3D view's resources when the view leaves it.
-  void Cierra_OpenGL() { cerrado = true; }
+  // ---- end of solids, lights, fog, display lists and sky ----
 
+  // ---- 3D text ----
+  TSizeIG GetTextExtent(const char* utf8, int length);
+  int SetTextAlign(int align);
+  void Pinta_Texto_3D(const vector3D& at, const char* utf8);
+  // ---- end of 3D text ----
+
+  // ---- Fields: context, paint frame and matrices ----
   bool perspectiva = false;
   float fov = 65;
   double plano_cercano = 1, plano_lejano = 1000;
   int profundidad_pila = 0;
-  bool niebla_activa = false;
-  TFogOpenGL niebla;
   bool cerrado = false;
-
   HDC dc = nullptr;        // the bitmap context drawn on (OpenGL modes 2 and 3)
   HWND window = nullptr;   // the window drawn on (OpenGL mode 1)
-  TRectIG rect{0, 0, 0, 0};
-  TPointIG origin{0, 0};
+  TRectIG rect{0, 0, 0, 0};  // the viewport rectangle
   int trianglesPainted = 0;
+  // ---- end of fields: context, paint frame and matrices ----
+
+  // ---- Fields: primitives, concave polygons and wide polylines ----
+  TPointIG origin{0, 0};
+  // ---- end of fields: primitives, concave polygons and wide polylines ----
+
+  // ---- Fields: textures, textured drawing, blits and read-back ----
+  // ---- end of fields: textures, textured drawing, blits and read-back ----
+
+  // ---- Fields: solids, lights, fog, display lists and sky ----
+  bool niebla_activa = false;
+  TFogOpenGL niebla;
+  // ---- end of fields: solids, lights, fog, display lists and sky ----
+
+  // ---- Fields: 3D text ----
+  // ---- end of fields: 3D text ----
 };
