@@ -201,6 +201,14 @@ TConfigVista ConfigVistaPrograma() {
   TConfigVista v;
   v.Fov_Perspective_Angle = c.Fov_Perspective_Angle;
   v.Z_Proportion = c.Z_Proportion;
+  v.Usar_Texturas_24 = c.Usar_Texturas_24;
+  v.MultithreadTextureLoads = c.MultithreadTextureLoads;
+  v.Use_3D_Fog = c.Use_3D_Fog;
+  v.Tipo_Fondo_3D = c.Tipo_Fondo_3D;
+  v.Dibujo_Fondo_3D = static_cast<const char*>(c.Dibujo_Fondo_3D);
+  v.Color_Degradado_Arriba4 = static_cast<TColorIG>(c.Color_Degradado_Arriba4).valor;
+  v.Color_Degradado_Abajo4 = static_cast<TColorIG>(c.Color_Degradado_Abajo4).valor;
+  v.Vision_Nocturna = c.Vision_Nocturna;
   v.Wpt_Icon_Scale = c.Wpt_Icon_Scale;
   v.Autozoom_RivezoRud = c.Autozoom_RivezoRud;
   v.Autozoom_Scale_0Kmh_2D = c.Autozoom_Scale_0Kmh_2D;

@@ -7,10 +7,20 @@
 // Installed once at start, before any painting thread runs; read by the
 // painting threads without a lock.
 
+#include <cstdint>
+#include <string>
+
 struct TConfigVista {
   // "3D"
   float Fov_Perspective_Angle = 65.0f;  // degrees, vertical
   float Z_Proportion = 1.0f;
+  bool Usar_Texturas_24 = true;          // map textures in 24 bits
+  bool MultithreadTextureLoads = false;  // readers upload their cells' textures
+  int Use_3D_Fog = 1;
+  int Tipo_Fondo_3D = 0;                 // kind of 3D background
+  std::string Dibujo_Fondo_3D;           // picture of the 3D background
+  uint32_t Color_Degradado_Arriba4 = 0x00963232;  // sky gradient, top (red in the low byte)
+  uint32_t Color_Degradado_Abajo4 = 0x00FFCC99;   // sky gradient, bottom
   // "Balizas"
   float Wpt_Icon_Scale = 1.0f;
   // "TiempoReal": the auto zoom rule and its metres per pixel
@@ -21,7 +31,8 @@ struct TConfigVista {
   float Autozoom_Scale_100Kmh_3D = 1.0f;
   int Flight_Mode_Distance2 = 100;  // metres
   float Autozoom_Scale_User = 2.0f;
-  // "Windows": the window the distance rule fits the distance into
+  // "Windows": night colours, and the window the distance rule fits the distance into
+  int Vision_Nocturna = 0;
   int UIWindowsWidth = 0;
   int UIWindowsHeight = 0;
 };
