@@ -85,6 +85,8 @@ class IDCOpenGL : public IDCbase3D {
   static void DeleteGlobals();
   static std::atomic<int> maxima_textura_ok;
   static std::atomic<int> cierres_opengl;  // calls of Cierra_OpenGL, for the view's checks
+  // Pushes projection and model-view, ending in model-view.
+  void PushPair(bool identity);
   // ---- end of context, paint frame and matrices ----
 
   // ---- Primitives, concave polygons and wide polylines ----
