@@ -50,6 +50,8 @@ void IDCOpenGL::Cierra_OpenGL() {
   // condemned textures: see textures
 }
 
+bool IDCOpenGL::GlobalesBorrados() { return g_globalesBorrados; }
+
 void IDCOpenGL::DeleteGlobals() {
   g_globalesBorrados = true;
   // condemned textures: see textures
@@ -148,6 +150,7 @@ bool IDCOpenGL::SetDC(HDC device, int& colourBits, const TColorIG& clear, const 
   glDepthFunc(GL_LEQUAL);
 
   step = 100;
+  textura_bound = -1;
   // bitmap font lists: see 3D text
   return true;
 }
@@ -244,7 +247,9 @@ void IDCOpenGL::IniPaintClear() {
 
 int IDCOpenGL::EndPaint() {
   if (!hRC) return 0;
-  return SwapBuffers(dc) ? 1 : 0;
+  const bool ok = SwapBuffers(dc);
+  textura_bound = -1;
+  return ok ? 1 : 0;
 }
 
 void IDCOpenGL::Flush() {
