@@ -254,25 +254,19 @@ void IDCOpenGL::Flush() {
   glFinish();
 }
 
-void IDCOpenGL::Push2Matrix() {
+void IDCOpenGL::PushPair(bool identity) {
   ++profundidad_pila;
   if (!hRC) return;
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
+  for (GLenum matrix : {GL_PROJECTION, GL_MODELVIEW}) {
+    glMatrixMode(matrix);
+    glPushMatrix();
+    if (identity) glLoadIdentity();
+  }
 }
 
-void IDCOpenGL::Push2Matrix_Identity1() {
-  ++profundidad_pila;
-  if (!hRC) return;
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-}
+void IDCOpenGL::Push2Matrix() { PushPair(false); }
+
+void IDCOpenGL::Push2Matrix_Identity1() { PushPair(true); }
 
 void IDCOpenGL::Push2MatrixMult(const TMatriz4& m) {
   Push2Matrix();
@@ -288,7 +282,10 @@ void IDCOpenGL::Push2Matrix_IdentityPant(bool yUp) {
 }
 
 void IDCOpenGL::Pop2Matrix() {
-  if (profundidad_pila > 0) --profundidad_pila;
+  // The drawing context pops once after its set-up with nothing pushed: an
+  // underflow would leave an error for the next check to report.
+  if (profundidad_pila == 0) return;
+  --profundidad_pila;
   if (!hRC) return;
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
