@@ -6,6 +6,7 @@
 
 #include "foundation/drawing/idcbase3d.h"
 #include "foundation/drawing/luznormals.h"
+#include "foundation/drawing/texturaig.h"
 #include "foundation/maths/matrices.h"
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/dstring.h"
@@ -184,8 +185,17 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of primitives, concave polygons and wide polylines ----
 
   // ---- Textures, textured drawing, blits and read-back ----
+  // The frame, as large as the viewport, into a 24-bit top-down bitmap;
+  // false when the bitmap cannot be made.
   bool Exporta_Dib(TDibIG& dib);
+  // The frame into an off-screen image of 24 or 32 bits, in its row order;
+  // false for an image of another depth or without pixels.
   bool Exporta_hBitmap(TImagenIG& image);
+  // Bitmap blits through the bitmap's own texture; the source rectangle
+  // counts rows in the bitmap's memory order, as GDI does. StretchDIBits
+  // draws in `colour` (opaque) or white at `alpha` (negative: opaque);
+  // StretchDIBits_Adv through the record's matrix. False for an empty
+  // bitmap or one that gets no texture: nothing is drawn.
   bool StretchDIBits(const TRectIG& dst, const TRectIG& src, TDibIG& dib, const TColorIG* colour,
                      int alpha) override;
   bool StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src, TDibIG& dib, TAdvStetchDIBitsData* data,
@@ -201,6 +211,69 @@ class IDCOpenGL : public IDCbase3D {
   void SetMatrixTextureInts(int w, int h);
   // Drops the brush pattern texture of polygons, if one is bound.
   void CancelPolygonTexture() override;
+  // Makes tex from rect of the bitmap (null: all of it). Sides that are
+  // powers of two from 16 to the largest texture are uploaded as they are;
+  // other rectangles are fitted, scaled down when needed, into the
+  // lower-left of a power-of-two square of `bits` bits per pixel (negative:
+  // the context's colour bits). False with the reason in error.
+  bool CreaTextura(TDibIG& dib, const TRectIG* rect, TTexturaIG& tex, int bits, DString& error);
+  // The largest texture side to use.
+  int Maximo_Tamanyo_Textura() const;
+  // Makes the bitmap's own texture on this context: Convert_Texture_GL_S,
+  // then the bitmap records the context.
+  bool Convert_Texture_GL(TDibIG& dib, bool freePixels, bool keepAlpha);
+  // Makes the bitmap's own texture on the current context (a name it
+  // already has is reused). With freePixels the pixels go once it is made;
+  // without keepAlpha a 16-bit bitmap's alpha plane is laid over white.
+  // False, the bitmap left without texture, when nothing could be made.
+  static bool Convert_Texture_GL_S(TDibIG& dib, bool freePixels, bool keepAlpha);
+  // The same from a worker thread, on the texture-loading context, which
+  // one thread holds at a time; nothing while no context is registered.
+  // True when the bitmap got its texture.
+  static bool Convert_Texture_GL_thread(TDibIG& dib);
+  void Enable_Textura(const TTexturaIG& tex);
+  void Disable_Textura(const TTexturaIG& tex);
+  // Texture coordinates in units of sx × sy; nothing for a unit below 0.01.
+  void SetMatrixTextureIntsD(float sx, float sy);
+  // Coordinates 0..divisor address cell (cx, cy) of a 2^levels square grid
+  // of the texture. False for levels 0 or above 20.
+  bool SetMatrixTextureCyCx(int levels, int divisor, int cy, int cx);
+  void PushMatrixTexture();
+  void PopMatrixTexture();
+
+  // Textured geometry. Positions in source pixels go through the texture's
+  // cvar; the _Fst forms take ready texture coordinates and leave enabling
+  // the texture to the caller. Below 16 colour bits, or for a texture never
+  // loaded, the geometry is drawn untextured. Render mode 0 fills with the
+  // texture, 3 draws the outline, anything else fills without texture.
+  // Untextured in the current colour when a position falls outside a
+  // clamped texture.
+  void Polygon_Textura(const vector3D* points, const vector2D* positions, int n, TTexturaIG& tex, bool convert);
+  // A quadrilateral (a polygon for n = 3); `normals` is not read.
+  void Quad_Textura(int n, vector3D* points, vector3D* normals, vector2D* positions, TTexturaIG& tex, int mode,
+                    TColorIG* colours, bool perVertex, TCalidadQuadText* quality);
+  void Quad_Textura_Fst(vector3D* points[4], vector2D* coords[4], TTexturaIG& tex, int mode,
+                        struct TColorF* colours[4]);
+  // Mode 3 draws the strip's outline.
+  void Quad_Strip_Textura_Fst(int n, const vector3D* points, const vector2D* coords, TTexturaIG* tex, int mode,
+                              const struct TColorF* colours);
+  // The picture of the texture on a quadrilateral: a its top left, then
+  // round by its top right and bottom right to d.
+  void Rectangle_Textura(const vector3D& a, const vector3D& b, const vector3D& c, const vector3D& d,
+                         TTexturaIG& tex);
+  // Textured, shaded by the grey 255 × shade; else filled in `colour`.
+  void Triangulo_Textura(const vector3D* points[3], const vector2D* positions[3], TTexturaIG& tex,
+                         const TColorIG& colour, double shade);
+  // The texture over the whole drawing area, behind everything; the
+  // matrices are left as identities.
+  void SetBitmapFondo(TTexturaIG& tex);
+  // A point to the window (y down from the top) or, without window, to
+  // normalised device coordinates; visible when it is in front of what was
+  // drawn there, inside the window and, in perspective, before the far
+  // plane.
+  void cvar_a2D(const vector3D& point, vector3D& out, bool& visible, bool window);
+  void cvar_a2D(const vector3D& point, vector2D& out, bool& visible, bool window);
+  void Exporta_hBitmap(int) {}
   // ---- end of textures, textured drawing, blits and read-back ----
 
   // ---- Solids, lights, fog, display lists and sky ----
@@ -252,6 +325,7 @@ class IDCOpenGL : public IDCbase3D {
   // ---- Fields: textures, textured drawing, blits and read-back ----
   int textura_bound = -1;        // the texture name bound last; -1 after EndPaint
   bool polygonTexture = false;   // a brush pattern texture is bound for polygons
+  TTexturaIG textura;            // the context's own texture object
   // ---- end of fields: textures, textured drawing, blits and read-back ----
 
   // ---- Fields: solids, lights, fog, display lists and sky ----
