@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "foundation/bitmaps/dib.h"
+#include "foundation/coords/distancias.h"
 #include "foundation/drawing/configvista.h"
 #include "foundation/drawing/coordidc.h"
 #include "foundation/maths/geopoints.h"
+#include "foundation/maths/units.h"
 #include "platform/gdi/gdi.h"
 
 namespace {
@@ -153,4 +155,16 @@ int IDCcoord::Pinta_Icono_2D(const TPointIG& p, TDibIG& icon, bool limit, int mi
   const TRectIG destino(p.x - w / 2, p.y - h / 2, p.x - w / 2 + w, p.y - h / 2 + h);
   StretchDIBits(destino, origen, icon, platform::gdi::SRCCOPY);
   return destino.Width();
+}
+
+void IDCcoord::CotaDistancia(const TPuntoCoord& a, const TPuntoCoord& b, int size, int width, bool filled,
+                             int offset) {
+  TPointIG pa(0, 0), pb(0, 0);
+  cvar(a, pa);
+  cvar(b, pb);
+  double metros = Distancia(a, b, DISTANCIA_POR_DEFECTO);
+  TEnumUnidades unidad;
+  DString texto;
+  Unidades.Convierte_a_Longitud_Oportuna(metros, unidad, texto, false, 0, true);
+  CotaLineal(pa, pb, size, width, filled, texto.c_str(), offset, true);
 }
