@@ -246,7 +246,6 @@ void IDCOpenGL::IniPaintClear() {
 }
 
 int IDCOpenGL::EndPaint() {
-  textura_bound = -1;
   if (!hRC) return 0;
   const bool ok = SwapBuffers(dc);
   textura_bound = -1;
