@@ -111,6 +111,21 @@ TEST_F(GlTest, TextureObjectsPlaceEverySourcePixelWhereItsCoordinatesSay) {
   }
 }
 
+TEST_F(GlTest, LargestTextureSideOfTheContextAndTheRun) {
+  const int runs = IDCOpenGL::maxima_textura_ok;
+  GLint driver = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driver);
+  struct Case {
+    int context, run, expected;
+  } cases[] = {{1024, 2048, 1024}, {1024, 512, 512}, {0, 700, 700}, {1024, -1, 1024}, {0, -1, driver}};
+  for (const Case& c : cases) {
+    s->gl->maxima_textura = c.context;
+    IDCOpenGL::maxima_textura_ok = c.run;
+    EXPECT_EQ(s->gl->Maximo_Tamanyo_Textura(), c.expected) << c.context << " " << c.run;
+  }
+  IDCOpenGL::maxima_textura_ok = runs;
+}
+
 TEST_F(GlTest, TextureObjectOfNoPartOfTheBitmapIsRefused) {
   TDibIG dib;
   gltest::Quarters(dib, 32, 32);
