@@ -2,7 +2,11 @@
 // The OpenGL back end of the drawing context: the operations the context
 // reaches besides the generic 3D interface.
 
+#include <atomic>
+
 #include "foundation/drawing/idcbase3d.h"
+#include "foundation/drawing/luznormals.h"
+#include "foundation/maths/matrices.h"
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/dstring.h"
 #include "platform/gdi/gdi.h"
@@ -10,6 +14,10 @@
 class TDibIG;
 class TImagenIG;
 class TMatriz4;
+
+// The platform's rendering context (platform/gl/wgl.h).
+struct GlContext;
+using HGLRC = GlContext*;
 
 // The fog of the tilted 3D view: linear from `inicio` to `fin` metres.
 struct TFogOpenGL {
@@ -25,26 +33,60 @@ class IDCOpenGL : public IDCbase3D {
 
   // ---- Context, paint frame and matrices ----
   // Set-up on a bitmap's device context or on a window; false with the
-  // reason in error.
-  bool SetDC(HDC dc, int colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture, DString& error,
+  // reason in error. Colour bits 0 become the device's depth, written back.
+  bool SetDC(HDC dc, int& colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture, DString& error,
              int pixelMode, int openGLMode, const char* library);
-  bool SetWindow(HWND window, int colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture,
+  bool SetWindow(HWND window, int& colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture,
                  DString& error, const char* library);
-  void Detach();
+  // Chooses and sets the pixel format of pixel mode 1 (window) or another
+  // (bitmap); `step` tells how far it got.
+  bool bSetupPixelFormat(HDC dc, int& colourBits, DString& error, int pixelMode, int& step);
+  // Releases the context; a device context of a window is given back.
+  void Cerrar();
+  bool Iniciado() const { return hRC != nullptr; }
+  HDC Get_DC() const { return dc; }
+  HWND Get_hWnd() const { return window; }
+  HGLRC GetOpenGL_hRC() const { return hRC; }
+  // Forgets a window that is gone, so Cerrar gives nothing back to it.
+  void Cancel_hWnd() { window = nullptr; }
+  void MakeCurrent();
+  void WinResize(int, int) {}
+  void Detach() {}
   void Cambia_Tamanyo(int w, int h, int x, int y);
   void SetViewport(int x, int y, int w, int h);
+  void SetViewport(const TRectIG& r) { SetViewport(r.left, r.top, r.Width(), r.Height()); }
   int GetTriangsPainted() const { return trianglesPainted; }
   void IniPaint() override;
+  void IniPaintClear();
   int EndPaint() override;
+  void Flush() override;
   void SetClearColor(const TColorIG& colour) override;
-  void Push2Matrix() { profundidad_pila++; }
-  void Pop2Matrix() override {
-    if (profundidad_pila > 0) profundidad_pila--;
-  }
+  void Push2Matrix();
+  void Push2Matrix_Identity1();
   void Push2MatrixMult(const TMatriz4& m);
-  void SetMatrizOpenGL(const TMatriz4& modelo, const TMatriz4& proyeccion, bool, bool);
-  // Releases the 3D view's resources when the view leaves it.
-  void Cierra_OpenGL() { cerrado = true; }
+  void Push2Matrix_IdentityPant(bool yUp);
+  void Pop2Matrix() override;
+  void SetMatrix_IdentityPant(bool yUp) override;
+  void SetMatrizOpenGL(const TMatriz4& modelo, const TMatriz4& proyeccion, bool multiplicar, bool perspectiva3D);
+  void GetMatrizOpenGL(TMatriz4& modelo, TMatriz4& proyeccion) const;
+  void SetDepthTest(bool on) override;
+  void SetDepthFuncEqual(bool on);
+  void ResetZBuffer();
+  void SetClipDoble(int);
+  bool IsGenericDriver() const override { return driver_generico; }
+  void DebugTestOpenGL();
+  // The generic (software) driver of the platform, told by its strings.
+  static bool EsDriverGenerico(const char* version, const char* renderer);
+  static int Incrementa_idgl();
+  // Deletes the condemned textures now; the map view calls it when it
+  // leaves 3D.
+  static void Cierra_OpenGL();
+  // At program end: the condemned-texture list goes, and nothing uses it after.
+  static void DeleteGlobals();
+  static std::atomic<int> maxima_textura_ok;
+  static std::atomic<int> cierres_opengl;  // calls of Cierra_OpenGL, for the view's checks
+  // Pushes projection and model-view, ending in model-view.
+  void PushPair(bool identity);
   // ---- end of context, paint frame and matrices ----
 
   // ---- Primitives, concave polygons and wide polylines ----
@@ -63,8 +105,80 @@ class IDCOpenGL : public IDCbase3D {
   void Polygon(const TPointIG* points, int n, const TColorIG* colours, EModoRenderObjs mode, bool flag) override;
   bool Polygon_Adv(const TPointIG* points, int n, const void* textureCoords, int textureCoordType,
                    const uint8_t* flags, bool flag) override;
-  void SetOrigin(int x, int y) override { origin = TPointIG(x, y); }
+  // Draws a filled polygon of any simple shape; true when it was found
+  // concave. The interface's form only reads the flags byte (bits 0-1 the
+  // convexity found before, bits 2-3 the vertex order, 8 backwards); this
+  // one, for the map layers' own bytes, also keeps the convexity found.
+  bool Polygon_Adv(const TPointIG* points, int n, const void* textureCoords, int textureCoordType, uint8_t* flags,
+                   bool flag);
+  bool Polygon_Adv(const TPointIG* points, int n, const void* textureCoords, int textureCoordType, decltype(nullptr),
+                   bool flag) {
+    return Polygon_Adv(points, n, textureCoords, textureCoordType, static_cast<const uint8_t*>(nullptr), flag);
+  }
+  // Stores the origin and sets the pixel projection, so that the caller's
+  // (0, 0) is drawn at (x, y) of the drawing area.
+  void SetOrigin(int x, int y) override;
   TPointIG GetOrigin() const override { return origin; }
+
+  // Colour and state. SetColor divides by 256 so that GetColor gives back
+  // exactly what was set.
+  void SetColor3(float r, float g, float b);
+  void GetColor(TColorIG& colour) const;
+  void ColorMask(bool r, bool g, bool b, bool a);
+  void LineWidth(float width) override;
+  void SetAntiAliasLines(bool on);
+  void SetAntiAliasPolygons(bool on);
+  // 0 no culling; positive culls front faces, negative back faces.
+  void CullFace(int mode);
+  // Linear or nearest filtering of the bound 2D texture.
+  void glSetHalftone(bool on);
+
+  // Immediate geometry: none of these counts triangles.
+  void Polyline(const vector3D* points, int n);
+  void PolylineStart();
+  void AddVertex(const vector3D& p);
+  void PolylineEnd();
+  // One vertex between glBegin and glEnd.
+  void glVertex3d(const vector3D& p);
+  void glVertex3f(const vector3Df& p);
+  void Rectangle(const vector3D& a, const vector3D& b, const vector3D& c, const vector3D& d);
+  void Quadf(const vector3Df& a, const vector3Df& b, const vector3Df& c, const vector3Df& d);
+  void Quad_sh(const short* v12);
+  // An outline of at least 16 segments in the plane z = 0; `unused` is not
+  // read.
+  void Circle(const vector3D& centre, const vector3D& unused, double radius, int segments);
+
+  // Vertex-array batches; `type` is an OpenGL type constant. Each adds its
+  // vertex count to the triangles painted. They leave the arrays they set
+  // enabled unless said otherwise: the next batch sets what it needs.
+  void DrawElements_sh(const short* v, int n, int mode, int comps);
+  // Leaves the vertex array off.
+  void DrawElements_f(const float* v, int n, int mode);
+  // GL_TRIANGLES or GL_TRIANGLE_FAN (fans of 3); other modes draw nothing.
+  // `ints`: the vertices are ints, not shorts.
+  void DrawTriangles_sh(const void* v, int n, int mode, int comps, int ints);
+  // The texture coordinate array is off afterwards.
+  void DrawTriangles_sh_tsh(const void* v, int n, int mode, int comps, const short* st, int ints);
+  void DrawElementsV_t(const void* v, int vType, const void* st, int stType, int n, int mode, int unused);
+  // The colour array is off afterwards when it was used.
+  void DrawElementsV_c(const void* v, int vType, const TColorIG* colours, int n, int mode);
+  void DrawElementsV_t_c(const void* v, int vType, const void* st, int stType, const TColorIG* colours, int n,
+                         int mode);
+  void InitDrawElementsV_ptr(const void* v, int vType, const void* st, int stType, const TColorIG* colours);
+  void DrawElementsDir(int n, int mode);
+
+  // The depth at pixel (x, y) of the read buffer; 33 when none was read.
+  float ReadDepthComponent(int x, int y);
+  // Screen point (z a depth 0..1) to world; with viewport false x and y are
+  // normalised device coordinates. False when it cannot be unprojected.
+  bool cvar_inv(const vector3D& screen, vector3D& world, bool viewport);
+
+  // Triangulates and draws one simple polygon of `comps` shorts a vertex;
+  // true when it was found concave.
+  bool DrawElements_sh_concavos(const short* v, int n, const void* st, int stType, int comps);
+  // A polyline of the width `width` as one triangle strip; true always.
+  bool Polyline_Adv_Gorda(const TPointIG* points, int n, const TColorIG* colours, bool antialias, TDibIG* pattern,
+                          int alpha, int width);
   // ---- end of primitives, concave polygons and wide polylines ----
 
   // ---- Textures, textured drawing, blits and read-back ----
@@ -74,6 +188,17 @@ class IDCOpenGL : public IDCbase3D {
                      int alpha) override;
   bool StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src, TDibIG& dib, TAdvStetchDIBitsData* data,
                          const TColorIG* colour) override;
+  // Makes the bitmap's own texture on first use and binds it. With blend, a
+  // texture with alpha is drawn blended. False when the bitmap gets no
+  // texture (too large, no pixels, failed upload): draw it without one.
+  bool BindTexture(TDibIG& dib, bool freePixels, bool blend);
+  // Texturing and blending off, the colour back to opaque white.
+  void UnBindTexture();
+  // Texture coordinates of what is drawn next are source pixels of a w × h
+  // bitmap.
+  void SetMatrixTextureInts(int w, int h);
+  // Drops the brush pattern texture of polygons, if one is bound.
+  void CancelPolygonTexture() override;
   // ---- end of textures, textured drawing, blits and read-back ----
 
   // ---- Solids, lights, fog, display lists and sky ----
@@ -111,22 +236,40 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of 3D text ----
 
   // ---- Fields: context, paint frame and matrices ----
-  bool perspectiva = false;
-  float fov = 65;
-  double plano_cercano = 1, plano_lejano = 1000;
-  int profundidad_pila = 0;
-  bool cerrado = false;
-  HDC dc = nullptr;        // the bitmap context drawn on (OpenGL modes 2 and 3)
-  HWND window = nullptr;   // the window drawn on (OpenGL mode 1)
   TRectIG rect{0, 0, 0, 0};  // the viewport rectangle
+  bool driver_generico = false;
+  TLuzNormals luz;
+  bool perspectiva = false;  // set by the map view's camera when it starts 3D
+  int colour_bits = 0;       // the depth asked of the pixel format
+  int modo_opengl = 1;       // 1 window; 2 and 3 a bitmap's device context
   int trianglesPainted = 0;
+  double fov = 60, plano_cercano = 0.01, plano_lejano = 1000;
+  double unidades_por_pixel = 100;
+  HDC dc = nullptr;
+  HGLRC hRC = nullptr;
+  HWND window = nullptr;
+  int idgl = 0;  // the context counter when this context was made
+  TMatriz4 matriz_modelo;
+  int maxima_textura = 0;
+  int profundidad_pila = 0;  // pairs pushed by the Push2 helpers
   // ---- end of fields: context, paint frame and matrices ----
 
   // ---- Fields: primitives, concave polygons and wide polylines ----
   TPointIG origin{0, 0};
+  // The eight brush patterns, each made from the first 8 x 8 pattern its
+  // index is given: callers keep one pattern an index.
+  struct TPatronesBrush {
+    TPatronesBrush();
+    ~TPatronesBrush();
+    TPatronesBrush(const TPatronesBrush&) = delete;
+    TPatronesBrush& operator=(const TPatronesBrush&) = delete;
+    TDibIG* dib[8];
+  } patrones_brush;
   // ---- end of fields: primitives, concave polygons and wide polylines ----
 
   // ---- Fields: textures, textured drawing, blits and read-back ----
+  int textura_bound = -1;        // the texture name bound last; -1 after EndPaint
+  bool polygonTexture = false;   // a brush pattern texture is bound for polygons
   // ---- end of fields: textures, textured drawing, blits and read-back ----
 
   // ---- Fields: solids, lights, fog, display lists and sky ----
