@@ -47,12 +47,12 @@ int IDCOpenGL::Incrementa_idgl() { return ++g_idgl; }
 
 void IDCOpenGL::Cierra_OpenGL() {
   ++cierres_opengl;
-  // condemned textures: see textures
+  TexturasCondenadas_Borra();
 }
 
 void IDCOpenGL::DeleteGlobals() {
   g_globalesBorrados = true;
-  // condemned textures: see textures
+  TexturasCondenadas_Delete();
 }
 
 bool IDCOpenGL::SetWindow(HWND hwnd, int& colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture,
@@ -195,7 +195,7 @@ bool IDCOpenGL::bSetupPixelFormat(HDC device, int& colourBits, DString& error, i
 }
 
 void IDCOpenGL::Cerrar() {
-  // condemned textures: see textures
+  TexturasCondenadas_Reset();
   if (hRC) wglDeleteContext(hRC);
   if (window && dc) gdi::ReleaseDC(window, dc);
   OpenGL_Shared.Cierra(*this);
@@ -233,7 +233,7 @@ void IDCOpenGL::IniPaint() {
   if (clearAtPaintStart) IniPaintClear();
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.0f, 1.0f);
-  // condemned textures: see textures
+  TexturasCondenadas_Borra();
   trianglesPainted = 0;
 }
 
@@ -243,6 +243,7 @@ void IDCOpenGL::IniPaintClear() {
 }
 
 int IDCOpenGL::EndPaint() {
+  textura_bound = -1;
   if (!hRC) return 0;
   return SwapBuffers(dc) ? 1 : 0;
 }

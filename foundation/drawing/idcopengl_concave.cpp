@@ -247,12 +247,13 @@ bool CreaPolygonPolyline(const TPointIG* points, int n, int width, TStripPolylin
       emite(p.x + s.x, p.y + s.y, R);
     } else {
       // A sharp turn: the inner side meets at the mitre point Q, the outer
-      // side is bevelled through a point half a width from P.
+      // side is bevelled through a point half a width from P. Q is rounded:
+      // truncating 43.99999 would skew the inner edge by a pixel.
       const V2 o1{half * u.y, -half * u.x}, o2{half * v.y, -half * v.x};
       const V2 us = Unit(s.x, s.y);
       const V2 e{half * us.x, half * us.y};
       if (k < 0) {
-        const double qx = std::trunc(p.x - s.x), qy = std::trunc(p.y - s.y);
+        const double qx = std::round(p.x - s.x), qy = std::round(p.y - s.y);
         emite(qx, qy, R);
         emite(qx - 2 * o1.x, qy - 2 * o1.y, R);
         emite(qx, qy, R + half);
@@ -260,7 +261,7 @@ bool CreaPolygonPolyline(const TPointIG* points, int n, int width, TStripPolylin
         emite(qx, qy, R + 2 * half);
         emite(qx + 2 * o2.x, qy + 2 * o2.y, R + 2 * half);
       } else {
-        const double qx = std::trunc(p.x + s.x), qy = std::trunc(p.y + s.y);
+        const double qx = std::round(p.x + s.x), qy = std::round(p.y + s.y);
         emite(qx + 2 * o1.x, qy + 2 * o1.y, R);
         emite(qx, qy, R);
         emite(p.x - e.x, p.y - e.y, R + half);

@@ -285,9 +285,11 @@ void IDCOpenGL::Rectangle(const TRectIG& r, const TColorIG* colour) {
 void IDCOpenGL::Rectangle_Arrodonit(const TRectIG& r, int) { Rectangle(r, nullptr); }
 
 void IDCOpenGL::SetPixel(int x, int y, const TColorIG& colour) {
-  const short v[3] = {short(x), short(y), 0};
+  // At the pixel's centre: its corner lies on the edge between four pixels,
+  // and with y downwards the rasterizer took the one above.
+  const float v[3] = {float(x) + 0.5f, float(y) + 0.5f, 0};
   glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(3, GL_SHORT, 0, v);
+  glVertexPointer(3, GL_FLOAT, 0, v);
   TglColorArray colourArray;
   colourArray.Start(&colour);
   glDrawArrays(GL_POINTS, 0, 1);

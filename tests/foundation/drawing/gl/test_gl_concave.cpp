@@ -1,5 +1,5 @@
-// The triangulation of concave polygons and the strip of wide polylines, as
-// geometry: no OpenGL context is needed.
+// Concave polygons and wide polylines: the triangulation and the strip as
+// geometry, then drawn and read back from the frame.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "foundation/drawing/glconcave.h"
+#include "gl_fixture.h"
 
-namespace {
+namespace gl_concave_test {
 
 using Poly = std::vector<std::pair<int, int>>;
 
@@ -327,4 +328,77 @@ TEST(GlWidePolyline, ShortOrCrowdedLinesBuildNothing) {
   EXPECT_TRUE(CreaPolygonPolyline(crowded, 4, 12, s, nullptr, 255, false));
 }
 
-}  // namespace
+// ---- Drawn ----
+
+using gltest::GlTest;
+constexpr uint32_t kRed = 0xFF0000u;
+const TColorIG kRedIG(255, 0, 0, 255);
+
+TEST_F(GlTest, ConcavePolygonFillsExactlyItsArea) {
+  // An L of 48 x 16 and 16 x 16 pixels whose notch must stay clear, in both
+  // orientations and starting beside the notch.
+  std::vector<TPointIG> l = {{24, 40}, {24, 24}, {56, 24}, {56, 8}, {8, 8}, {8, 40}};
+  for (bool reversed : {false, true}) {
+    gltest::GlSurface g(64, 48);
+    ASSERT_TRUE(g.ok);
+    if (reversed) std::reverse(l.begin() + 1, l.end());
+    g.gl->SetColor(kRedIG);
+    uint8_t flags = 0;
+    EXPECT_TRUE(g.gl->Polygon_Adv(l.data(), 6, nullptr, 0, &flags, false));
+    EXPECT_EQ(flags & 3, 2);
+    g.Frame();
+    EXPECT_EQ(g.CountNear(kRed, 8, 8, 56, 24), 48 * 16);
+    EXPECT_EQ(g.CountNear(kRed, 8, 24, 24, 40), 16 * 16);
+    EXPECT_EQ(g.CountNear(kRed, 24, 24, 64, 48), 0) << "the notch";
+    EXPECT_EQ(g.CountNear(kRed), 48 * 16 + 16 * 16);
+  }
+}
+
+TEST_F(GlTest, ConvexityIsKeptInTheCallersByte) {
+  const TPointIG square[5] = {{4, 4}, {4, 20}, {20, 20}, {20, 20}, {20, 4}};  // a repeated point
+  uint8_t flags = 0xF0;
+  EXPECT_FALSE(s->gl->Polygon_Adv(square, 5, nullptr, 0, &flags, false));
+  EXPECT_EQ(flags, 0xF1);  // the other bits stay
+  // Known convex: one fan of the kept vertices.
+  const int before = s->gl->GetTriangsPainted();
+  EXPECT_FALSE(s->gl->Polygon_Adv(square, 5, nullptr, 0, &flags, false));
+  EXPECT_EQ(s->gl->GetTriangsPainted(), before + 4);
+  // Through the interface the byte is only read.
+  const uint8_t unknown = 0;
+  IDCbase3D& base = *s->gl;
+  const TPointIG l[6] = {{44, 40}, {44, 34}, {60, 34}, {60, 28}, {38, 28}, {38, 40}};
+  EXPECT_TRUE(base.Polygon_Adv(l, 6, nullptr, 0, &unknown, false));
+  EXPECT_EQ(unknown, 0);
+  s->Frame();
+  EXPECT_EQ(s->CountNear(kRed, 0, 0, 64, 48), 0);  // drawn in the current colour, black
+}
+
+TEST_F(GlTest, WidePolylineCoversItsBandAndJoin) {
+  s->gl->SetPen(kRedIG, 9, 0, nullptr, TColorIG(TColorIG::kNull));
+  const TPointIG p[3] = {{8, 12}, {48, 12}, {48, 44}};
+  const int before = s->gl->GetTriangsPainted();
+  s->gl->Polyline_Adv(p, 3, nullptr, false);
+  EXPECT_GT(s->gl->GetTriangsPainted(), before);  // a strip, not a thin line
+  s->Frame();
+  // Width 9 draws 8 pixels across: 4 each side of the centre line.
+  EXPECT_EQ(s->CountNear(kRed, 10, 8, 44, 16), 34 * 8);
+  EXPECT_EQ(s->CountNear(kRed, 44, 16, 52, 42), 8 * 26);
+  EXPECT_EQ(s->CountNear(kRed, 10, 0, 44, 7) + s->CountNear(kRed, 10, 17, 43, 48), 0);
+  // The join: everything within 3 pixels of the corner.
+  for (int y = 9; y < 15; y++)
+    for (int x = 45; x < 51; x++) EXPECT_TRUE(gltest::Near(s->Pixel(x, y), kRed, 8)) << x << ", " << y;
+}
+
+TEST_F(GlTest, ThinPolylineIsOnePixelStrip) {
+  s->gl->SetPen(kRedIG, 1, 0, nullptr, TColorIG(TColorIG::kNull));
+  const TPointIG p[3] = {{8, 12}, {48, 12}, {48, 40}};
+  const int before = s->gl->GetTriangsPainted();
+  s->gl->Polyline_Adv(p, 3, nullptr, false);
+  EXPECT_EQ(s->gl->GetTriangsPainted(), before);
+  s->Frame();
+  EXPECT_GE(s->CountNear(kRed, 8, 12, 48, 13), 39);
+  EXPECT_GE(s->CountNear(kRed, 48, 13, 49, 40), 27);
+  EXPECT_LE(s->CountNear(kRed), 40 + 29);
+}
+
+}  // namespace gl_concave_test
