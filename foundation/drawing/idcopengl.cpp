@@ -50,6 +50,8 @@ void IDCOpenGL::Cierra_OpenGL() {
   TexturasCondenadas_Borra();
 }
 
+bool IDCOpenGL::GlobalesBorrados() { return g_globalesBorrados; }
+
 void IDCOpenGL::DeleteGlobals() {
   g_globalesBorrados = true;
   TexturasCondenadas_Delete();
@@ -148,6 +150,7 @@ bool IDCOpenGL::SetDC(HDC device, int& colourBits, const TColorIG& clear, const 
   glDepthFunc(GL_LEQUAL);
 
   step = 100;
+  textura_bound = -1;
   // bitmap font lists: see 3D text
   return true;
 }
@@ -245,7 +248,9 @@ void IDCOpenGL::IniPaintClear() {
 int IDCOpenGL::EndPaint() {
   textura_bound = -1;
   if (!hRC) return 0;
-  return SwapBuffers(dc) ? 1 : 0;
+  const bool ok = SwapBuffers(dc);
+  textura_bound = -1;
+  return ok ? 1 : 0;
 }
 
 void IDCOpenGL::Flush() {
