@@ -196,6 +196,71 @@ TEST_F(GlTextTest, ReplacingTheFontFreesTheListsItReplaces) {
   EXPECT_GT(Draw("Vornalis", 10, 10).count, 0);
 }
 
+// ---- textured text ---------------------------------------------------------
+
+// Letters 32 pixels high written rightwards from (10, 10) on blue: the
+// quads are what is grey, the glyphs what is dark in them.
+struct Textured {
+  TRectIG quads{0, 0, 0, 0};
+  std::vector<uint8_t> dark;  // per pixel
+  int darkCount = 0;
+};
+
+class GlTexturedTextTest : public GlTextTest {
+ protected:
+  static constexpr int kX = 10, kY = 10, kHeight = 32;
+
+  Textured DrawTextured(const char* text) {
+    s->gl->IniPaint();
+    s->gl->SetClearColor(TColorIG(0, 0, 255));
+    s->gl->Pinta_Texto_3D_Textura(text, vector3D(kX, kY + kHeight, 0), vector3D(kX, kY, 0),
+                                  vector3D(kX + 50, kY, 0), vector3D(0, 0, 0));
+    const std::vector<uint32_t> frame = s->Frame();
+    Textured t;
+    t.dark.resize(frame.size());
+    int left = s->Width(), top = s->Height(), right = 0, bottom = 0;
+    for (size_t i = 0; i < frame.size(); ++i) {
+      if (gltest::Near(frame[i], 0x0000FF, 64)) continue;
+      const int x = int(i % size_t(s->Width())), y = int(i / size_t(s->Width()));
+      left = std::min(left, x), top = std::min(top, y);
+      right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+      t.dark[i] = (frame[i] & 0xFF) < 128 ? 1 : 0;
+      t.darkCount += t.dark[i];
+    }
+    if (right > left) t.quads = TRectIG(left, top, right, bottom);
+    return t;
+  }
+};
+
+TEST_F(GlTexturedTextTest, LettersAreQuadsOneLetterHighSideBySide) {
+  const Textured n = DrawTextured("n"), o = DrawTextured("o"), no = DrawTextured("no");
+  EXPECT_EQ(no.quads.left, kX);
+  EXPECT_NEAR(no.quads.top, kY, 1);
+  EXPECT_NEAR(no.quads.bottom, kY + kHeight, 1);
+  // Each letter's quad is as wide as its advance in letter heights, and
+  // the next starts where it ends.
+  const TSizeIG extent = s->gl->GetTextExtent("n", -1);
+  EXPECT_NEAR(n.quads.Width(), kHeight * extent.width / extent.height, 1);
+  EXPECT_NEAR(no.quads.Width(), n.quads.Width() + o.quads.Width(), 1);
+  EXPECT_GT(n.darkCount, 20);
+  EXPECT_EQ(DrawTextured(" ").darkCount, 0);
+}
+
+TEST_F(GlTexturedTextTest, EachCodeHasItsOwnCellAndOthersAreQuestionMarks) {
+  const Textured e = DrawTextured("e"), eAcute = DrawTextured("\xC3\xA9");  // é, 0xE9 in 1252
+  EXPECT_GT(eAcute.darkCount, 0);
+  EXPECT_NE(eAcute.dark, e.dark);
+  EXPECT_EQ(DrawTextured("\xD0\x96").dark, DrawTextured("?").dark);
+}
+
+TEST_F(GlTexturedTextTest, ANewFontDropsTheAtlas) {
+  DrawTextured("n");
+  EXPECT_TRUE(s->gl->textura.Cargada());
+  s->gl->ImportFont_OpenGL();
+  EXPECT_FALSE(s->gl->textura.Cargada());
+  EXPECT_GT(DrawTextured("n").darkCount, 20);
+}
+
 // ---- glyphs from the font callbacks ----------------------------------------
 
 // Font callbacks whose every character is an 8 × 10 cell holding a 6 × 6
