@@ -196,6 +196,33 @@ TEST_F(GlTextTest, ReplacingTheFontFreesTheListsItReplaces) {
   EXPECT_GT(Draw("Vornalis", 10, 10).count, 0);
 }
 
+TEST_F(GlTextTest, DrawingContextTextOnOpenGLStaysInItsLabelRectangle) {
+  gltest::DibSurface surface(160, 48);
+  IDC dc;
+  dc.BeginPaint(surface.dc, nullptr);
+  dc.clientWidth = 160, dc.clientHeight = 48;
+  dc.paintMode = 2;
+  DString error;
+  dc.active3D = dc.BeginOpenGL(nullptr, error);  // as a paint box starting OpenGL does
+  ASSERT_TRUE(dc.UsandoOpenGL()) << error.c_str();
+  dc.idc_opengl->SetClearColor(TColorIG(0u));
+  glColor3ub(255, 255, 255);
+  dc.SetTextAlign(TA_CENTER);
+  dc.TextOutA(80, 16, "Vornalis");
+  const TSizeIG extent = dc.GetTextExtent("Vornalis", -1);
+  ASSERT_EQ(dc.idc_opengl->EndPaint(), 1);
+
+  const TRectIG label(80 - extent.width / 2, 16, 80 - extent.width / 2 + extent.width, 16 + extent.height);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 160; ++x) {
+      if (gltest::Near(surface.Pixel(x, y), 0, 64)) continue;
+      (x >= label.left && x < label.right && y >= label.top && y < label.bottom ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 60);
+  EXPECT_EQ(outside, 0);
+}
+
 // ---- textured text ---------------------------------------------------------
 
 // Letters 32 pixels high written rightwards from (10, 10) on blue: the
