@@ -147,7 +147,7 @@ bool IDCOpenGL::SetDC(HDC device, int& colourBits, const TColorIG& clear, const 
 
   step = 100;
   textura_bound = -1;
-  // bitmap font lists: see 3D text
+  ImportFont_OpenGL();
   return true;
 }
 
@@ -194,8 +194,18 @@ bool IDCOpenGL::bSetupPixelFormat(HDC device, int& colourBits, DString& error, i
 }
 
 void IDCOpenGL::Cerrar() {
-  TexturasCondenadas_Reset();
-  if (hRC) wglDeleteContext(hRC);
+  if (hRC) {
+    // Every context shares one list space here, so the font lists and the
+    // condemned names can go now instead of staying behind for good.
+    const HGLRC previous = wglGetCurrentContext();
+    const HDC previousDC = wglGetCurrentDC();
+    MakeCurrent();
+    Cierra_Fuente();
+    TexturasCondenadas_Borra();
+    wglDeleteContext(hRC);
+    // Another context painting on this thread stays current.
+    if (previous && previous != hRC) wglMakeCurrent(previousDC, previous);
+  }
   if (window && dc) gdi::ReleaseDC(window, dc);
   OpenGL_Shared.Cierra(*this);
   window = nullptr;

@@ -196,6 +196,20 @@ TEST_F(GlTextTest, ReplacingTheFontFreesTheListsItReplaces) {
   EXPECT_GT(Draw("Vornalis", 10, 10).count, 0);
 }
 
+TEST_F(GlTextTest, SetUpMakesTheListsAndClosingFreesThem) {
+  GlSurface other(32, 32);
+  ASSERT_TRUE(other.ok) << other.error.c_str();
+  const int base = other.gl->fontListBase;
+  ASSERT_GE(base, 0);
+  other.gl->Cerrar();
+  EXPECT_EQ(other.gl->fontListBase, -1);
+  // Asked in the context that stays: the lists were in the shared space.
+  s->gl->IniPaint();
+  int stillLists = 0;
+  for (int k = 0; k < 256; ++k) stillLists += glIsList(GLuint(base + k)) ? 1 : 0;
+  EXPECT_EQ(stillLists, 0);
+}
+
 TEST_F(GlTextTest, DrawingContextTextOnOpenGLStaysInItsLabelRectangle) {
   gltest::DibSurface surface(160, 48);
   IDC dc;
