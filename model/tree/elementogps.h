@@ -23,12 +23,9 @@
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/dstring.h"
 #include "foundation/text/vectors.h"
+#include "model/fields/enumcampo.h"
 #include "model/tree/elementogps_params.h"
 #include "model/tree/tipoobjetogps.h"
-
-// The identifier of a data field (the data-field registry declares the same
-// alias).
-using TEnumCampo = int32_t;
 
 class IDC;
 class IDCcoord;

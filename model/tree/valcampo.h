@@ -11,9 +11,9 @@
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/dstring.h"
 #include "foundation/text/vectors.h"
+#include "model/fields/enumcampo.h"
 
 class TDibIG;
-using TEnumCampo = int32_t;
 
 class TValCampo {
  public:
