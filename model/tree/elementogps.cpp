@@ -247,9 +247,10 @@ TStringNomFitx TElementoGPS::GetFullPath() const {
     if (up == c) return TStringNomFitx();
     c = up;
   }
-  TStringNomFitx result(file->nom);
+  // Joined as text: a path's own operators would add separators.
+  DString result(file->nom);
   result << "#" << path.c_str();
-  return result;
+  return TStringNomFitx(result);
 }
 
 void TElementoGPS::Cambia_Datums_Todo(int, int) {}
