@@ -95,12 +95,18 @@ TCampos& TDatosCampo::GetCampos() {
 
 TDatosCampo* TDatosCampo::Anyade(TEnumCampo f) { return GetCampos().Anyade(f); }
 
-void TDatosCampo::GetDescripcionGrupo(int n, DString& text) {
+DString Texto_Campos_RivezoRud() {
   DString all;
   if (Config) all = Config->Fields_List_RivezoRud.c_str();
-  if (Modo_Prototipo()) all << kGrupoPrototipoCampos;
+  // A list that does not end its last group with ";" would run into the
+  // prototype group's name; an empty group between them is skipped.
+  if (Modo_Prototipo()) all << ';' << kGrupoPrototipoCampos;
+  return all;
+}
+
+void TDatosCampo::GetDescripcionGrupo(int n, DString& text) {
   VectorS<DString> groups(10, 10);
-  Separa(all, ";", groups);
+  Separa(Texto_Campos_RivezoRud(), ";", groups);
   if (n < 0 || n >= groups.Numero()) return;
   DString name, list;
   if (!groups[n].Separa_en_Dos_Por(name, list, ':')) name.Vacia();

@@ -23,6 +23,9 @@ class TCampos;
 // The group of diagnostic fields added to the moving-map field list in
 // prototype mode, in the text form.
 extern const char* const kGrupoPrototipoCampos;
+// The user's moving-map field list ("Campos"/"Fields_List_RivezoRud"), and
+// in prototype mode the prototype group after it as a group of its own.
+DString Texto_Campos_RivezoRud();
 
 // One entry of a set.
 class TDatosCampo {
