@@ -6,8 +6,8 @@
 #include "model/fields/registro.h"
 #include "model/fields/tablas_campos.h"
 
-using namespace tablas_campos;
-
+// Unity batches share a file scope: the tables are named by their namespace.
+namespace tablas_campos {
 namespace {
 
 const TIdiomaSeccion& Seccion(ESeccion s) {
@@ -82,8 +82,10 @@ const TCampoRegistrado* Registrado(TEnumCampo field) {
 }
 
 }  // namespace
+}  // namespace tablas_campos
 
 DString& Nombre_Campo(TEnumCampo field, DString& text, int form) {
+  using namespace tablas_campos;
   text.Vacia();
   const bool mod29 = (field & CAMPO_MODIFICADOR_29) != 0;
   const bool mod28 = (field & CAMPO_MODIFICADOR_28) != 0;
@@ -108,6 +110,7 @@ DString& Nombre_Campo(TEnumCampo field, DString& text, int form) {
 }
 
 DString& Nombre_Campo_Ex(TEnumCampo field, DString& text, bool withNumber) {
+  using namespace tablas_campos;
   Nombre_Campo(field, text, 0);
   if (field >= CAMPO_PRIMER_REGISTRADO)
     if (const TCampoRegistrado* c = Registrado(field)) text << "  [" << c->id << "]";
@@ -116,6 +119,7 @@ DString& Nombre_Campo_Ex(TEnumCampo field, DString& text, bool withNumber) {
 }
 
 DString& Hint_Campo(TEnumCampo field, DString& text) {
+  using namespace tablas_campos;
   if (const TValorCampo* row = Busca(kHints, kNumHints, field)) {
     text = IdiomaDefGPS.secVeduzIZU[row->valor];
     return text;
@@ -124,6 +128,7 @@ DString& Hint_Campo(TEnumCampo field, DString& text) {
 }
 
 DString& Abreviacion_Campo(TEnumCampo field, DString& text) {
+  using namespace tablas_campos;
   if (const TTextoCampo* row = Busca(kAbreviaciones, kNumAbreviaciones, field)) {
     text.Vacia();
     TextoDe(*row, text);
@@ -133,6 +138,7 @@ DString& Abreviacion_Campo(TEnumCampo field, DString& text) {
 }
 
 TEnumTipoMagnitudes Magnitud_Campo(TEnumCampo field) {
+  using namespace tablas_campos;
   if (const TValorCampo* row = Busca(kMagnitudes, kNumMagnitudes, field)) return TEnumTipoMagnitudes(row->valor);
   if (const TCampoRegistrado* c = Registrado(field)) return c->magnitude;
   return TEnumTipoMagnitudes(0);
@@ -156,11 +162,13 @@ int Decimales_Display_Campo(TEnumCampo field) {
 }
 
 int IDicon_Campo(TEnumCampo field) {
+  using namespace tablas_campos;
   const TValorCampo* row = Busca(kIconos, kNumIconos, field);
   return row ? row->valor : 0;
 }
 
 int Espesor_Campo(TEnumCampo field) {
+  using namespace tablas_campos;
   const TValorCampo* row = Busca(kAnchos, kNumAnchos, field);
   return row ? row->valor : 50;
 }
@@ -206,6 +214,7 @@ void AlturaProps_Campo(TEnumCampo field, int& height, int& secondHeight) {
 }
 
 int32_t Tipo_Archivo_Campo(TEnumCampo field) {
+  using namespace tablas_campos;
   if (field >= 2851 && field <= 2861) return 59;
   if (field == 3107) return 48;
   const TCampoRegistrado* c = Registrado(field);
