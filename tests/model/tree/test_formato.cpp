@@ -126,6 +126,24 @@ TEST_F(FormatoNumero, NumberOnlyConvertsUnlessKeptInternal) {
   EXPECT_EQ(w.unit, 0);
 }
 
+// A multiple selection shows one value only where every element agrees.
+TEST_F(FormatoNumero, DifferingValuesOfASelectionReadDashes) {
+  TLeaf e(togBaliza, nullptr, "x");
+  TParamsRetValCampo p(false, true, false, true);
+  struct Row {
+    double a, b;
+    const char* expected;
+  } rows[] = {{640, 640.0000001, "600 m"}, {640, 900, "--"}};
+  for (const Row& r : rows) {
+    TValCampo acc, other;
+    acc.SetDouble(r.a);
+    other.SetDouble(r.b);
+    Fusiona_ValCampos(acc, other);
+    e.Prepara_String_Campo(713, acc, p);
+    EXPECT_EQ(Txt(acc.text), r.expected) << r.b;
+  }
+}
+
 // ---- The base element's fields ----
 
 // A waypoint-like leaf with one position.
