@@ -1,0 +1,3 @@
+#include "model/tree/rectcoordproy.h"
+
+TRectCoordProy::TRectCoordProy(TProyeccion& p) : proyeccion(&p) {}
