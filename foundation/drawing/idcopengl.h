@@ -11,11 +11,14 @@ class TDibIG;
 class TImagenIG;
 class TMatriz4;
 
-// The fog of the tilted 3D view: linear from `inicio` to `fin` metres.
+// Distance fog. Mode 0 exponential, 1 squared exponential, 2 linear from
+// `inicio` to `fin` (distances from the eye).
 struct TFogOpenGL {
-  TColorIG color = TColorIG(0u);
-  float inicio = 0;
-  float fin = 1;
+  int modo = 2;
+  TColorIG color = TColorIG(0x777777u);
+  double densidad = 0.35;
+  double inicio = 1.0;
+  double fin = 5.0;
 };
 
 class IDCOpenGL : public IDCbase3D {
@@ -77,11 +80,26 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of textures, textured drawing, blits and read-back ----
 
   // ---- Solids, lights, fog, display lists and sky ----
-  void SetFog(bool on, const TFogOpenGL& fog) {
-    niebla_activa = on;
-    niebla = fog;
-  }
-  void Pinta_Placa_Base_Fog(const vector3D& ojo, double lejano, double inicio, float rumbo);
+  // Lighting through OpenGL: a light set in order, a white light 1 at a
+  // point, lighting off. Solids shade on the CPU and need none of it.
+  void Situa_Luz(const class TLucesOpenGL& luces);
+  void Situa_Luz_En(const vector3D& p);
+  void Cancela_Luces();
+  void glShadeModel_Smooth(bool smooth);
+  void SetNormal(const vector3D& n);
+  // Leaves no texture bound or enabled.
+  void Init_Colors();
+  // Off, or on with the fog given; a fog that does not start before its end
+  // changes nothing. Its colour becomes the clear colour.
+  void SetFog(bool on, const TFogOpenGL& fog);
+  // Records into the list, taking a name first when it has none; with
+  // `ejecutar` the calls are drawn as they are recorded.
+  void StartRecLista(class TListaIG& lista, bool ejecutar);
+  void EndRecLista(class TListaIG& lista);
+  void PlayLista(class TListaIG& lista);
+  // The fogged ground of the real 3D view: a plate under the eye at
+  // `posicion`, turned by `rumbo` (radians) about z, in the current colour.
+  void Pinta_Placa_Base_Fog(const vector3D& posicion, double a, double b, float rumbo);
   // ---- end of solids, lights, fog, display lists and sky ----
 
   // ---- 3D text ----
@@ -110,7 +128,7 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of fields: textures, textured drawing, blits and read-back ----
 
   // ---- Fields: solids, lights, fog, display lists and sky ----
-  bool niebla_activa = false;
+  bool niebla_activa = false;  // the fog last set
   TFogOpenGL niebla;
   // ---- end of fields: solids, lights, fog, display lists and sky ----
 
