@@ -210,10 +210,11 @@ bool IDC::Crea_OpenGl_Driver(int mode, HWND window, const char* library, DString
     made = true;
     TRelojTierra wait;
     const TColorIG black(0u);
+    int bits = glMode == 2 ? 16 : glMode == 3 ? -1 : 0;
     if (glMode == 2 || glMode == 3) {
-      ok = idc_opengl->SetDC(dc, glMode == 2 ? 16 : -1, black, area, 1024, error, 2, glMode, library);
+      ok = idc_opengl->SetDC(dc, bits, black, area, 1024, error, 2, glMode, library);
     } else if (glMode == 1) {
-      ok = idc_opengl->SetWindow(window, 0, black, area, 1024, error, library);
+      ok = idc_opengl->SetWindow(window, bits, black, area, 1024, error, library);
     } else {
       ok = false;  // no surface was named: nothing was set up
     }

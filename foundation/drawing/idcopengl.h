@@ -2,7 +2,11 @@
 // The OpenGL back end of the drawing context: the operations the context
 // reaches besides the generic 3D interface.
 
+#include <atomic>
+
 #include "foundation/drawing/idcbase3d.h"
+#include "foundation/drawing/luznormals.h"
+#include "foundation/maths/matrices.h"
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/dstring.h"
 #include "platform/gdi/gdi.h"
@@ -10,6 +14,10 @@
 class TDibIG;
 class TImagenIG;
 class TMatriz4;
+
+// The platform's rendering context (platform/gl/wgl.h).
+struct GlContext;
+using HGLRC = GlContext*;
 
 // Distance fog. Mode 0 exponential, 1 squared exponential, 2 linear from
 // `inicio` to `fin` (distances from the eye).
@@ -28,26 +36,58 @@ class IDCOpenGL : public IDCbase3D {
 
   // ---- Context, paint frame and matrices ----
   // Set-up on a bitmap's device context or on a window; false with the
-  // reason in error.
-  bool SetDC(HDC dc, int colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture, DString& error,
+  // reason in error. Colour bits 0 become the device's depth, written back.
+  bool SetDC(HDC dc, int& colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture, DString& error,
              int pixelMode, int openGLMode, const char* library);
-  bool SetWindow(HWND window, int colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture,
+  bool SetWindow(HWND window, int& colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture,
                  DString& error, const char* library);
-  void Detach();
+  // Chooses and sets the pixel format of pixel mode 1 (window) or another
+  // (bitmap); `step` tells how far it got.
+  bool bSetupPixelFormat(HDC dc, int& colourBits, DString& error, int pixelMode, int& step);
+  // Releases the context; a device context of a window is given back.
+  void Cerrar();
+  bool Iniciado() const { return hRC != nullptr; }
+  HDC Get_DC() const { return dc; }
+  HWND Get_hWnd() const { return window; }
+  HGLRC GetOpenGL_hRC() const { return hRC; }
+  // Forgets a window that is gone, so Cerrar gives nothing back to it.
+  void Cancel_hWnd() { window = nullptr; }
+  void MakeCurrent();
+  void WinResize(int, int) {}
+  void Detach() {}
   void Cambia_Tamanyo(int w, int h, int x, int y);
   void SetViewport(int x, int y, int w, int h);
+  void SetViewport(const TRectIG& r) { SetViewport(r.left, r.top, r.Width(), r.Height()); }
   int GetTriangsPainted() const { return trianglesPainted; }
   void IniPaint() override;
+  void IniPaintClear();
   int EndPaint() override;
+  void Flush() override;
   void SetClearColor(const TColorIG& colour) override;
-  void Push2Matrix() { profundidad_pila++; }
-  void Pop2Matrix() override {
-    if (profundidad_pila > 0) profundidad_pila--;
-  }
+  void Push2Matrix();
+  void Push2Matrix_Identity1();
   void Push2MatrixMult(const TMatriz4& m);
-  void SetMatrizOpenGL(const TMatriz4& modelo, const TMatriz4& proyeccion, bool, bool);
-  // Releases the 3D view's resources when the view leaves it.
-  void Cierra_OpenGL() { cerrado = true; }
+  void Push2Matrix_IdentityPant(bool yUp);
+  void Pop2Matrix() override;
+  void SetMatrix_IdentityPant(bool yUp) override;
+  void SetMatrizOpenGL(const TMatriz4& modelo, const TMatriz4& proyeccion, bool multiplicar, bool perspectiva3D);
+  void GetMatrizOpenGL(TMatriz4& modelo, TMatriz4& proyeccion) const;
+  void SetDepthTest(bool on) override;
+  void SetDepthFuncEqual(bool on);
+  void ResetZBuffer();
+  void SetClipDoble(int);
+  bool IsGenericDriver() const override { return driver_generico; }
+  void DebugTestOpenGL();
+  // The generic (software) driver of the platform, told by its strings.
+  static bool EsDriverGenerico(const char* version, const char* renderer);
+  static int Incrementa_idgl();
+  // Deletes the condemned textures now; the map view calls it when it
+  // leaves 3D.
+  static void Cierra_OpenGL();
+  // At program end: the condemned-texture list goes, and nothing uses it after.
+  static void DeleteGlobals();
+  static std::atomic<int> maxima_textura_ok;
+  static std::atomic<int> cierres_opengl;  // calls of Cierra_OpenGL, for the view's checks
   // ---- end of context, paint frame and matrices ----
 
   // ---- Primitives, concave polygons and wide polylines ----
@@ -109,15 +149,22 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of 3D text ----
 
   // ---- Fields: context, paint frame and matrices ----
-  bool perspectiva = false;
-  float fov = 65;
-  double plano_cercano = 1, plano_lejano = 1000;
-  int profundidad_pila = 0;
-  bool cerrado = false;
-  HDC dc = nullptr;        // the bitmap context drawn on (OpenGL modes 2 and 3)
-  HWND window = nullptr;   // the window drawn on (OpenGL mode 1)
   TRectIG rect{0, 0, 0, 0};  // the viewport rectangle
+  bool driver_generico = false;
+  TLuzNormals luz;
+  bool perspectiva = false;  // set by the map view's camera when it starts 3D
+  int colour_bits = 0;       // the depth asked of the pixel format
+  int modo_opengl = 1;       // 1 window; 2 and 3 a bitmap's device context
   int trianglesPainted = 0;
+  double fov = 60, plano_cercano = 0.01, plano_lejano = 1000;
+  double unidades_por_pixel = 100;
+  HDC dc = nullptr;
+  HGLRC hRC = nullptr;
+  HWND window = nullptr;
+  int idgl = 0;  // the context counter when this context was made
+  TMatriz4 matriz_modelo;
+  int maxima_textura = 0;
+  int profundidad_pila = 0;  // pairs pushed by the Push2 helpers
   // ---- end of fields: context, paint frame and matrices ----
 
   // ---- Fields: primitives, concave polygons and wide polylines ----

@@ -60,6 +60,8 @@ bool wglDeleteContext(HGLRC rc);
 // releases the thread's context.
 bool wglMakeCurrent(HDC dc, HGLRC rc);
 HGLRC wglGetCurrentContext();
+// The device context the calling thread's context draws for; null without one.
+HDC wglGetCurrentDC();
 // Lists are shared by every context already; true when both are live.
 bool wglShareLists(HGLRC from, HGLRC to);
 // Copies the frame drawn for `dc` into its bitmap.

@@ -455,7 +455,8 @@ TEST(BeginOpenGL, FailedSetUpStaysInstalledAndIsNeverReady) {
   ASSERT_NE(gl, nullptr);
   EXPECT_EQ(dc.idc3D, gl);
   EXPECT_FALSE(dc.active3D);
-  EXPECT_STREQ(error.c_str(), "OpenGL is not available on this system");
+  // Paint mode 3 draws on a window, and none was given.
+  EXPECT_STREQ(error.c_str(), "Error in wglCreateContext, hWnd=NULL");
 
   // Kept for the same window, but still not ready.
   DString again;
@@ -465,7 +466,7 @@ TEST(BeginOpenGL, FailedSetUpStaysInstalledAndIsNeverReady) {
   SetRegistraComun(nullptr);
   const std::string text = tmp.Read("gl.log");
   EXPECT_NE(text.find("IDC::Crea_OpenGl_Driver !idc_opengl, lo creamos"), std::string::npos) << text;
-  EXPECT_NE(text.find("IDC::BeginOpenGL Crea driver (3) wnd (0) err (OpenGL is not available on this system)"),
+  EXPECT_NE(text.find("IDC::BeginOpenGL Crea driver (3) wnd (0) err (Error in wglCreateContext, hWnd=NULL)"),
             std::string::npos)
       << text;
 }

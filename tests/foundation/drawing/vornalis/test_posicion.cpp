@@ -333,13 +333,14 @@ TEST_F(ConConfig, LeavingTheThreeDViewLowersTheCameraAndKeepsTheModeInTheSetting
     v.dist_ojo = 4;
     v.Calcula_Ojo();
     v.ojo.z = 506;
-    IDCOpenGL* gl = v.ConOpenGL();
+    v.ConOpenGL();
+    const int cierres = IDCOpenGL::cierres_opengl;
     v.Cancela_Vista_3D(c.plano);
     EXPECT_EQ(v.modo_3D, c.modo);
     EXPECT_EQ(v.centro.z, 0);
     EXPECT_EQ(v.ojo.z, 10);  // 6 m up, raised to the minimum distance
     EXPECT_EQ(v.dist_ojo, 10);
-    EXPECT_TRUE(gl->cerrado);
+    EXPECT_EQ(IDCOpenGL::cierres_opengl, cierres + 1);
     // The mode reaches gps.ini and is read back by the next start.
     ASSERT_TRUE(Config->Flush());
     config_.reset();
