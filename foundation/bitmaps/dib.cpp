@@ -1,6 +1,7 @@
 #include "foundation/bitmaps/dib.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,8 @@
 TCriticalSectionQOR g_dibLock;
 
 namespace {
+std::atomic<TDibTextureRelease> g_textureRelease{nullptr};
+
 // 48 bits only as read from files, until ConvertDIB_48_24.
 bool ValidDepth(int bpp) {
   return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32 || bpp == 48;
@@ -269,7 +272,12 @@ void TDibIG::Deletea() {
   bgr = false;
 }
 
+void SetDibTextureRelease(TDibTextureRelease release) { g_textureRelease.store(release); }
+
 void TDibIG::Deletea_Textura() {
+  if (texture_id != 0) {
+    if (TDibTextureRelease release = g_textureRelease.load()) release(texture_id);
+  }
   texture_id = 0;
   texture_bytes = kept_width = kept_height = 0;
   texture_alpha = false;

@@ -127,6 +127,13 @@ class TMatrizDibPaleta {
   int16_t* table_ = nullptr;
 };
 
+// Where a bitmap hands the name of an OpenGL texture it drops. The drawing
+// library installs it and deletes the names later on its painting thread,
+// so a bitmap may drop its texture on any thread. Without one the name is
+// only forgotten (no texture can have been made).
+using TDibTextureRelease = void (*)(uint32_t name);
+void SetDibTextureRelease(TDibTextureRelease release);
+
 class TDibIG {
  public:
   bool premultiplied = false;
@@ -195,6 +202,8 @@ class TDibIG {
   // Deep copy; false when the source has no pixels.
   bool Asigna(const TDibIG& source, bool windows_form = false);
   virtual void Deletea();
+  // Drops the texture: its name goes to the installed release, and the
+  // size fields are cleared.
   void Deletea_Textura();
   void DeleteExif();
   // Drops the current EXIF data (when owned) and takes the given one.

@@ -117,6 +117,17 @@ class IDCOpenGL : public IDCbase3D {
                      int alpha) override;
   bool StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src, TDibIG& dib, TAdvStetchDIBitsData* data,
                          const TColorIG* colour) override;
+  // Makes the bitmap's own texture on first use and binds it. With blend, a
+  // texture with alpha is drawn blended. False when the bitmap gets no
+  // texture (too large, no pixels, failed upload): draw it without one.
+  bool BindTexture(TDibIG& dib, bool freePixels, bool blend);
+  // Texturing and blending off, the colour back to opaque white.
+  void UnBindTexture();
+  // Texture coordinates of what is drawn next are source pixels of a w × h
+  // bitmap.
+  void SetMatrixTextureInts(int w, int h);
+  // Drops the brush pattern texture of polygons, if one is bound.
+  void CancelPolygonTexture() override;
   // ---- end of textures, textured drawing, blits and read-back ----
 
   // ---- Solids, lights, fog, display lists and sky ----
@@ -172,6 +183,8 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of fields: primitives, concave polygons and wide polylines ----
 
   // ---- Fields: textures, textured drawing, blits and read-back ----
+  int textura_bound = -1;        // the texture name bound last; -1 after EndPaint
+  bool polygonTexture = false;   // a brush pattern texture is bound for polygons
   // ---- end of fields: textures, textured drawing, blits and read-back ----
 
   // ---- Fields: solids, lights, fog, display lists and sky ----
