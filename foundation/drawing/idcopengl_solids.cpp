@@ -10,6 +10,10 @@ void IDCOpenGL::Situa_Luz(const TLucesOpenGL& luces) {
   glDisable(GL_LIGHTING);
   glEnable(GL_LIGHTING);
   for (int i = 0; i < 6; i++) glDisable(GLenum(GL_LIGHT0 + i));
+  // The colour tracks the specular term only: chosen before tracking starts,
+  // or the current colour would overwrite the set's ambient and diffuse
+  // materials as they are loaded.
+  glColorMaterial(GL_FRONT_AND_BACK, GL_SPECULAR);
   glEnable(GL_COLOR_MATERIAL);
   for (int i = 0; i < luces.Numero(); i++) {
     const TLuzOpenGL& l = luces[i];
@@ -24,7 +28,6 @@ void IDCOpenGL::Situa_Luz(const TLucesOpenGL& luces) {
     else
       glLightfv(target, pname, l.values);
   }
-  glColorMaterial(GL_FRONT_AND_BACK, GL_SPECULAR);
 }
 
 void IDCOpenGL::Situa_Luz_En(const vector3D& p) {
