@@ -154,9 +154,29 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of solids, lights, fog, display lists and sky ----
 
   // ---- 3D text ----
+  // Bitmap text draws through 256 display lists, one per byte of the ANSI
+  // code page, from glyphs of the default face rendered by the font
+  // callbacks when they are registered, else by GDI. (Re)makes this
+  // context's lists (a context must be current) and frees those they
+  // replace; the first failure of a run is logged.
+  void ImportFont_OpenGL();
+  // Frees this context's font lists (a context must be current).
+  void Cierra_Fuente();
+  // The advance box of the first `length` bytes (negative: all) of UTF-8
+  // text in the list font: the cell height, and the advances widened to the
+  // last glyph's ink. (0, 0) when no glyphs could be made.
   TSizeIG GetTextExtent(const char* utf8, int length);
+  // GDI's TA_ flags (left, centre, right; top, baseline, bottom) for the
+  // bitmap text drawn next; answers the previous ones.
   int SetTextAlign(int align);
-  void Pinta_Texto_3D(const vector3D& at, const char* utf8);
+  // Bitmap text with its alignment point at a 3D point, in the current
+  // colour. Characters outside the ANSI code page draw as "?". False with
+  // the text off, an empty text or an error (reported, code 20001, three
+  // times a run); true otherwise, also when the point is outside the view
+  // volume and nothing is drawn.
+  bool Pinta_Texto_3D(const vector3D& at, const char* utf8, bool = false);
+  // The rendered glyphs of one face in one code page (idcopengl_text.cpp).
+  struct TGlyphSetGL;
   // ---- end of 3D text ----
 
   // ---- Fields: context, paint frame and matrices ----
@@ -193,5 +213,11 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of fields: solids, lights, fog, display lists and sky ----
 
   // ---- Fields: 3D text ----
+  int fontListBase = -1;  // first of the 256 font lists; -1: none yet
+  int textAlign = 0;      // TA_LEFT | TA_TOP, as a new GDI context
+  bool textOff = false;   // while set, bitmap text draws nothing
+  // The glyphs this context's lists were made from; process-wide, never freed
+  // while the program runs.
+  const TGlyphSetGL* fontGlyphs = nullptr;
   // ---- end of fields: 3D text ----
 };
