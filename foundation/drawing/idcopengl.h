@@ -106,8 +106,80 @@ class IDCOpenGL : public IDCbase3D {
   void Polygon(const TPointIG* points, int n, const TColorIG* colours, EModoRenderObjs mode, bool flag) override;
   bool Polygon_Adv(const TPointIG* points, int n, const void* textureCoords, int textureCoordType,
                    const uint8_t* flags, bool flag) override;
-  void SetOrigin(int x, int y) override { origin = TPointIG(x, y); }
+  // Draws a filled polygon of any simple shape; true when it was found
+  // concave. The interface's form only reads the flags byte (bits 0-1 the
+  // convexity found before, bits 2-3 the vertex order, 8 backwards); this
+  // one, for the map layers' own bytes, also keeps the convexity found.
+  bool Polygon_Adv(const TPointIG* points, int n, const void* textureCoords, int textureCoordType, uint8_t* flags,
+                   bool flag);
+  bool Polygon_Adv(const TPointIG* points, int n, const void* textureCoords, int textureCoordType, decltype(nullptr),
+                   bool flag) {
+    return Polygon_Adv(points, n, textureCoords, textureCoordType, static_cast<const uint8_t*>(nullptr), flag);
+  }
+  // Stores the origin and sets the pixel projection, so that the caller's
+  // (0, 0) is drawn at (x, y) of the drawing area.
+  void SetOrigin(int x, int y) override;
   TPointIG GetOrigin() const override { return origin; }
+
+  // Colour and state. SetColor divides by 256 so that GetColor gives back
+  // exactly what was set.
+  void SetColor3(float r, float g, float b);
+  void GetColor(TColorIG& colour) const;
+  void ColorMask(bool r, bool g, bool b, bool a);
+  void LineWidth(float width) override;
+  void SetAntiAliasLines(bool on);
+  void SetAntiAliasPolygons(bool on);
+  // 0 no culling; positive culls front faces, negative back faces.
+  void CullFace(int mode);
+  // Linear or nearest filtering of the bound 2D texture.
+  void glSetHalftone(bool on);
+
+  // Immediate geometry: none of these counts triangles.
+  void Polyline(const vector3D* points, int n);
+  void PolylineStart();
+  void AddVertex(const vector3D& p);
+  void PolylineEnd();
+  // One vertex between glBegin and glEnd.
+  void glVertex3d(const vector3D& p);
+  void glVertex3f(const vector3Df& p);
+  void Rectangle(const vector3D& a, const vector3D& b, const vector3D& c, const vector3D& d);
+  void Quadf(const vector3Df& a, const vector3Df& b, const vector3Df& c, const vector3Df& d);
+  void Quad_sh(const short* v12);
+  // An outline of at least 16 segments in the plane z = 0; `unused` is not
+  // read.
+  void Circle(const vector3D& centre, const vector3D& unused, double radius, int segments);
+
+  // Vertex-array batches; `type` is an OpenGL type constant. Each adds its
+  // vertex count to the triangles painted. They leave the arrays they set
+  // enabled unless said otherwise: the next batch sets what it needs.
+  void DrawElements_sh(const short* v, int n, int mode, int comps);
+  // Leaves the vertex array off.
+  void DrawElements_f(const float* v, int n, int mode);
+  // GL_TRIANGLES or GL_TRIANGLE_FAN (fans of 3); other modes draw nothing.
+  // `ints`: the vertices are ints, not shorts.
+  void DrawTriangles_sh(const void* v, int n, int mode, int comps, int ints);
+  // The texture coordinate array is off afterwards.
+  void DrawTriangles_sh_tsh(const void* v, int n, int mode, int comps, const short* st, int ints);
+  void DrawElementsV_t(const void* v, int vType, const void* st, int stType, int n, int mode, int unused);
+  // The colour array is off afterwards when it was used.
+  void DrawElementsV_c(const void* v, int vType, const TColorIG* colours, int n, int mode);
+  void DrawElementsV_t_c(const void* v, int vType, const void* st, int stType, const TColorIG* colours, int n,
+                         int mode);
+  void InitDrawElementsV_ptr(const void* v, int vType, const void* st, int stType, const TColorIG* colours);
+  void DrawElementsDir(int n, int mode);
+
+  // The depth at pixel (x, y) of the read buffer; 33 when none was read.
+  float ReadDepthComponent(int x, int y);
+  // Screen point (z a depth 0..1) to world; with viewport false x and y are
+  // normalised device coordinates. False when it cannot be unprojected.
+  bool cvar_inv(const vector3D& screen, vector3D& world, bool viewport);
+
+  // Triangulates and draws one simple polygon of `comps` shorts a vertex;
+  // true when it was found concave.
+  bool DrawElements_sh_concavos(const short* v, int n, const void* st, int stType, int comps);
+  // A polyline of the width `width` as one triangle strip; true always.
+  bool Polyline_Adv_Gorda(const TPointIG* points, int n, const TColorIG* colours, bool antialias, TDibIG* pattern,
+                          int alpha, int width);
   // ---- end of primitives, concave polygons and wide polylines ----
 
   // ---- Textures, textured drawing, blits and read-back ----
@@ -200,6 +272,15 @@ class IDCOpenGL : public IDCbase3D {
 
   // ---- Fields: primitives, concave polygons and wide polylines ----
   TPointIG origin{0, 0};
+  // The eight brush patterns, each made from the first 8 x 8 pattern its
+  // index is given: callers keep one pattern an index.
+  struct TPatronesBrush {
+    TPatronesBrush();
+    ~TPatronesBrush();
+    TPatronesBrush(const TPatronesBrush&) = delete;
+    TPatronesBrush& operator=(const TPatronesBrush&) = delete;
+    TDibIG* dib[8];
+  } patrones_brush;
   // ---- end of fields: primitives, concave polygons and wide polylines ----
 
   // ---- Fields: textures, textured drawing, blits and read-back ----
