@@ -223,6 +223,20 @@ class IDCOpenGL : public IDCbase3D {
   // The fogged ground of the real 3D view: a plate under the eye at
   // `posicion`, turned by `rumbo` (radians) about z, in the current colour.
   void Pinta_Placa_Base_Fog(const vector3D& posicion, double a, double b, float rumbo);
+  // Shades a colour by the context's light for a unit normal.
+  void Modifica_Color_Luz(TColorIG& colour, const vector3D& normal, bool twoSided) const;
+  // A flat ring in the plane z = 0 from radius r0 in `inner` to r1 in
+  // `outer`, in at least 16 segments.
+  void SemiDisco(const vector3D& centre, const vector3D& unused, double r0, double r1, TColorIG inner,
+                 TColorIG outer, int n);
+  // An icon at a 3D point, 12 units square (the icon's own size with flags
+  // bit 2) for `size` pixels per unit, turned by `heading` (radians) about
+  // z. Upright on a 10-unit pole when `tilt` is 0.8 or more, unless bit 0
+  // says never; otherwise tilted by `tilt` from lying flat, centred on the
+  // point. Bit 1: blended and without the pole. Only the pole when the
+  // icon gets no texture; nothing for a size below 0.00001.
+  void PintaSenyal3D(const vector3D& p, float size, float heading, float tilt, float zScale, TDibIG& icon,
+                     int flags);
   // ---- end of solids, lights, fog, display lists and sky ----
 
   // ---- 3D text ----

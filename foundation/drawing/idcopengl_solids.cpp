@@ -97,13 +97,6 @@ namespace {
 // How far the plate reaches beyond the horizon, in distances between the
 // fog's start and end.
 float g_factor_placa_fog = 2.0f;
-
-void DibujaAbanico(const float* xyz, int n) {
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 0, xyz);
-  glDrawArrays(GL_TRIANGLE_FAN, 0, n);
-  glDisableClientState(GL_VERTEX_ARRAY);
-}
 }  // namespace
 
 void IDCOpenGL::Pinta_Placa_Base_Fog(const vector3D& posicion, double a, double b, float rumbo) {
@@ -116,7 +109,77 @@ void IDCOpenGL::Pinta_Placa_Base_Fog(const vector3D& posicion, double a, double 
   const float arriba = ymax + g_factor_placa_fog * mid;
   const float lejos[12] = {xmin, ymin + mid, 0, xmin, arriba, 0, xmax, arriba, 0, xmax, ymin + mid, 0};
   const float cerca[12] = {xmin, ymin + mid, 0, xmin, 0, 0, xmax, 0, 0, xmax, ymin + mid, 0};
-  DibujaAbanico(lejos, 4);
-  DibujaAbanico(cerca, 4);
+  DrawElements_f(lejos, 4, GL_TRIANGLE_FAN);
+  DrawElements_f(cerca, 4, GL_TRIANGLE_FAN);
+  glPopMatrix();
+}
+
+// ---- shading and texture state ----
+
+void IDCOpenGL::Modifica_Color_Luz(TColorIG& colour, const vector3D& normal, bool twoSided) const {
+  luz.Modifica_Color_Luz(colour, normal, twoSided);
+}
+
+void IDCOpenGL::Init_Colors() {
+  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_TEXTURE_2D);
+  textura_bound = -1;
+}
+
+// ---- flat shapes and signs ----
+
+void IDCOpenGL::SemiDisco(const vector3D& centre, const vector3D&, double r0, double r1, TColorIG inner,
+                          TColorIG outer, int n) {
+  if (n < 16) n = 16;
+  glPushMatrix();
+  glTranslated(centre.x, centre.y, centre.z);
+  const double paso = 2 * M_PI / n;
+  double a = 0;
+  // One segment more than a turn: the last covers the first again.
+  for (int i = 0; i <= n; i++, a += paso) {
+    ::glBegin(GL_POLYGON);
+    glColor3ub(GLubyte(inner.Red()), GLubyte(inner.Green()), GLubyte(inner.Blue()));
+    ::glVertex3d(r0 * std::cos(a), r0 * std::sin(a), 0);
+    ::glVertex3d(r0 * std::cos(a + paso), r0 * std::sin(a + paso), 0);
+    glColor3ub(GLubyte(outer.Red()), GLubyte(outer.Green()), GLubyte(outer.Blue()));
+    ::glVertex3d(r1 * std::cos(a + paso), r1 * std::sin(a + paso), 0);
+    ::glVertex3d(r1 * std::cos(a), r1 * std::sin(a), 0);
+    ::glEnd();
+  }
+  glPopMatrix();
+}
+
+void IDCOpenGL::PintaSenyal3D(const vector3D& p, float size, float heading, float tilt, float zScale, TDibIG& icon,
+                              int flags) {
+  if (size < 0.00001f) return;
+  const float s = 1 / size;
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glTranslated(p.x, p.y, p.z);
+  glScalef(s, s, s * zScale);
+  glRotated(heading * 180.0 / M_PI, 0, 0, 1);
+  SetMatrixTextureInts(1, 1);
+  const bool derecho = !(flags & 1) && tilt >= 0.8f;
+  if (!derecho) glRotated(-90.0 + tilt * 180.0 / M_PI, 1, 0, 0);
+  const int w = (flags & 4) ? icon.Width() : 12, h = (flags & 4) ? icon.AHeight() : 12;
+  const int w2 = w >> 1, h2 = h >> 1;
+  SetColor(TColorIG(0, 0, 0));
+  int c = 0;
+  if (derecho) {
+    if (!(flags & 2)) {
+      LineWidth(2);
+      Line(vector3D(0, 0, 0), vector3D(0, 0, 10));
+    }
+    // On top of the pole, whether it is drawn or not.
+    c = 10 + 12 / 2;
+  }
+  SetColor(TColorIG(255, 255, 255));
+  if (BindTexture(icon, false, (flags & 2) != 0)) {
+    const int16_t v[12] = {int16_t(-w2), 0, int16_t(c + h2), int16_t(w2),  0, int16_t(c + h2),
+                           int16_t(w2),  0, int16_t(c - h2), int16_t(-w2), 0, int16_t(c - h2)};
+    const int16_t t[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+    DrawElementsV_t(v, GL_SHORT, t, GL_SHORT, 4, GL_TRIANGLE_FAN, 0);
+  }
+  UnBindTexture();
   glPopMatrix();
 }

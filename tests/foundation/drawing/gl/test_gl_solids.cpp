@@ -3,10 +3,12 @@
 
 #include <cmath>
 
+#include "foundation/drawing/configvista.h"
 #include "foundation/drawing/idcopengl.h"
 #include "foundation/drawing/lucesopengl.h"
 #include "platform/gl/wgl.h"
 #include "tests/foundation/drawing/gl/gl_fixture.h"
+#include "tests/foundation/drawing/vista_test_support.h"
 
 using gltest::GlTest;
 using gltest::Near;
@@ -241,4 +243,186 @@ TEST_F(GlTest, LightSetsReachOpenGL) {
   s->gl->Cancela_Luces();
   EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+namespace {
+
+// Pixels from the top-left, depths -100..100 (positive z toward the eye),
+// depth test on over a cleared depth buffer.
+void ProyeccionSolidos(gltest::GlSurface& s) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, s.Width(), s.Height(), 0, -100, 100);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  s.gl->SetDepthTest(true);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+// Looking north along the ground: x to the right, z up the screen, one unit
+// a pixel, the origin at the centre of the 64 x 48 surface.
+void VistaDeFrente() {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-32, 32, -24, 24, -100, 100);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotated(-90, 1, 0, 0);
+}
+
+// Rows [y0, y1) of column x holding a pixel near rgb.
+int FilasEnColumna(const gltest::GlSurface& s, int x, uint32_t rgb, int tol = 40) {
+  int n = 0;
+  for (int y = 0; y < s.Height(); y++) n += Near(s.Pixel(x, y), rgb, tol);
+  return n;
+}
+
+}  // namespace
+
+TEST_F(GlTest, RingRunsFromItsInnerToItsOuterColourAllRound) {
+  ProyeccionSolidos(*s);
+  s->gl->SemiDisco(vector3D(32, 24, 0), vector3D(), 8, 20, TColorIG(255, 0, 0), TColorIG(0, 0, 255), 4);
+  s->Frame();
+  EXPECT_EQ(s->Pixel(32, 24), 0u);  // the hole
+  const uint32_t dentro = s->Pixel(32 + 9, 24), fuera = s->Pixel(32 + 19, 24);
+  EXPECT_GT(dentro >> 16, dentro & 0xFF) << std::hex << dentro;
+  EXPECT_GT(fuera & 0xFF, fuera >> 16) << std::hex << fuera;
+  // Four segments asked: raised to 16, which close the ring.
+  for (int k = 0; k < 24; k++) {
+    const double a = 2 * M_PI * k / 24;
+    const int x = 32 + int(std::lround(14 * std::cos(a))), y = 24 + int(std::lround(14 * std::sin(a)));
+    EXPECT_NE(s->Pixel(x, y), 0u) << k;
+  }
+}
+
+TEST_F(GlTest, FogPlateLiesAheadOfTheEyeAlongItsHeading) {
+  ProyeccionSolidos(*s);
+  struct Caso {
+    float rumbo;
+    int fila_vacia, fila_llena;  // rows 10 +- 5 from the eye's row
+  } casos[] = {{0, 4, 16}, {float(M_PI), 16, 4}};
+  for (const Caso& c : casos) {
+    s->gl->IniPaint();
+    glClear(GL_COLOR_BUFFER_BIT);
+    GLint pila = 0, despues = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &pila);
+    s->gl->SetColor(TColorIG(0, 200, 0));
+    // Fog from 30 to 40 ahead: the plate starts 5 past the eye, from the
+    // middle of the fog less half its depth.
+    s->gl->Pinta_Placa_Base_Fog(vector3D(32, 10, 0), 40, 30, c.rumbo);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &despues);
+    EXPECT_EQ(despues, pila);
+    s->Frame();
+    EXPECT_EQ(s->CountNear(0x00C800, 0, c.fila_llena, 64, c.fila_llena + 1, 2), 64) << c.rumbo;
+    EXPECT_EQ(s->CountNear(0x000000, 0, c.fila_vacia, 64, c.fila_vacia + 1, 0), 64) << c.rumbo;
+  }
+}
+
+TEST_F(GlTest, SignStandsOnAPoleOrLeansWithoutOne) {
+  TDibIG icono;
+  ASSERT_TRUE(icono.Crea(12, 12, 32));
+  icono.SetAllPixels(TColorIG(255, 0, 0));
+  const bool con_textura = s->gl->BindTexture(icono, false, false);
+  s->gl->UnBindTexture();
+
+  struct Caso {
+    const char* nombre;
+    float tilt;
+    int flags;
+    int polo;                // black rows of the pole's column
+    int icono_y0, icono_y1;  // rows the icon covers in the centre column
+  } casos[] = {
+      // Upright: a pole from row 24 up to 14, the icon 12 high centred 16
+      // up, from row 24 - 22 to 24 - 10.
+      {"upright", 1.0f, 0, 10, 2, 14},
+      // Tilted by 0.5 from lying flat: centred on the point, 12 cos(61.4 degrees) high, no pole.
+      {"tilted", 0.5f, 0, 0, 21, 27},
+      {"never upright", 1.0f, 1, 0, 19, 29},
+      {"upright without a pole", 1.0f, 2, 0, 2, 14},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    s->gl->IniPaint();
+    s->gl->SetClearColor(TColorIG(128, 128, 128));
+    VistaDeFrente();
+    GLint pila = 0, despues = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &pila);
+    s->gl->PintaSenyal3D(vector3D(0, 0, 0), 1.0f, 0, c.tilt, 1.0f, icono, c.flags);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &despues);
+    EXPECT_EQ(despues, pila);
+    s->Frame();
+    int negro = 0;
+    for (int y = 0; y < 48; y++) negro += Near(s->Pixel(32, y), 0, 8) || Near(s->Pixel(31, y), 0, 8);
+    EXPECT_NEAR(negro, c.polo, 1);
+    if (!con_textura) continue;  // only the pole while bitmaps get no textures
+    EXPECT_NEAR(FilasEnColumna(*s, 32, 0xFF0000), c.icono_y1 - c.icono_y0, 1);
+    EXPECT_TRUE(Near(s->Pixel(32, (c.icono_y0 + c.icono_y1) / 2), 0xFF0000, 40));
+    EXPECT_EQ(s->CountNear(0xFF0000, 0, (c.icono_y0 + c.icono_y1) / 2, 64, (c.icono_y0 + c.icono_y1) / 2 + 1, 40), 12);
+  }
+  // Too small to see: nothing at all.
+  s->gl->IniPaint();
+  s->gl->SetClearColor(TColorIG(128, 128, 128));
+  VistaDeFrente();
+  s->gl->PintaSenyal3D(vector3D(0, 0, 0), 0.000001f, 0, 1.0f, 1.0f, icono, 0);
+  s->Frame();
+  EXPECT_EQ(s->CountNear(0x808080, 1), 64 * 48);
+  if (!con_textura) GTEST_SKIP() << "bitmaps get no OpenGL textures yet: the icons were not checked";
+}
+
+namespace {
+
+// A plan view leaning as a perspective would, so its signs stand upright.
+class VistaSenyales : public idc_test::VistaMapa {
+ public:
+  float AnguloX() const override { return 1.0f; }
+};
+
+// The settings' height exaggeration for the test's scope.
+class ZProportionScope {
+ public:
+  explicit ZProportionScope(float z) : antes_(ServiciosVista()) {
+    z_ = z;
+    TServiciosVista s = antes_;
+    s.Config = [] {
+      TConfigVista c;
+      c.Z_Proportion = z_;
+      return c;
+    };
+    SetServiciosVista(s);
+  }
+  ~ZProportionScope() { SetServiciosVista(antes_); }
+  ZProportionScope(const ZProportionScope&) = delete;
+  ZProportionScope& operator=(const ZProportionScope&) = delete;
+
+ private:
+  static inline float z_ = 1;
+  TServiciosVista antes_;
+};
+
+}  // namespace
+
+TEST_F(GlTest, MapViewSignIsSizedByTheScaleAndNotByTheHeightExaggeration) {
+  TDibIG icono;
+  ASSERT_TRUE(icono.Crea(12, 12, 32));
+  VistaSenyales vista;
+  vista.PintaSenyal3D(vector3D(0, 0, 0), icono, 0);  // no OpenGL back end: nothing, quietly
+
+  struct Caso {
+    float escala, z;
+    int polo;  // black rows: 10 units of pole over `escala` pixels per unit
+  } casos[] = {{1, 1, 10}, {2, 1, 5}, {1, 2, 5}};
+  vista.idc_opengl = s->gl.get();
+  for (const Caso& c : casos) {
+    ZProportionScope z(c.z);
+    vista.escala = c.escala;
+    s->gl->IniPaint();
+    s->gl->SetClearColor(TColorIG(128, 128, 128));
+    VistaDeFrente();
+    vista.PintaSenyal3D(vector3D(0, 0, 0), icono, 0);
+    s->Frame();
+    int negro = 0;
+    for (int y = 0; y < 48; y++) negro += Near(s->Pixel(32, y), 0, 8) || Near(s->Pixel(31, y), 0, 8);
+    EXPECT_NEAR(negro, c.polo, 1) << c.escala << " " << c.z;
+  }
+  vista.idc_opengl = nullptr;  // the fixture's
 }
