@@ -50,6 +50,8 @@ void IDCOpenGL::Cierra_OpenGL() {
   // condemned textures: see textures
 }
 
+bool IDCOpenGL::GlobalesBorrados() { return g_globalesBorrados; }
+
 void IDCOpenGL::DeleteGlobals() {
   g_globalesBorrados = true;
   // condemned textures: see textures
@@ -148,6 +150,7 @@ bool IDCOpenGL::SetDC(HDC device, int& colourBits, const TColorIG& clear, const 
   glDepthFunc(GL_LEQUAL);
 
   step = 100;
+  textura_bound = -1;
   // bitmap font lists: see 3D text
   return true;
 }
@@ -244,7 +247,9 @@ void IDCOpenGL::IniPaintClear() {
 
 int IDCOpenGL::EndPaint() {
   if (!hRC) return 0;
-  return SwapBuffers(dc) ? 1 : 0;
+  const bool ok = SwapBuffers(dc);
+  textura_bound = -1;
+  return ok ? 1 : 0;
 }
 
 void IDCOpenGL::Flush() {
@@ -253,25 +258,19 @@ void IDCOpenGL::Flush() {
   glFinish();
 }
 
-void IDCOpenGL::Push2Matrix() {
+void IDCOpenGL::PushPair(bool identity) {
   ++profundidad_pila;
   if (!hRC) return;
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
+  for (GLenum matrix : {GL_PROJECTION, GL_MODELVIEW}) {
+    glMatrixMode(matrix);
+    glPushMatrix();
+    if (identity) glLoadIdentity();
+  }
 }
 
-void IDCOpenGL::Push2Matrix_Identity1() {
-  ++profundidad_pila;
-  if (!hRC) return;
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-}
+void IDCOpenGL::Push2Matrix() { PushPair(false); }
+
+void IDCOpenGL::Push2Matrix_Identity1() { PushPair(true); }
 
 void IDCOpenGL::Push2MatrixMult(const TMatriz4& m) {
   Push2Matrix();
@@ -287,7 +286,10 @@ void IDCOpenGL::Push2Matrix_IdentityPant(bool yUp) {
 }
 
 void IDCOpenGL::Pop2Matrix() {
-  if (profundidad_pila > 0) --profundidad_pila;
+  // The drawing context pops once after its set-up with nothing pushed: an
+  // underflow would leave an error for the next check to report.
+  if (profundidad_pila == 0) return;
+  --profundidad_pila;
   if (!hRC) return;
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();

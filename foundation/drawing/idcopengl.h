@@ -86,8 +86,12 @@ class IDCOpenGL : public IDCbase3D {
   static void Cierra_OpenGL();
   // At program end: the condemned-texture list goes, and nothing uses it after.
   static void DeleteGlobals();
+  // DeleteGlobals has run: the condemned-texture list is gone.
+  static bool GlobalesBorrados();
   static std::atomic<int> maxima_textura_ok;
   static std::atomic<int> cierres_opengl;  // calls of Cierra_OpenGL, for the view's checks
+  // Pushes projection and model-view, ending in model-view.
+  void PushPair(bool identity);
   // ---- end of context, paint frame and matrices ----
 
   // ---- Primitives, concave polygons and wide polylines ----

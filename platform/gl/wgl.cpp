@@ -64,8 +64,9 @@ bool Fail(uint32_t code) {
 }
 
 OSMesaContext NewMesaContext(OSMesaContext share) {
-  const int attributes[] = {OSMESA_FORMAT,  OSMESA_BGRA, OSMESA_DEPTH_BITS,   24, OSMESA_STENCIL_BITS,
-                            8,              OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
+  // No stencil, as the pixel formats ask none: a depth buffer packed with
+  // one costs a masked clear every frame.
+  const int attributes[] = {OSMESA_FORMAT, OSMESA_BGRA, OSMESA_DEPTH_BITS, 24, OSMESA_PROFILE, OSMESA_COMPAT_PROFILE, 0};
   return OSMesaCreateContextAttribs(attributes, share);
 }
 
