@@ -47,14 +47,14 @@ int IDCOpenGL::Incrementa_idgl() { return ++g_idgl; }
 
 void IDCOpenGL::Cierra_OpenGL() {
   ++cierres_opengl;
-  // condemned textures: see textures
+  TexturasCondenadas_Borra();
 }
 
 bool IDCOpenGL::GlobalesBorrados() { return g_globalesBorrados; }
 
 void IDCOpenGL::DeleteGlobals() {
   g_globalesBorrados = true;
-  // condemned textures: see textures
+  TexturasCondenadas_Delete();
 }
 
 bool IDCOpenGL::SetWindow(HWND hwnd, int& colourBits, const TColorIG& clear, const TRectIG& area, int maxTexture,
@@ -198,7 +198,7 @@ bool IDCOpenGL::bSetupPixelFormat(HDC device, int& colourBits, DString& error, i
 }
 
 void IDCOpenGL::Cerrar() {
-  // condemned textures: see textures
+  TexturasCondenadas_Reset();
   if (hRC) wglDeleteContext(hRC);
   if (window && dc) gdi::ReleaseDC(window, dc);
   OpenGL_Shared.Cierra(*this);
@@ -236,7 +236,7 @@ void IDCOpenGL::IniPaint() {
   if (clearAtPaintStart) IniPaintClear();
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.0f, 1.0f);
-  // condemned textures: see textures
+  TexturasCondenadas_Borra();
   trianglesPainted = 0;
 }
 
@@ -246,6 +246,7 @@ void IDCOpenGL::IniPaintClear() {
 }
 
 int IDCOpenGL::EndPaint() {
+  textura_bound = -1;
   if (!hRC) return 0;
   const bool ok = SwapBuffers(dc);
   textura_bound = -1;

@@ -6,6 +6,7 @@
 
 #include "foundation/drawing/idcbase3d.h"
 #include "foundation/drawing/luznormals.h"
+#include "foundation/drawing/texturaig.h"
 #include "foundation/maths/matrices.h"
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/dstring.h"
@@ -204,6 +205,35 @@ class IDCOpenGL : public IDCbase3D {
   void SetMatrixTextureInts(int w, int h);
   // Drops the brush pattern texture of polygons, if one is bound.
   void CancelPolygonTexture() override;
+  // Makes tex from rect of the bitmap (null: all of it). Sides that are
+  // powers of two from 16 to the largest texture are uploaded as they are;
+  // other rectangles are fitted, scaled down when needed, into the
+  // lower-left of a power-of-two square of `bits` bits per pixel (negative:
+  // the context's colour bits). False with the reason in error.
+  bool CreaTextura(TDibIG& dib, const TRectIG* rect, TTexturaIG& tex, int bits, DString& error);
+  // The largest texture side to use.
+  int Maximo_Tamanyo_Textura() const;
+  // Makes the bitmap's own texture on this context: Convert_Texture_GL_S,
+  // then the bitmap records the context.
+  bool Convert_Texture_GL(TDibIG& dib, bool freePixels, bool keepAlpha);
+  // Makes the bitmap's own texture on the current context (a name it
+  // already has is reused). With freePixels the pixels go once it is made;
+  // without keepAlpha a 16-bit bitmap's alpha plane is laid over white.
+  // False, the bitmap left without texture, when nothing could be made.
+  static bool Convert_Texture_GL_S(TDibIG& dib, bool freePixels, bool keepAlpha);
+  // The same from a worker thread, on the texture-loading context, which
+  // one thread holds at a time; nothing while no context is registered.
+  // True when the bitmap got its texture.
+  static bool Convert_Texture_GL_thread(TDibIG& dib);
+  void Enable_Textura(const TTexturaIG& tex);
+  void Disable_Textura(const TTexturaIG& tex);
+  // Texture coordinates in units of sx × sy; nothing for a unit below 0.01.
+  void SetMatrixTextureIntsD(float sx, float sy);
+  // Coordinates 0..divisor address cell (cx, cy) of a 2^levels square grid
+  // of the texture. False for levels 0 or above 20.
+  bool SetMatrixTextureCyCx(int levels, int divisor, int cy, int cx);
+  void PushMatrixTexture();
+  void PopMatrixTexture();
   // ---- end of textures, textured drawing, blits and read-back ----
 
   // ---- Solids, lights, fog, display lists and sky ----
@@ -304,6 +334,7 @@ class IDCOpenGL : public IDCbase3D {
   // ---- Fields: textures, textured drawing, blits and read-back ----
   int textura_bound = -1;        // the texture name bound last; -1 after EndPaint
   bool polygonTexture = false;   // a brush pattern texture is bound for polygons
+  TTexturaIG textura;            // the context's own texture object
   // ---- end of fields: textures, textured drawing, blits and read-back ----
 
   // ---- Fields: solids, lights, fog, display lists and sky ----

@@ -405,15 +405,6 @@ constexpr int kPerfilPrimero = 1240, kPerfilUltimo = 1242;  // the tube profiles
 
 bool EsPerfil(int style) { return style >= kPerfilPrimero && style <= kPerfilUltimo; }
 
-// The texture matrix scales s by 1/sx and t by 1/sy.
-void EscalaTextura(float sx, float sy) {
-  if (sx < 0.01f || sy < 0.01f) return;
-  glMatrixMode(GL_TEXTURE);
-  glLoadIdentity();
-  glScalef(1.0f / sx, 1.0f / sy, 1.0f);
-  glMatrixMode(GL_MODELVIEW);
-}
-
 void ApagaArrays() {
   glDisableClientState(GL_VERTEX_ARRAY);
   glDisableClientState(GL_COLOR_ARRAY);
@@ -463,7 +454,7 @@ void IDCOpenGL::Polyline_Adv(const TPointIG* points, int n, const TColorIG* colo
       if (i > 0) along += float(DistanciaTx(points[i - 1], points[i]));
       s[size_t(i)] = along;
     }
-    EscalaTextura(float(pattern->Width()) * float(width), 1.0f);
+    SetMatrixTextureIntsD(float(pattern->Width()) * float(width), 1.0f);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(1, GL_FLOAT, 0, s.data());
   } else {
@@ -539,7 +530,7 @@ bool IDCOpenGL::Polyline_Adv_Gorda(const TPointIG* points, int n, const TColorIG
         st[size_t(i) * 2 + 1] = t;
       }
       const float sx = largo ? float(pattern->Width()) * float(width) / float(std::max(pattern->AHeight(), 1)) : 1.0f;
-      EscalaTextura(sx, 2.0f);
+      SetMatrixTextureIntsD(sx, 2.0f);
       glSetHalftone(false);
       glEnableClientState(GL_TEXTURE_COORD_ARRAY);
       glTexCoordPointer(2, GL_FLOAT, 0, st.data());

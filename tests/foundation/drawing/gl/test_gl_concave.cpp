@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/bitmaps/dib.h"
 #include "foundation/drawing/glconcave.h"
 #include "gl_fixture.h"
 
@@ -399,6 +400,52 @@ TEST_F(GlTest, ThinPolylineIsOnePixelStrip) {
   EXPECT_GE(s->CountNear(kRed, 8, 12, 48, 13), 39);
   EXPECT_GE(s->CountNear(kRed, 48, 13, 49, 40), 27);
   EXPECT_LE(s->CountNear(kRed), 40 + 29);
+}
+
+TEST_F(GlTest, PenWidthAndStyleChooseStripOrThinLine) {
+  struct Row {
+    int style, width;
+    bool strip;
+    int rows;  // rows the horizontal line covers
+  };
+  // A thin line is as wide as OpenGL draws lines of that width.
+  const Row rows[] = {{0, 6, false, 6}, {0, 7, true, 6}, {1240, 5, true, 6}, {0, 2, false, 2}};
+  for (const Row& r : rows) {
+    gltest::GlSurface g(64, 32);
+    ASSERT_TRUE(g.ok);
+    g.gl->SetPen(kRedIG, r.width, r.style, nullptr, TColorIG(TColorIG::kNull));
+    const TPointIG p[2] = {{8, 16}, {56, 16}};
+    const int before = g.gl->GetTriangsPainted();
+    g.gl->Polyline_Adv(p, 2, nullptr, false);
+    EXPECT_EQ(g.gl->GetTriangsPainted() > before, r.strip) << r.style << " " << r.width;
+    g.Frame();
+    int covered = 0;
+    for (int y = 0; y < 32; y++) covered += g.Pixel(32, y) != 0;
+    EXPECT_EQ(covered, r.rows) << r.style << " " << r.width;
+  }
+}
+
+TEST_F(GlTest, DashPatternRepeatsAlongAThinLine) {
+  // 4 pixels on, 4 off; one period spans pattern width x line width.
+  TDibIG dash;
+  ASSERT_TRUE(dash.Crea(8, 1, 8));
+  for (int x = 0; x < 8; x++) dash.SetPixelIndex(x, 0, x < 4 ? 255 : 0);
+  dash.pure_alpha = true;
+  s->gl->SetPen(kRedIG, 1, 1, &dash, TColorIG(TColorIG::kNull));
+  const TPointIG p[2] = {{8, 20}, {56, 20}};
+  s->gl->Polyline_Adv(p, 2, nullptr, false);
+  s->Frame();
+  int lit = 0, runs = 0;
+  bool previous = false;
+  for (int x = 8; x < 56; x++) {
+    const bool on = gltest::Near(s->Pixel(x, 20), kRed, 16);
+    lit += on;
+    runs += on && !previous;
+    previous = on;
+  }
+  EXPECT_NEAR(lit, 24, 3);
+  EXPECT_EQ(runs, 6);
+  EXPECT_EQ(s->CountNear(kRed, 0, 0, 64, 20) + s->CountNear(kRed, 0, 21, 64, 48), 0);
 }
 
 }  // namespace gl_concave_test
