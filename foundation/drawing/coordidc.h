@@ -184,6 +184,10 @@ class IDCcoord : public IDCvar {
   // the scale there and turned with the view (IDCOpenGL::PintaSenyal3D for
   // the flags). Nothing without an OpenGL back end.
   void PintaSenyal3D(const vector3D& p, TDibIG& icon, int flags);
+  // A dimension line between the pixels of two positions (one that cannot
+  // be shown stands at (0, 0)), labelled with their distance in the user's
+  // length unit that suits it; the arguments as CotaLineal's, on its left.
+  void CotaDistancia(const TPuntoCoord& a, const TPuntoCoord& b, int size, int width, bool filled, int offset);
 
   // ---- fields ----
   bool calibrando = false;

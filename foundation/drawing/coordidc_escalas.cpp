@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "foundation/bitmaps/dib.h"
+#include "foundation/coords/distancias.h"
 #include "foundation/drawing/configvista.h"
 #include "foundation/drawing/coordidc.h"
 #include "foundation/drawing/idcopengl.h"
 #include "foundation/maths/geopoints.h"
+#include "foundation/maths/units.h"
 #include "platform/gdi/gdi.h"
 
 namespace {
@@ -163,4 +165,16 @@ void IDCcoord::PintaSenyal3D(const vector3D& p, TDibIG& icon, int flags) {
   const float z = ConfigVista().Z_Proportion;
   const float inversa = std::fabs(z) > 1e-7f ? 1.0f / z : 0.0f;
   idc_opengl->PintaSenyal3D(p, size, Rumbo(), AnguloX(), inversa, icon, flags);
+}
+
+void IDCcoord::CotaDistancia(const TPuntoCoord& a, const TPuntoCoord& b, int size, int width, bool filled,
+                             int offset) {
+  TPointIG pa(0, 0), pb(0, 0);
+  cvar(a, pa);
+  cvar(b, pb);
+  double metros = Distancia(a, b, DISTANCIA_POR_DEFECTO);
+  TEnumUnidades unidad;
+  DString texto;
+  Unidades.Convierte_a_Longitud_Oportuna(metros, unidad, texto, false, 0, true);
+  CotaLineal(pa, pb, size, width, filled, texto.c_str(), offset, true);
 }

@@ -475,6 +475,61 @@ class IDC {
   // stock fonts, made on first use; owned.
   TFontIG* stockFonts[3] = {nullptr, nullptr, nullptr};
   VectorS<TFontIG*> registeredCopies{0, 10};
+
+  // ======== Arrows, dimension lines, gradients and translucent shapes ========
+  // Opacities run from 0 to 255. On the rasterizer 0 and 255 draw opaque and
+  // 1 to 254 blend; the 3D back end blends the brush colour with the opacity
+  // in its top byte; GDI blends through AlphaBlend.
+
+  // An arrow from `from` towards `to`, its head `size` pixels long with sides
+  // opening `angle` radians each side of the shaft. Mode 0 draws the shaft to
+  // the tip, half a head short when filled; mode 1 only the head, centred on
+  // the segment; other modes only the head, half a head beyond `to`. A tail
+  // above 0 adds a line behind a head of modes other than 0. Lines take the
+  // current pen, a filled head the brush; `width` has no effect. Coincident
+  // points draw nothing. While OpenGL draws, the size is in its drawing units.
+  void Flecha(const TPointIG& from, const TPointIG& to, int size, int width, bool filled, int mode = 0,
+              int tail = -1, float angle = 0.25f);
+  // Arrows from a to b and from b to a; both draw the shaft.
+  void DobleFlecha(const TPointIG& a, const TPointIG& b, int size, int width, bool filled);
+  // The dimension of a-b drawn `offset` pixels aside (with `side`, left of
+  // a→b on the y-down screen), with extension lines from a and b and `text`
+  // centred on it (the text alignment stays TA_BOTTOM | TA_CENTER). Nothing
+  // when a and b are 0.1 pixel apart or less.
+  void CotaLineal(const TPointIG& a, const TPointIG& b, int size, int width, bool filled, const char* text,
+                  int offset, bool side);
+  // A GDI arc of a circular dimension from angle a1 to a2 (radians,
+  // counter-clockwise with y up); the text is not drawn.
+  void CotaCircular(const TPointIG& centre, float radius, float a1, float a2, const char* text);
+  // The rasterizer's translucent horizontal run from x1 to x2 on row y1;
+  // nothing on the other back ends.
+  void LineAlpha(int x1, int y1, int x2, int y2, int alpha);
+  // A rectangle of the brush colour at that opacity; nothing on GDI.
+  void RectangleA(const TRectIG& r, int alpha);
+  // On the rasterizer only; `radius` is what its rounded rectangles take.
+  void Rectangle_Arrodonit_Alpha(const TRectIG& r, int radius, int alpha);
+  // A polygon of the brush colour at that opacity. On the rasterizer the
+  // opacity is rounded down to a multiple of 8 (below 8: opaque); on GDI the
+  // blend stays inside the clip rectangle in force. False when nothing of the
+  // polygon lies in the client area (GDI) or the rasterizer drew nothing.
+  // `pattern` and `flag` reach only the 3D back end.
+  bool AlphaBlend_Polygon_i(const TPointIG* pts, int n, int alpha, unsigned char* pattern = nullptr,
+                            bool flag = false);
+  // Several polygons filled together; nothing while the 3D back end draws.
+  void AlphaBlend_PolyPolygon_i(const TPointIG* pts, const int* counts, int k, int alpha);
+  // GradientFill of the platform: available here always.
+  static bool Gradient_Fill_Enabled();
+  // GradientFill on the device context; false when it fails or is missing.
+  bool Gradient_Fill(platform::gdi::TRIVERTEX* vertices, unsigned long nVertices, void* mesh, unsigned long nMesh,
+                     unsigned long mode);
+  // Shaded from c1 on the top row towards c2 at the bottom edge (the last
+  // row is one row short of c2); `flag` has no effect.
+  void RectangleGradient(const TRectIG& r, bool flag, const TColorIG& c1, const TColorIG& c2);
+  // A horizontal line from pts[0] to pts[1] at the height of pts[0], tiled
+  // with a line pattern painted in the pen colour and scaled to the pen
+  // width. Styles from 7 without a pattern take the standard one; a pattern
+  // with a lower style is used only by OpenGL. No pattern: the plain line.
+  void LineHorizBmp(TPointIG* pts, int style, TDibIG* pattern);
 };
 
 // A plain context for short-lived local drawing.

@@ -122,7 +122,8 @@ void IDC::Line(const vector2D& a, const vector2D& b) {
 }
 
 void IDC::MoveTo(const TPointIG& p) {
-  if (UsandoOpenGL() || rasterizer)
+  // The back end LineTo draws from this position.
+  if (UsandoIDC3D() || rasterizer)
     currentPos = p;
   else
     gdi::MoveToEx(Obten_hdc(), p.x, p.y, nullptr);
