@@ -321,8 +321,8 @@ TEST_F(GlTest, FogPlateLiesAheadOfTheEyeAlongItsHeading) {
 TEST_F(GlTest, SignStandsOnAPoleOrLeansWithoutOne) {
   TDibIG icono;
   ASSERT_TRUE(icono.Crea(12, 12, 32));
-  icono.SetAllPixels(TColorIG(255, 0, 0));
-  const bool con_textura = s->gl->BindTexture(icono, false, false);
+  icono.SetAllPixels(TColorIG(0, 255, 0, 255));  // opaque green: the same in either channel order
+  ASSERT_TRUE(s->gl->BindTexture(icono, false, false));
   s->gl->UnBindTexture();
 
   struct Caso {
@@ -354,10 +354,9 @@ TEST_F(GlTest, SignStandsOnAPoleOrLeansWithoutOne) {
     int negro = 0;
     for (int y = 0; y < 48; y++) negro += Near(s->Pixel(32, y), 0, 8) || Near(s->Pixel(31, y), 0, 8);
     EXPECT_NEAR(negro, c.polo, 1);
-    if (!con_textura) continue;  // only the pole while bitmaps get no textures
-    EXPECT_NEAR(FilasEnColumna(*s, 32, 0xFF0000), c.icono_y1 - c.icono_y0, 1);
-    EXPECT_TRUE(Near(s->Pixel(32, (c.icono_y0 + c.icono_y1) / 2), 0xFF0000, 40));
-    EXPECT_EQ(s->CountNear(0xFF0000, 0, (c.icono_y0 + c.icono_y1) / 2, 64, (c.icono_y0 + c.icono_y1) / 2 + 1, 40), 12);
+    EXPECT_NEAR(FilasEnColumna(*s, 32, 0x00FF00), c.icono_y1 - c.icono_y0, 1);
+    EXPECT_TRUE(Near(s->Pixel(32, (c.icono_y0 + c.icono_y1) / 2), 0x00FF00, 40));
+    EXPECT_EQ(s->CountNear(0x00FF00, 0, (c.icono_y0 + c.icono_y1) / 2, 64, (c.icono_y0 + c.icono_y1) / 2 + 1, 40), 12);
   }
   // Too small to see: nothing at all.
   s->gl->IniPaint();
@@ -366,7 +365,6 @@ TEST_F(GlTest, SignStandsOnAPoleOrLeansWithoutOne) {
   s->gl->PintaSenyal3D(vector3D(0, 0, 0), 0.000001f, 0, 1.0f, 1.0f, icono, 0);
   s->Frame();
   EXPECT_EQ(s->CountNear(0x808080, 1), 64 * 48);
-  if (!con_textura) GTEST_SKIP() << "bitmaps get no OpenGL textures yet: the icons were not checked";
 }
 
 namespace {
@@ -404,6 +402,7 @@ class ZProportionScope {
 TEST_F(GlTest, MapViewSignIsSizedByTheScaleAndNotByTheHeightExaggeration) {
   TDibIG icono;
   ASSERT_TRUE(icono.Crea(12, 12, 32));
+  icono.SetAllPixels(TColorIG(0, 255, 0, 255));
   VistaSenyales vista;
   vista.PintaSenyal3D(vector3D(0, 0, 0), icono, 0);  // no OpenGL back end: nothing, quietly
 
