@@ -271,6 +271,23 @@ class IDCOpenGL : public IDCbase3D {
   // icon gets no texture; nothing for a size below 0.00001.
   void PintaSenyal3D(const vector3D& p, float size, float heading, float tilt, float zScale, TDibIG& icon,
                      int flags);
+  // Coordinate axes from o, `L` long, with red, green and blue arrowheads
+  // and their names.
+  void PintaEjes(const vector3D& o, double L);
+  // The side of a cylinder, or of a cone, from p0 (radius r0) to p1 (radius
+  // r1) in 16 faces, shaded by the context's light as a cylinder; textured
+  // round its side when `tex` is given. No end caps.
+  void Cilindro(const vector3D& p0, const vector3D& p1, double r0, double r1, const TColorIG& colour,
+                EModoRenderObjs mode, class TTexturaIG* tex);
+  // A sphere of 2n bands of 4n faces (n bands a quarter circle), shaded.
+  void Esfera(const vector3D& centre, double radius, const TColorIG& colour, EModoRenderObjs mode, int n);
+  // An ellipsoid of semi-axes rx, ry, rz, or with `range` the patch of its
+  // longitudes (x extent) and latitudes (y extent), radians; shaded when
+  // `shade`; the texture spread over the patch when `tex` is given. The
+  // vector arguments other than the centre are not read.
+  void Esfera3(const vector3D& centre, const vector3D& unused1, double rx, const vector3D& unused2, double ry,
+               double rz, const TColorIG& colour, EModoRenderObjs mode, class TTexturaIG* tex, bool shade, int n,
+               const TRectIGd* range);
   // ---- end of solids, lights, fog, display lists and sky ----
 
   // ---- 3D text ----

@@ -2,6 +2,7 @@
 
 #include "foundation/drawing/idcopengl.h"
 #include "foundation/drawing/lucesopengl.h"
+#include "foundation/drawing/texturaig.h"
 #include "platform/gl/wgl.h"
 
 // ---- lighting ----
@@ -181,5 +182,139 @@ void IDCOpenGL::PintaSenyal3D(const vector3D& p, float size, float heading, floa
     DrawElementsV_t(v, GL_SHORT, t, GL_SHORT, 4, GL_TRIANGLE_FAN, 0);
   }
   UnBindTexture();
+  glPopMatrix();
+}
+
+// ---- solids ----
+
+namespace {
+constexpr int kCarasCilindro = 16;
+
+// v turned by `angulo` radians about the unit axis (Rodrigues).
+vector3D Gira(const vector3D& v, const vector3D& eje, double angulo) {
+  const double c = std::cos(angulo), s = std::sin(angulo);
+  return v * c + Producto_Vectorial(eje, v) * s + eje * ((eje * v) * (1 - c));
+}
+
+vector3D Unitario(vector3D v) {
+  v.Normalizate();
+  return v;
+}
+
+// A face of a solid with its texture coordinates and shaded corners; the
+// caller has enabled the texture.
+void CaraTexturada(const vector3D q[4], const vector2D t[4], const TColorIG c[4]) {
+  glBegin(GL_QUADS);
+  for (int k = 0; k < 4; k++) {
+    glTexCoord2d(t[k].x, t[k].y);
+    glColor3ub(GLubyte(c[k].Red()), GLubyte(c[k].Green()), GLubyte(c[k].Blue()));
+    glVertex3d(q[k].x, q[k].y, q[k].z);
+  }
+  glEnd();
+}
+}  // namespace
+
+void IDCOpenGL::PintaEjes(const vector3D& o, double L) {
+  const vector3D ejes[3] = {vector3D(1, 0, 0), vector3D(0, 1, 0), vector3D(0, 0, 1)};
+  const TColorIG colores[3] = {TColorIG(255, 0, 0), TColorIG(0, 255, 0), TColorIG(0, 0, 255)};
+  for (const vector3D& e : ejes) Line(o, o + e * L);
+  for (int i = 0; i < 3; i++)
+    Cilindro(o + ejes[i] * (0.8 * L), o + ejes[i] * L, 0.1 * L, 0, colores[i], EModoRenderObjs(2), nullptr);
+  SetColor(TColorIG(0, 0, 0));
+  const char* nombres[3] = {"X", "Y", "Z"};
+  for (int i = 0; i < 3; i++) Pinta_Texto_3D(o + ejes[i] * L, nombres[i]);
+}
+
+void IDCOpenGL::Cilindro(const vector3D& p0, const vector3D& p1, double r0, double r1, const TColorIG& colour,
+                         EModoRenderObjs mode, TTexturaIG* tex) {
+  const vector3D luz_antes = luz.direccion;
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  if (tex) Enable_Textura(*tex);
+  glTranslated(p0.x, p0.y, p0.z);
+  const double L = (p1 - p0).norma();
+  const vector3D d = Unitario(p1 - p0);
+  vector3D w = Producto_Vectorial(vector3D(0, 0, 1), d);
+  const double s = w.norma();
+  double angulo = s >= 1 ? M_PI / 2 * s : std::asin(s);
+  if (d.z < 0) angulo = M_PI - angulo;
+  // Along the vertical the axis vanishes: any horizontal one turns the side
+  // half a turn, and no turn needs none.
+  if (s < 1e-12)
+    w = vector3D(1, 0, 0);
+  else
+    w /= s;
+  if (angulo != 0) {
+    glRotated(angulo * 180.0 / M_PI, w.x, w.y, w.z);
+    // Shading happens in the cylinder's frame: the light turns with it.
+    luz.direccion = Gira(luz.direccion, w, -angulo);
+  }
+  for (int i = 0; i < kCarasCilindro; i++) {
+    const double a0 = 2 * M_PI * i / kCarasCilindro, a1 = 2 * M_PI * (i + 1) / kCarasCilindro;
+    const vector3D q[4] = {vector3D(r0 * std::cos(a0), r0 * std::sin(a0), 0),
+                           vector3D(r0 * std::cos(a1), r0 * std::sin(a1), 0),
+                           vector3D(r1 * std::cos(a1), r1 * std::sin(a1), L),
+                           vector3D(r1 * std::cos(a0), r1 * std::sin(a0), L)};
+    // The base ring's normals: a cone is shaded as a cylinder.
+    const vector3D n0(std::cos(a0), std::sin(a0), 0), n1(std::cos(a1), std::sin(a1), 0);
+    const vector3D normales[4] = {n0, n1, n1, n0};
+    TColorIG c[4];
+    for (int k = 0; k < 4; k++) {
+      c[k] = colour;
+      Modifica_Color_Luz(c[k], normales[k], false);
+    }
+    if (tex) {
+      const double u0 = double(i) / kCarasCilindro, u1 = double(i + 1) / kCarasCilindro;
+      const vector2D t[4] = {vector2D(u0, 0), vector2D(u1, 0), vector2D(u1, 1), vector2D(u0, 1)};
+      CaraTexturada(q, t, c);
+    } else {
+      Polygon(q, 4, c, mode, false);
+    }
+  }
+  if (tex) Disable_Textura(*tex);
+  glPopMatrix();
+  luz.direccion = luz_antes;
+}
+
+void IDCOpenGL::Esfera(const vector3D& centre, double radius, const TColorIG& colour, EModoRenderObjs mode, int n) {
+  Esfera3(centre, centre, radius, centre, radius, radius, colour, mode, nullptr, true, n, nullptr);
+}
+
+void IDCOpenGL::Esfera3(const vector3D& centre, const vector3D&, double rx, const vector3D&, double ry, double rz,
+                        const TColorIG& colour, EModoRenderObjs mode, TTexturaIG* tex, bool shade, int n,
+                        const TRectIGd* range) {
+  if (n < 1) return;
+  glPushMatrix();
+  glTranslated(centre.x, centre.y, centre.z);
+  const double paso = M_PI / 2 / n;
+  if (tex) Enable_Textura(*tex);
+  double lon0 = -M_PI, lon1 = M_PI, lat0 = -M_PI / 2, lat1 = M_PI / 2;
+  if (range) {
+    lon0 = range->left, lon1 = range->right;
+    lat0 = range->top, lat1 = range->bottom;
+  }
+  const double dlon = lon1 - lon0, dlat = lat1 - lat0;
+  // Half a step short of the end, so that rounding in the sums adds no band.
+  for (double lat = lat0; lat < lat1 - paso / 2; lat += paso) {
+    for (double lon = lon0; lon < lon1 - paso / 2; lon += paso) {
+      const double la[4] = {lat, lat, lat + paso, lat + paso};
+      const double lo[4] = {lon, lon + paso, lon + paso, lon};
+      vector3D q[4];
+      TColorIG c[4];
+      for (int k = 0; k < 4; k++) {
+        Esfericas_a_XYZ3(la[k], lo[k], rx, ry, rz, q[k]);
+        c[k] = colour;
+        if (shade) Modifica_Color_Luz(c[k], Unitario(q[k]), false);
+      }
+      if (tex) {
+        vector2D t[4];
+        for (int k = 0; k < 4; k++) t[k] = vector2D((lo[k] - lon0) / dlon, (la[k] - lat0) / dlat);
+        CaraTexturada(q, t, c);
+      } else {
+        Polygon(q, 4, c, mode, false);
+      }
+    }
+  }
+  if (tex) Disable_Textura(*tex);
   glPopMatrix();
 }

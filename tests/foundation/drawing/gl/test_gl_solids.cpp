@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "foundation/drawing/configvista.h"
 #include "foundation/drawing/idcopengl.h"
 #include "foundation/drawing/lucesopengl.h"
+#include "foundation/drawing/texturaig.h"
 #include "platform/gl/wgl.h"
 #include "tests/foundation/drawing/gl/gl_fixture.h"
 #include "tests/foundation/drawing/vista_test_support.h"
@@ -424,4 +426,106 @@ TEST_F(GlTest, MapViewSignIsSizedByTheScaleAndNotByTheHeightExaggeration) {
     EXPECT_NEAR(negro, c.polo, 1) << c.escala << " " << c.z;
   }
   vista.idc_opengl = nullptr;  // the fixture's
+}
+namespace {
+
+uint32_t PxColor(const TColorIG& c) { return uint32_t(c.Red()) << 16 | uint32_t(c.Green()) << 8 | uint32_t(c.Blue()); }
+
+// The colour the context's light gives the front of a round solid seen
+// along -z, at dy pixels below its axis of radius r.
+uint32_t Sombreado(const IDCOpenGL& gl, TColorIG colour, double dy, double r) {
+  const double t = dy / r;
+  gl.luz.Modifica_Color_Luz(colour, vector3D(0, t, std::sqrt(1 - t * t)), false);
+  return PxColor(colour);
+}
+
+}  // namespace
+
+TEST_F(GlTest, LitSphereIsBrighterTowardTheLightAndShadedAsTheLightSays) {
+  ProyeccionSolidos(*s);
+  // The light falls from above the screen and from the front.
+  ASSERT_LT(s->gl->luz.direccion.y, 0);
+  ASSERT_GT(s->gl->luz.direccion.z, 0);
+  const TColorIG gris(200, 200, 200);
+  s->gl->Esfera(vector3D(32, 24, 0), 20, gris, EModoRenderObjs(2), 8);
+  s->Frame();
+  const uint32_t arriba = s->Pixel(32, 24 - 12), abajo = s->Pixel(32, 24 + 12);
+  EXPECT_GT(arriba & 0xFF, (abajo & 0xFF) + 60) << std::hex << arriba << " " << abajo;
+  for (int dy : {-14, -7, 0, 7, 14}) {
+    const uint32_t esperado = Sombreado(*s->gl, gris, dy, 20);
+    EXPECT_TRUE(Near(s->Pixel(32, 24 + dy), esperado, 12))
+        << dy << ": " << std::hex << s->Pixel(32, 24 + dy) << " vs " << esperado;
+  }
+  EXPECT_EQ(s->Pixel(2, 2), 0u);  // outside: the cleared background
+}
+
+TEST_F(GlTest, LitCylinderIsShadedInTheSceneNotInItsOwnFrame) {
+  ProyeccionSolidos(*s);
+  const vector3D luz = s->gl->luz.direccion;
+  const TColorIG rojo(240, 40, 40);
+  // Lying along x, so its frame is turned a quarter about y.
+  s->gl->Cilindro(vector3D(8, 24, 0), vector3D(56, 24, 0), 16, 16, rojo, EModoRenderObjs(2), nullptr);
+  s->Frame();
+  EXPECT_EQ(s->gl->luz.direccion.x, luz.x);  // the light is back as it was
+  EXPECT_EQ(s->gl->luz.direccion.y, luz.y);
+  EXPECT_EQ(s->gl->luz.direccion.z, luz.z);
+  EXPECT_GT(s->Pixel(32, 24 - 10) >> 16, (s->Pixel(32, 24 + 10) >> 16) + 40);
+  for (int dy : {-10, 0, 10}) {
+    const uint32_t esperado = Sombreado(*s->gl, rojo, dy, 16);
+    EXPECT_TRUE(Near(s->Pixel(32, 24 + dy), esperado, 16))
+        << dy << ": " << std::hex << s->Pixel(32, 24 + dy) << " vs " << esperado;
+  }
+  // No end caps; nothing beyond the ends.
+  EXPECT_EQ(s->Pixel(60, 24), 0u);
+}
+
+TEST_F(GlTest, SolidsDrawTheirQuadsAndLeaveTheMatrixStackAsFound) {
+  ProyeccionSolidos(*s);
+  const TColorIG c(100, 100, 100);
+  const TRectIGd cuarto(0, 0, M_PI / 2, M_PI / 2);  // longitudes and latitudes 0..pi/2
+  struct Caso {
+    const char* nombre;
+    std::function<void(IDCOpenGL&)> pinta;
+    int vertices;
+  } casos[] = {
+      {"sphere n 1: 2 bands of 4 quads", [&](IDCOpenGL& g) { g.Esfera(vector3D(32, 24, 0), 10, c, EModoRenderObjs(2), 1); }, 8 * 4},
+      {"ellipsoid patch n 2: 2 x 2 quads",
+       [&](IDCOpenGL& g) {
+         g.Esfera3(vector3D(32, 24, 0), vector3D(), 10, vector3D(), 5, 8, c, EModoRenderObjs(2), nullptr, false, 2, &cuarto);
+       },
+       4 * 4},
+      {"cylinder: 16 sides", [&](IDCOpenGL& g) { g.Cilindro(vector3D(0, 0, 0), vector3D(0, 0, 10), 5, 5, c, EModoRenderObjs(2), nullptr); }, 16 * 4},
+      {"vertical cone pointing down",
+       [&](IDCOpenGL& g) { g.Cilindro(vector3D(0, 0, 10), vector3D(0, 0, 0), 5, 0, c, EModoRenderObjs(2), nullptr); }, 16 * 4},
+  };
+  for (const Caso& k : casos) {
+    GLint pila = 0, pila_despues = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &pila);
+    const int antes = s->gl->GetTriangsPainted();
+    k.pinta(*s->gl);
+    EXPECT_EQ(s->gl->GetTriangsPainted() - antes, k.vertices) << k.nombre;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &pila_despues);
+    EXPECT_EQ(pila_despues, pila) << k.nombre;
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << k.nombre;
+  }
+}
+
+
+TEST_F(GlTest, TexturedCylinderIsTintedByItsShading) {
+  TDibIG verde;
+  ASSERT_TRUE(verde.Crea(16, 16, 32));
+  verde.SetAllPixels(TColorIG(0, 255, 0, 255));
+  TTexturaIG tex;
+  DString error;
+  ASSERT_TRUE(s->gl->CreaTextura(verde, nullptr, tex, -1, error)) << error.c_str();
+  ProyeccionSolidos(*s);
+  const TColorIG gris(200, 200, 200);
+  s->gl->Cilindro(vector3D(8, 24, 0), vector3D(56, 24, 0), 16, 16, gris, EModoRenderObjs(2), &tex);
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));  // disabled again
+  s->Frame();
+  for (int dy : {-10, 0, 10}) {
+    const uint32_t esperado = Sombreado(*s->gl, gris, dy, 16) & 0x00FF00;
+    EXPECT_TRUE(Near(s->Pixel(32, 24 + dy), esperado, 16))
+        << dy << ": " << std::hex << s->Pixel(32, 24 + dy) << " vs " << esperado;
+  }
 }
