@@ -22,27 +22,18 @@ int THorizonSkyStars3D::GetTipoFondo3D() {
   return c.Vision_Nocturna != 0 ? 3 : c.Tipo_Fondo_3D;
 }
 
-TColorIG THorizonSkyStars3D::ColorHorizInferior() {
-  const TConfigVista c = ConfigVista();
-  switch (GetTipoFondo3D()) {
-    case 2:
-      Carga_DibCielo();
-      return dib_cargado ? color_inferior_dib : Abajo(c);
-    case 3:
-      return kNoche;
-    default:
-      return Abajo(c);
-  }
-}
+TColorIG THorizonSkyStars3D::ColorHorizInferior() { return ColorHoriz(false); }
+TColorIG THorizonSkyStars3D::ColorHorizSuperior() { return ColorHoriz(true); }
 
-TColorIG THorizonSkyStars3D::ColorHorizSuperior() {
+TColorIG THorizonSkyStars3D::ColorHoriz(bool superior) {
   const TConfigVista c = ConfigVista();
   switch (GetTipoFondo3D()) {
     case 1:
-      return Arriba(c);
+      return superior ? Arriba(c) : Abajo(c);
     case 2:
       Carga_DibCielo();
-      return dib_cargado ? color_superior_dib : Abajo(c);
+      if (!dib_cargado) return Abajo(c);
+      return superior ? color_superior_dib : color_inferior_dib;
     case 3:
       return kNoche;
     default:

@@ -259,8 +259,10 @@ class THorizonSkyStars3D {
   void Pinta(IDC_Vornalis& vista);
   // 0 plain, 1 gradient, 2 picture, 3 night; others paint no sky area.
   static int GetTipoFondo3D();
+  // The colours next to the horizon and at the top of the sky.
   TColorIG ColorHorizInferior();
   TColorIG ColorHorizSuperior();
+  TColorIG ColorHoriz(bool superior);
   // Reads the picture of "Dibujo_Fondo_3D" (a bare name lies in the
   // program's symbols/sky folder) unless one was tried already. A missing
   // or unreadable file is not reported: the plain colour stands in.

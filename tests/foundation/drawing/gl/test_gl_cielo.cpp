@@ -10,6 +10,7 @@
 #include "foundation/drawing/configvista.h"
 #include "foundation/drawing/vornalis/idc_vornalis.h"
 #include "foundation/files/nom_fitx.h"
+#include "tests/foundation/drawing/gl/configvista_scope.h"
 #include "tests/foundation/drawing/idc_test_support.h"
 #include "tests/foundation/drawing/vornalis/vornalis_test_support.h"
 
@@ -26,29 +27,17 @@ bool Cerca(uint32_t a, uint32_t b, int tol) {
   return true;
 }
 
-// The settings the sky reads, for the test's scope.
-class CieloScope {
- public:
-  CieloScope(int tipo, int noche, std::string dibujo = "", int boton3 = 2) : antes_(ServiciosVista()) {
-    c_ = TConfigVista();
-    c_.Tipo_Fondo_3D = tipo;
-    c_.Vision_Nocturna = noche;
-    c_.Dibujo_Fondo_3D = std::move(dibujo);
-    c_.Mode3Dbutton3 = boton3;
-    c_.Color_Degradado_Arriba4 = kArriba.valor;
-    c_.Color_Degradado_Abajo4 = kAbajo.valor;
-    TServiciosVista s = antes_;
-    s.Config = [] { return c_; };
-    SetServiciosVista(s);
-  }
-  ~CieloScope() { SetServiciosVista(antes_); }
-  CieloScope(const CieloScope&) = delete;
-  CieloScope& operator=(const CieloScope&) = delete;
-
- private:
-  static inline TConfigVista c_;
-  TServiciosVista antes_;
-};
+// The settings the sky reads.
+TConfigVista Cielo(int tipo, int noche, std::string dibujo = "", int boton3 = 2) {
+  TConfigVista c;
+  c.Tipo_Fondo_3D = tipo;
+  c.Vision_Nocturna = noche;
+  c.Dibujo_Fondo_3D = std::move(dibujo);
+  c.Mode3Dbutton3 = boton3;
+  c.Color_Degradado_Arriba4 = kArriba.valor;
+  c.Color_Degradado_Abajo4 = kAbajo.valor;
+  return c;
+}
 
 // A 200 x 150 view on the rasterizer, tilted into the perspective of the
 // ground plane by the camera, the ground already painted.
@@ -83,7 +72,7 @@ std::string PintaDibujo(const char* nombre, F color) {
 }
 
 TEST(Cielo, HorizonRowSplitsSkyAboveFromGroundBelow) {
-  CieloScope cfg(0, 0);
+  gltest::ConfigVistaScope cfg(Cielo(0, 0));
   Lienzo l;
   l.Perspectiva(1.2f);
   const int h = l.v.GetYHorizonte_zf();
@@ -135,7 +124,7 @@ TEST(Cielo, BackgroundKinds) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    CieloScope cfg(c.tipo, c.noche, c.dibujo);
+    gltest::ConfigVistaScope cfg(Cielo(c.tipo, c.noche, c.dibujo));
     Lienzo l;
     l.Perspectiva(1.2f);
     const int h = l.v.GetYHorizonte_zf();
@@ -154,7 +143,7 @@ TEST(Cielo, BackgroundKinds) {
 }
 
 TEST(Cielo, PlanViewAndHorizonAboveTheWindowPaintNothing) {
-  CieloScope cfg(0, 0);
+  gltest::ConfigVistaScope cfg(Cielo(0, 0));
   {
     Lienzo l;
     l.v.PlanoUtm(vornalis_test::kBarcelona, 0.5f, TPointIG(100, 75));
@@ -177,7 +166,7 @@ TEST(Cielo, PlanViewAndHorizonAboveTheWindowPaintNothing) {
 }
 
 TEST(Cielo, HighEyeDarkensTheTopOfTheSky) {
-  CieloScope cfg(0, 0);
+  gltest::ConfigVistaScope cfg(Cielo(0, 0));
   Lienzo l;
   l.Perspectiva(1.2f);
   // As the camera sets them for an eye at 56000 m: a black band over a
@@ -202,7 +191,7 @@ TEST(Cielo, PictureTurnsWithTheBearing) {
   const std::string ruta = PintaDibujo("cielo_mitades.bmp", [](int x, int) {
     return x < 4 ? TColorIG(0, 255, 0) : TColorIG(255, 255, 255);
   });
-  CieloScope cfg(2, 0, ruta);
+  gltest::ConfigVistaScope cfg(Cielo(2, 0, ruta));
   struct Caso {
     float grados;
     uint32_t izquierda, centro_izq, centro_der, derecha;  // columns 40, 60, 140, 160, clear of the seams
@@ -243,7 +232,7 @@ TEST(Cielo, HazeLinesFollowTheScreenScaleAndTheButtonMode) {
     int filas;  // rows changed below the horizon
   } casos[] = {{1.0f, 2, 15}, {2.0f, 2, 31}, {1.0f, 4, 0}};
   for (const Caso& c : casos) {
-    CieloScope cfg(0, 0, "", c.boton3);
+    gltest::ConfigVistaScope cfg(Cielo(0, 0, "", c.boton3));
     Lienzo l;
     l.Perspectiva(1.2f);
     l.v.screenScale = c.escala;

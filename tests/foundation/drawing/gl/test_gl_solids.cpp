@@ -9,6 +9,7 @@
 #include "foundation/drawing/lucesopengl.h"
 #include "foundation/drawing/texturaig.h"
 #include "platform/gl/wgl.h"
+#include "tests/foundation/drawing/gl/configvista_scope.h"
 #include "tests/foundation/drawing/gl/gl_fixture.h"
 #include "tests/foundation/drawing/vista_test_support.h"
 
@@ -377,28 +378,6 @@ class VistaSenyales : public idc_test::VistaMapa {
   float AnguloX() const override { return 1.0f; }
 };
 
-// The settings' height exaggeration for the test's scope.
-class ZProportionScope {
- public:
-  explicit ZProportionScope(float z) : antes_(ServiciosVista()) {
-    z_ = z;
-    TServiciosVista s = antes_;
-    s.Config = [] {
-      TConfigVista c;
-      c.Z_Proportion = z_;
-      return c;
-    };
-    SetServiciosVista(s);
-  }
-  ~ZProportionScope() { SetServiciosVista(antes_); }
-  ZProportionScope(const ZProportionScope&) = delete;
-  ZProportionScope& operator=(const ZProportionScope&) = delete;
-
- private:
-  static inline float z_ = 1;
-  TServiciosVista antes_;
-};
-
 }  // namespace
 
 TEST_F(GlTest, MapViewSignIsSizedByTheScaleAndNotByTheHeightExaggeration) {
@@ -414,7 +393,9 @@ TEST_F(GlTest, MapViewSignIsSizedByTheScaleAndNotByTheHeightExaggeration) {
   } casos[] = {{1, 1, 10}, {2, 1, 5}, {1, 2, 5}};
   vista.idc_opengl = s->gl.get();
   for (const Caso& c : casos) {
-    ZProportionScope z(c.z);
+    TConfigVista config;
+    config.Z_Proportion = c.z;
+    gltest::ConfigVistaScope z(config);
     vista.escala = c.escala;
     s->gl->IniPaint();
     s->gl->SetClearColor(TColorIG(128, 128, 128));
