@@ -188,8 +188,17 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of primitives, concave polygons and wide polylines ----
 
   // ---- Textures, textured drawing, blits and read-back ----
+  // The frame, as large as the viewport, into a 24-bit top-down bitmap;
+  // false when the bitmap cannot be made.
   bool Exporta_Dib(TDibIG& dib);
+  // The frame into an off-screen image of 24 or 32 bits, in its row order;
+  // false for an image of another depth or without pixels.
   bool Exporta_hBitmap(TImagenIG& image);
+  // Bitmap blits through the bitmap's own texture; the source rectangle
+  // counts rows in the bitmap's memory order, as GDI does. StretchDIBits
+  // draws in `colour` (opaque) or white at `alpha` (negative: opaque);
+  // StretchDIBits_Adv through the record's matrix. False for an empty
+  // bitmap or one that gets no texture: nothing is drawn.
   bool StretchDIBits(const TRectIG& dst, const TRectIG& src, TDibIG& dib, const TColorIG* colour,
                      int alpha) override;
   bool StretchDIBits_Adv(const TRectIG& dst, const TRectIG& src, TDibIG& dib, TAdvStetchDIBitsData* data,
@@ -234,6 +243,40 @@ class IDCOpenGL : public IDCbase3D {
   bool SetMatrixTextureCyCx(int levels, int divisor, int cy, int cx);
   void PushMatrixTexture();
   void PopMatrixTexture();
+
+  // Textured geometry. Positions in source pixels go through the texture's
+  // cvar; the _Fst forms take ready texture coordinates and leave enabling
+  // the texture to the caller. Below 16 colour bits, or for a texture never
+  // loaded, the geometry is drawn untextured. Render mode 0 fills with the
+  // texture, 3 draws the outline, anything else fills without texture.
+  // Untextured in the current colour when a position falls outside a
+  // clamped texture.
+  void Polygon_Textura(const vector3D* points, const vector2D* positions, int n, TTexturaIG& tex, bool convert);
+  // A quadrilateral (a polygon for n = 3); `normals` is not read.
+  void Quad_Textura(int n, vector3D* points, vector3D* normals, vector2D* positions, TTexturaIG& tex, int mode,
+                    TColorIG* colours, bool perVertex, TCalidadQuadText* quality);
+  void Quad_Textura_Fst(vector3D* points[4], vector2D* coords[4], TTexturaIG& tex, int mode,
+                        struct TColorF* colours[4]);
+  // Mode 3 draws the strip's outline.
+  void Quad_Strip_Textura_Fst(int n, const vector3D* points, const vector2D* coords, TTexturaIG* tex, int mode,
+                              const struct TColorF* colours);
+  // The picture of the texture on a quadrilateral: a its top left, then
+  // round by its top right and bottom right to d.
+  void Rectangle_Textura(const vector3D& a, const vector3D& b, const vector3D& c, const vector3D& d,
+                         TTexturaIG& tex);
+  // Textured, shaded by the grey 255 × shade; else filled in `colour`.
+  void Triangulo_Textura(const vector3D* points[3], const vector2D* positions[3], TTexturaIG& tex,
+                         const TColorIG& colour, double shade);
+  // The texture over the whole drawing area, behind everything; the
+  // matrices are left as identities.
+  void SetBitmapFondo(TTexturaIG& tex);
+  // A point to the window (y down from the top) or, without window, to
+  // normalised device coordinates; visible when it is in front of what was
+  // drawn there, inside the window and, in perspective, before the far
+  // plane.
+  void cvar_a2D(const vector3D& point, vector3D& out, bool& visible, bool window);
+  void cvar_a2D(const vector3D& point, vector2D& out, bool& visible, bool window);
+  void Exporta_hBitmap(int) {}
   // ---- end of textures, textured drawing, blits and read-back ----
 
   // ---- Solids, lights, fog, display lists and sky ----

@@ -14,7 +14,7 @@
 #include "foundation/runtime/logfile.h"
 #include "platform/gl/wgl.h"
 
-namespace {
+namespace gl_tex {
 
 constexpr int kBitmapTextureMaxWidth = 16384;
 constexpr int kBitmapTextureMaxHeight = 8192;
@@ -22,7 +22,7 @@ constexpr int kSmallestDirectSide = 16;
 // Probing for the largest side the driver takes stops below this.
 constexpr int kSmallestProbedSide = 500;
 
-}  // namespace
+}  // namespace gl_tex
 
 // ---- texture objects ----------------------------------------------------------
 
@@ -66,7 +66,7 @@ bool IDCOpenGL::CreaTextura(TDibIG& dib, const TRectIG* rect, TTexturaIG& tex, i
     }
 
     step = 3;
-    if (Es2n2m(r, most, kSmallestDirectSide)) {
+    if (Es2n2m(r, most, gl_tex::kSmallestDirectSide)) {
       tex.side = tex.width;
       tex.texelRows = tex.height;
       tex.scale = 1.0;
@@ -117,7 +117,7 @@ bool IDCOpenGL::CreaTextura(TDibIG& dib, const TRectIG* rect, TTexturaIG& tex, i
       step = 7;
       if (probing && code == GL_INVALID_VALUE) {
         most /= 2;
-        if (most >= kSmallestProbedSide) continue;
+        if (most >= gl_tex::kSmallestProbedSide) continue;
       }
       break;
     }
@@ -224,7 +224,7 @@ bool IDCOpenGL::Convert_Texture_GL_thread(TDibIG& dib) {
 
 bool IDCOpenGL::BindTexture(TDibIG& dib, bool freePixels, bool blend) {
   if (dib.texture_id == 0) {
-    if (dib.Width() > kBitmapTextureMaxWidth || dib.AHeight() > kBitmapTextureMaxHeight) return false;
+    if (dib.Width() > gl_tex::kBitmapTextureMaxWidth || dib.AHeight() > gl_tex::kBitmapTextureMaxHeight) return false;
     if (!Convert_Texture_GL(dib, freePixels, true)) return false;
   } else if (dib.texture_context != idgl && modo_opengl != 1 && dib.GetBits()) {
     // Made elsewhere for a bitmap context: made again here. Every context

@@ -14,7 +14,7 @@
 std::atomic<bool> esperando_primera_textura_NOPOT2{true};
 std::atomic<bool> wFORCE_TEXTURES_2N2M{false};
 
-namespace {
+namespace gl_texturas {
 
 constexpr int kNameFailuresReported = 20;
 constexpr int kUploadFailuresReported = 10;
@@ -44,7 +44,7 @@ bool IsPowerOfTwoFrom(int side, int first) {
   return n == side;
 }
 
-}  // namespace
+}  // namespace gl_texturas
 
 // ---- texture objects --------------------------------------------------------
 
@@ -59,7 +59,7 @@ void TTexturaIG::Vacia() {
 void TTexturaIG::CreaID2() {
   if (id != 0) return;
   glGenTextures(1, &id);
-  if (id == 0 && g_nameFailures.fetch_add(1) < kNameFailuresReported) {
+  if (id == 0 && gl_texturas::g_nameFailures.fetch_add(1) < gl_texturas::kNameFailuresReported) {
     char text[96];
     std::snprintf(text, sizeof text, "Error, glGenTextures=0 errorGL %d, error %d", int(glGetError()),
                   int(GlGetLastError()));
@@ -120,7 +120,7 @@ int TTexturaIG::CreateOpenGL(TDibIG& bitmap, int, TDibIG* scratch) {
   // A rectangle fitted into a square goes up as the whole square.
   int w = side > 0 ? side : width, h = texelRows > 0 ? texelRows : height;
   const bool forced = wFORCE_TEXTURES_2N2M.load();
-  if (forced && !(IsPowerOfTwoFrom(w, 1) && IsPowerOfTwoFrom(h, 1))) {
+  if (forced && !(gl_texturas::IsPowerOfTwoFrom(w, 1) && gl_texturas::IsPowerOfTwoFrom(h, 1))) {
     // Padded, never stretched: texels keep their source pixels. Never the
     // caller's bitmap, which would lose its size.
     w = Siguiente2n(w);
@@ -142,7 +142,7 @@ int TTexturaIG::CreateOpenGL(TDibIG& bitmap, int, TDibIG* scratch) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, type, work->GetBits());
   const int error = int(glGetError());
-  if (error != 0 && g_uploadFailures.fetch_add(1) < kUploadFailuresReported) {
+  if (error != 0 && gl_texturas::g_uploadFailures.fetch_add(1) < gl_texturas::kUploadFailuresReported) {
     char text[96];
     std::snprintf(text, sizeof text, "glTexImage2D err=%d id=%u%s", error, id, forced ? " wFORCE_TEXTURES_2N2M" : "");
     Warning_Vornalis(20001, text, eWarnDebug);
@@ -191,13 +191,13 @@ void TTexturaIG::IncreInfoEstado(TEstadoTexturas& estado) const {
 bool Es2n2m(const TRectIG& r, int max, int min) {
   const int w = r.Width(), h = r.Height();
   if (w < min || w > max || h < min || h > max) return false;
-  return IsPowerOfTwoFrom(w, 1) && IsPowerOfTwoFrom(h, 1);
+  return gl_texturas::IsPowerOfTwoFrom(w, 1) && gl_texturas::IsPowerOfTwoFrom(h, 1);
 }
 
 bool Es2n2n(const TRectIG& r, int max, int min) {
   const int w = r.Width();
   if (w != r.Height() || w < min || w > max) return false;
-  return IsPowerOfTwoFrom(w, 2);
+  return gl_texturas::IsPowerOfTwoFrom(w, 2);
 }
 
 int Siguiente2n(int side) {
@@ -215,7 +215,7 @@ void PrepareDibModif(const TDibIG& source, TDibIG*& work, TDibIG* scratch) {
 // ---- condemned names --------------------------------------------------------
 
 void TTexturasCondenadas::CondenaTextura(unsigned id) {
-  if (g_globalsDeleted.load()) return;
+  if (gl_texturas::g_globalsDeleted.load()) return;
   TCriticalSectionQOREntra guard(lock_);
   if (count_ == capacity_) {
     auto* grown = new unsigned[size_t(capacity_) + 100];
@@ -251,31 +251,31 @@ int TTexturasCondenadas::Capacidad() const {
 }
 
 void QorOpenGL_DeleteTexture(unsigned id) {
-  if (id == 0 || g_globalsDeleted.load()) return;
-  TCriticalSectionQOREntra guard(g_condemnedGuard);
-  if (TTexturasCondenadas* list = CondemnedList()) list->CondenaTextura(id);
+  if (id == 0 || gl_texturas::g_globalsDeleted.load()) return;
+  TCriticalSectionQOREntra guard(gl_texturas::g_condemnedGuard);
+  if (TTexturasCondenadas* list = gl_texturas::CondemnedList()) list->CondenaTextura(id);
 }
 
 void TexturasCondenadas_Borra() {
   // Without a context the names would be dropped undeleted: keep them.
   if (!wglGetCurrentContext()) return;
-  TCriticalSectionQOREntra guard(g_condemnedGuard);
-  if (g_condemned) g_condemned->Borra_Texturas_Condenadas();
+  TCriticalSectionQOREntra guard(gl_texturas::g_condemnedGuard);
+  if (gl_texturas::g_condemned) gl_texturas::g_condemned->Borra_Texturas_Condenadas();
 }
 
 void TexturasCondenadas_Reset() {
-  TCriticalSectionQOREntra guard(g_condemnedGuard);
-  if (g_condemned) g_condemned->Reset();
+  TCriticalSectionQOREntra guard(gl_texturas::g_condemnedGuard);
+  if (gl_texturas::g_condemned) gl_texturas::g_condemned->Reset();
 }
 
 void TexturasCondenadas_Delete() {
-  TCriticalSectionQOREntra guard(g_condemnedGuard);
-  g_globalsDeleted.store(true);
-  delete g_condemned;
-  g_condemned = nullptr;
+  TCriticalSectionQOREntra guard(gl_texturas::g_condemnedGuard);
+  gl_texturas::g_globalsDeleted.store(true);
+  delete gl_texturas::g_condemned;
+  gl_texturas::g_condemned = nullptr;
 }
 
 int TexturasCondenadas_Pendientes() {
-  TCriticalSectionQOREntra guard(g_condemnedGuard);
-  return g_condemned ? g_condemned->Numero() : 0;
+  TCriticalSectionQOREntra guard(gl_texturas::g_condemnedGuard);
+  return gl_texturas::g_condemned ? gl_texturas::g_condemned->Numero() : 0;
 }

@@ -70,6 +70,14 @@ class TTexturaIG {
   bool Cargada() const { return side > 0; }
 };
 
+// What Quad_Textura tells of a quadrilateral it drew: area is twice the
+// area on screen, in pixels, of its first three corners (1 when none of
+// them is visible).
+struct TCalidadQuadText {
+  double area = 1.0;
+  double factor = 1.0;
+};
+
 // Both sides in min..max and powers of two.
 bool Es2n2m(const TRectIG& r, int max, int min);
 // Square, its side in min..max and a power of two of at least 2.

@@ -68,6 +68,7 @@ bool wglShareLists(HGLRC from, HGLRC to);
 bool SwapBuffers(HDC dc);
 
 // The error code of the calling thread's last failed call above (Windows
-// numbering where one fits: 6 bad handle, 87 bad parameter, 1114 library
-// start-up failed, 2000 bad pixel format).
+// numbering where one fits: 6 bad handle, 8 out of memory, 87 bad parameter,
+// 170 the context is current on another thread, 1114 library start-up
+// failed, 2000 bad pixel format).
 uint32_t GlGetLastError();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 // Before Qt: Qt's foreach macro would rewrite the containers' foreach.
+#include "foundation/drawing/idcopengl.h"
 #include "foundation/drawing/idcpaintbox.h"
 #include "foundation/drawing/imagenig.h"
 #include "platform/gdi/gdi.h"
@@ -115,13 +116,15 @@ TEST_F(PaintBox, RepaintRequestedThroughTheContextComesLater) {
   EXPECT_GT(paints, before);
 }
 
-TEST_F(PaintBox, OpenGLOnTheParentWindowFallsBackWhenUnavailable) {
+TEST_F(PaintBox, OpenGLDrawsOnTheParentWindow) {
   if (!WindowsDrawn()) GTEST_SKIP() << "window surfaces, BitBlt or Repon_Imagen are not built yet";
   IDCPaintBox dc(&box, 2);
   EXPECT_TRUE(form.HandleAllocated());
   EXPECT_EQ(dc.openGLWindow, form.Handle());
   EXPECT_EQ(dc.paintMode, 3);
-  EXPECT_FALSE(dc.active3D) << "no OpenGL here: drawing stays on GDI and the rasterizer";
+  EXPECT_TRUE(dc.active3D);
+  ASSERT_NE(dc.idc_opengl, nullptr);
+  EXPECT_EQ(dc.idc_opengl->Get_hWnd(), form.Handle());
 }
 
 TEST(ControlCanvas, NoWindowNoDeviceContext) {
