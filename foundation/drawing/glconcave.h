@@ -9,7 +9,7 @@
 #include "foundation/bitmaps/colour.h"
 #include "foundation/maths/rect_ig.h"
 
-// Vertices are read as x, y shorts from vertex buffers of any stride. The
+// Vertices are read as x, y from vertex buffers of any stride. The
 // corner at b of a → b → c is reflex when the turn is positive; polygons are
 // expected in the orientation whose convex corners give a turn of 0 or less.
 bool ES_CONCAVO(const short* a, const short* b, const short* c);
@@ -33,6 +33,7 @@ struct TTriangulacion {
 // cleared within 8 n + 2 start vertices (self-intersecting) is left with the
 // triangles found so far.
 void Triangula_Poligono(const short* v, int n, int comps, TTriangulacion& out);
+void Triangula_Poligono(const int* v, int n, int comps, TTriangulacion& out);
 
 // The triangle strip of a wide polyline: two floats a vertex, and, when
 // asked, a colour and a running length (pixels) a vertex.

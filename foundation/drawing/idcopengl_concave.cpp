@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/bitmaps/dib.h"
@@ -16,17 +17,50 @@
 
 // ---- The triangulator ----
 
-bool ES_CONCAVO(const short* a, const short* b, const short* c) {
-  // 64 bits: differences of shorts multiply past 32 bits.
-  const int64_t turn = int64_t(b[0] - a[0]) * (c[1] - b[1]) - int64_t(b[1] - a[1]) * (c[0] - b[0]);
+namespace gl_concavo {
+
+// Turns are exact: 64-bit products for shorts, 128-bit ones for ints, whose
+// differences already take 33 bits.
+template <typename T>
+using Ancho = std::conditional_t<(sizeof(T) > 2), __int128, int64_t>;
+
+template <typename T>
+bool Reflejo(const T* a, const T* b, const T* c) {
+  using W = Ancho<T>;
+  const W turn = W(int64_t(b[0]) - a[0]) * (int64_t(c[1]) - b[1]) - W(int64_t(b[1]) - a[1]) * (int64_t(c[0]) - b[0]);
   return turn > 0;
 }
 
-bool IGUALES(const short* a, const short* b) { return a[0] == b[0] && a[1] == b[1]; }
+template <typename T>
+bool Iguales(const T* a, const T* b) {
+  return a[0] == b[0] && a[1] == b[1];
+}
 
+template <typename T>
+bool Interior(const T* p, const T* a, const T* b, const T* c) {
+  if (Reflejo(a, b, p) || Reflejo(b, c, p) || Reflejo(c, a, p)) return false;
+  return !Iguales(p, a) && !Iguales(p, b) && !Iguales(p, c);
+}
+
+// Twice the signed area; positive for the orientation the ear clipping does
+// not expect.
+template <typename T>
+Ancho<T> AreaDoble(const T* v, int n, int comps) {
+  Ancho<T> sum = 0;
+  for (int i = 0; i < n; i++) {
+    const T* p = v + size_t(i) * comps;
+    const T* q = v + size_t((i + 1) % n) * comps;
+    sum += Ancho<T>(p[0]) * q[1] - Ancho<T>(q[0]) * p[1];
+  }
+  return sum;
+}
+
+}  // namespace gl_concavo
+
+bool ES_CONCAVO(const short* a, const short* b, const short* c) { return gl_concavo::Reflejo(a, b, c); }
+bool IGUALES(const short* a, const short* b) { return gl_concavo::Iguales(a, b); }
 bool esInterior(const short* p, const short* a, const short* b, const short* c) {
-  if (ES_CONCAVO(a, b, p) || ES_CONCAVO(b, c, p) || ES_CONCAVO(c, a, p)) return false;
-  return !IGUALES(p, a) && !IGUALES(p, b) && !IGUALES(p, c);
+  return gl_concavo::Interior(p, a, b, c);
 }
 
 int siguienteSinTratar(const std::vector<char>& done, int i, int n) {
@@ -38,22 +72,8 @@ int siguienteSinTratar(const std::vector<char>& done, int i, int n) {
 
 namespace gl_concavo {
 
-// Twice the signed area; positive for the orientation the ear clipping does
-// not expect.
-int64_t AreaDoble(const short* v, int n, int comps) {
-  int64_t sum = 0;
-  for (int i = 0; i < n; i++) {
-    const short* p = v + size_t(i) * comps;
-    const short* q = v + size_t((i + 1) % n) * comps;
-    sum += int64_t(p[0]) * q[1] - int64_t(q[0]) * p[1];
-  }
-  return sum;
-}
-
-}  // namespace gl_concavo
-
-void Triangula_Poligono(const short* v, int n, int comps, TTriangulacion& out) {
-  using namespace gl_concavo;
+template <typename T>
+void Triangula(const T* v, int n, int comps, TTriangulacion& out) {
   out.indices.clear();
   out.fan = false;
   out.concave = false;
@@ -77,11 +97,11 @@ void Triangula_Poligono(const short* v, int n, int comps, TTriangulacion& out) {
   };
 
   if (n == 4) {
-    if (ES_CONCAVO(V(0), V(1), V(2)) || ES_CONCAVO(V(2), V(3), V(0))) {
+    if (Reflejo(V(0), V(1), V(2)) || Reflejo(V(2), V(3), V(0))) {
       triangulo(0, 1, 3);
       triangulo(1, 2, 3);
       out.concave = true;
-    } else if (ES_CONCAVO(V(1), V(2), V(3))) {
+    } else if (Reflejo(V(1), V(2), V(3))) {
       triangulo(0, 2, 3);
       triangulo(0, 1, 2);
       out.concave = true;
@@ -107,12 +127,12 @@ void Triangula_Poligono(const short* v, int n, int comps, TTriangulacion& out) {
         triangulo(a, b, c);
         done[size_t(a)] = done[size_t(b)] = done[size_t(c)] = 1;
         terminado = true;
-      } else if (ES_CONCAVO(V(a), V(b), V(c))) {
+      } else if (Reflejo(V(a), V(b), V(c))) {
         out.concave = true;
         bloqueado = true;
       } else {
         for (int k = siguienteSinTratar(done, c, n); k >= 0 && k != a; k = siguienteSinTratar(done, k, n)) {
-          if (esInterior(V(k), V(a), V(b), V(c))) {
+          if (Interior(V(k), V(a), V(b), V(c))) {
             out.concave = true;
             bloqueado = true;
             break;
@@ -131,6 +151,15 @@ void Triangula_Poligono(const short* v, int n, int comps, TTriangulacion& out) {
       if (a < 0 || pasos++ > 8 * n) terminado = true;
     }
   }
+}
+
+}  // namespace gl_concavo
+
+void Triangula_Poligono(const short* v, int n, int comps, TTriangulacion& out) {
+  gl_concavo::Triangula(v, n, comps, out);
+}
+void Triangula_Poligono(const int* v, int n, int comps, TTriangulacion& out) {
+  gl_concavo::Triangula(v, n, comps, out);
 }
 
 // ---- The strip of a wide polyline ----
@@ -296,34 +325,43 @@ int BytesCoordenada(int type) {
 
 }  // namespace gl_concavo
 
-bool IDCOpenGL::DrawElements_sh_concavos(const short* v, int n, const void* st, int stType, int comps) {
-  using namespace gl_concavo;
+namespace gl_concavo {
+
+template <typename T>
+constexpr int kTipoGL = sizeof(T) == sizeof(short) ? GL_SHORT : GL_INT;
+
+// Triangulates and draws v; true when it was found concave. Each triangle's
+// texture coordinates follow its vertices.
+template <typename T>
+bool DibujaPoligono(IDCOpenGL& gl, const T* v, int n, const void* st, int stType, int comps) {
   if (!v || n < 1) return false;
   TTriangulacion t;
-  Triangula_Poligono(v, n, comps, t);
+  Triangula(v, n, comps, t);
   const int count = int(t.indices.size());
   const int stBytes = st ? 2 * BytesCoordenada(stType) : 0;
-  // The triangles' vertices, and their texture coordinates in the same order.
-  std::vector<short> vertices(size_t(count) * 3, 0);
+  std::vector<T> vertices(size_t(count) * 3, 0);
   std::vector<char> coords(size_t(count) * size_t(stBytes));
   for (int i = 0; i < count; i++) {
     const int k = t.indices[size_t(i)];
-    const short* p = v + size_t(k) * comps;
+    const T* p = v + size_t(k) * comps;
     vertices[size_t(i) * 3] = p[0];
     vertices[size_t(i) * 3 + 1] = p[1];
     if (comps >= 3) vertices[size_t(i) * 3 + 2] = p[2];
     if (stBytes)
       std::memcpy(&coords[size_t(i) * stBytes], static_cast<const char*>(st) + size_t(k) * stBytes, size_t(stBytes));
   }
-  const int mode = t.fan ? GL_TRIANGLE_FAN : GL_TRIANGLES;
-  if (stBytes)
-    DrawElementsV_t(vertices.data(), GL_SHORT, coords.data(), stType, count, mode, 0);
-  else
-    DrawElements_sh(vertices.data(), count, mode, 3);
+  gl.DrawElementsV_t(vertices.data(), kTipoGL<T>, stBytes ? coords.data() : nullptr, stType, count,
+                     t.fan ? GL_TRIANGLE_FAN : GL_TRIANGLES, 0);
   // The buffers go with this call: no array may point at them afterwards.
   glDisableClientState(GL_VERTEX_ARRAY);
-  if (stBytes) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   return t.concave;
+}
+
+}  // namespace gl_concavo
+
+bool IDCOpenGL::DrawElements_sh_concavos(const short* v, int n, const void* st, int stType, int comps) {
+  return gl_concavo::DibujaPoligono(*this, v, n, st, stType, comps);
 }
 
 namespace gl_concavo {
@@ -333,8 +371,10 @@ bool PoligonoAdv(IDCOpenGL& gl, const TPointIG* points, int n, const void* st, i
   if (!points || n < 1) return false;
   const bool convexo = flagsIn && (*flagsIn & 3) == 1;
   const bool atras = flagsIn && (*flagsIn & 0x0C) == 8;
+  // Ints, not shorts: OpenGL clips coordinates of any size for the callers,
+  // and a short would wrap a point 32768 pixels away to the other side.
   int stBytes = st ? 2 * BytesCoordenada(stType) : 0;
-  std::vector<short> vertices;
+  std::vector<int> vertices;
   std::vector<char> coords;
   vertices.reserve(size_t(n) * 3);
   const TPointIG* anterior = nullptr;
@@ -343,9 +383,7 @@ bool PoligonoAdv(IDCOpenGL& gl, const TPointIG* points, int n, const void* st, i
     const TPointIG& p = points[i];
     if (anterior && *anterior == p) continue;
     anterior = &p;
-    vertices.push_back(short(p.x));
-    vertices.push_back(short(p.y));
-    vertices.push_back(0);
+    vertices.insert(vertices.end(), {p.x, p.y, 0});
     if (stBytes) {
       const char* c = static_cast<const char*>(st) + size_t(i) * stBytes;
       coords.insert(coords.end(), c, c + stBytes);
@@ -354,7 +392,7 @@ bool PoligonoAdv(IDCOpenGL& gl, const TPointIG* points, int n, const void* st, i
   const int kept = int(vertices.size() / 3);
   // A brush pattern anchored at the polygon's bounding box, one texel a
   // pixel.
-  std::vector<short> patron;
+  std::vector<int> patron;
   if (gl.polygonTexture && !stBytes) {
     int minX = points[0].x, minY = points[0].y;
     for (int i = 1; i < n; i++) {
@@ -363,21 +401,20 @@ bool PoligonoAdv(IDCOpenGL& gl, const TPointIG* points, int n, const void* st, i
     }
     patron.resize(size_t(kept) * 2);
     for (int i = 0; i < kept; i++) {
-      patron[size_t(i) * 2] = short(vertices[size_t(i) * 3] - minX);
-      patron[size_t(i) * 2 + 1] = short(vertices[size_t(i) * 3 + 1] - minY);
+      patron[size_t(i) * 2] = vertices[size_t(i) * 3] - minX;
+      patron[size_t(i) * 2 + 1] = vertices[size_t(i) * 3 + 1] - minY;
     }
-    st = patron.data();
-    stType = GL_SHORT;
-    stBytes = 2 * BytesCoordenada(GL_SHORT);
+    stType = GL_INT;
+    stBytes = 2 * BytesCoordenada(GL_INT);
     coords.assign(reinterpret_cast<const char*>(patron.data()),
-                  reinterpret_cast<const char*>(patron.data()) + patron.size() * sizeof(short));
+                  reinterpret_cast<const char*>(patron.data() + patron.size()));
   }
+  const void* texturas = stBytes ? coords.data() : nullptr;
   bool concavo = false;
   if (convexo) {
-    gl.DrawElementsV_t(vertices.data(), GL_SHORT, stBytes ? coords.data() : nullptr, stType, kept, GL_TRIANGLE_FAN,
-                       0);
+    gl.DrawElementsV_t(vertices.data(), GL_INT, texturas, stType, kept, GL_TRIANGLE_FAN, 0);
   } else {
-    concavo = gl.DrawElements_sh_concavos(vertices.data(), kept, stBytes ? coords.data() : nullptr, stType, 3);
+    concavo = DibujaPoligono(gl, vertices.data(), kept, texturas, stType, 3);
     if (flagsOut) *flagsOut = uint8_t((*flagsOut & ~3) | (concavo ? 2 : 1));
   }
   glDisableClientState(GL_VERTEX_ARRAY);

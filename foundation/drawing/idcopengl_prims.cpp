@@ -275,9 +275,9 @@ void IDCOpenGL::Rectangle(const TRectIG& r, const TColorIG* colour) {
     SetBlend(true);
     SetColor(*colour);
   }
-  const short v[12] = {short(r.left),  short(r.top),    0, short(r.right), short(r.top),    0,
-                       short(r.right), short(r.bottom), 0, short(r.left),  short(r.bottom), 0};
-  DrawElements_sh(v, 4, GL_TRIANGLE_FAN, 3);
+  // Ints: a side 32768 pixels away would wrap round as a short.
+  const int v[12] = {r.left, r.top, 0, r.right, r.top, 0, r.right, r.bottom, 0, r.left, r.bottom, 0};
+  DrawElementsV_t(v, GL_INT, nullptr, 0, 4, GL_TRIANGLE_FAN, 0);
   if (colour) SetBlend(false);
 }
 

@@ -180,6 +180,26 @@ TEST(GlConcaveTriangulation, QuadWithReflexVertexZeroIsOneFan) {
   ExpectExactCover(dart0, t, "dart, reflex at vertex 0");
 }
 
+TEST(GlConcaveTriangulation, IntCoordinatesFarOutTriangulateAsNearOnes) {
+  // Scaled towards 2^31, where differences of ints take 33 bits and their
+  // products more than 64.
+  for (const Case& c : kCases) {
+    for (bool reversed : {false, true}) {
+      Poly p = c.points;
+      if (reversed) std::reverse(p.begin(), p.end());
+      const std::vector<short> near = Buffer(p, 3);
+      std::vector<int> far;
+      for (auto [x, y] : p) far.insert(far.end(), {x * 50000000 - 1000000000, y * 50000000 - 1000000000, 0});
+      TTriangulacion a, b;
+      Triangula_Poligono(near.data(), int(p.size()), 3, a);
+      Triangula_Poligono(far.data(), int(p.size()), 3, b);
+      EXPECT_EQ(a.indices, b.indices) << c.name << (reversed ? " (reversed)" : "");
+      EXPECT_EQ(a.fan, b.fan) << c.name;
+      EXPECT_EQ(a.concave, b.concave) << c.name;
+    }
+  }
+}
+
 TEST(GlConcaveTriangulation, DegenerateInputEndsWithoutFault) {
   const Poly cases[] = {
       {},
@@ -353,6 +373,18 @@ TEST_F(GlTest, ConcavePolygonFillsExactlyItsArea) {
     EXPECT_EQ(g.CountNear(kRed, 24, 24, 64, 48), 0) << "the notch";
     EXPECT_EQ(g.CountNear(kRed), 48 * 16 + 16 * 16);
   }
+}
+
+TEST_F(GlTest, ShapesReachingPastTheShortRangeKeepTheirShape) {
+  s->gl->SetColor(kRedIG);
+  // Its far corner would wrap to x = -25536 as a short.
+  const TPointIG l[6] = {{8, 30}, {8, 40}, {40000, 40}, {40000, 34}, {16, 34}, {16, 30}};
+  EXPECT_TRUE(s->gl->Polygon_Adv(l, 6, nullptr, 0, nullptr, false));
+  s->gl->Rectangle(TRectIG(-40000, 4, 40000, 10), nullptr);
+  s->Frame();
+  EXPECT_EQ(s->CountNear(kRed, 0, 4, 64, 10), 64 * 6);
+  EXPECT_EQ(s->CountNear(kRed, 8, 30, 16, 34) + s->CountNear(kRed, 8, 34, 64, 40), 8 * 4 + 56 * 6);
+  EXPECT_EQ(s->CountNear(kRed), 64 * 6 + 8 * 4 + 56 * 6);
 }
 
 TEST_F(GlTest, ConvexityIsKeptInTheCallersByte) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "foundation/bitmaps/dib.h"
@@ -104,6 +105,85 @@ TEST_F(GlTest, DrawTrianglesDrawsOnlyTrianglesAndFansButCountsAll) {
     else
       EXPECT_EQ(red, 0) << r.mode;
   }
+}
+
+// Each batch fills the square (8, 8)-(24, 24) in red, counts the vertices
+// it sends, and leaves the client arrays as the map layers expect.
+TEST_F(GlTest, VertexArrayBatchesDrawCountAndLeaveTheirArrays) {
+  const short vs[] = {8, 8, 0, 8, 24, 0, 24, 24, 0, 24, 8, 0};
+  const float vf[] = {8, 8, 0, 8, 24, 0, 24, 24, 0, 24, 8, 0};
+  const int vi[] = {8, 8, 0, 8, 24, 0, 24, 24, 0, 24, 8, 0};
+  const short ts[] = {8, 8, 0, 8, 24, 0, 24, 24, 0, 8, 8, 0, 24, 24, 0, 24, 8, 0};
+  const int ti[] = {8, 8, 0, 8, 24, 0, 24, 24, 0, 8, 8, 0, 24, 24, 0, 24, 8, 0};
+  const short st[12] = {};
+  const TColorIG red[6] = {kRedIG, kRedIG, kRedIG, kRedIG, kRedIG, kRedIG};
+  struct Row {
+    const char* name;
+    std::function<void(IDCOpenGL&)> draw;
+    int counted;
+    bool vertex, colour, texture;  // arrays on afterwards
+  };
+  const Row rows[] = {
+      {"DrawElements_sh", [&](IDCOpenGL& g) { g.DrawElements_sh(vs, 4, GL_TRIANGLE_FAN, 3); }, 4, true, false, false},
+      {"DrawElements_f", [&](IDCOpenGL& g) { g.DrawElements_f(vf, 4, GL_TRIANGLE_FAN); }, 4, false, false, false},
+      {"DrawTriangles_sh", [&](IDCOpenGL& g) { g.DrawTriangles_sh(ts, 6, GL_TRIANGLES, 3, 0); }, 6, true, false,
+       false},
+      {"DrawTriangles_sh ints", [&](IDCOpenGL& g) { g.DrawTriangles_sh(ti, 6, GL_TRIANGLE_FAN, 3, 1); }, 6, true,
+       false, false},
+      {"DrawTriangles_sh_tsh", [&](IDCOpenGL& g) { g.DrawTriangles_sh_tsh(ts, 6, GL_TRIANGLES, 3, st, 0); }, 6, true,
+       false, false},
+      {"DrawElementsV_t", [&](IDCOpenGL& g) { g.DrawElementsV_t(vs, GL_SHORT, st, GL_SHORT, 4, GL_TRIANGLE_FAN, 0); },
+       4, true, false, true},
+      {"DrawElementsV_c", [&](IDCOpenGL& g) { g.DrawElementsV_c(vf, GL_FLOAT, red, 4, GL_TRIANGLE_FAN); }, 4, true,
+       false, false},
+      {"DrawElementsV_t_c",
+       [&](IDCOpenGL& g) { g.DrawElementsV_t_c(vi, GL_INT, st, GL_SHORT, red, 4, GL_TRIANGLE_FAN); }, 4, true, true,
+       true},
+      {"InitDrawElementsV_ptr + DrawElementsDir",
+       [&](IDCOpenGL& g) {
+         g.InitDrawElementsV_ptr(vf, GL_FLOAT, nullptr, 0, red);
+         g.DrawElementsDir(4, GL_TRIANGLE_FAN);
+       },
+       4, true, true, false},
+      {"Quad_sh", [&](IDCOpenGL& g) { g.Quad_sh(vs); }, 0, false, false, false},
+      {"Quadf",
+       [&](IDCOpenGL& g) { g.Quadf({8, 8, 0}, {8, 24, 0}, {24, 24, 0}, {24, 8, 0}); }, 0, false, false, false},
+      {"Rectangle of four points",
+       [&](IDCOpenGL& g) { g.Rectangle(vector3D(8, 8, 0), vector3D(8, 24, 0), vector3D(24, 24, 0), vector3D(24, 8, 0)); },
+       0, false, false, false},
+  };
+  for (const Row& r : rows) {
+    gltest::GlSurface g(32, 32);
+    ASSERT_TRUE(g.ok);
+    g.gl->SetColor(kRedIG);
+    const int before = g.gl->GetTriangsPainted();
+    r.draw(*g.gl);
+    EXPECT_EQ(g.gl->GetTriangsPainted() - before, r.counted) << r.name;
+    EXPECT_EQ(glIsEnabled(GL_VERTEX_ARRAY), r.vertex) << r.name;
+    EXPECT_EQ(glIsEnabled(GL_COLOR_ARRAY), r.colour) << r.name;
+    EXPECT_EQ(glIsEnabled(GL_TEXTURE_COORD_ARRAY), r.texture) << r.name;
+    g.Frame();
+    EXPECT_EQ(g.CountNear(kRed, 8, 8, 24, 24), 256) << r.name;
+    EXPECT_EQ(g.CountNear(kRed), 256) << r.name;
+  }
+}
+
+TEST_F(GlTest, SmoothingNeedsBlendingAndAnOpaquePen) {
+  s->gl->SetPen(TColorIG(255, 0, 0, 0), 1, 0, nullptr, TColorIG(TColorIG::kNull));
+  s->gl->SetAntiAliasLines(true);
+  EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
+  EXPECT_TRUE(glIsEnabled(GL_BLEND));
+  EXPECT_EQ(s->gl->penColour.Alpha(), 255);
+  TColorIG current;
+  s->gl->GetColor(current);
+  EXPECT_EQ(current, TColorIG(255, 0, 0, 255));
+  s->gl->SetAntiAliasLines(false);
+  EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  s->gl->SetAntiAliasPolygons(true);
+  EXPECT_TRUE(glIsEnabled(GL_POLYGON_SMOOTH));
+  s->gl->SetAntiAliasPolygons(false);
+  EXPECT_FALSE(glIsEnabled(GL_POLYGON_SMOOTH));
 }
 
 TEST_F(GlTest, CircleHasAtLeastSixteenSegments) {
