@@ -40,6 +40,7 @@ bool IDCOpenGL::CreaTextura(TDibIG& dib, const TRectIG* rect, TTexturaIG& tex, i
   try {
     if (bits < 0) bits = colour_bits;
     MakeCurrent();
+    textura_bound = -1;  // the upload binds another texture
     tex.CreaID2();
     tex.kind = 2;
     step = 1;
@@ -209,6 +210,9 @@ bool IDCOpenGL::Convert_Texture_GL_S(TDibIG& dib, bool freePixels, bool keepAlph
 }
 
 bool IDCOpenGL::Convert_Texture_GL(TDibIG& dib, bool freePixels, bool keepAlpha) {
+  // The upload binds the new texture and leaves texturing off: whatever was
+  // recorded as bound is not any more.
+  textura_bound = -1;
   if (!Convert_Texture_GL_S(dib, freePixels, keepAlpha)) return false;
   dib.texture_context = idgl;
   return true;

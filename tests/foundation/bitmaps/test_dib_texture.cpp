@@ -18,7 +18,9 @@ class DibTexture : public ::testing::Test {
   }
   void TearDown() override { SetDibTextureRelease(nullptr); }
 
-  static void GiveTexture(TDibIG& d, uint32_t name) {
+  // A w × w bitmap of bpp bits holding the texture `name`.
+  static void Textured(TDibIG& d, uint32_t name, int w = 4, int bpp = 24) {
+    ASSERT_TRUE(d.Crea(w, w, bpp));
     d.texture_id = name;
     d.texture_bytes = 64;
     d.kept_width = d.Width();
@@ -30,8 +32,7 @@ class DibTexture : public ::testing::Test {
 
 TEST_F(DibTexture, DroppingHandsTheNameOnceAndClearsTheFields) {
   TDibIG d;
-  ASSERT_TRUE(d.Crea(4, 4, 24));
-  GiveTexture(d, 7);
+  Textured(d, 7);
   d.Deletea_Textura();
   EXPECT_EQ(g_released, std::vector<uint32_t>{7});
   EXPECT_EQ(d.texture_id, 0u);
@@ -46,24 +47,20 @@ TEST_F(DibTexture, DroppingHandsTheNameOnceAndClearsTheFields) {
 TEST_F(DibTexture, EveryWayOfLosingThePixelsReleasesTheTexture) {
   {
     TDibIG d;
-    ASSERT_TRUE(d.Crea(4, 4, 24));
-    GiveTexture(d, 11);
+    Textured(d, 11);
   }
   TDibIG resized;
-  ASSERT_TRUE(resized.Crea(4, 4, 24));
-  GiveTexture(resized, 12);
+  Textured(resized, 12);
   ASSERT_TRUE(resized.Crea(8, 8, 24));
   TDibIG converted;
-  ASSERT_TRUE(converted.Crea(4, 4, 8));
-  GiveTexture(converted, 13);
+  Textured(converted, 13, 4, 8);
   converted.ConvertDIB_Bits(24, -1);
   EXPECT_EQ(g_released, (std::vector<uint32_t>{11, 12, 13}));
 }
 
 TEST_F(DibTexture, SwapMovesTheNameWithTheImage) {
   TDibIG a;
-  ASSERT_TRUE(a.Crea(4, 4, 24));
-  GiveTexture(a, 21);
+  Textured(a, 21);
   {
     TDibIG b;
     ASSERT_TRUE(b.Crea(2, 2, 24));
@@ -79,8 +76,7 @@ TEST_F(DibTexture, SwapMovesTheNameWithTheImage) {
 TEST_F(DibTexture, WithoutAReleaseTheNameIsOnlyForgotten) {
   SetDibTextureRelease(nullptr);
   TDibIG d;
-  ASSERT_TRUE(d.Crea(4, 4, 24));
-  GiveTexture(d, 31);
+  Textured(d, 31);
   d.Deletea();
   EXPECT_EQ(d.texture_id, 0u);
   EXPECT_TRUE(g_released.empty());

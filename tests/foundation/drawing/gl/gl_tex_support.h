@@ -7,6 +7,7 @@
 
 #include "foundation/bitmaps/dib.h"
 #include "foundation/drawing/configvista.h"
+#include "foundation/drawing/idcopengl.h"
 #include "platform/gl/wgl.h"
 
 namespace gltest {
@@ -34,6 +35,14 @@ inline void Quarters(TDibIG& dib, int w, int h, int bpp = 24, bool bottomUp = fa
 inline uint32_t QuarterColour(int x, int y, int w, int h) {
   const bool right = x >= w / 2, lower = y >= h / 2;
   return lower ? (right ? kYellow : kBlue) : (right ? kGreen : kRed);
+}
+
+// A texture object of a 32 × 32 picture in quarters, as it is uploaded.
+inline bool QuarterTexture(IDCOpenGL& gl, TTexturaIG& tex) {
+  TDibIG dib;
+  Quarters(dib, 32, 32);
+  DString error;
+  return gl.CreaTextura(dib, nullptr, tex, -1, error);
 }
 
 // The texels of a 2D texture as 0x00RRGGBB, OpenGL's row 0 first.

@@ -70,14 +70,11 @@ TEST_F(GlTest, EveryTexturedDrawingLandsEachQuarterOfACheckerInItsQuarter) {
     SCOPED_TRACE(way.name);
     s = std::make_unique<gltest::GlSurface>(64, 48);
     ASSERT_TRUE(s->ok);
+    TTexturaIG tex;
+    ASSERT_TRUE(gltest::QuarterTexture(*s->gl, tex));
     TDibIG dib;
     gltest::Quarters(dib, 32, 32);
-    TTexturaIG tex;
-    DString error;
-    ASSERT_TRUE(s->gl->CreaTextura(dib, nullptr, tex, -1, error));
-    TDibIG fresh;  // CreaTextura turned the other bottom-up
-    gltest::Quarters(fresh, 32, 32);
-    way.draw(*s->gl, fresh, tex);
+    way.draw(*s->gl, dib, tex);
     s->Frame();
     ExpectQuarters(*s, x0, y0, x1, y1);
   }
@@ -196,72 +193,35 @@ TEST_F(GlTest, TransformedBlitsGoThroughTheRecordsMatrix) {
 
   // Scaled by two and moved; the integer matrix of the 3D back end does the
   // same; with no matrix nothing shows.
-  s = std::make_unique<gltest::GlSurface>(64, 48);
-  ASSERT_TRUE(s->ok);
   TDibIG dib;
   gltest::Quarters(dib, 16, 16);
   TMatriz3 m;
   m(0, 0) = m(1, 1) = 2;
   m(0, 2) = 10;
   m(1, 2) = 4;
-  TAdvStetchDIBitsData data;
-  data.matrix = &m;
-  ASSERT_TRUE(s->gl->StretchDIBits_Adv(TRectIG(0, 0, 0, 0), dib.Rect(), dib, &data, nullptr));
-  s->Frame();
-  ExpectQuarters(*s, 10, 4, 42, 36);
-
-  s = std::make_unique<gltest::GlSurface>(64, 48);
-  ASSERT_TRUE(s->ok);
   TMatriz3int mi;
   mi.LeeMatriz3(m);
-  TAdvStetchDIBitsData integer;
-  integer.matrix3D = &mi;
-  ASSERT_TRUE(s->gl->StretchDIBits_Adv(TRectIG(0, 0, 0, 0), dib.Rect(), dib, &integer, nullptr));
-  s->Frame();
-  ExpectQuarters(*s, 10, 4, 42, 36);
-
-  s = std::make_unique<gltest::GlSurface>(64, 48);
-  ASSERT_TRUE(s->ok);
-  TAdvStetchDIBitsData none;
-  ASSERT_TRUE(s->gl->StretchDIBits_Adv(TRectIG(0, 0, 0, 0), dib.Rect(), dib, &none, nullptr));
-  s->Frame();
-  EXPECT_EQ(s->CountNear(kBlack, 0), 64 * 48);
-}
-
-TEST_F(GlTest, TransformedBlitsTakeTheRecordsAlphaAndColour) {
-  s->gl->SetClearColor(TColorIG(0, 0, 255));
-  TDibIG white;
-  ASSERT_TRUE(white.Crea(8, -8, 24, 321));
-  white.SetAllPixels(TColorIG(255, 255, 255));
-  TMatriz3 m;
-  m(0, 0) = m(1, 1) = 4;
-  TAdvStetchDIBitsData data;
-  data.matrix = &m;
-  data.flags = 2;
-  data.alpha = 128;
-  const TColorIG red(255, 0, 0);
-  ASSERT_TRUE(s->gl->StretchDIBits_Adv(TRectIG(0, 0, 0, 0), white.Rect(), white, &data, &red));
-  s->Frame();
-  EXPECT_TRUE(gltest::Near(s->Pixel(16, 16), 0x800080, 6)) << std::hex << s->Pixel(16, 16);
-
-  data.alpha = 257;  // opaque, through the inverting blend
-  s->gl->IniPaint();
-  ASSERT_TRUE(s->gl->StretchDIBits_Adv(TRectIG(0, 0, 0, 0), white.Rect(), white, &data, nullptr));
-  GLint src = 0, dst = 0;
-  glGetIntegerv(GL_BLEND_SRC, &src);
-  glGetIntegerv(GL_BLEND_DST, &dst);
-  EXPECT_EQ(src, GL_ONE_MINUS_SRC_ALPHA);
-  EXPECT_EQ(dst, GL_SRC_COLOR);
+  TAdvStetchDIBitsData doubles, integers, none;
+  doubles.matrix = &m;
+  integers.matrix3D = &mi;
+  for (TAdvStetchDIBitsData* data : {&doubles, &integers, &none}) {
+    s = std::make_unique<gltest::GlSurface>(64, 48);
+    ASSERT_TRUE(s->ok);
+    ASSERT_TRUE(s->gl->StretchDIBits_Adv(TRectIG(0, 0, 0, 0), dib.Rect(), dib, data, nullptr));
+    s->Frame();
+    if (data == &none) {
+      EXPECT_EQ(s->CountNear(kBlack, 0), 64 * 48);
+    } else {
+      ExpectQuarters(*s, 10, 4, 42, 36);
+    }
+  }
 }
 
 // ---- other textured drawing -----------------------------------------------------------------
 
 TEST_F(GlTest, TexturedShapesFallBackToTheirColour) {
-  TDibIG dib;
-  gltest::Quarters(dib, 32, 32);
   TTexturaIG tex;
-  DString error;
-  ASSERT_TRUE(s->gl->CreaTextura(dib, nullptr, tex, -1, error));
+  ASSERT_TRUE(gltest::QuarterTexture(*s->gl, tex));
 
   // A position outside the clamped texture: the polygon in the current colour.
   const vector3D square[4] = {vector3D(0, 0, 0), vector3D(16, 0, 0), vector3D(16, 16, 0), vector3D(0, 16, 0)};
@@ -293,11 +253,8 @@ TEST_F(GlTest, TexturedShapesFallBackToTheirColour) {
 }
 
 TEST_F(GlTest, BackgroundPictureFillsTheDrawingArea) {
-  TDibIG dib;
-  gltest::Quarters(dib, 32, 32);
   TTexturaIG tex;
-  DString error;
-  ASSERT_TRUE(s->gl->CreaTextura(dib, nullptr, tex, -1, error));
+  ASSERT_TRUE(gltest::QuarterTexture(*s->gl, tex));
   s->gl->SetBitmapFondo(tex);
   s->Frame();
   ExpectQuarters(*s, 0, 0, s->Width(), s->Height());

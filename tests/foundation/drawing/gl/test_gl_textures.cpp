@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/drawing/openglshared.h"
+#include "foundation/runtime/callbackwarnings.h"
 #include "foundation/drawing/texturaig.h"
 #include "tests/foundation/drawing/gl/gl_fixture.h"
 #include "tests/foundation/drawing/gl/gl_tex_support.h"
@@ -124,11 +125,8 @@ TEST_F(GlTest, TextureObjectOfNoPartOfTheBitmapIsRefused) {
 }
 
 TEST_F(GlTest, EmptyingATextureObjectDeletesItsName) {
-  TDibIG dib;
-  gltest::Quarters(dib, 32, 32);
   TTexturaIG tex;
-  DString error;
-  ASSERT_TRUE(s->gl->CreaTextura(dib, nullptr, tex, -1, error));
+  ASSERT_TRUE(gltest::QuarterTexture(*s->gl, tex));
   const unsigned name = tex.id;
   ASSERT_TRUE(glIsTexture(name));
   TEstadoTexturas estado;
@@ -244,6 +242,36 @@ TEST_F(GlTest, PaddedBitmapTexturesKeepTheirTexelsAndMatrix) {
   glGetFloatv(GL_TEXTURE_MATRIX, m);
   EXPECT_FLOAT_EQ(m[0], 1.0f / 8);
   EXPECT_FLOAT_EQ(m[5], 1.0f / 16);
+}
+
+int g_uploadReports = 0, g_otherReports = 0;
+void CountReport(void*, void*, int code, const char*, int) { ++(code == 20001 ? g_uploadReports : g_otherReports); }
+
+// Twelve uploads the driver refuses.
+bool FailTwelveUploads() {
+  gltest::GlSurface s(8, 8);
+  TDibIG wide;  // wider than any texture the driver takes
+  bool ok = s.ok && wide.Crea(32769, 1, 24, 321);
+  for (int i = 0; ok && i < 12; ++i) {
+    TTexturaIG tex;
+    tex.width = 32769;
+    tex.height = 1;
+    tex.CreaID2();
+    ok = tex.CreateOpenGL(wide, 24, nullptr) == GL_INVALID_VALUE;
+  }
+  return ok;
+}
+
+TEST(GlTexturesReports, UploadFailuresAreReportedTenTimesARun) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // In a process of its own, so that the run's count starts at 0.
+  EXPECT_EXIT(
+      {
+        GetCallbackWarningsVornalis().SetDisplay(CountReport, nullptr, nullptr);
+        const bool ok = FailTwelveUploads();
+        std::_Exit(ok && g_uploadReports == 10 && g_otherReports == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // ---- the texture matrix --------------------------------------------------------------------
