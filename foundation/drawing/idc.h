@@ -517,13 +517,18 @@ class IDC {
                             bool flag = false);
   // Several polygons filled together; nothing while the 3D back end draws.
   void AlphaBlend_PolyPolygon_i(const TPointIG* pts, const int* counts, int k, int alpha);
+  // Triangles the caller tessellated, n vertices of three shorts (three
+  // ints with `flag`), with texture coordinates when `second` is given;
+  // drawn by OpenGL only.
+  void AlphaBlend_Polygon_Teselado(short* vertices, short* second, int n, int alpha, bool flag);
   // GradientFill of the platform: available here always.
   static bool Gradient_Fill_Enabled();
   // GradientFill on the device context; false when it fails or is missing.
   bool Gradient_Fill(platform::gdi::TRIVERTEX* vertices, unsigned long nVertices, void* mesh, unsigned long nMesh,
                      unsigned long mode);
-  // Shaded from c1 on the top row towards c2 at the bottom edge (the last
-  // row is one row short of c2); `flag` has no effect.
+  // Shaded from c1 on the top row towards c2 at the bottom edge (on GDI and
+  // the rasterizer the last row is one row's step short of c2); `flag` has
+  // no effect.
   void RectangleGradient(const TRectIG& r, bool flag, const TColorIG& c1, const TColorIG& c2);
   // A horizontal line from pts[0] to pts[1] at the height of pts[0], tiled
   // with a line pattern painted in the pen colour and scaled to the pen

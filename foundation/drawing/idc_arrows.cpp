@@ -10,6 +10,7 @@
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/idcopengl.h"
 #include "foundation/drawing/imagenig.h"
+#include "platform/gl/wgl.h"
 
 namespace gdi = platform::gdi;
 
@@ -28,9 +29,26 @@ TColorIG ColorTranslucidoArrows(const TColorIG& brush, int alpha) {
   return TColorIG((uint32_t(alpha) & 0xFFu) << 24 | (brush.valor & 0xFFFFFFu));
 }
 
-// Drawing units a pixel spans while OpenGL draws; its pixel projection,
-// which every bitmap context sets up, maps one unit to one pixel.
-double UnidadesPorPixelArrows(const IDCOpenGL&) { return 1.0; }
+// Blending on the 3D back end in the brush colour at an opacity strictly
+// between the ends, for as long as it lives; at 0 and 255 the back end
+// draws unblended in its current colour.
+class TMezcla3DArrows {
+ public:
+  TMezcla3DArrows(IDCbase3D& back, const TColorIG& brush, int alpha) : back_(back), on_(alpha > 0 && alpha < 255) {
+    if (!on_) return;
+    back_.SetBlend(true);
+    back_.SetColor(ColorTranslucidoArrows(brush, alpha));
+  }
+  ~TMezcla3DArrows() {
+    if (on_) back_.SetBlend(false);
+  }
+  TMezcla3DArrows(const TMezcla3DArrows&) = delete;
+  TMezcla3DArrows& operator=(const TMezcla3DArrows&) = delete;
+
+ private:
+  IDCbase3D& back_;
+  bool on_;
+};
 
 // The part of `shape` inside the client area and the clip in force, filled
 // with the brush colour at that opacity: a block of the colour blended by
@@ -74,7 +92,7 @@ bool MezclaRegionGdiArrows(IDC& dc, const TRegionIG& shape, int alpha) {
 
 void IDC::Flecha(const TPointIG& from, const TPointIG& to, int size, int, bool filled, int mode, int tail,
                  float angle) {
-  if (UsandoOpenGL()) size = int(size * UnidadesPorPixelArrows(*idc_opengl));
+  if (UsandoOpenGL()) size = int(size * idc_opengl->unidades_por_pixel);
   // In doubles: the difference of two far pixels does not fit an int.
   const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
   if (dx == 0 && dy == 0) return;
@@ -164,13 +182,8 @@ void IDC::Rectangle_Arrodonit_Alpha(const TRectIG& r, int radius, int alpha) {
 
 bool IDC::AlphaBlend_Polygon_i(const TPointIG* pts, int n, int alpha, unsigned char* pattern, bool flag) {
   if (UsandoIDC3D()) {
-    const bool blend = alpha > 0 && alpha < 255;
-    if (blend) {
-      idc3D->SetBlend(true);
-      idc3D->SetColor(ColorTranslucidoArrows(brushColour, alpha));
-    }
+    const TMezcla3DArrows blend(*idc3D, brushColour, alpha);
     idc3D->Polygon_Adv(pts, n, nullptr, 0, pattern, flag);
-    if (blend) idc3D->SetBlend(false);
     return true;
   }
   if (rasterizer && usar_poligonos_qor) {
@@ -199,6 +212,15 @@ void IDC::AlphaBlend_PolyPolygon_i(const TPointIG* pts, const int* counts, int k
   MezclaRegionGdiArrows(*this, shape, alpha);
 }
 
+void IDC::AlphaBlend_Polygon_Teselado(short* vertices, short* second, int n, int alpha, bool flag) {
+  if (!UsandoOpenGL()) return;
+  const TMezcla3DArrows blend(*idc_opengl, brushColour, alpha);
+  if (second)
+    idc_opengl->DrawTriangles_sh_tsh(vertices, n, GL_TRIANGLES, 3, second, flag);
+  else
+    idc_opengl->DrawTriangles_sh(vertices, n, GL_TRIANGLES, 3, flag);
+}
+
 // ---- gradients ---------------------------------------------------------------------------
 
 bool IDC::Gradient_Fill_Enabled() { return true; }
@@ -210,6 +232,13 @@ bool IDC::Gradient_Fill(gdi::TRIVERTEX* vertices, unsigned long nVertices, void*
 }
 
 void IDC::RectangleGradient(const TRectIG& r, bool flag, const TColorIG& c1, const TColorIG& c2) {
+  if (UsandoOpenGL()) {
+    const short corners[12] = {short(r.left),  short(r.top),    0, short(r.right), short(r.top),    0,
+                               short(r.right), short(r.bottom), 0, short(r.left),  short(r.bottom), 0};
+    const TColorIG colours[4] = {c1, c1, c2, c2};
+    idc_opengl->DrawElementsV_c(corners, GL_SHORT, colours, 4, GL_TRIANGLE_FAN);
+    return;
+  }
   if (rasterizer) {
     rasterizer->RectangleGradient(r, flag, c1, c2);
     return;
