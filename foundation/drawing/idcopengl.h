@@ -331,6 +331,9 @@ class IDCOpenGL : public IDCbase3D {
   void Esfera3(const vector3D& centre, const vector3D& unused1, double rx, const vector3D& unused2, double ry,
                double rz, const TColorIG& colour, EModoRenderObjs mode, class TTexturaIG* tex, bool shade, int n,
                const TRectIGd* range);
+  // A textured face of a solid with shaded corners; the caller has enabled
+  // the texture.
+  void CaraTexturada(const vector3D q[4], const vector2D t[4], const TColorIG c[4], class TTexturaIG& tex);
   // ---- end of solids, lights, fog, display lists and sky ----
 
   // ---- 3D text ----

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "foundation/drawing/glarrays.h"
 #include "foundation/drawing/idcopengl.h"
 #include "foundation/drawing/lucesopengl.h"
 #include "foundation/drawing/texturaig.h"
@@ -201,18 +202,23 @@ vector3D Unitario(vector3D v) {
   return v;
 }
 
-// A face of a solid with its texture coordinates and shaded corners; the
-// caller has enabled the texture.
-void CaraTexturada(const vector3D q[4], const vector2D t[4], const TColorIG c[4]) {
-  glBegin(GL_QUADS);
-  for (int k = 0; k < 4; k++) {
-    glTexCoord2d(t[k].x, t[k].y);
-    glColor3ub(GLubyte(c[k].Red()), GLubyte(c[k].Green()), GLubyte(c[k].Blue()));
-    glVertex3d(q[k].x, q[k].y, q[k].z);
-  }
-  glEnd();
-}
 }  // namespace
+
+void IDCOpenGL::CaraTexturada(const vector3D q[4], const vector2D t[4], const TColorIG c[4], TTexturaIG& tex) {
+  vector3D puntos[4] = {q[0], q[1], q[2], q[3]};
+  vector2D coords[4] = {t[0], t[1], t[2], t[3]};
+  TColorF colores[4];
+  vector3D* pp[4];
+  vector2D* pc[4];
+  TColorF* pk[4];
+  for (int k = 0; k < 4; k++) {
+    colores[k] = c[k];
+    pp[k] = &puntos[k];
+    pc[k] = &coords[k];
+    pk[k] = &colores[k];
+  }
+  Quad_Textura_Fst(pp, pc, tex, 0, pk);
+}
 
 void IDCOpenGL::PintaEjes(const vector3D& o, double L) {
   const vector3D ejes[3] = {vector3D(1, 0, 0), vector3D(0, 1, 0), vector3D(0, 0, 1)};
@@ -266,7 +272,7 @@ void IDCOpenGL::Cilindro(const vector3D& p0, const vector3D& p1, double r0, doub
     if (tex) {
       const double u0 = double(i) / kCarasCilindro, u1 = double(i + 1) / kCarasCilindro;
       const vector2D t[4] = {vector2D(u0, 0), vector2D(u1, 0), vector2D(u1, 1), vector2D(u0, 1)};
-      CaraTexturada(q, t, c);
+      CaraTexturada(q, t, c, *tex);
     } else {
       Polygon(q, 4, c, mode, false);
     }
@@ -309,7 +315,7 @@ void IDCOpenGL::Esfera3(const vector3D& centre, const vector3D&, double rx, cons
       if (tex) {
         vector2D t[4];
         for (int k = 0; k < 4; k++) t[k] = vector2D((lo[k] - lon0) / dlon, (la[k] - lat0) / dlat);
-        CaraTexturada(q, t, c);
+        CaraTexturada(q, t, c, *tex);
       } else {
         Polygon(q, 4, c, mode, false);
       }
