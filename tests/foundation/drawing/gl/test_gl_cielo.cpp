@@ -11,6 +11,7 @@
 #include "foundation/drawing/vornalis/idc_vornalis.h"
 #include "foundation/files/nom_fitx.h"
 #include "tests/foundation/drawing/gl/configvista_scope.h"
+#include "tests/foundation/drawing/gl/gl_fixture.h"
 #include "tests/foundation/drawing/idc_test_support.h"
 #include "tests/foundation/drawing/vornalis/vornalis_test_support.h"
 
@@ -242,6 +243,49 @@ TEST(Cielo, HazeLinesFollowTheScreenScaleAndTheButtonMode) {
     int filas = 0;
     for (int y = h; y < 150; y++) filas += l.at(50, y) != kSuelo;
     EXPECT_EQ(filas, c.filas) << c.escala << " " << c.boton3;
+  }
+}
+
+using gltest::GlTest;
+
+TEST_F(GlTest, SkyOnTheOpenGLBackEndSplitsAtTheHorizonRow) {
+  struct Caso {
+    const char* nombre;
+    int tipo, noche;
+    uint32_t arriba, horizonte;  // the sky's top row and its last row
+    int tol;
+  } casos[] = {
+      {"plain", 0, 0, Px(kAbajo), Px(kAbajo), 2},
+      {"gradient", 1, 0, Px(kArriba), Px(kAbajo), 14},
+      {"night", 0, 1, Px(kNoche), Px(kNoche), 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    gltest::ConfigVistaScope cfg(Cielo(c.tipo, c.noche));
+    vornalis_test::Vista v(64, 48);
+    v.PlanoUtm(vornalis_test::kBarcelona, 0.5f, TPointIG(32, 24));
+    v.modo_3D = 1;
+    v.angulo_x = 1.2f;
+    v.dist_ojo = 500 / std::cos(1.2);
+    v.Calcula_Ojo();
+    ASSERT_TRUE(v.Calcula_Matrices());
+    const int h = v.GetYHorizonte_zf();
+    ASSERT_GT(h, 4);
+    ASSERT_LT(h, 30);
+    s->gl->IniPaint();
+    s->gl->SetClearColor(TColorIG(10, 120, 10));  // the ground
+    v.idc3D = v.idc_opengl = s->gl.get();
+    v.active3D = true;
+    THorizonSkyStars3D cielo;
+    cielo.Pinta(v);
+    v.idc3D = v.idc_opengl = nullptr;  // the fixture's
+    v.active3D = false;
+    s->Frame();
+    EXPECT_TRUE(Cerca(s->Pixel(10, 0), c.arriba, c.tol)) << std::hex << s->Pixel(10, 0);
+    EXPECT_TRUE(Cerca(s->Pixel(10, h - 1), c.horizonte, c.tol)) << std::hex << s->Pixel(10, h - 1);
+    // The haze is the rasterizer's alone: the ground starts at the horizon.
+    EXPECT_TRUE(Cerca(s->Pixel(10, h), kSuelo, 1)) << std::hex << s->Pixel(10, h);
+    EXPECT_EQ(s->CountNear(kSuelo, 0, h, 64, 48, 1), 64 * (48 - h));
   }
 }
 
