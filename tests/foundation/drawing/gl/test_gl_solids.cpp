@@ -510,3 +510,35 @@ TEST_F(GlTest, TexturedCylinderIsTintedByItsShading) {
         << dy << ": " << std::hex << s->Pixel(32, 24 + dy) << " vs " << esperado;
   }
 }
+
+TEST_F(GlTest, AxesEndInArrowheadsOfTheirColours) {
+  s->gl->SetClearColor(TColorIG(128, 128, 128));
+  VistaDeFrente();  // x to the right, z up, y away from the eye
+  s->gl->PintaEjes(vector3D(0, 0, 0), 20);
+  s->Frame();
+  // The heads span the last fifth of each axis, 2 units round it.
+  int rojo = 0, azul = 0;
+  for (int y = 0; y < 48; y++)
+    for (int x = 0; x < 64; x++) {
+      const uint32_t p = s->Pixel(x, y);
+      const int r = int(p >> 16), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+      if (r > g + 40 && r > b + 40) {
+        rojo++;
+        EXPECT_TRUE(x >= 32 + 15 && x <= 32 + 20 && y >= 24 - 3 && y <= 24 + 2) << x << "," << y;
+      }
+      if (b > r + 40 && b > g + 40) {
+        azul++;
+        EXPECT_TRUE(x >= 32 - 3 && x <= 32 + 2 && y >= 24 - 20 && y <= 24 - 15) << x << "," << y;
+      }
+    }
+  EXPECT_GT(rojo, 6);
+  EXPECT_GT(azul, 6);
+  // The shafts, in the colour that was current.
+  s->gl->IniPaint();
+  s->gl->SetClearColor(TColorIG(128, 128, 128));
+  s->gl->SetColor(TColorIG(255, 255, 0));
+  s->gl->PintaEjes(vector3D(0, 0, 0), 20);
+  s->Frame();
+  EXPECT_GE(s->CountNear(0xFEFE00, 32 + 2, 21, 32 + 14, 27, 4), 12);  // along x
+  EXPECT_GE(s->CountNear(0xFEFE00, 29, 24 - 14, 35, 24 - 2, 4), 12);  // up z
+}
