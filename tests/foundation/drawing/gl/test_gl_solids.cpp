@@ -438,6 +438,20 @@ TEST_F(GlTest, LitSphereIsBrighterTowardTheLightAndShadedAsTheLightSays) {
         << dy << ": " << std::hex << s->Pixel(32, 24 + dy) << " vs " << esperado;
   }
   EXPECT_EQ(s->Pixel(2, 2), 0u);  // outside: the cleared background
+
+  // Under the default light set the corners' colours feed the specular
+  // term: the same shading over a faint ambient.
+  s->gl->IniPaint();
+  glClear(GL_COLOR_BUFFER_BIT);
+  ProyeccionSolidos(*s);
+  const TLucesOpenGL luces;
+  s->gl->Situa_Luz(luces);
+  s->gl->Esfera(vector3D(32, 24, 0), 20, gris, EModoRenderObjs(2), 8);
+  s->gl->Cancela_Luces();
+  s->Frame();
+  const uint32_t arriba_luz = s->Pixel(32, 24 - 12), abajo_luz = s->Pixel(32, 24 + 12);
+  EXPECT_GT(arriba_luz & 0xFF, (abajo_luz & 0xFF) + 60) << std::hex << arriba_luz << " " << abajo_luz;
+  EXPECT_GE(arriba_luz & 0xFF, arriba & 0xFF);
 }
 
 TEST_F(GlTest, LitCylinderIsShadedInTheSceneNotInItsOwnFrame) {
