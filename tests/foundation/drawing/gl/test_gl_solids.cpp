@@ -484,6 +484,9 @@ TEST_F(GlTest, SolidsDrawTheirQuadsAndLeaveTheMatrixStackAsFound) {
     int vertices;
   } casos[] = {
       {"sphere n 1: 2 bands of 4 quads", [&](IDCOpenGL& g) { g.Esfera(vector3D(32, 24, 0), 10, c, EModoRenderObjs(2), 1); }, 8 * 4},
+      // Summing thirds of a quarter circle falls short of the pole: no
+      // seventh band over it, no thirteenth column over the first.
+      {"sphere n 3: 6 bands of 12 quads", [&](IDCOpenGL& g) { g.Esfera(vector3D(32, 24, 0), 10, c, EModoRenderObjs(2), 3); }, 72 * 4},
       {"ellipsoid patch n 2: 2 x 2 quads",
        [&](IDCOpenGL& g) {
          g.Esfera3(vector3D(32, 24, 0), vector3D(), 10, vector3D(), 5, 8, c, EModoRenderObjs(2), nullptr, false, 2, &cuarto);
