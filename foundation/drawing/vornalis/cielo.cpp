@@ -132,9 +132,10 @@ void THorizonSkyStars3D::Pinta_Cielo_BMP(IDC_Vornalis& vista, const TRectIG& r) 
   const int ancho = r.right - r.left;
   const int d = int(f * ancho);
   const TRectIG origen = dib->Rect();
-  vista.StretchDIBits(TRectIG(r.left + d, r.top, r.right + d, r.bottom), origen, *dib, platform::gdi::SRCCOPY);
-  if (d != 0)
-    vista.StretchDIBits(TRectIG(r.left + d - ancho, r.top, r.right + d - ancho, r.bottom), origen, *dib, platform::gdi::SRCCOPY);
+  const uint32_t rop = platform::gdi::SRCCOPY;
+  vista.StretchDIBits(TRectIG(r.left + d, r.top, r.right + d, r.bottom), origen, *dib, rop);
+  // The turn leaves a gap on the left: the picture's end again.
+  if (d != 0) vista.StretchDIBits(TRectIG(r.left + d - ancho, r.top, r.right + d - ancho, r.bottom), origen, *dib, rop);
 }
 
 void THorizonSkyStars3D::Pinta_Estratosfera(IDC_Vornalis& vista, const TRectIG& r, int fila_cielo1,

@@ -478,23 +478,24 @@ TEST_F(GlTest, SolidsDrawTheirQuadsAndLeaveTheMatrixStackAsFound) {
   ProyeccionSolidos(*s);
   const TColorIG c(100, 100, 100);
   const TRectIGd cuarto(0, 0, M_PI / 2, M_PI / 2);  // longitudes and latitudes 0..pi/2
+  const EModoRenderObjs relleno = EModoRenderObjs(2);
+  const vector3D o(32, 24, 0);
   struct Caso {
     const char* nombre;
     std::function<void(IDCOpenGL&)> pinta;
     int vertices;
   } casos[] = {
-      {"sphere n 1: 2 bands of 4 quads", [&](IDCOpenGL& g) { g.Esfera(vector3D(32, 24, 0), 10, c, EModoRenderObjs(2), 1); }, 8 * 4},
+      {"sphere n 1: 2 bands of 4 quads", [&](IDCOpenGL& g) { g.Esfera(o, 10, c, relleno, 1); }, 8 * 4},
       // Summing thirds of a quarter circle falls short of the pole: no
       // seventh band over it, no thirteenth column over the first.
-      {"sphere n 3: 6 bands of 12 quads", [&](IDCOpenGL& g) { g.Esfera(vector3D(32, 24, 0), 10, c, EModoRenderObjs(2), 3); }, 72 * 4},
+      {"sphere n 3: 6 bands of 12 quads", [&](IDCOpenGL& g) { g.Esfera(o, 10, c, relleno, 3); }, 72 * 4},
       {"ellipsoid patch n 2: 2 x 2 quads",
-       [&](IDCOpenGL& g) {
-         g.Esfera3(vector3D(32, 24, 0), vector3D(), 10, vector3D(), 5, 8, c, EModoRenderObjs(2), nullptr, false, 2, &cuarto);
-       },
+       [&](IDCOpenGL& g) { g.Esfera3(o, vector3D(), 10, vector3D(), 5, 8, c, relleno, nullptr, false, 2, &cuarto); },
        4 * 4},
-      {"cylinder: 16 sides", [&](IDCOpenGL& g) { g.Cilindro(vector3D(0, 0, 0), vector3D(0, 0, 10), 5, 5, c, EModoRenderObjs(2), nullptr); }, 16 * 4},
+      {"cylinder: 16 sides",
+       [&](IDCOpenGL& g) { g.Cilindro(vector3D(0, 0, 0), vector3D(0, 0, 10), 5, 5, c, relleno, nullptr); }, 16 * 4},
       {"vertical cone pointing down",
-       [&](IDCOpenGL& g) { g.Cilindro(vector3D(0, 0, 10), vector3D(0, 0, 0), 5, 0, c, EModoRenderObjs(2), nullptr); }, 16 * 4},
+       [&](IDCOpenGL& g) { g.Cilindro(vector3D(0, 0, 10), vector3D(0, 0, 0), 5, 0, c, relleno, nullptr); }, 16 * 4},
   };
   for (const Caso& k : casos) {
     GLint pila = 0, pila_despues = 0;
