@@ -49,8 +49,6 @@ void IDCOpenGL::Cancela_Luces() { glDisable(GL_LIGHTING); }
 
 void IDCOpenGL::glShadeModel_Smooth(bool smooth) { glShadeModel(smooth ? GL_SMOOTH : GL_FLAT); }
 
-// OpenGL normalises nothing here; the factor keeps short normals well
-// clear of float noise.
 void IDCOpenGL::SetNormal(const vector3D& n) {
   glNormal3f(float(100 * n.x), float(100 * n.y), float(100 * n.z));
 }
@@ -69,6 +67,7 @@ void IDCOpenGL::SetFog(bool on, const TFogOpenGL& fog) {
   const float r = float(fog.color.Red() / 256.0), g = float(fog.color.Green() / 256.0),
               b = float(fog.color.Blue() / 256.0);
   glClearColor(r, g, b, 0);
+  // A mode of no meaning stays linear rather than indexing past the table.
   static const GLint modos[3] = {GL_EXP, GL_EXP2, GL_LINEAR};
   glFogi(GL_FOG_MODE, modos[fog.modo >= 0 && fog.modo <= 2 ? fog.modo : 2]);
   const GLfloat color[4] = {r, g, b, 1};
@@ -96,8 +95,7 @@ void IDCOpenGL::PlayLista(TListaIG& lista) {
 // ---- the fogged ground plate ----
 
 namespace {
-// How far the plate reaches beyond the horizon, in distances between the
-// fog's start and end.
+// Process-wide: how many fog middles past its band the plate's far edge lies.
 float g_factor_placa_fog = 2.0f;
 }  // namespace
 
