@@ -2,6 +2,7 @@
 // triangles drawn at 1024 × 768 through the OpenGL back end (its paint frame,
 // matrices and vertex batches, the frame copied into the bitmap at the end),
 // against the same mesh drawn by a bare OSMesa program with client arrays.
+// The back end's texture is a bitmap it binds itself.
 // The renderer string is each run's label.
 
 #include <benchmark/benchmark.h>
@@ -10,8 +11,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "foundation/bitmaps/dib.h"
 #include "foundation/drawing/idcopengl.h"
 #include "platform/gl/wgl.h"
 #include "ratio_reporter.h"
@@ -106,7 +109,12 @@ void BM_BackEndTerrain(benchmark::State& state) {
       state.SkipWithError(error.c_str());
     } else {
       Label(state);
-      const GLuint texture = MakeTexture();
+      // The terrain's picture as the map's textures come: a bitmap the back
+      // end turns into a texture on first bind.
+      TDibIG picture;
+      picture.Crea(kTexture, -kTexture, 32);
+      const std::vector<uint32_t> pixels = TexturePixels();
+      std::memcpy(picture.GetBits(), pixels.data(), pixels.size() * 4);
       gl.clearAtPaintStart = true;
       gl.modo_opengl = 1;  // the 3D view clears colour and depth at paint start
       for (auto _ : state) {
@@ -114,15 +122,13 @@ void BM_BackEndTerrain(benchmark::State& state) {
         gl.SetDepthTest(true);
         gl.Push2Matrix();
         Camera();
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, texture);
+        if (!gl.BindTexture(picture, false, false)) state.SkipWithError("no texture");
         gl.DrawElementsV_t(mesh.xyz.data(), GL_FLOAT, mesh.st.data(), GL_FLOAT, mesh.Vertices(), GL_TRIANGLES, 0);
-        glDisable(GL_TEXTURE_2D);
+        gl.UnBindTexture();
         gl.Pop2Matrix();
         gl.EndPaint();
       }
       Rate(state);
-      glDeleteTextures(1, &texture);
     }
   }
   gdi::SelectObject(dc, old);

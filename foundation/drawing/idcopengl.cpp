@@ -18,7 +18,6 @@ std::atomic<int> IDCOpenGL::cierres_opengl{0};
 namespace {
 
 std::atomic<int> g_idgl{0};
-std::atomic<bool> g_globalesBorrados{false};
 
 const char* GlText(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -50,10 +49,7 @@ void IDCOpenGL::Cierra_OpenGL() {
   TexturasCondenadas_Borra();
 }
 
-bool IDCOpenGL::GlobalesBorrados() { return g_globalesBorrados; }
-
 void IDCOpenGL::DeleteGlobals() {
-  g_globalesBorrados = true;
   TexturasCondenadas_Delete();
 }
 
@@ -247,10 +243,7 @@ void IDCOpenGL::IniPaintClear() {
 
 int IDCOpenGL::EndPaint() {
   textura_bound = -1;
-  if (!hRC) return 0;
-  const bool ok = SwapBuffers(dc);
-  textura_bound = -1;
-  return ok ? 1 : 0;
+  return hRC && SwapBuffers(dc) ? 1 : 0;
 }
 
 void IDCOpenGL::Flush() {

@@ -87,8 +87,6 @@ class IDCOpenGL : public IDCbase3D {
   static void Cierra_OpenGL();
   // At program end: the condemned-texture list goes, and nothing uses it after.
   static void DeleteGlobals();
-  // DeleteGlobals has run: the condemned-texture list is gone.
-  static bool GlobalesBorrados();
   static std::atomic<int> maxima_textura_ok;
   static std::atomic<int> cierres_opengl;  // calls of Cierra_OpenGL, for the view's checks
   // Pushes projection and model-view, ending in model-view.
