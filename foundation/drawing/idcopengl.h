@@ -356,6 +356,12 @@ class IDCOpenGL : public IDCbase3D {
   // times a run); true otherwise, also when the point is outside the view
   // volume and nothing is drawn.
   bool Pinta_Texto_3D(const vector3D& at, const char* utf8, bool = false);
+  // Textured text lying in 3D: a is the lower-left corner of the first
+  // character, b its upper-left one, and the text runs from b towards c;
+  // each character is a quad cut from the context's glyph atlas (its
+  // texture), which is made on first use. The last point is not read.
+  void Pinta_Texto_3D_Textura(const char* utf8, const vector3D& a, const vector3D& b, const vector3D& c,
+                              const vector3D&);
   // The rendered glyphs of one face in one code page (idcopengl_text.cpp).
   struct TGlyphSetGL;
   // ---- end of 3D text ----
@@ -410,5 +416,6 @@ class IDCOpenGL : public IDCbase3D {
   // The glyphs this context's lists were made from; process-wide, never freed
   // while the program runs.
   const TGlyphSetGL* fontGlyphs = nullptr;
+  const TGlyphSetGL* atlasGlyphs = nullptr;  // those of the glyph atlas
   // ---- end of fields: 3D text ----
 };

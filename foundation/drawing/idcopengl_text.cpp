@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/bitmaps/dib.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/idcopengl.h"
 #include "foundation/drawing/imagenig.h"
@@ -196,7 +198,8 @@ std::unique_ptr<TGlyphSetGL> RenderGlyphSetGL(const TGlyphSetGL& source) {
     g.inkRight = inkRight < 0 ? 0 : inkRight + 1 - kPenX;
     g.coverage.resize(size_t(g.width) * size_t(g.height));
     for (int y = 0; y < g.height; ++y)
-      for (int x = 0; x < g.width; ++x) g.coverage[size_t(y) * size_t(g.width) + size_t(x)] = uint8_t(coverageAt(left + x, top + y));
+      for (int x = 0; x < g.width; ++x)
+        g.coverage[size_t(y) * size_t(g.width) + size_t(x)] = uint8_t(coverageAt(left + x, top + y));
   }
   if (!inked) return nullptr;
 
@@ -255,9 +258,40 @@ std::vector<GLubyte> BitmapRowsGL(const TGlyphSetGL::Glyph& g) {
   return bits;
 }
 
+// The glyph atlas: 16 × 16 cells of 16 pixels, code k in row k / 16 and
+// column k % 16, its glyph black on white with the pen 2 pixels into the
+// top of its cell (a wide glyph runs on into the next cell, as text would).
+bool AtlasBitmapGL(const TGlyphSetGL& set, TDibIG& atlas) {
+  constexpr int kSide = 256, kCell = 16, kPen = 2;
+  if (!atlas.Crea(kSide, -kSide, 32) || !atlas.GetBits()) return false;
+  const int line = atlas.LineSizeBytes();
+  uint8_t* bits = atlas.GetBits();
+  for (int y = 0; y < kSide; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(bits + size_t(y) * size_t(line));
+    std::fill(row, row + kSide, 0xFFFFFFFFu);
+  }
+  for (int k = 32; k < kGlyphCodes; ++k) {
+    const TGlyphSetGL::Glyph& g = set.glyphs[k];
+    const int x0 = (k % 16) * kCell + kPen + g.left, y0 = (k / 16) * kCell + g.top;
+    for (int y = 0; y < g.height; ++y) {
+      if (y0 + y < 0 || y0 + y >= kSide) continue;
+      auto* row = reinterpret_cast<uint32_t*>(bits + size_t(y0 + y) * size_t(line));
+      for (int x = 0; x < g.width; ++x) {
+        if (x0 + x < 0 || x0 + x >= kSide) continue;
+        const uint32_t grey = 255u - g.coverage[size_t(y) * size_t(g.width) + size_t(x)];
+        if (grey < (row[x0 + x] & 0xFFu)) row[x0 + x] = 0xFF000000u | grey * 0x010101u;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void IDCOpenGL::ImportFont_OpenGL() {
+  // The atlas is remade with the next textured text.
+  textura.Vacia();
+  atlasGlyphs = nullptr;
   const TGlyphSetGL* set = CurrentGlyphSetGL();
   if (!set) {
     ReportFontErrorGL(0);
@@ -346,5 +380,44 @@ bool IDCOpenGL::Pinta_Texto_3D(const vector3D& at, const char* utf8, bool) {
     if (g_textExceptions.fetch_add(1) < 3)
       Warning_Vornalis(20001, "catch(...) en IDCOpenGL::Pinta_Texto_3D ", eWarnDebug);
     return false;
+  }
+}
+
+void IDCOpenGL::Pinta_Texto_3D_Textura(const char* utf8, const vector3D& a, const vector3D& b, const vector3D& c,
+                                       const vector3D&) {
+  SetColor(TColorIG(255, 255, 255));
+  if (!textura.Cargada()) {
+    atlasGlyphs = CurrentGlyphSetGL();
+    TDibIG atlas;
+    DString error;
+    if (atlasGlyphs && AtlasBitmapGL(*atlasGlyphs, atlas)) {
+      const TRectIG all(0, 0, atlas.Width(), atlas.AHeight());
+      CreaTextura(atlas, &all, textura, 32, error);
+    }
+    // Marked loaded even when the upload failed, so it is not retried at
+    // every text.
+    textura.side = 256;
+  }
+  if (!atlasGlyphs || !utf8 || atlasGlyphs->cellHeight <= 0) return;
+  const vector3D up = a - b;
+  const double h = std::sqrt(up * up);
+  vector3D dir = c - b;
+  const double length = std::sqrt(dir * dir);
+  if (length <= 0) return;
+  dir = dir * (h / length);  // one letter height along the writing
+  vector3D lower = a, upper = b;
+  for (unsigned char u : atlasGlyphs->ToAnsi(utf8, -1)) {
+    const int cx = (u % 16) * 16, cy = u - u % 16;
+    const int w = atlasGlyphs->glyphs[u].advance;
+    const double advance = double(w) / atlasGlyphs->cellHeight;
+    // A glyph of the last column may not reach past the atlas.
+    const int right = std::min(cx + w + 2, 256);
+    const vector2D positions[4] = {vector2D(cx, cy + 16), vector2D(cx, cy), vector2D(right, cy),
+                                   vector2D(right, cy + 16)};
+    const vector3D step = dir * advance;
+    const vector3D corners[4] = {lower, upper, upper + step, lower + step};
+    Polygon_Textura(corners, positions, 4, textura, true);
+    lower = lower + step;
+    upper = upper + step;
   }
 }

@@ -196,6 +196,98 @@ TEST_F(GlTextTest, ReplacingTheFontFreesTheListsItReplaces) {
   EXPECT_GT(Draw("Vornalis", 10, 10).count, 0);
 }
 
+TEST_F(GlTextTest, DrawingContextTextOnOpenGLStaysInItsLabelRectangle) {
+  gltest::DibSurface surface(160, 48);
+  IDC dc;
+  dc.BeginPaint(surface.dc, nullptr);
+  dc.clientWidth = 160, dc.clientHeight = 48;
+  dc.paintMode = 2;
+  DString error;
+  dc.active3D = dc.BeginOpenGL(nullptr, error);  // as a paint box starting OpenGL does
+  ASSERT_TRUE(dc.UsandoOpenGL()) << error.c_str();
+  dc.idc_opengl->SetClearColor(TColorIG(0u));
+  glColor3ub(255, 255, 255);
+  dc.SetTextAlign(TA_CENTER);
+  dc.TextOutA(80, 16, "Vornalis");
+  const TSizeIG extent = dc.GetTextExtent("Vornalis", -1);
+  ASSERT_EQ(dc.idc_opengl->EndPaint(), 1);
+
+  const TRectIG label(80 - extent.width / 2, 16, 80 - extent.width / 2 + extent.width, 16 + extent.height);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 160; ++x) {
+      if (gltest::Near(surface.Pixel(x, y), 0, 64)) continue;
+      (x >= label.left && x < label.right && y >= label.top && y < label.bottom ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 60);
+  EXPECT_EQ(outside, 0);
+}
+
+// ---- textured text ---------------------------------------------------------
+
+// Letters 32 pixels high written rightwards from (10, 10) on blue: the
+// quads are what is grey, the glyphs what is dark in them.
+struct Textured {
+  TRectIG quads{0, 0, 0, 0};
+  std::vector<uint8_t> dark;  // per pixel
+  int darkCount = 0;
+};
+
+class GlTexturedTextTest : public GlTextTest {
+ protected:
+  static constexpr int kX = 10, kY = 10, kHeight = 32;
+
+  Textured DrawTextured(const char* text) {
+    s->gl->IniPaint();
+    s->gl->SetClearColor(TColorIG(0, 0, 255));
+    s->gl->Pinta_Texto_3D_Textura(text, vector3D(kX, kY + kHeight, 0), vector3D(kX, kY, 0),
+                                  vector3D(kX + 50, kY, 0), vector3D(0, 0, 0));
+    const std::vector<uint32_t> frame = s->Frame();
+    Textured t;
+    t.dark.resize(frame.size());
+    int left = s->Width(), top = s->Height(), right = 0, bottom = 0;
+    for (size_t i = 0; i < frame.size(); ++i) {
+      if (gltest::Near(frame[i], 0x0000FF, 64)) continue;
+      const int x = int(i % size_t(s->Width())), y = int(i / size_t(s->Width()));
+      left = std::min(left, x), top = std::min(top, y);
+      right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+      t.dark[i] = (frame[i] & 0xFF) < 128 ? 1 : 0;
+      t.darkCount += t.dark[i];
+    }
+    if (right > left) t.quads = TRectIG(left, top, right, bottom);
+    return t;
+  }
+};
+
+TEST_F(GlTexturedTextTest, LettersAreQuadsOneLetterHighSideBySide) {
+  const Textured n = DrawTextured("n"), o = DrawTextured("o"), no = DrawTextured("no");
+  EXPECT_EQ(no.quads.left, kX);
+  EXPECT_NEAR(no.quads.top, kY, 1);
+  EXPECT_NEAR(no.quads.bottom, kY + kHeight, 1);
+  // Each letter's quad is as wide as its advance in letter heights, and
+  // the next starts where it ends.
+  const TSizeIG extent = s->gl->GetTextExtent("n", -1);
+  EXPECT_NEAR(n.quads.Width(), kHeight * extent.width / extent.height, 1);
+  EXPECT_NEAR(no.quads.Width(), n.quads.Width() + o.quads.Width(), 1);
+  EXPECT_GT(n.darkCount, 20);
+  EXPECT_EQ(DrawTextured(" ").darkCount, 0);
+}
+
+TEST_F(GlTexturedTextTest, EachCodeHasItsOwnCellAndOthersAreQuestionMarks) {
+  const Textured e = DrawTextured("e"), eAcute = DrawTextured("\xC3\xA9");  // é, 0xE9 in 1252
+  EXPECT_GT(eAcute.darkCount, 0);
+  EXPECT_NE(eAcute.dark, e.dark);
+  EXPECT_EQ(DrawTextured("\xD0\x96").dark, DrawTextured("?").dark);
+}
+
+TEST_F(GlTexturedTextTest, ANewFontDropsTheAtlas) {
+  DrawTextured("n");
+  EXPECT_TRUE(s->gl->textura.Cargada());
+  s->gl->ImportFont_OpenGL();
+  EXPECT_FALSE(s->gl->textura.Cargada());
+  EXPECT_GT(DrawTextured("n").darkCount, 20);
+}
+
 // ---- glyphs from the font callbacks ----------------------------------------
 
 // Font callbacks whose every character is an 8 × 10 cell holding a 6 × 6
