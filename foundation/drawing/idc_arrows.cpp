@@ -233,10 +233,10 @@ bool IDC::Gradient_Fill(gdi::TRIVERTEX* vertices, unsigned long nVertices, void*
 
 void IDC::RectangleGradient(const TRectIG& r, bool flag, const TColorIG& c1, const TColorIG& c2) {
   if (UsandoOpenGL()) {
-    const short corners[12] = {short(r.left),  short(r.top),    0, short(r.right), short(r.top),    0,
-                               short(r.right), short(r.bottom), 0, short(r.left),  short(r.bottom), 0};
+    // Ints: a side 32768 pixels away would wrap round as a short.
+    const int corners[12] = {r.left, r.top, 0, r.right, r.top, 0, r.right, r.bottom, 0, r.left, r.bottom, 0};
     const TColorIG colours[4] = {c1, c1, c2, c2};
-    idc_opengl->DrawElementsV_c(corners, GL_SHORT, colours, 4, GL_TRIANGLE_FAN);
+    idc_opengl->DrawElementsV_c(corners, GL_INT, colours, 4, GL_TRIANGLE_FAN);
     return;
   }
   if (rasterizer) {

@@ -134,6 +134,14 @@ TEST_F(GlArrows, GradientRunsFromTopToBottomInBothDirections) {
   }
 }
 
+TEST_F(GlArrows, GradientFarBeyondTheFrameStaysInPlace) {
+  // The sides lie beyond the range of shorts; the visible band must still be
+  // the first 48 of 40000 rows, all but c1.
+  dc.RectangleGradient(TRectIG(-40000, 0, 40000, 40000), false, TColorIG(255, 0, 0), TColorIG(0, 255, 0));
+  Frame();
+  for (int x = 0; x < kAncho; x += 5) EXPECT_TRUE(gltest::Near(Px(x, kAlto - 1), kRojoPx, 2)) << x;
+}
+
 TEST_F(GlArrows, TranslucentRectanglesAndTrianglesAndNoPolyPolygons) {
   dc.SetBrush(TColorIG(255, 0, 0));
   dc.RectangleA(TRectIG(0, 0, 20, 20), 128);
