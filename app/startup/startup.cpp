@@ -219,6 +219,7 @@ TConfigVista ConfigVistaPrograma() {
   v.Autozoom_Scale_User = c.Autozoom_Scale_User;
   v.UIWindowsWidth = c.UIWindowsWidth;
   v.UIWindowsHeight = c.UIWindowsHeight;
+  v.Mode3Dbutton3 = c.Mode3Dbutton3;
   return v;
 }
 

@@ -35,6 +35,8 @@ struct TConfigVista {
   int Vision_Nocturna = 0;
   int UIWindowsWidth = 0;
   int UIWindowsHeight = 0;
+  // "3D": the 3D button's mode; 4 leaves out the haze under the horizon
+  int Mode3Dbutton3 = 2;
 };
 
 // The moving object the moving map follows: its speed (m/s) and distances

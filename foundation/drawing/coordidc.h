@@ -180,6 +180,10 @@ class IDCcoord : public IDCvar {
   // `minimum` wide, sized by the icon setting and the screen scale;
   // returns the drawn width.
   int Pinta_Icono_2D(const TPointIG& p, TDibIG& icon, bool limit, int minimum);
+  // A sign picture standing at a 3D point of the model-view space, sized by
+  // the scale there and turned with the view (IDCOpenGL::PintaSenyal3D for
+  // the flags). Nothing without an OpenGL back end.
+  void PintaSenyal3D(const vector3D& p, TDibIG& icon, int flags);
   // A dimension line between the pixels of two positions (one that cannot
   // be shown stands at (0, 0)), labelled with their distance in the user's
   // length unit that suits it; the arguments as CotaLineal's, on its left.

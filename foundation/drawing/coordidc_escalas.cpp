@@ -8,6 +8,7 @@
 #include "foundation/coords/distancias.h"
 #include "foundation/drawing/configvista.h"
 #include "foundation/drawing/coordidc.h"
+#include "foundation/drawing/idcopengl.h"
 #include "foundation/maths/geopoints.h"
 #include "foundation/maths/units.h"
 #include "platform/gdi/gdi.h"
@@ -155,6 +156,15 @@ int IDCcoord::Pinta_Icono_2D(const TPointIG& p, TDibIG& icon, bool limit, int mi
   const TRectIG destino(p.x - w / 2, p.y - h / 2, p.x - w / 2 + w, p.y - h / 2 + h);
   StretchDIBits(destino, origen, icon, platform::gdi::SRCCOPY);
   return destino.Width();
+}
+
+void IDCcoord::PintaSenyal3D(const vector3D& p, TDibIG& icon, int flags) {
+  if (!idc_opengl) return;
+  const float size = EscalaPunt3Di(int(p.x), int(p.y), int(p.z), 0);
+  // Heights are drawn exaggerated by "Z_Proportion": the sign is not.
+  const float z = ConfigVista().Z_Proportion;
+  const float inversa = std::fabs(z) > 1e-7f ? 1.0f / z : 0.0f;
+  idc_opengl->PintaSenyal3D(p, size, Rumbo(), AnguloX(), inversa, icon, flags);
 }
 
 void IDCcoord::CotaDistancia(const TPuntoCoord& a, const TPuntoCoord& b, int size, int width, bool filled,

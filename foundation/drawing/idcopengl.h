@@ -20,11 +20,14 @@ class TMatriz4;
 struct GlContext;
 using HGLRC = GlContext*;
 
-// The fog of the tilted 3D view: linear from `inicio` to `fin` metres.
+// Distance fog. Mode 0 exponential, 1 squared exponential, 2 linear from
+// `inicio` to `fin` (distances from the eye).
 struct TFogOpenGL {
-  TColorIG color = TColorIG(0u);
-  float inicio = 0;
-  float fin = 1;
+  int modo = 2;
+  TColorIG color = TColorIG(0x777777u);
+  double densidad = 0.35;
+  double inicio = 1.0;
+  double fin = 5.0;
 };
 
 class IDCOpenGL : public IDCbase3D {
@@ -275,11 +278,60 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of textures, textured drawing, blits and read-back ----
 
   // ---- Solids, lights, fog, display lists and sky ----
-  void SetFog(bool on, const TFogOpenGL& fog) {
-    niebla_activa = on;
-    niebla = fog;
-  }
-  void Pinta_Placa_Base_Fog(const vector3D& ojo, double lejano, double inicio, float rumbo);
+  // Lighting through OpenGL: a light set in order, a white light 1 at a
+  // point, lighting off. Solids shade on the CPU and need none of it.
+  void Situa_Luz(const class TLucesOpenGL& luces);
+  void Situa_Luz_En(const vector3D& p);
+  void Cancela_Luces();
+  void glShadeModel_Smooth(bool smooth);
+  void SetNormal(const vector3D& n);
+  // Leaves no texture bound or enabled.
+  void Init_Colors();
+  // Off, or on with the fog given; a fog that does not start before its end
+  // changes nothing. Its colour becomes the clear colour.
+  void SetFog(bool on, const TFogOpenGL& fog);
+  // Records into the list, taking a name first when it has none; with
+  // `ejecutar` the calls are drawn as they are recorded.
+  void StartRecLista(class TListaIG& lista, bool ejecutar);
+  void EndRecLista(class TListaIG& lista);
+  void PlayLista(class TListaIG& lista);
+  // The fogged ground of the real 3D view: a plate under the eye at
+  // `posicion`, turned by `rumbo` (radians) about z, in the current colour.
+  void Pinta_Placa_Base_Fog(const vector3D& posicion, double a, double b, float rumbo);
+  // Shades a colour by the context's light for a unit normal.
+  void Modifica_Color_Luz(TColorIG& colour, const vector3D& normal, bool twoSided) const;
+  // A flat ring in the plane z = 0 from radius r0 in `inner` to r1 in
+  // `outer`, in at least 16 segments.
+  void SemiDisco(const vector3D& centre, const vector3D& unused, double r0, double r1, TColorIG inner,
+                 TColorIG outer, int n);
+  // An icon at a 3D point, 12 units square (the icon's own size with flags
+  // bit 2) for `size` pixels per unit, turned by `heading` (radians) about
+  // z. Upright on a 10-unit pole when `tilt` is 0.8 or more, unless bit 0
+  // says never; otherwise tilted by `tilt` from lying flat, centred on the
+  // point. Bit 1: blended and without the pole. Only the pole when the
+  // icon gets no texture; nothing for a size below 0.00001.
+  void PintaSenyal3D(const vector3D& p, float size, float heading, float tilt, float zScale, TDibIG& icon,
+                     int flags);
+  // Coordinate axes from o, `L` long, with red, green and blue arrowheads
+  // and their names.
+  void PintaEjes(const vector3D& o, double L);
+  // The side of a cylinder, or of a cone, from p0 (radius r0) to p1 (radius
+  // r1) in 16 faces, shaded by the context's light as a cylinder; textured
+  // round its side when `tex` is given. No end caps.
+  void Cilindro(const vector3D& p0, const vector3D& p1, double r0, double r1, const TColorIG& colour,
+                EModoRenderObjs mode, class TTexturaIG* tex);
+  // A sphere of 2n bands of 4n faces (n bands a quarter circle), shaded.
+  void Esfera(const vector3D& centre, double radius, const TColorIG& colour, EModoRenderObjs mode, int n);
+  // An ellipsoid of semi-axes rx, ry, rz, or with `range` the patch of its
+  // longitudes (x extent) and latitudes (y extent), radians; shaded when
+  // `shade`; the texture spread over the patch when `tex` is given. The
+  // vector arguments other than the centre are not read.
+  void Esfera3(const vector3D& centre, const vector3D& unused1, double rx, const vector3D& unused2, double ry,
+               double rz, const TColorIG& colour, EModoRenderObjs mode, class TTexturaIG* tex, bool shade, int n,
+               const TRectIGd* range);
+  // A textured face of a solid with shaded corners; the caller has enabled
+  // the texture.
+  void CaraTexturada(const vector3D q[4], const vector2D t[4], const TColorIG c[4], class TTexturaIG& tex);
   // ---- end of solids, lights, fog, display lists and sky ----
 
   // ---- 3D text ----
@@ -353,7 +405,7 @@ class IDCOpenGL : public IDCbase3D {
   // ---- end of fields: textures, textured drawing, blits and read-back ----
 
   // ---- Fields: solids, lights, fog, display lists and sky ----
-  bool niebla_activa = false;
+  bool niebla_activa = false;  // the fog last set
   TFogOpenGL niebla;
   // ---- end of fields: solids, lights, fog, display lists and sky ----
 

@@ -198,7 +198,7 @@ bool CreaPolygonPolyline(const TPointIG* points, int n, int width, TStripPolylin
   // closer than a quarter width to the last one kept.
   std::vector<int> kept{0};
   for (int i = 1; i < n; i++) {
-    const int d = DistanciaTx(points[i], points[kept.back()]);
+    const int64_t d = Distancia2_64(points[i], points[kept.back()]);
     if (d != 0 && d >= paso) kept.push_back(i);
   }
   const int m = int(kept.size());
@@ -209,12 +209,14 @@ bool CreaPolygonPolyline(const TPointIG* points, int n, int width, TStripPolylin
 
   const uint32_t alfa = uint32_t(alpha) << 24;
   TColorIG colour(0u);
-  int R = 0;
-  auto emite = [&](double x, double y, int len) {
+  // 64 bits: points may lie anywhere in the int range, so differences and
+  // lengths take more than 32.
+  int64_t R = 0;
+  auto emite = [&](double x, double y, int64_t len) {
     strip.xy.push_back(float(x));
     strip.xy.push_back(float(y));
     if (colours) strip.colours.push_back(colour);
-    if (lengths) strip.lengths.push_back(len);
+    if (lengths) strip.lengths.push_back(int(std::clamp<int64_t>(len, INT32_MIN, INT32_MAX)));
   };
 
   int cx = 0, cy = 0;
@@ -228,20 +230,22 @@ bool CreaPolygonPolyline(const TPointIG* points, int n, int width, TStripPolylin
       next = P(1);
     else
       hayNext = false;
-    TPointIG prev;
-    if (j > 0)
-      prev = P(j - 1);
-    else if (strip.closed)
-      prev = P(m - 2);
-    else
-      prev = TPointIG(2 * p.x - next.x, 2 * p.y - next.y);
+    int64_t prevX, prevY;
+    if (j > 0 || strip.closed) {
+      const TPointIG q = P(j > 0 ? j - 1 : m - 2);
+      prevX = q.x;
+      prevY = q.y;
+    } else {
+      prevX = 2 * int64_t(p.x) - next.x;
+      prevY = 2 * int64_t(p.y) - next.y;
+    }
     if (colours) colour = TColorIG(colours[kept[size_t(j)]].valor | alfa);
 
-    const int64_t d1x = int64_t(p.x) - prev.x, d1y = int64_t(p.y) - prev.y;
+    const int64_t d1x = int64_t(p.x) - prevX, d1y = int64_t(p.y) - prevY;
     const int64_t d2x = hayNext ? int64_t(next.x) - p.x : d1x;
     const int64_t d2y = hayNext ? int64_t(next.y) - p.y : d1y;
-    const int64_t L = std::llround(std::sqrt(double(d1x * d1x + d1y * d1y)));
-    if (j > 0) R += int(L);
+    const int64_t L = std::llround(std::hypot(double(d1x), double(d1y)));
+    if (j > 0) R += L;
     if (L == 0) {
       cx = cy = 0;
     } else {

@@ -237,3 +237,48 @@ class IDC_Vornalis : public IDCcoord, public TZoomScrolls {
   float nivel_z_activo = 0;
   TPointIG centro_pixel{0, 0};
 };
+
+// ---- sky and horizon of the 3D view ----
+
+// Paints the sky of a tilted view in screen pixels, before the map: a plain
+// colour, a vertical gradient or a picture that turns with the bearing
+// (setting "Tipo_Fondo_3D"; night vision makes it a dark blue), the bands
+// that darken it as the eye climbs, and a haze fading it into the top rows
+// of the map. Its lower horizon colour is the fog colour of the 3D view.
+// Settings are read on every paint; the picture file once, until
+// Recarga_Dib. Main thread.
+class THorizonSkyStars3D {
+ public:
+  THorizonSkyStars3D() = default;
+  ~THorizonSkyStars3D();
+  THorizonSkyStars3D(const THorizonSkyStars3D&) = delete;
+  THorizonSkyStars3D& operator=(const THorizonSkyStars3D&) = delete;
+
+  // Leaves the lower horizon colour in the view's color_horizonte even when
+  // no sky shows.
+  void Pinta(IDC_Vornalis& vista);
+  // 0 plain, 1 gradient, 2 picture, 3 night; others paint no sky area.
+  static int GetTipoFondo3D();
+  // The colours next to the horizon and at the top of the sky.
+  TColorIG ColorHorizInferior();
+  TColorIG ColorHorizSuperior();
+  TColorIG ColorHoriz(bool superior);
+  // Reads the picture of "Dibujo_Fondo_3D" (a bare name lies in the
+  // program's symbols/sky folder) unless one was tried already. A missing
+  // or unreadable file is not reported: the plain colour stands in.
+  void Carga_DibCielo();
+  // Forgets the picture, so that the next use reads the file again.
+  void Recarga_Dib();
+  void Pinta_Cielo_Rect(IDC_Vornalis& vista, const TRectIG& r, int fila_cielo1);
+  // The picture over r, scrolled by the bearing, four times a turn.
+  void Pinta_Cielo_BMP(IDC_Vornalis& vista, const TRectIG& r);
+  void Pinta_Estratosfera(IDC_Vornalis& vista, const TRectIG& r, int fila_cielo1, int fila_cielo2);
+  void Pinta_Ionosfera_Negra(IDC_Vornalis& vista, const TRectIG& r, int fila_cielo2);
+  // No stars are drawn.
+  void Pinta_Estrellas_Esfera(IDCcoord&) {}
+
+  TDibIG* dib = nullptr;  // owned; none until first needed
+  bool dib_cargado = true;
+  TColorIG color_inferior_dib = TColorIG(0u);  // first pixel of the last stored row
+  TColorIG color_superior_dib = TColorIG(0u);  // first pixel of the first stored row
+};

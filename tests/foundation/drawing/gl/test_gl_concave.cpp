@@ -318,6 +318,20 @@ TEST(GlWidePolyline, SharpCornersAreBevelledGentleOnesMitred) {
   }
 }
 
+TEST(GlWidePolyline, PointsAcrossTheWholeIntRange) {
+  // Differences and lengths past 32 bits: the strip still follows the line.
+  const TPointIG p[3] = {{-2000000000, 0}, {2000000000, 0}, {2000000000, -2000000000}};
+  TStripPolyline s;
+  ASSERT_TRUE(CreaPolygonPolyline(p, 3, 10, s, nullptr, 255, true));
+  EXPECT_EQ(s.Count(), 12);
+  for (auto [x, y] : Vertices(s)) {
+    EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
+    EXPECT_GE(x, -2.1e9f);
+    EXPECT_LE(y, 10.0f);
+  }
+  EXPECT_GT(s.lengths.back(), 0);
+}
+
 TEST(GlWidePolyline, ClosedRingHasNoCaps) {
   const TPointIG p[5] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
   const TColorIG colours[5] = {TColorIG(1, 2, 3), TColorIG(4, 5, 6), TColorIG(7, 8, 9), TColorIG(10, 11, 12),
