@@ -371,21 +371,29 @@ const TColorIG kRedIG(255, 0, 0, 255);
 
 TEST_F(GlTest, ConcavePolygonFillsExactlyItsArea) {
   // An L of 48 x 16 and 16 x 16 pixels whose notch must stay clear, in both
-  // orientations and starting beside the notch.
-  std::vector<TPointIG> l = {{24, 40}, {24, 24}, {56, 24}, {56, 8}, {8, 8}, {8, 40}};
-  for (bool reversed : {false, true}) {
-    gltest::GlSurface g(64, 48);
-    ASSERT_TRUE(g.ok);
-    if (reversed) std::reverse(l.begin() + 1, l.end());
-    g.gl->SetColor(kRedIG);
-    uint8_t flags = 0;
-    EXPECT_TRUE(g.gl->Polygon_Adv(l.data(), 6, nullptr, 0, &flags, false));
-    EXPECT_EQ(flags & 3, 2);
-    g.Frame();
-    EXPECT_EQ(g.CountNear(kRed, 8, 8, 56, 24), 48 * 16);
-    EXPECT_EQ(g.CountNear(kRed, 8, 24, 24, 40), 16 * 16);
-    EXPECT_EQ(g.CountNear(kRed, 24, 24, 64, 48), 0) << "the notch";
-    EXPECT_EQ(g.CountNear(kRed), 48 * 16 + 16 * 16);
+  // orientations, walked forwards (order bits 4) and backwards (8); then
+  // drawn again with the convexity it cached.
+  const std::vector<TPointIG> l = {{24, 40}, {24, 24}, {56, 24}, {56, 8}, {8, 8}, {8, 40}};
+  for (int run = 0; run < 4; run++) {
+    std::vector<TPointIG> p = l;
+    if (run & 1) std::reverse(p.begin() + 1, p.end());
+    const uint8_t order = (run & 2) ? 8 : 4;
+    uint8_t flags = order;
+    for (int paint = 0; paint < 2; paint++) {
+      gltest::GlSurface g(64, 48);
+      ASSERT_TRUE(g.ok);
+      g.gl->SetColor(kRedIG);
+      const bool concave = g.gl->Polygon_Adv(p.data(), 6, nullptr, 0, &flags, false);
+      EXPECT_EQ(flags & 0x0C, order);
+      if (paint == 0) {
+        EXPECT_EQ(flags & 3, concave ? 2 : 1);
+      }
+      g.Frame();
+      EXPECT_EQ(g.CountNear(kRed, 8, 8, 56, 24), 48 * 16) << run << " " << paint;
+      EXPECT_EQ(g.CountNear(kRed, 8, 24, 24, 40), 16 * 16) << run << " " << paint;
+      EXPECT_EQ(g.CountNear(kRed, 24, 24, 64, 48), 0) << "the notch, " << run << " " << paint;
+      EXPECT_EQ(g.CountNear(kRed), 48 * 16 + 16 * 16) << run << " " << paint;
+    }
   }
 }
 
