@@ -201,17 +201,19 @@ class TElementoGPS {
   void BreakNextElemRepaint() {}
   void Anyade_Comanda_Debug_NextRepaint(TVectorComandas&) {}
 
-  // Frees the block lock and the list of blocked elements at shut-down.
+  // The module globals, made at the program's start: the link registry;
+  // the table of linked pairs may be made again.
+  static void CreateGlobals();
+  // Frees the block lock and the list of blocked elements at shut-down (the
+  // link registry goes with the main form).
   static void DeleteGlobals();
+
+  // The block lock frees its globals through this at shut-down.
+  static void (*blockGlobalsDelete)();
+
   // Sorting by name (bodies with the sort slots).
   static void Ordena_Por_Nombre(VectorP<TElementoGPS>& list, int first, int last);
   static void Ordena_Por_Visible_Nombre(VectorP<TElementoGPS>& list, int first, int last);
-
-  // The link registry installs this at start-up: it forgets a registered
-  // element when it ends. Null: no registry.
-  static void (*linkDeleting)(TElementoGPS* e);
-  // The block lock frees its globals through this at shut-down.
-  static void (*blockGlobalsDelete)();
 
   // ---- The virtual operations, slot by slot ----
   /* 0, 1 */ virtual ~TElementoGPS();
