@@ -10,10 +10,9 @@
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/stringerr.h"
 #include "model/config/config.h"
+#include "model/tree/elementlock.h"
 #include "model/tree/links.h"
 #include "model/tree/rectcoordproy.h"
-
-void (*TElementoGPS::blockGlobalsDelete)() = nullptr;
 
 namespace {
 
@@ -103,13 +102,12 @@ bool TElementoGPS::FreeToCopy() const {
 bool TElementoGPS::SavedOk() { return IsFile() && !Modificado(true) && TFitxUtils::Verifica_Existencia_Archivo(nom); }
 
 void TElementoGPS::CreateGlobals() {
+  ElementBlocks_CreateGlobals();
   TLinkPtrsElementosGPS::CreateGlobal();
   TTablaLinksElemGPS::Rearm();
 }
 
-void TElementoGPS::DeleteGlobals() {
-  if (blockGlobalsDelete) blockGlobalsDelete();
-}
+void TElementoGPS::DeleteGlobals() { ElementBlocks_DeleteGlobals(); }
 
 // ---- Slots ----
 

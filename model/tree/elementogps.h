@@ -201,16 +201,13 @@ class TElementoGPS {
   void BreakNextElemRepaint() {}
   void Anyade_Comanda_Debug_NextRepaint(TVectorComandas&) {}
 
-  // The module globals, made at the program's start: the link registry;
-  // the table of linked pairs may be made again.
+  // The module globals, made at the program's start: the block lock, the
+  // list of blocked elements and the link registry; the table of linked
+  // pairs may be made again.
   static void CreateGlobals();
   // Frees the block lock and the list of blocked elements at shut-down (the
   // link registry goes with the main form).
   static void DeleteGlobals();
-
-  // The block lock frees its globals through this at shut-down.
-  static void (*blockGlobalsDelete)();
-
   // Sorting by name (bodies with the sort slots).
   static void Ordena_Por_Nombre(VectorP<TElementoGPS>& list, int first, int last);
   static void Ordena_Por_Visible_Nombre(VectorP<TElementoGPS>& list, int first, int last);
