@@ -10,10 +10,9 @@
 #include "foundation/maths/geopoints.h"
 #include "foundation/text/stringerr.h"
 #include "model/config/config.h"
+#include "model/tree/elementlock.h"
+#include "model/tree/links.h"
 #include "model/tree/rectcoordproy.h"
-
-void (*TElementoGPS::linkDeleting)(TElementoGPS* e) = nullptr;
-void (*TElementoGPS::blockGlobalsDelete)() = nullptr;
 
 namespace {
 
@@ -22,6 +21,10 @@ namespace {
 inline TElementoGPS* Stored(const TElementoGPS* e) {
   TElementoGPS* p = e->GetPadre();
   return p != e ? p : nullptr;
+}
+
+void ForgetLink(const TElementoGPS* e) {
+  if (TLinkPtrsElementosGPS* r = TLinkPtrsElementosGPS::Get()) r->Deleting(e);
 }
 
 bool EsDireccionWeb(const DString& s) { return s.StartsWith("http://", false) || s.StartsWith("https://", false); }
@@ -39,7 +42,7 @@ void TElementoGPS::SetTipo_Obj(TTipoObjetoGPS kind) {
 // Virtual calls here reach this class's bodies and the parents' overrides:
 // the subclass parts are gone already.
 TElementoGPS::~TElementoGPS() {
-  if (LinkRegistrado() && linkDeleting) linkDeleting(this);
+  if (LinkRegistrado()) ForgetLink(this);
   Destroying(this);
 }
 
@@ -98,9 +101,13 @@ bool TElementoGPS::FreeToCopy() const {
 
 bool TElementoGPS::SavedOk() { return IsFile() && !Modificado(true) && TFitxUtils::Verifica_Existencia_Archivo(nom); }
 
-void TElementoGPS::DeleteGlobals() {
-  if (blockGlobalsDelete) blockGlobalsDelete();
+void TElementoGPS::CreateGlobals() {
+  ElementBlocks_CreateGlobals();
+  TLinkPtrsElementosGPS::CreateGlobal();
+  TTablaLinksElemGPS::Rearm();
 }
+
+void TElementoGPS::DeleteGlobals() { ElementBlocks_DeleteGlobals(); }
 
 // ---- Slots ----
 
@@ -108,7 +115,7 @@ void TElementoGPS::SetLoadingNom(DString& out) { out = Texto_Idioma("Menu", 784,
 
 void TElementoGPS::PreDelete() {
   if (LinkRegistrado()) {
-    if (linkDeleting) linkDeleting(this);
+    ForgetLink(this);
     SetLinkRegistrado(false);
   }
   Destroying(this);

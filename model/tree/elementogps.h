@@ -202,7 +202,12 @@ class TElementoGPS {
   void BreakNextElemRepaint() {}
   void Anyade_Comanda_Debug_NextRepaint(TVectorComandas&) {}
 
-  // Frees the block lock and the list of blocked elements at shut-down.
+  // The module globals, made at the program's start: the block lock, the
+  // list of blocked elements and the link registry; the table of linked
+  // pairs may be made again.
+  static void CreateGlobals();
+  // Frees the block lock and the list of blocked elements at shut-down (the
+  // link registry goes with the main form).
   static void DeleteGlobals();
   // Sorting by name (bodies with the sort slots).
   static void Ordena_Por_Nombre(VectorP<TElementoGPS>& list, int first, int last);
@@ -240,12 +245,6 @@ class TElementoGPS {
   // start; without it there is no image.
   static TDibIG* GetColorIcon(uint32_t colour);
   static TDibIG* (*colorIconHook)(uint32_t colour);
-
-  // The link registry installs this at start-up: it forgets a registered
-  // element when it ends. Null: no registry.
-  static void (*linkDeleting)(TElementoGPS* e);
-  // The block lock frees its globals through this at shut-down.
-  static void (*blockGlobalsDelete)();
 
   // ---- The virtual operations, slot by slot ----
   /* 0, 1 */ virtual ~TElementoGPS();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/text/stringerr.h"
+#include "model/tree/links.h"
 #include "tests/model/tree/tree_fixture.h"
 #include "tests/temp_folder.h"
 
@@ -212,42 +213,35 @@ TEST(ElementoGPS, NumberedNamesGoOnFromTheCounter) {
 }
 
 // The link registry's side of the ending of an element.
-std::vector<TElementoGPS*> linkDeleted;
-void RecordLinkDeleting(TElementoGPS* e) { linkDeleted.push_back(e); }
-
-struct LinkHook {
-  LinkHook() {
-    linkDeleted.clear();
-    TElementoGPS::linkDeleting = &RecordLinkDeleting;
-  }
-  ~LinkHook() { TElementoGPS::linkDeleting = nullptr; }
+struct LinkRegistry {
+  ~LinkRegistry() { TLinkPtrsElementosGPS::DeleteGlobal(); }
+  TLinkPtrsElementosGPS& r = (TLinkPtrsElementosGPS::CreateGlobal(), *TLinkPtrsElementosGPS::Get());
 };
 
 TEST(ElementoGPS, PreDeleteLeavesTheElementInert) {
-  LinkHook hook;
+  LinkRegistry links;
   TTreeFixture t;
-  t.a->SetLinkRegistrado(true);
+  const int64_t id = links.r.NewLink(t.a);
   ASSERT_TRUE(t.folder->Saca_Hijo(*t.a));
   TLeaf* a = t.a;
   a->PreDelete();
-  EXPECT_EQ(linkDeleted, std::vector<TElementoGPS*>{a});
+  EXPECT_EQ(links.r.GetElem(id), nullptr);
   EXPECT_FALSE(a->LinkRegistrado());
   EXPECT_EQ(a->GetPadre(), nullptr);
   EXPECT_EQ(t.root.destroying, std::vector<TElementoGPS*>{a});
-  // Destroyed later: neither the registry nor the chain hears of it again.
+  // Destroyed later: the chain does not hear of it again.
   delete a;
-  EXPECT_EQ(linkDeleted.size(), 1u);
   EXPECT_EQ(t.root.destroying.size(), 1u);
 }
 
 TEST(ElementoGPS, DestructionTellsTheRegistryAndTheChain) {
-  LinkHook hook;
+  LinkRegistry links;
   TTreeFixture t;
   TLeaf* b = t.b;
-  b->SetLinkRegistrado(true);
+  const int64_t id = links.r.NewLink(b);
   ASSERT_TRUE(t.folder->Saca_Hijo(*b));
   delete b;
-  EXPECT_EQ(linkDeleted, std::vector<TElementoGPS*>{b});
+  EXPECT_EQ(links.r.GetElem(id), nullptr);
   EXPECT_EQ(t.root.destroying, std::vector<TElementoGPS*>{b});
   TLeaf unregistered(togBaliza, nullptr, "u");
   (void)unregistered;
