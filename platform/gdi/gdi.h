@@ -62,6 +62,9 @@ void ReleaseScreenDC(HDC dc);
 // A memory device context like `reference` (null: like the screen). It starts
 // with no bitmap selected; null when `reference` is not a device context.
 HDC CreateCompatibleDC(HDC reference);
+// Called with every device context as it goes (DeleteDC, ReleaseDC), so that
+// layers keeping state per context forget it before the address is reused.
+void SetDeviceContextGoneHook(void (*hook)(HDC dc));
 // Deletes a memory device context; its selected bitmap stays alive and is no
 // longer selected, its pen, brush and font are let go. False for null, for
 // the screen's context and for a window's (ReleaseDC gives those back).

@@ -112,7 +112,14 @@ DeviceContext::DeviceContext() {
   Exchange(font, DefaultFont());
 }
 
+namespace {
+std::atomic<void (*)(HDC)> g_dcGone{nullptr};
+}  // namespace
+
+void SetDeviceContextGoneHook(void (*hook)(HDC dc)) { g_dcGone.store(hook); }
+
 DeviceContext::~DeviceContext() {
+  if (auto* hook = g_dcGone.load()) hook(this);
   pen->selections.fetch_sub(1, std::memory_order_acq_rel);
   brush->selections.fetch_sub(1, std::memory_order_acq_rel);
   font->selections.fetch_sub(1, std::memory_order_acq_rel);

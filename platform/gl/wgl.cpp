@@ -157,7 +157,26 @@ void CopyFrame(const GlContext& rc, Bitmap& target) {
 
 }  // namespace
 
+namespace {
+
+// A device context that goes takes its pixel format along, and the contexts
+// made for it forget it: a new context at the same address starts clean.
+void DeviceContextGone(HDC dc) {
+  std::lock_guard<std::mutex> hold(g_lock);
+  Formats().erase(dc);
+  for (GlContext* c : Live())
+    if (c->dc == dc) c->dc = nullptr;
+}
+
+void WatchDeviceContexts() {
+  static std::once_flag once;
+  std::call_once(once, [] { platform::gdi::SetDeviceContextGoneHook(&DeviceContextGone); });
+}
+
+}  // namespace
+
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd) {
+  WatchDeviceContexts();
   if (!dc) return Fail(kBadHandle), 0;
   if (!pfd || pfd->nSize != sizeof(PIXELFORMATDESCRIPTOR) || pfd->nVersion != 1) return Fail(kBadParameter), 0;
   if (!(pfd->dwFlags & PFD_SUPPORT_OPENGL) || pfd->iPixelType != PFD_TYPE_RGBA) return Fail(kBadPixelFormat), 0;
@@ -167,6 +186,7 @@ int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd) {
 }
 
 bool SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
+  WatchDeviceContexts();
   if (!dc) return Fail(kBadHandle);
   if (format != kWindowFormat && format != kBitmapFormat) return Fail(kBadPixelFormat);
   std::lock_guard<std::mutex> hold(g_lock);

@@ -73,6 +73,29 @@ GLuint LoadOnWorker(uint32_t rgb) {
 
 // ---- the platform's contexts ----------------------------------------------
 
+// The allocator may hand a gone device context's address to the next one:
+// nothing of the old may stick to it.
+TEST(Wgl, AGoneDeviceContextTakesItsFormatAndContextsAlong) {
+  PIXELFORMATDESCRIPTOR pfd{};
+  pfd.nSize = sizeof pfd;
+  pfd.nVersion = 1;
+  pfd.dwFlags = PFD_DRAW_TO_BITMAP | PFD_SUPPORT_OPENGL;
+  HDC gone = nullptr;
+  HGLRC rc = nullptr;
+  {
+    gltest::DibSurface surface(8, 8);
+    ASSERT_TRUE(SetPixelFormat(surface.dc, ChoosePixelFormat(surface.dc, &pfd), &pfd));
+    rc = wglCreateContext(surface.dc);
+    ASSERT_NE(rc, nullptr);
+    gone = surface.dc;
+  }
+  // Only compared, never followed.
+  EXPECT_EQ(wglCreateContext(gone), nullptr);
+  EXPECT_EQ(GlGetLastError(), 2000u);
+  EXPECT_FALSE(SwapBuffers(gone));
+  EXPECT_TRUE(wglDeleteContext(rc));
+}
+
 TEST(Wgl, RefusalsCarryTheirCodes) {
   gltest::DibSurface surface(8, 8);
   PIXELFORMATDESCRIPTOR pfd{};
