@@ -25,6 +25,7 @@
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/procid.h"
 #include "foundation/runtime/report.h"
+#include "foundation/system/gestor_ram.h"
 #include "foundation/system/temporales.h"
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
@@ -302,6 +303,8 @@ bool VornalisStart(const char* programFolder, DString& error) {
   InstalaDatums(estado);
   InstalaServiciosImagenes();
   InstalaConfigVista(&ConfigVistaPrograma);
+  TGestorRAM::SetAjustes({[] { return int(Config->Maximum_MegaRAM_for_Maps); },
+                          [] { return int(Config->Maximum_MegaRAM_Cache_Maps_v25); }});
 
   // 7. The projection catalogue reads "projections.zip" through the zip back
   // end and names its entries in the current language. A catalogue with
@@ -336,6 +339,7 @@ void VornalisStop() {
 
   InstalaConfigVista(nullptr);
   QuitaServiciosImagenes();
+  TGestorRAM::SetAjustes({});
   TGestorArchivosTemporales::DeleteGlobals();
   a.datums.reset();  // unregisters itself
   Set_Config_Coordenadas(nullptr);
