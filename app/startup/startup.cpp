@@ -305,6 +305,9 @@ bool VornalisStart(const char* programFolder, DString& error) {
   InstalaConfigVista(&ConfigVistaPrograma);
   TGestorRAM::SetAjustes({[] { return int(Config->Maximum_MegaRAM_for_Maps); },
                           [] { return int(Config->Maximum_MegaRAM_Cache_Maps_v25); }});
+  // The budget is known from the start; the main window adds its caches'
+  // usage when it calls Init again.
+  TGestorRAM::Global().Init(nullptr, nullptr);
 
   // 7. The projection catalogue reads "projections.zip" through the zip back
   // end and names its entries in the current language. A catalogue with

@@ -124,12 +124,13 @@ int64_t MegaCache() {
 namespace memoria {
 
 bool LeeMeminfo(std::string_view text, TMemoriaFisica& out) {
-  uint64_t total = 0, disponible = 0, libre = 0, v = 0;
+  uint64_t total = 0, disponible = 0, libre = 0;
   bool hayTotal = false, hayDisponible = false, hayLibre = false;
+  // The first line of each key counts.
   PorLineas(text, [&](std::string_view line) {
-    if (!hayTotal && LeeCampoKb(line, "MemTotal", v)) hayTotal = true, total = v;
-    else if (!hayDisponible && LeeCampoKb(line, "MemAvailable", v)) hayDisponible = true, disponible = v;
-    else if (!hayLibre && LeeCampoKb(line, "MemFree", v)) hayLibre = true, libre = v;
+    if (!hayTotal) hayTotal = LeeCampoKb(line, "MemTotal", total);
+    if (!hayDisponible) hayDisponible = LeeCampoKb(line, "MemAvailable", disponible);
+    if (!hayLibre) hayLibre = LeeCampoKb(line, "MemFree", libre);
     return true;
   });
   if (!hayTotal || !(hayDisponible || hayLibre)) return false;
