@@ -25,6 +25,7 @@
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/procid.h"
 #include "foundation/runtime/report.h"
+#include "foundation/system/gestor_ram.h"
 #include "foundation/system/temporales.h"
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
@@ -303,6 +304,11 @@ bool VornalisStart(const char* programFolder, DString& error) {
   InstalaDatums(estado);
   InstalaServiciosImagenes();
   InstalaConfigVista(&ConfigVistaPrograma);
+  TGestorRAM::SetAjustes({[] { return int(Config->Maximum_MegaRAM_for_Maps); },
+                          [] { return int(Config->Maximum_MegaRAM_Cache_Maps_v25); }});
+  // The budget is known from the start; the main window adds its caches'
+  // usage when it calls Init again.
+  TGestorRAM::Global().Init(nullptr, nullptr);
 
   // 7. The projection catalogue reads "projections.zip" through the zip back
   // end and names its entries in the current language. A catalogue with
@@ -337,6 +343,7 @@ void VornalisStop() {
 
   InstalaConfigVista(nullptr);
   QuitaServiciosImagenes();
+  TGestorRAM::SetAjustes({});
   TGestorArchivosTemporales::DeleteGlobals();
   a.datums.reset();  // unregisters itself
   Set_Config_Coordenadas(nullptr);

@@ -35,6 +35,10 @@ DString WpdUnitPath(const TStringNomFitx& p) {
   return TFicheroQOR_wpd::GetUnitPath(p, unit) ? DString(unit) : DString();
 }
 
+bool WpdDriveStrings(VectorS<DString>& drives, DString& text) {
+  return MtpDevices().GetLogicalDriveStringsB(drives, text, nullptr);
+}
+
 // Portable devices are served by the device back end unless a hook was
 // registered in its place.
 TDiskUnitHooks Hooks() {
@@ -43,6 +47,7 @@ TDiskUnitHooks Hooks() {
   if (!h.DeviceFreeBytes) h.DeviceFreeBytes = WpdFreeBytes;
   if (!h.DeviceIsRemovable) h.DeviceIsRemovable = TFicheroQOR_wpd::IsRemovableUnit;
   if (!h.DeviceUnitPath) h.DeviceUnitPath = WpdUnitPath;
+  if (!h.DeviceDriveStrings) h.DeviceDriveStrings = WpdDriveStrings;
   return h;
 }
 

@@ -34,16 +34,16 @@ bool EsPathIStream(const TStringNomFitx& p);     // "ISTREAM:"
 bool EsPathDispositivo(const TStringNomFitx& p); // "WPD:\" or "WPD:/"
 
 // Services of other back ends (device storages, handhelds, the FTP
-// session), registered at start-up. The three single-storage device slots
-// default to the portable-device back end; the other empty slots answer as
+// session), registered at start-up. The four device slots default to the
+// portable-device back end; the other empty slots answer as
 // "no such unit".
 struct TDiskUnitHooks {
   // Free bytes of a portable-device storage; false when unknown.
   bool (*DeviceFreeBytes)(const TStringNomFitx& p, int64_t& bytes) = nullptr;
   bool (*DeviceIsRemovable)(const TStringNomFitx& p) = nullptr;
-  // The storage's unit path ("WPD:\device\storage").
+  // The storage's unit path ("WPD:/device/storage").
   DString (*DeviceUnitPath)(const TStringNomFitx& p) = nullptr;
-  // Appends "WPD:\device\storage\" per storage to drives and to text.
+  // Appends "WPD:/device/storage/" per storage to drives and "," + it to text.
   bool (*DeviceDriveStrings)(VectorS<DString>& drives, DString& text) = nullptr;
   // Free bytes of a handheld, 0xFFFFFFFF when unknown.
   uint32_t (*ActiveSyncFreeBytes)(const TStringNomFitx& p) = nullptr;

@@ -112,8 +112,10 @@ bool TFicheroQOR_wpd::Verifica_Existencia(const TStringNomFitx& path, bool folde
   TStringErr_i e;
   TmtpAdevice* dev = MtpDevices().FullPathTo_FileID(path, id, e);
   if (dev) return dev->IsFolder(id) == folder;
-  // A whole device.
-  return folder && parts.size() == 1 && MtpDevices().BuscaDev_per_fName(parts[0].c_str()) != nullptr;
+  // A whole device: a path naming only a device resolves to no object.
+  if (!folder || parts.size() != 1) return false;
+  TmtpDevices& list = MtpDevices();
+  return list.Init(e) && list.Scan() && list.BuscaDev_per_fName(parts[0].c_str()) != nullptr;
 }
 
 bool TFicheroQOR_wpd::CopyToDevice(const TStringNomFitx& src, const TStringNomFitx& dst, TMonitorProc* monitor,

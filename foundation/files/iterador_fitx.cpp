@@ -11,6 +11,7 @@
 #include "foundation/files/fichero_qor_local.h"
 #include "foundation/files/files_internal.h"
 #include "foundation/files/fitx_utils.h"
+#include "foundation/files/mtp_devices.h"
 #include "foundation/files/zip_archive.h"
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/vectors.h"
@@ -29,6 +30,10 @@ bool Matches(const std::string& pattern, const char* name) {
   return ::fnmatch(p.c_str(), name, FNM_NOESCAPE | FNM_CASEFOLD) == 0;
 }
 
+bool EsCarpetaDispositivo(const TStringNomFitx& p) {
+  return std::strncmp(p.c_str(), "WPD:", 4) == 0 && TStringNomFitx::EsSeparador(p.c_str()[4]);
+}
+
 }  // namespace
 
 TIteradorFitx::TIteradorFitx(const TStringNomFitx& pattern, TMonitorProc*) : pattern_(pattern) {
@@ -36,7 +41,7 @@ TIteradorFitx::TIteradorFitx(const TStringNomFitx& pattern, TMonitorProc*) : pat
   // The folder part is found ignoring case, as every local look-up is.
   DString folder = pattern_.npath();
   std::string name = pattern_.nom_fitx_ext();
-  if (!folder.IsEmpty() && !LocalExiste(folder.c_str())) {
+  if (!folder.IsEmpty() && !EsCarpetaDispositivo(pattern_) && !LocalExiste(folder.c_str())) {
     DString found;
     if (BuscaNombreSinCaso(folder.c_str(), found)) folder = found;
   }
@@ -48,9 +53,21 @@ TIteradorFitx::~TIteradorFitx() { Cierra(); }
 void TIteradorFitx::Cierra() {
   if (dir_) ::closedir(static_cast<DIR*>(dir_));
   dir_ = nullptr;
+  delete mtp_;
+  mtp_ = nullptr;
 }
 
 bool TIteradorFitx::Abre() {
+  if (EsCarpetaDispositivo(reference_)) {
+    // Every child of the folder; the name part is matched here.
+    TStringNomFitx all;
+    all.Set_Path_y_Fitx(reference_.npath().c_str(), "*");
+    mtp_ = new TmtpDeviceIter;
+    TStringErr_i err;
+    if (mtp_->Init(all, err)) return true;
+    Cierra();
+    return false;
+  }
   DString folder = reference_.npath();
   dir_ = ::opendir(folder.IsEmpty() ? "." : folder.c_str());
   return dir_ != nullptr;
@@ -69,8 +86,21 @@ bool TIteradorFitx::Rellena_Fitx_Actual(const char* name) {
 }
 
 bool TIteradorFitx::Siguiente2() {
-  if (!dir_ && !Abre()) return false;
+  if (!dir_ && !mtp_ && !Abre()) return false;
   const std::string pattern = reference_.nom_fitx_ext();
+  if (mtp_) {
+    TStringNomFitx entry;
+    bool folder = false;
+    while (mtp_->GetNext(entry, folder)) {
+      if (!Matches(pattern, entry.nom_fitx_ext())) continue;
+      TStringNomFitx::operator=(entry);
+      is_folder = folder;
+      size = 0;
+      return true;
+    }
+    Cierra();
+    return false;
+  }
   while (dirent* e = ::readdir(static_cast<DIR*>(dir_))) {
     if (Matches(pattern, e->d_name)) return Rellena_Fitx_Actual(e->d_name);
   }

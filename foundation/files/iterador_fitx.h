@@ -4,7 +4,8 @@
 // size and, on request, date. Names match the pattern ignoring case, with
 // '*' and '?' as wildcards ("*.*" matches every name); the pattern's folder
 // is found ignoring case too. By default "." and ".." and hidden entries
-// (names starting with '.') are skipped.
+// (names starting with '.') are skipped. Portable-device folders ("WPD:/")
+// are listed through the device list; their entries carry no size or date.
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@
 
 class TMonitorProc;
 class TStringErr;
+class TmtpDeviceIter;
 template <class T>
 class VectorS;
 template <class T>
@@ -74,6 +76,7 @@ class TIteradorFitx : public TStringNomFitx {
   TStringNomFitx pattern_;
   TStringNomFitx reference_;
   void* dir_ = nullptr;  // the open folder listing
+  TmtpDeviceIter* mtp_ = nullptr;  // or the listing of a portable-device folder
   bool Abre();
   void Cierra();
   bool Rellena_Fitx_Actual(const char* name);

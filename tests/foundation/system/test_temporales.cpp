@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "foundation/files/nom_fitx.h"
 #include "foundation/system/temporales.h"
@@ -99,6 +102,35 @@ TEST(Temporales, RenombraMovesTheFileAndItsRecord) {
   EXPECT_FALSE(Existe(x)) << "the manager's end empties it";
   g.Vacia();
   EXPECT_FALSE(Existe(to));
+}
+
+TEST(Temporales, TwoThreadsAtOnceGetDistinctNamesAndOneList) {
+  TGestorArchivosTemporales g;
+  constexpr int kNombres = 200;
+  std::vector<TStringNomFitx> hechos[2];
+  auto trabaja = [&](int t) {
+    for (int i = 0; i < kNombres; ++i) {
+      TStringNomFitx n = i % 4 ? g.Nuevo("tmp") : g.Nuevo(TStringNomFitx("/x/same.gpx"));
+      // Every other name is finished at once, while the other thread adds.
+      if (i % 2) g.Fin(n);
+      else hechos[t].push_back(n);
+    }
+  };
+  std::thread a(trabaja, 0), b(trabaja, 1);
+  a.join();
+  b.join();
+  std::set<std::string> vistos;
+  for (const auto& lista : hechos)
+    for (const TStringNomFitx& n : lista) {
+      ASSERT_FALSE(n.IsEmpty());
+      EXPECT_TRUE(vistos.insert(n.c_str()).second) << "handed out twice: " << n.c_str();
+      EXPECT_TRUE(Existe(n)) << n.c_str();
+      EXPECT_TRUE(g.Registrado(n)) << n.c_str();
+    }
+  EXPECT_EQ(g.Numero(), kNombres);
+  g.Vacia();
+  for (const auto& lista : hechos)
+    for (const TStringNomFitx& n : lista) EXPECT_FALSE(Existe(n)) << n.c_str();
 }
 
 }  // namespace
