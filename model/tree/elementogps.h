@@ -58,6 +58,7 @@ struct TRectCoordProy;
 enum EFlagsDesplazaObj : int32_t;
 enum EPreferedPosView : int32_t;
 enum EFlagsContextMenuElemGPS : int32_t;
+enum TEnumTipoMagnitudes : int32_t;
 
 class TElementoGPS {
  public:
@@ -206,6 +207,39 @@ class TElementoGPS {
   // Sorting by name (bodies with the sort slots).
   static void Ordena_Por_Nombre(VectorP<TElementoGPS>& list, int first, int last);
   static void Ordena_Por_Visible_Nombre(VectorP<TElementoGPS>& list, int first, int last);
+
+  // ---- Field values (elementogps_campos.cpp, elementogps_formato.cpp) ----
+  // Prepara_String_Campo_S with the element's own Magnitud_Campo(f).
+  void Prepara_String_Campo(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) const;
+  // The one place where numbers become text: v.number, in the internal unit
+  // of m, goes to the user's unit (unless p.inSI) and v.text is written by
+  // the magnitude's rules; an invalid value reads "--".
+  static void Prepara_String_Campo_S(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p, TEnumTipoMagnitudes m);
+  // The answer with the default options, in one value shared by the whole
+  // program: the next call overwrites it, and whether the element answered
+  // is not told (an unanswered field gives a cleared value). Main thread.
+  TValCampo& operator[](TEnumCampo f);
+  // The number of the field (default options when p is null: internal
+  // unit); 0 when the element does not answer.
+  double GetPropertyD(TEnumCampo f, TParamsRetValCampo* p = nullptr);
+  // v.text = the caption of v.number in the field's list of allowed values;
+  // without one, the number truncated is appended to v.text and false.
+  bool GetValorStringCampo(TEnumCampo f, TValCampo& v);
+  // One line with the values of a set in user units, each followed by two
+  // blanks, with the field's abbreviation or name before it when withNames.
+  void Obten_String_Campos(DString& out, const TCampos& set, bool abbreviations, bool withNames);
+  // Whether a signed element may be changed, asking the user when needed;
+  // false for a read-only element or when the user says no.
+  bool Pregunta_Firma_Editable(bool always);
+  // The previous (-1) or next (1) sibling, wrapping around; null for any
+  // other step or without a parent.
+  TElementoGPS* Siguiente_Elem(int step);
+
+  // The swatch of a colour for colour choices, owned by the bitmap cache.
+  // The symbols subsystem keeps that cache and installs colorIconHook at
+  // start; without it there is no image.
+  static TDibIG* GetColorIcon(uint32_t colour);
+  static TDibIG* (*colorIconHook)(uint32_t colour);
 
   // The link registry installs this at start-up: it forgets a registered
   // element when it ends. Null: no registry.

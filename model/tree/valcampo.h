@@ -1,8 +1,7 @@
 #pragma once
 // TValCampo: the value of one data field as elements hand it out and take it
 // back. It owns its texts and its file path only; the image and the object
-// pointer belong to others. Bodies with the field slots
-// (elementogps_campos.cpp).
+// pointer belong to others (valcampo.cpp).
 
 #include <cstdint>
 
