@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/files/fichero_qor_datos.h"
 #include "foundation/text/markup/xmlgestor.h"
@@ -18,6 +19,13 @@
 #include "model/fields/registro.h"
 
 namespace {
+
+// The matching rule, restated: kind, subtype or any, and an extension name
+// equal to the text or, when not empty, inside it.
+bool Matches(const TCamposXML::TCamposTypeXML& d, int32_t tipo, int subtipo, const char* ext) {
+  if (d.tipo != tipo || (d.subtipo != -1 && d.subtipo != subtipo)) return false;
+  return d.gpxextPref == ext || (!d.gpxextPref.IsEmpty() && std::strstr(ext, d.gpxextPref.c_str()));
+}
 
 void Ask(TCamposXML& defs) {
   for (int i = 0; i < defs.tipos.Numero(); ++i) {
@@ -37,10 +45,7 @@ void Ask(TCamposXML& defs) {
     // The first matching definition may be an earlier one; this one's own
     // entries are copied whole when it is the first.
     int first = 0;
-    while (first < i && !(defs.tipos[first].tipo == d.tipo &&
-                          (defs.tipos[first].subtipo == -1 || defs.tipos[first].subtipo == subtipo) &&
-                          defs.tipos[first].gpxextPref == ext))
-      ++first;
+    while (first < i && !Matches(defs.tipos[first], d.tipo, subtipo, ext)) ++first;
     if (first == i && c.Numero() != d.campos.Numero()) std::abort();
     c.Cancela_Forma_Arbol();
     DString t;
