@@ -16,10 +16,10 @@ namespace {
 
 constexpr TEnumCampo kCampoNomListado = 2701;
 
-class TTrackPrueba : public TLeaf {
+class TTrackCarpeta : public TLeaf {
  public:
   bool actividad;
-  TTrackPrueba(TElementoGPS* p, const char* n, bool act) : TLeaf(togTrack, p, n), actividad(act) {}
+  TTrackCarpeta(TElementoGPS* p, const char* n, bool act) : TLeaf(togTrack, p, n), actividad(act) {}
 };
 
 // A collection that owns its elements, filters tracks by activity and makes
@@ -28,7 +28,7 @@ class TColeccion : public TElementoGPSvec {
  public:
   explicit TColeccion(TTipoObjetoGPS k) : TElementoGPSvec(k, nullptr, true) {}
   static bool Pasa(TElementoGPS& e, const TObtenHijosParams* q) {
-    auto* t = dynamic_cast<TTrackPrueba*>(&e);
+    auto* t = dynamic_cast<TTrackCarpeta*>(&e);
     const int f = q ? q->filtroActividad : 0;
     return !t || f == 0 || (f == 1) == t->actividad;
   }
@@ -79,7 +79,7 @@ struct TServiciosPrueba : TServiciosCarpetas {
   }
   void ClearScan(TElementoGPS&, bool) override { ++clears; }
   bool EsActividad(const TElementoGPS& t) override {
-    auto* tp = dynamic_cast<const TTrackPrueba*>(&t);
+    auto* tp = dynamic_cast<const TTrackCarpeta*>(&t);
     return tp && tp->actividad;
   }
   bool Anyade_Submenu_OrderBy(TElementoGPS&, TVectorComandas&, bool) override { return true; }
@@ -102,7 +102,7 @@ struct Carpetas : ::testing::Test {
     tracks.padre = &root;
     rutas.padre = &root;
     for (auto [n, act] : {std::pair{"T-run", true}, {"T-walk", false}, {"T-bike", true}, {"T-hike", false}})
-      tracks.hijos.Anyade(new TTrackPrueba(&tracks, n, act), -1);
+      tracks.hijos.Anyade(new TTrackCarpeta(&tracks, n, act), -1);
     rutas.hijos.Anyade(new TLeaf(togRuta, &rutas, "T-ride"), -1);
   }
   ~Carpetas() override {
@@ -184,7 +184,7 @@ TEST_F(Carpetas, InsertDragAndRemoveGoToTheRightOwner) {
   TStringErr err;
   TParamsInsertaHijo p;
   auto* route = new TLeaf(togRuta, nullptr, "R2");
-  auto* track = new TTrackPrueba(nullptr, "T2", false);
+  auto* track = new TTrackCarpeta(nullptr, "T2", false);
   EXPECT_TRUE(tur.Inserta_Hijo(*route, p, err));
   EXPECT_TRUE(tur.Inserta_Hijo(*track, p, err));
   EXPECT_EQ(route->GetPadre(), &rutas);
