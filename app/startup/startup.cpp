@@ -12,6 +12,8 @@
 #include "foundation/coords/proylista.h"
 #include "foundation/drawing/configvista.h"
 #include "foundation/drawing/cursors.h"
+#include "foundation/drawing/idc.h"
+#include "foundation/drawing/idcopengl.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_remotos.h"
 #include "foundation/files/fichero_qor_zip.h"
@@ -33,6 +35,8 @@
 #include "model/config/config.h"
 #include "model/config/configconst.h"
 #include "model/config/configpuertos.h"
+#include "model/fields/registro.h"
+#include "model/tree/elementogps.h"
 #include "plugins/host/listamapas.h"
 #include "ui/fonts/render/fontrender.h"
 
@@ -348,9 +352,18 @@ void VornalisStop() {
   if (!g_arranque) return;
   TArranque& a = *g_arranque;
 
+  // The globals that the data made as it was used: the element tree's block
+  // lock and list of blocked elements, then the field registry.
+  TElementoGPS::DeleteGlobals();
+  Campos_DeleteGlobals();
+
   Descarga_Cursores();
   fontRender.Delete();
   fontRender.SetIdioma(nullptr);
+  // The drawing context's stock fonts and line styles, then the OpenGL
+  // back end's list of textures condemned for deletion.
+  IDC::DeleteGlobals();
+  IDCOpenGL::DeleteGlobals();
 
   Lista_Proyecciones().Vacia();
 

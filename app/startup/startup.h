@@ -31,7 +31,9 @@ bool VornalisStart(const char* programFolder, DString& error);
 
 // Undoes VornalisStart in the reverse order and leaves every hook unset
 // (the settings are written first); the temporary files still recorded are
-// deleted. Nothing when not started.
+// deleted. The globals that the data made as it was used go first: the
+// element tree's, the field registry, the drawing context's and OpenGL's.
+// Nothing when not started.
 void VornalisStop();
 
 bool VornalisStarted();

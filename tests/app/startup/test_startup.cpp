@@ -1,6 +1,6 @@
-// The program's start wires every process-wide hook, its stop unwires them,
-// and the language texts the program asks for come from the shipped
-// language file.
+// The program's start wires every process-wide hook, its stop unwires them
+// and frees the globals that the data made as it was used, and the language
+// texts the program asks for come from the shipped language file.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,6 +15,7 @@
 #include "foundation/drawing/configvista.h"
 #include "foundation/drawing/cursors.h"
 #include "foundation/drawing/idc.h"
+#include "foundation/drawing/texturaig.h"
 #include "foundation/files/disks.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_activesync.h"
@@ -45,6 +46,7 @@
 #include "model/fields/atributos.h"
 #include "model/fields/registro.h"
 #include "model/fields/tablas_campos.h"
+#include "model/tree/elementogps.h"
 #include "platform/folders.h"
 #include "tests/temp_folder.h"
 #include "ui/fonts/render/fontrender.h"
@@ -346,6 +348,47 @@ TEST_F(Startup, TheEditionSetsTitleAndVocabulary) {
   }
   Start();
   TUnidades::Entorno().EscribeEntero("General", "ProgrammType", 1);
+}
+
+// The stop frees the globals that the data made as it was used, the element
+// tree's before the field registry; the next start works with them made
+// anew.
+TEST_F(Startup, StopFreesTheDataGlobalsAndTheNextStartMakesThemAgain) {
+  static int llamadas = 0;
+  static bool registroVivo = false;
+  llamadas = 0;
+  void (*const anterior)() = TElementoGPS::blockGlobalsDelete;
+  TElementoGPS::blockGlobalsDelete = [] {
+    ++llamadas;
+    registroVivo = CamposRegistrados() != nullptr;
+  };
+
+  Start();
+  const TEnumCampo campo = RegistraCampo("Test:arranque", "Arranque", TEnumTipoMagnitudes(21), 0, -1, true);
+  EXPECT_GE(campo, CAMPO_PRIMER_REGISTRADO);
+  IDC::CreateStockFont("DejaVu Sans", 12, 1, false, 1.0f);
+  EXPECT_GT(IDC::DebugNumberStockFonts(), 0);
+  VornalisStop();
+
+  EXPECT_EQ(llamadas, 1);
+  EXPECT_TRUE(registroVivo);
+  EXPECT_EQ(CamposRegistrados(), nullptr);
+  EXPECT_EQ(IDC::DebugNumberStockFonts(), 0);
+  // Nothing is condemned any more: the list of textures to delete is gone.
+  QorOpenGL_DeleteTexture(7);
+  EXPECT_EQ(TexturasCondenadas_Pendientes(), 0);
+  EXPECT_FALSE(IdiomaDefGPS.cargado);
+  EXPECT_EQ(TIdiomaDefGPS::Entorno().IdiomaActual, nullptr);
+
+  Start();
+  EXPECT_TRUE(IdiomaDefGPS.cargado);
+  EXPECT_STREQ(IdiomaDefGPS.secMenu[784].c_str(), "Loading...");
+  EXPECT_GE(RegistraCampo("Test:arranque", "Arranque", TEnumTipoMagnitudes(21), 0, -1, true), CAMPO_PRIMER_REGISTRADO);
+  DString t;
+  EXPECT_STREQ(Nombre_Campo(BuscaCampoRegistrado("Test:arranque"), t, 0).c_str(), "Arranque");
+  VornalisStop();
+  EXPECT_EQ(llamadas, 2);
+  TElementoGPS::blockGlobalsDelete = anterior;
 }
 
 // Without a language file the program starts all the same, reports it and
