@@ -12,6 +12,8 @@
 #include "foundation/coords/proylista.h"
 #include "foundation/drawing/configvista.h"
 #include "foundation/drawing/cursors.h"
+#include "foundation/drawing/idc.h"
+#include "foundation/drawing/idcopengl.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_remotos.h"
 #include "foundation/files/fichero_qor_zip.h"
@@ -21,6 +23,7 @@
 #include "foundation/maths/units.h"
 #include "foundation/runtime/dirwatcher.h"
 #include "foundation/runtime/language/idioma.h"
+#include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/localeparams.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/procid.h"
@@ -33,6 +36,8 @@
 #include "model/config/config.h"
 #include "model/config/configconst.h"
 #include "model/config/configpuertos.h"
+#include "model/fields/registro.h"
+#include "model/tree/elementogps.h"
 #include "plugins/host/listamapas.h"
 #include "ui/fonts/render/fontrender.h"
 
@@ -40,35 +45,6 @@ namespace {
 
 // Report code of language-file problems.
 constexpr int kCodigoIdioma = 34001;
-
-// The sections of the language file, in the file's order.
-class TIdiomaPrograma : public TIdiomaDef {
- public:
-  TIdiomaWindows windows;
-  TIdiomaPrinter printer;
-
-  TIdiomaPrograma() : TIdiomaDef("idioma.def") {}
-
-  // Variants: sub-language 1 and 9, those of the desktop editions.
-  bool Carga(int language, DString& err) {
-    Init2(language, err, 1, 9);
-    secciones_Anyade(languages);
-    secciones_Anyade(windows);
-    secciones_Anyade(printer);
-    return Lee(err, true);
-  }
-
-  // Text n of the section of that name; null when the file has none, so the
-  // caller's own English text answers.
-  const char* Texto(const char* section, int n) const {
-    if (!section) return nullptr;
-    for (int i = 0; i < sections.Numero(); ++i) {
-      const TIdiomaSeccion& s = sections[i];
-      if (std::strcmp(s.name, section) == 0) return s.Existe(n) ? s.lines[n].text.c_str() : nullptr;
-    }
-    return nullptr;
-  }
-};
 
 // The coordinate settings of the main settings object, for the lower
 // libraries.
@@ -93,7 +69,7 @@ struct TArranque {
   // The settings object, when the start made it (else the program's own).
   std::unique_ptr<TConfig> config;
   std::unique_ptr<TConfigConst> configConst;
-  std::unique_ptr<TIdiomaPrograma> idioma;
+  // The program's language definition read its file.
   bool idiomaCargado = false;
   std::unique_ptr<TConfigCoordenadasPrograma> coordenadas;
   std::unique_ptr<TListaDatums> datums;
@@ -127,8 +103,35 @@ double LeeReal(const char* section, const char* key, double def) {
   return valor.atof();
 }
 
+// Text n of the section of that name; null when the file has none, or
+// leaves it empty, so the caller's own English text answers.
 const char* TextoIdioma(const char* section, int number) {
-  return g_arranque && g_arranque->idiomaCargado ? g_arranque->idioma->Texto(section, number) : nullptr;
+  if (!g_arranque || !g_arranque->idiomaCargado || !section) return nullptr;
+  const TIdiomaDefGPS& d = IdiomaDefGPS;
+  for (int i = 0; i < d.sections.Numero(); ++i) {
+    const TIdiomaSeccion& s = d.sections[i];
+    if (std::strcmp(s.name, section) != 0) continue;
+    if (!s.Existe(number) || s.lines[number].text.IsEmpty()) return nullptr;
+    return s.lines[number].text.c_str();
+  }
+  return nullptr;
+}
+
+// The settings the language definition reads.
+int IdiomaActual() { return Config->num_idioma; }
+const char* IdiomasActivados() { return Config->ActivatedLanguages.c_str(); }
+int Edicion() { return Config->ProgrammType; }
+
+// The product name followed by the edition's.
+DString TituloPrograma(int edicion) {
+  DString t("Vornalis");
+  switch (edicion) {
+    case 0: t << " Syla"; break;
+    case 1: t << " Terv"; break;
+    case 4: t << " Nerra"; break;
+    default: break;
+  }
+  return t;
 }
 
 // Until the user interface brings its message box, the first language error
@@ -139,16 +142,36 @@ void MensajeIdiomaConsola(void*, const char* text, const char* title) {
 
 // ---- Steps of the start ----
 
-void CargaIdioma(TArranque& a) {
+// The chart-plotter edition and the settings' own code page have no
+// setting here: the definition's defaults (off, 65001) answer. The HTTP
+// client that takes its two texts is not part of the program yet.
+void CargaIdioma(TArranque& a, const DString& folder) {
   TIdiomaDef::messageHook = &MensajeIdiomaConsola;
-  a.idioma = std::make_unique<TIdiomaPrograma>();
-  DString err;
-  a.idiomaCargado = a.idioma->Carga(Config->num_idioma, err);
+  TEntornoIdiomaGPS e;
+  e.IdiomaActual = &IdiomaActual;
+  e.IdiomasActivados = &IdiomasActivados;
+  e.Edicion = &Edicion;
+  TIdiomaDefGPS::SetEntorno(e);
+  Titulo_Vorna_GPS = TituloPrograma(Config->ProgrammType);
+  // Init2 hands back the reason of a failure in the name.
+  DString archivo(folder);
+  archivo << "/idioma.def";
+  a.idiomaCargado = IdiomaDefGPS.Init2(Config->num_idioma, archivo, 0, 0);
   if (!a.idiomaCargado) {
+    // The flag would still tell of an earlier load.
+    IdiomaDefGPS.cargado = false;
     DString t("Language texts not loaded, English texts in use: ");
-    t << err;
+    t << archivo;
     Warning_Vornalis(kCodigoIdioma, t.c_str(), eWarnError);
   }
+}
+
+void DescargaIdioma(TArranque& a) {
+  a.idiomaCargado = false;
+  IdiomaDefGPS.cargado = false;
+  Titulo_Vorna_GPS.Vacia();
+  TIdiomaDefGPS::SetEntorno(TEntornoIdiomaGPS());
+  TIdiomaDef::messageHook = nullptr;
 }
 
 void InstalaUnidades() {
@@ -289,8 +312,14 @@ bool VornalisStart(const char* programFolder, DString& error) {
   ConfigConst = a->configConst.get();
   ConfigConst->Init();
 
-  // 5. Language texts, in the language the settings name.
-  CargaIdioma(*a);
+  // 5. Language texts, in the language the settings name, before anything
+  // shows one.
+  CargaIdioma(*a, folder);
+
+  // The element tree's module globals: the block lock and its list, the
+  // link registry.
+  TElementoGPS::CreateGlobals();
+  IDCOpenGL::CreateGlobals();
 
   // From here on the hooks call into the state: it must be in place.
   TArranque& estado = *a;
@@ -318,7 +347,7 @@ bool VornalisStart(const char* programFolder, DString& error) {
 
   // 8. The program's own TrueType text, for the contexts that ask for it
   // (the others draw with GDI); right to left as the language is written.
-  fontRender.SetIdioma(estado.idioma.get());
+  fontRender.SetIdioma(&IdiomaDefGPS);
   TStringErr_i fuentes;
   if (!fontRender.Init(fuentes)) {
     DString t("TrueType fonts not available, text drawn by GDI: ");
@@ -335,9 +364,18 @@ void VornalisStop() {
   if (!g_arranque) return;
   TArranque& a = *g_arranque;
 
+  // The globals that the data made as it was used: the element tree's block
+  // lock and list of blocked elements, then the field registry.
+  TElementoGPS::DeleteGlobals();
+  Campos_DeleteGlobals();
+
   Descarga_Cursores();
   fontRender.Delete();
   fontRender.SetIdioma(nullptr);
+  // The drawing context's stock fonts and line styles, then the OpenGL
+  // back end's list of textures condemned for deletion.
+  IDC::DeleteGlobals();
+  IDCOpenGL::DeleteGlobals();
 
   Lista_Proyecciones().Vacia();
 
@@ -350,9 +388,7 @@ void VornalisStop() {
   a.coordenadas.reset();
   TUnidades::SetEntorno(TUnidadesEntorno());
 
-  TIdiomaDef::messageHook = nullptr;
-  a.idioma.reset();
-  a.idiomaCargado = false;
+  DescargaIdioma(a);
 
   Config->Flush();
   if (a.config) {

@@ -12,7 +12,8 @@ class DString;
 
 // Brings the process up: the common log "vornalis.log", the code-page
 // tables, the file back ends, the settings ("gps.ini" in the data folder),
-// the language texts in the language the settings name, the units
+// the program's language definition IdiomaDefGPS (its settings, the
+// program title, the texts in the language the settings name), the units
 // environment, the coordinate settings, the datum list, the picture
 // services (raster plug-ins, temporary files, downloads and their three
 // settings), the projection catalogue and the program's own TrueType text
@@ -20,8 +21,9 @@ class DString;
 // logged, and text stays with GDI) and the mouse cursors of "symbols/skins"
 // (one missing is reported and left without a cursor). programFolder holds
 // the program's resources (language file, code-page tables, projection
-// archive, cursors); null or empty: the folder of the executable. A missing or unreadable language file is logged and the
-// built-in English texts answer.
+// archive, cursors); null or empty: the folder of the executable. A missing
+// or unreadable language file is logged and the built-in English texts
+// answer.
 //
 // False, with the reason in error, when the process is started already or
 // the program folder does not exist; nothing is wired then.
@@ -29,7 +31,9 @@ bool VornalisStart(const char* programFolder, DString& error);
 
 // Undoes VornalisStart in the reverse order and leaves every hook unset
 // (the settings are written first); the temporary files still recorded are
-// deleted. Nothing when not started.
+// deleted. The globals that the data made as it was used go first: the
+// element tree's, the field registry, the drawing context's and OpenGL's.
+// Nothing when not started.
 void VornalisStop();
 
 bool VornalisStarted();

@@ -49,6 +49,8 @@ void IDCOpenGL::Cierra_OpenGL() {
   TexturasCondenadas_Borra();
 }
 
+void IDCOpenGL::CreateGlobals() { TexturasCondenadas_Create(); }
+
 void IDCOpenGL::DeleteGlobals() {
   TexturasCondenadas_Delete();
 }

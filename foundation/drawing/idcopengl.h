@@ -86,6 +86,7 @@ class IDCOpenGL : public IDCbase3D {
   // leaves 3D.
   static void Cierra_OpenGL();
   // At program end: the condemned-texture list goes, and nothing uses it after.
+  static void CreateGlobals();
   static void DeleteGlobals();
   static std::atomic<int> maxima_textura_ok;
   static std::atomic<int> cierres_opengl;  // calls of Cierra_OpenGL, for the view's checks

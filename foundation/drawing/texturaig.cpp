@@ -268,6 +268,12 @@ void TexturasCondenadas_Reset() {
   if (gl_texturas::g_condemned) gl_texturas::g_condemned->Reset();
 }
 
+void TexturasCondenadas_Create() {
+  TCriticalSectionQOREntra guard(gl_texturas::g_condemnedGuard);
+  gl_texturas::g_globalsDeleted.store(false);
+  gl_texturas::CondemnedList();
+}
+
 void TexturasCondenadas_Delete() {
   TCriticalSectionQOREntra guard(gl_texturas::g_condemnedGuard);
   gl_texturas::g_globalsDeleted.store(true);

@@ -124,6 +124,9 @@ void TexturasCondenadas_Borra();
 // A context that closes forgets the queued names.
 void TexturasCondenadas_Reset();
 // The end of the program: the list is destroyed for good.
+// Makes the list at start (again after a stop: textures condemned from then
+// on are deleted again).
+void TexturasCondenadas_Create();
 void TexturasCondenadas_Delete();
 // Names waiting; 0 once deleted.
 int TexturasCondenadas_Pendientes();

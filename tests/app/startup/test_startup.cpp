@@ -1,5 +1,6 @@
-// The program's start wires every process-wide hook, its stop unwires them,
-// and the language texts the lower libraries ask for come from the file.
+// The program's start wires every process-wide hook, its stop unwires them
+// and frees the globals that the data made as it was used, and the language
+// texts the program asks for come from the shipped language file.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -14,9 +15,11 @@
 #include "foundation/drawing/configvista.h"
 #include "foundation/drawing/cursors.h"
 #include "foundation/drawing/idc.h"
+#include "foundation/drawing/texturaig.h"
 #include "foundation/files/disks.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fichero_qor_activesync.h"
+#include "foundation/files/fitx_utils.h"
 #include "foundation/files/multiple_files.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/maths/units.h"
@@ -24,6 +27,7 @@
 #include "foundation/runtime/clockset.h"
 #include "foundation/runtime/dirwatcher.h"
 #include "foundation/runtime/language/idioma.h"
+#include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/localeparams.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/postexecute.h"
@@ -39,8 +43,14 @@
 #include "model/config/config.h"
 #include "model/config/configconst.h"
 #include "model/config/configpuertos.h"
+#include "model/fields/atributos.h"
+#include "model/fields/registro.h"
+#include "model/fields/tablas_campos.h"
+#include "model/tree/elementogps.h"
+#include "model/tree/elementlock.h"
 #include "platform/folders.h"
 #include "tests/temp_folder.h"
+#include "ui/fonts/render/fontrender.h"
 
 namespace {
 
@@ -93,6 +103,15 @@ const Gancho kGanchos[] = {
     {"coordinate settings", [] { return Config_Coordenadas_Registrada() != nullptr; }, nullptr},
     {"datum provider", [] { return Datum_Provider_Registrado() != nullptr; }, nullptr},
     {"language message box", [] { return TIdiomaDef::messageHook != nullptr; }, nullptr},
+    {"settings of the language definition",
+     [] {
+       const TEntornoIdiomaGPS& e = TIdiomaDefGPS::Entorno();
+       return e.IdiomaActual && e.IdiomasActivados && e.Edicion;
+     },
+     nullptr},
+    {"language definition loaded", [] { return IdiomaDefGPS.cargado; }, nullptr},
+    {"program title", [] { return !Titulo_Vorna_GPS.IsEmpty(); }, nullptr},
+    {"language of the font renderer", [] { return fontRender.idioma == &IdiomaDefGPS; }, nullptr},
     {"projection catalogue", [] { return Lista_Proyecciones().Numero() > 0; }, nullptr},
     {"raster plug-ins for pictures",
      [] {
@@ -117,6 +136,8 @@ const Gancho kGanchos[] = {
 
     {"program cursors", [] { return Screen->Cursors[crCursorMano] != nullptr; }, nullptr},
 
+    {"language texts of the HTTP client", [] { return TIdiomaDefGPS::Entorno().MsgsInternet != nullptr; },
+     "the HTTP client"},
     {"clipboard", [] { return GetClipboardHook() != nullptr; }, "the UI"},
     {"busy cursor", [] { return TRelojTierra::GetCursorHook() != nullptr; }, "the UI"},
     {"system colours", [] { return GetSysColorProvider() != nullptr; }, "the UI"},
@@ -160,6 +181,26 @@ void ExpectWired() {
 void ExpectUnwired() {
   for (const Gancho& g : kGanchos) EXPECT_FALSE(g.puesto()) << g.nombre << " is still set after the stop";
 }
+
+// Counts the reports of one code on the report channel while it lives.
+class ContadorReportes {
+ public:
+  explicit ContadorReportes(int code) {
+    code_ = code;
+    n_ = 0;
+    GetCallbackWarningsVornalis().SetDisplay(
+        [](void*, void*, int c, const char*, int) {
+          if (c == code_) ++n_;
+        },
+        nullptr, nullptr);
+  }
+  ~ContadorReportes() { GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr); }
+  int n() const { return n_; }
+
+ private:
+  static inline int code_ = 0;
+  static inline int n_ = 0;
+};
 
 class Startup : public ::testing::Test {
  protected:
@@ -209,8 +250,12 @@ TEST_F(Startup, RefusesASecondStartAndAMissingProgramFolder) {
 TEST_F(Startup, LanguageTextsComeFromTheFileInTheLanguageOfTheSettings) {
   Start();
   EXPECT_STREQ(Texto_Idioma("Windows", 1, "built-in"), "Cancel");
+  EXPECT_STREQ(Texto_Idioma("Menu", 784, "built-in"), "Loading...");
+  EXPECT_STREQ(IdiomaDefGPS.secMapas[19].c_str(), "Universal Transverse Mercator");
   EXPECT_STREQ(Texto_Idioma("Windows", 9999, "built-in"), "built-in");
   EXPECT_STREQ(Texto_Idioma("NoSuchSection", 0, "built-in"), "built-in");
+  // A line that nothing uses yet is empty in the file: the caller's text.
+  EXPECT_STREQ(Texto_Idioma("Menu", 783, "built-in"), "built-in");
 
   // The language number is a setting: written now, read at the next start.
   TUnidades::Entorno().EscribeEntero("General", "num_idioma", 1);
@@ -218,8 +263,128 @@ TEST_F(Startup, LanguageTextsComeFromTheFileInTheLanguageOfTheSettings) {
   Start();
   EXPECT_STREQ(Texto_Idioma("Windows", 1, "built-in"), "Cancelar");
   EXPECT_STREQ(TUnidades::Entorno().TextoIdioma("Windows", 0), "Aceptar");
-
+  EXPECT_STREQ(Texto_Idioma("Menu", 784, "built-in"), "Cargando...");
+  // The lower libraries were handed the texts of the loaded language.
+  EXPECT_STREQ(TFitxUtils::GetIdiomaMsgs1(), "desde");
   TUnidades::Entorno().EscribeEntero("General", "num_idioma", 0);
+
+  // So are the languages offered: one not offered leaves the list.
+  Config->ActivatedLanguages = "01";
+  VornalisStop();
+  Start();
+  EXPECT_TRUE(IdiomaDefGPS.Nombre_Idioma(0).IsEmpty());
+  EXPECT_STREQ(IdiomaDefGPS.Nombre_Idioma(1).c_str(), "Español");
+  Config->ActivatedLanguages = "111111111111111111111";
+}
+
+// Every text that the field tables, the units and the lower libraries name
+// is in the shipped file, in both of its languages: no name falls back to
+// the missing-text mark and no language error is reported.
+TEST_F(Startup, TheLanguageFileHoldsEveryTextTheProgramReads) {
+  ContadorReportes reportes(34001);
+  using namespace tablas_campos;
+  const auto deFichero = [](const TTextoCampo& row) { return row.seccion != eLiteral && row.seccion != eSegunEstado; };
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    Start();
+    TUnidades::Entorno().EscribeEntero("General", "num_idioma", language);
+    VornalisStop();
+    Start();
+    ASSERT_TRUE(IdiomaDefGPS.cargado);
+    EXPECT_EQ(IdiomaDefGPS.sections.Numero(), 27);
+    DString t;
+    for (int i = 0; i < kNumNombres; ++i) {
+      if (!deFichero(kNombres[i])) continue;
+      Nombre_Campo(kNombres[i].campo, t, 0);
+      EXPECT_FALSE(t.IsEmpty()) << "field " << kNombres[i].campo;
+    }
+    // The names that depend on the edition and the settings.
+    for (TEnumCampo f : {10, 62, 101, 111, 153}) EXPECT_FALSE(Nombre_Campo(f, t, 0).IsEmpty()) << "field " << f;
+    for (int i = 0; i < kNumAbreviaciones; ++i) {
+      if (!deFichero(kAbreviaciones[i])) continue;
+      EXPECT_FALSE(Abreviacion_Campo(kAbreviaciones[i].campo, t).IsEmpty()) << "field " << kAbreviaciones[i].campo;
+    }
+    for (int i = 0; i < kNumHints; ++i) EXPECT_FALSE(Hint_Campo(kHints[i].campo, t).IsEmpty()) << "field " << kHints[i].campo;
+    TUnidades u;
+    for (int m : {1, 2, 3, 5, 9, 12, 51}) {
+      u.Nombre_Mag(TEnumTipoMagnitudes(m), t);
+      EXPECT_STRNE(t.c_str(), "_???_") << "magnitude " << m;
+    }
+    EXPECT_STRNE(u.Nombre_Unidad(TEnumUnidades(15)), "_???_");
+    // What the lower libraries ask through the text hook.
+    const struct {
+      const char* section;
+      int number;
+    } pedidos[] = {{"Comunicaciones", 13}, {"Comunicaciones", 25}, {"Mapas", 19}, {"Mapas", 21},  {"Mapas", 74},
+                   {"Menu", 17},           {"Menu", 20},           {"Menu", 784},  {"Menu", 848},  {"Opciones", 263},
+                   {"VeduzIZU", 12},       {"VeduzIZU", 56},       {"VeduzIZU", 100}, {"VeduzIZU", 109},
+                   {"VeduzIZU", 115},      {"VeduzIZU", 139},      {"VeduzIZU", 230}};
+    for (const auto& p : pedidos)
+      EXPECT_NE(TUnidades::Entorno().TextoIdioma(p.section, p.number), nullptr) << p.section << " " << p.number;
+    VornalisStop();
+  }
+  EXPECT_EQ(reportes.n(), 0);
+  Start();
+  TUnidades::Entorno().EscribeEntero("General", "num_idioma", 0);
+}
+
+// The program title is written over the first text, and the edition's
+// vocabulary over the file's own: the edition is a setting read at start.
+TEST_F(Startup, TheEditionSetsTitleAndVocabulary) {
+  const struct {
+    int edition;
+    const char* title;
+    const char* track3D;  // the name of field 118, "3D %VUELO%" in the file
+  } cases[] = {{1, "Vornalis Terv", "3D track"}, {0, "Vornalis Syla", "3D flight"}, {4, "Vornalis Nerra", "3D track"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    Start();
+    TUnidades::Entorno().EscribeEntero("General", "ProgrammType", c.edition);
+    VornalisStop();
+    Start();
+    EXPECT_STREQ(IdiomaDefGPS.secVeduzIZU[1].c_str(), c.title);
+    DString t;
+    EXPECT_STREQ(Nombre_Campo(118, t, 0).c_str(), c.track3D);
+    VornalisStop();
+  }
+  Start();
+  TUnidades::Entorno().EscribeEntero("General", "ProgrammType", 1);
+}
+
+// The stop frees the globals that the data made as it was used, the element
+// tree's before the field registry; the next start works with them made
+// anew.
+TEST_F(Startup, StopFreesTheDataGlobalsAndTheNextStartMakesThemAgain) {
+  Start();
+  EXPECT_NE(GetListBlockedElems(), nullptr);
+  const TEnumCampo campo = RegistraCampo("Test:arranque", "Arranque", TEnumTipoMagnitudes(21), 0, -1, true);
+  EXPECT_GE(campo, CAMPO_PRIMER_REGISTRADO);
+  IDC::CreateStockFont("DejaVu Sans", 12, 1, false, 1.0f);
+  EXPECT_GT(IDC::DebugNumberStockFonts(), 0);
+  VornalisStop();
+
+  EXPECT_EQ(GetListBlockedElems(), nullptr);
+  EXPECT_EQ(CamposRegistrados(), nullptr);
+  EXPECT_EQ(IDC::DebugNumberStockFonts(), 0);
+  // Nothing is condemned any more: the list of textures to delete is gone.
+  QorOpenGL_DeleteTexture(7);
+  EXPECT_EQ(TexturasCondenadas_Pendientes(), 0);
+  EXPECT_FALSE(IdiomaDefGPS.cargado);
+  EXPECT_EQ(TIdiomaDefGPS::Entorno().IdiomaActual, nullptr);
+
+  Start();
+  EXPECT_TRUE(IdiomaDefGPS.cargado);
+  // Textures are condemned again: the list is made anew.
+  QorOpenGL_DeleteTexture(7);
+  EXPECT_EQ(TexturasCondenadas_Pendientes(), 1);
+  TexturasCondenadas_Reset();
+  EXPECT_STREQ(IdiomaDefGPS.secMenu[784].c_str(), "Loading...");
+  EXPECT_GE(RegistraCampo("Test:arranque", "Arranque", TEnumTipoMagnitudes(21), 0, -1, true), CAMPO_PRIMER_REGISTRADO);
+  DString t;
+  EXPECT_STREQ(Nombre_Campo(BuscaCampoRegistrado("Test:arranque"), t, 0).c_str(), "Arranque");
+  EXPECT_NE(GetListBlockedElems(), nullptr);
+  VornalisStop();
+  EXPECT_EQ(GetListBlockedElems(), nullptr);
 }
 
 // Without a language file the program starts all the same, reports it and
@@ -230,17 +395,12 @@ TEST_F(Startup, MissingLanguageFileIsReportedAndEnglishAnswers) {
   // A cache of an earlier start would stand in for the missing file.
   std::filesystem::remove(platform::DataFolder() + "/idioma.fst");
 
-  static int reportes = 0;
-  reportes = 0;
-  GetCallbackWarningsVornalis().SetDisplay(
-      [](void*, void*, int code, const char*, int) {
-        if (code == 34001) ++reportes;
-      },
-      nullptr, nullptr);
-  Start(programa.path().c_str());
-  GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr);
-
-  EXPECT_EQ(reportes, 1);
+  {
+    ContadorReportes reportes(34001);
+    Start(programa.path().c_str());
+    EXPECT_EQ(reportes.n(), 1);
+  }
+  EXPECT_FALSE(IdiomaDefGPS.cargado);
   EXPECT_STREQ(Texto_Idioma("Windows", 1, "Cancel"), "Cancel");
   EXPECT_STREQ(Config_Coordenadas().Texto_Minutos_Fuera_De_Rango(),
                TConfigCoordenadas().Texto_Minutos_Fuera_De_Rango());
@@ -305,13 +465,7 @@ TEST_F(Startup, MapViewSettingsComeFromTheSettings) {
 // numbers; without one picture that number alone stays without a cursor
 // and one report says so.
 TEST_F(Startup, CursorsComeFromTheSkinsPictures) {
-  static int reportes = 0;
-  reportes = 0;
-  GetCallbackWarningsVornalis().SetDisplay(
-      [](void*, void*, int code, const char*, int) {
-        if (code == 47001) ++reportes;
-      },
-      nullptr, nullptr);
+  ContadorReportes reportes(47001);
   Start();
   const struct {
     TCursor number;
@@ -332,7 +486,7 @@ TEST_F(Startup, CursorsComeFromTheSkinsPictures) {
     EXPECT_EQ(platform::vcl::CursorPixel(Screen->Cursors[c.number], 31, 0) >> 24, 0u) << c.number;
   }
   EXPECT_EQ(Screen->Cursors[20], nullptr);
-  EXPECT_EQ(reportes, 0);
+  EXPECT_EQ(reportes.n(), 0);
   VornalisStop();
   EXPECT_EQ(Screen->Cursors[crCursorZoom], nullptr);
 
@@ -351,8 +505,7 @@ TEST_F(Startup, CursorsComeFromTheSkinsPictures) {
     if (e.path().filename() != "CursorZoom.png")
       fs::copy_file(e.path(), programa / ("symbols/skins/" + e.path().filename().string()).c_str());
   Start(programa.path().c_str());
-  GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr);
-  EXPECT_EQ(reportes, 1);
+  EXPECT_EQ(reportes.n(), 1);
   EXPECT_EQ(Screen->Cursors[crCursorZoom], nullptr);
   for (const auto& c : cases)
     if (c.number != crCursorZoom) {
