@@ -125,7 +125,7 @@ bool TElementoGPS::AddShareTrackProviders(TVectorComandas& list) const {
       path.Set_Path_y_Fitx(folder.c_str(), name.c_str());
       if (TFitxUtils::Verifica_Existencia_Archivo(path)) icon = path.c_str();
     }
-    if (e.data.id == "vornalis" && Config) e.data.credentials = Config->TrackProvidersCredentials.cc_str();
+    if (e.data.id == "vornalis" && Config) Config->TrackProvidersCredentials.GetValorStr(e.data.credentials);
     TCommandVornalisadv& c = list.Anyade_Comanda(cmdVuelosEnviarTracks, false, e.data.name.c_str(), nullptr,
                                                  icon.IsEmpty() ? nullptr : icon.c_str());
     c.provider = std::make_unique<TTrackProviderData>(std::move(e.data));

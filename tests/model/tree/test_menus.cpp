@@ -151,6 +151,7 @@ TEST_F(MenusTest, TrackServicesComeAsDataWithTheCredentialSetting) {
   DString def;
   Config->TrackProvidersCredentials.GetValorDefault(def);
   EXPECT_EQ(Ts(def), "NeDlmbpc");
+  EXPECT_EQ(Ts(list[1].provider->credentials), Ts(Config->TrackProvidersCredentials.cc_str()));
   Config->TrackProvidersCredentials = "other";
   TVectorComandas again;
   t.AddShareTrackProviders(again);
