@@ -8,6 +8,8 @@
 #include "foundation/drawing/fontig.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/bitmaps/dib.h"
+#include "foundation/bitmaps/linestyles.h"
+#include "model/config/config.h"
 #include "foundation/maths/matrices.h"
 #include "model/fields/atributos.h"
 #include "model/fields/campos.h"
@@ -162,6 +164,18 @@ bool TElementoGPS::PintaPropiedad(IDC& dc, const TRectIG& cell, TColorIG& backgr
       }
       return true;
     }
+    case 45: {
+      // A 3D icon shows the 2D picture of its object; an object that does
+      // not load is replaced by the playback object of the settings.
+      TDibIG* pic = g_hooks.icon3D && !val.text.IsEmpty() ? g_hooks.icon3D(val.text.c_str()) : nullptr;
+      if (!pic && g_hooks.icon3D && Config) {
+        DString fallback;
+        Config->Nom_3DIcon_RivezoRud_Anim.GetValorStr(fallback);
+        pic = g_hooks.icon3D(fallback.c_str());
+      }
+      if (pic) val.icon = pic;
+      [[fallthrough]];
+    }
     case 19:
     case 42: {
       if (background.valor != TColorIG(255, 0, 255).valor) Rellena(dc, cell, background);
@@ -235,10 +249,32 @@ bool TElementoGPS::PintaPropiedad(IDC& dc, const TRectIG& cell, TColorIG& backgr
       dc.DrawTextA(t, tr, static_cast<int>(gdi::DT_SINGLELINE | gdi::DT_BOTTOM));
       return false;
     }
+    case 39: {
+      const int st = static_cast<int>(std::lround(val.number));
+      int lw = st == 7 ? 7 : st >= 6 ? 3 : 1;
+      TDibIG* style = val.icon ? val.icon : GetStandardIDCStyles()->GetDibLineStyleId(st, lw);
+      if (style) lw = style->Height();
+      lw = std::min(lw, cell.Height() - 2);
+      dc.SetBrush(background);
+      dc.SetPen(textColour, static_cast<int>(lw * dc.screenScale), st);
+      dc.SetTextColor(textColour);
+      const DString caption = val.text;
+      TRectIG tr = cell;
+      if (!EsTexto(caption, "Mapas", 164) && st >= 0) {
+        const int cy = (cell.top + cell.bottom) / 2, cx = (cell.left + cell.right) / 2;
+        TPointIG pts[2] = {TPointIG(cell.left, cy), TPointIG(cx - 5, cy)};
+        dc.LineHorizBmp(pts, st, val.icon);
+        tr.left = cx;
+      }
+      if (!caption.IsEmpty()) {
+        dc.SetBkMode(gdi::TRANSPARENT);
+        dc.DrawTextA(caption, tr, 0);
+      }
+      dc.SetPen(textColour, 1, 0);
+      return false;
+    }
     default:
-      // 39 line types and 45 3D icons need the line-style pictures and the
-      // 3D-object cache, which are not reachable from here yet; 53 and 102
-      // paint nothing.
+      // 53 and 102 paint nothing.
       return false;
   }
 }

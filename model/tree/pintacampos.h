@@ -21,5 +21,8 @@ struct TPintaCamposHooks {
   TDibIG* (*buttonsCampos16)() = nullptr;  // the strip of field icons
   TDibIG* (*arrowDirection)() = nullptr;   // "commonMiniArrowDirection", as a pure alpha mask
   TDibIG* (*dibNomFitx)(const TStringNomFitx& path) = nullptr;  // a picture of the cache by file name
+  // The 2D picture of a 3D object of the 3D-object cache; null when the
+  // object does not load.
+  TDibIG* (*icon3D)(const char* name) = nullptr;
 };
 void Set_PintaCamposHooks(const TPintaCamposHooks& hooks);

@@ -220,6 +220,27 @@ TEST_F(PintaCampos, ASpecialColourTextShowsOnThePlainBackground) {
   EXPECT_GT(Ink(0, 200), 0);
 }
 
+TEST_F(PintaCampos, ALineSampleFillsTheLeftHalfAndIsCutToTheCell) {
+  TPintado e;
+  e.magnitudes[9000] = 39;
+  const TRectIG cell(0, 0, 100, 6);  // height 6: any width is cut to 4
+  TColorIG back(255, 255, 255), text(0, 0, 0);
+  TValCampo v;
+  v.SetDouble(7);  // width 7 before the cut
+  EXPECT_FALSE(e.PintaPropiedad(dc_, cell, back, text, 9000, &v, false));
+  EXPECT_GT(Ink(0, 45), 0);
+  EXPECT_EQ(Ink(48, kW), 0);  // a wide pen's round end reaches half its width past the end
+  int rows = 0;
+  for (int y = 0; y < kH; ++y) rows += Pixel(20, y) != 0xFFFFFFu;
+  EXPECT_LE(rows, 4);
+  EXPECT_GT(rows, 0);
+  // The no-line choice draws only its caption, from the left edge.
+  dc_.Clear(TColorIG(255, 255, 255));
+  v.text = Texto_Idioma("Mapas", 164);
+  EXPECT_FALSE(e.PintaPropiedad(dc_, TRectIG(0, 0, 300, kH), back, text, 9000, &v, false));
+  EXPECT_GT(Ink(0, 10), 0);
+}
+
 TEST_F(PintaCampos, AnIconCellOnMagentaIsNotFilled) {
   TPintado e;
   e.magnitudes[9000] = 19;
