@@ -86,6 +86,13 @@ void Label(benchmark::State& state) {
   state.SetLabel(renderer ? renderer : "(no renderer)");
 }
 
+// Share of the frame the terrain covers: both runs must draw the same.
+double Covered(const uint32_t* pixels) {
+  size_t n = 0;
+  for (size_t i = 0; i < size_t(kWidth) * kHeight; ++i) n += (pixels[i] & 0xFFFFFFu) != 0;
+  return double(n) / (double(kWidth) * kHeight);
+}
+
 void Rate(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["triangles"] = double(Terrain().Vertices() / 3);
@@ -115,6 +122,9 @@ void BM_BackEndTerrain(benchmark::State& state) {
       picture.Crea(kTexture, -kTexture, 32);
       const std::vector<uint32_t> pixels = TexturePixels();
       std::memcpy(picture.GetBits(), pixels.data(), pixels.size() * 4);
+      // Bitmap textures are addressed in the picture's pixels.
+      std::vector<float> st(mesh.st);
+      for (float& v : st) v *= float(kTexture);
       gl.clearAtPaintStart = true;
       gl.modo_opengl = 1;  // the 3D view clears colour and depth at paint start
       for (auto _ : state) {
@@ -123,12 +133,13 @@ void BM_BackEndTerrain(benchmark::State& state) {
         gl.Push2Matrix();
         Camera();
         if (!gl.BindTexture(picture, false, false)) state.SkipWithError("no texture");
-        gl.DrawElementsV_t(mesh.xyz.data(), GL_FLOAT, mesh.st.data(), GL_FLOAT, mesh.Vertices(), GL_TRIANGLES, 0);
+        gl.DrawElementsV_t(mesh.xyz.data(), GL_FLOAT, st.data(), GL_FLOAT, mesh.Vertices(), GL_TRIANGLES, 0);
         gl.UnBindTexture();
         gl.Pop2Matrix();
         gl.EndPaint();
       }
       Rate(state);
+      state.counters["covered"] = Covered(static_cast<const uint32_t*>(bits));
     }
   }
   gdi::SelectObject(dc, old);
@@ -167,6 +178,7 @@ void BM_PlainOSMesaTerrain(benchmark::State& state) {
     glFinish();
   }
   Rate(state);
+  state.counters["covered"] = Covered(buffer.data());
   glDeleteTextures(1, &texture);
   OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
   OSMesaDestroyContext(context);

@@ -14,6 +14,10 @@ namespace {
 
 std::atomic<TKeyDownFn> g_keyDown{nullptr};
 
+void DebugBreakDeTexto() { DebugBreak_Adv(0); }
+
+}  // namespace
+
 // A debugger attached to us shows as a non-zero TracerPid in
 // /proc/self/status.
 bool DebuggerAttached() {
@@ -28,10 +32,6 @@ bool DebuggerAttached() {
   if (!p) return false;
   return std::strtol(p + 10, nullptr, 10) != 0;
 }
-
-void DebugBreakDeTexto() { DebugBreak_Adv(0); }
-
-}  // namespace
 
 int TProcessOsalWindows::GetId() const { return static_cast<int>(::getpid()); }
 

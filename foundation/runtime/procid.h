@@ -26,6 +26,9 @@ class TProcessOsalBuilder {
   static TProcessOsal* Build();
 };
 
+// Whether a debugger is attached to the process.
+bool DebuggerAttached();
+
 // Under a debugger, stops the program here (SIGTRAP) and gives true;
 // otherwise does nothing and gives false. The argument is not used.
 bool DebugBreak_Adv(int unused = 0);

@@ -266,11 +266,10 @@ class TElementoGPS {
   // other step or without a parent.
   TElementoGPS* Siguiente_Elem(int step);
 
-  // The swatch of a colour for colour choices, owned by the bitmap cache.
-  // The symbols subsystem keeps that cache and installs colorIconHook at
-  // start; without it there is no image.
+  // The swatch of a colour for colour choices: 24 × 24 pixels of the
+  // colour, painted once and kept by the bitmap cache, which owns it; null
+  // without a cache (cachebmp.h). Body with the icon slots.
   static TDibIG* GetColorIcon(uint32_t colour);
-  static TDibIG* (*colorIconHook)(uint32_t colour);
 
   // ---- The virtual operations, slot by slot ----
   /* 0, 1 */ virtual ~TElementoGPS();

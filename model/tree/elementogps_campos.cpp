@@ -54,10 +54,6 @@ bool HermanosDe(TElementoGPS& e, VectorP<TElementoGPS>& hijos, int& pos) {
 
 }  // namespace
 
-TDibIG* (*TElementoGPS::colorIconHook)(uint32_t colour) = nullptr;
-
-TDibIG* TElementoGPS::GetColorIcon(uint32_t colour) { return colorIconHook ? colorIconHook(colour) : nullptr; }
-
 // ---- Field slots ----
 
 bool TElementoGPS::Get_Lista_Campo(IDCcoord* view, TEnumCampo f, VectorP<TValCampo>& list) {

@@ -41,9 +41,23 @@ class TSortBy {
   int GetSentido() const { return sentido; }
   bool HasFixedCoords() const { return !reference.EsNULL(); }
 
-  // Sorts list in place; nothing for field 0.
+  // What FuncReordenar compares: the values' texts (else their numbers),
+  // in the direction given.
+  struct TParamsReordenar {
+    bool text = false;
+    int sentido = 1;
+  };
+
+  // Sorts list in place by the value each element reports for campo
+  // (asked once per element), folders first, ties by name; elements equal
+  // in all of these keep their order. Nothing for field 0.
   void Sort(VectorP<TElementoGPS>& list) const;
+  // e's value = the distance in metres from the reference point to the
+  // element's position; 40,000,000 when it has none, so that it sorts last
+  // in ascending order.
   void SortByFixedCoords(TElementoGPSyVal& e) const;
-  // Negative puts a first.
+  // Negative puts a first: folders first, then the values (texts as they
+  // stand), then the elements' nom in upper case, each in the direction of
+  // params, a TParamsReordenar.
   static int FuncReordenar(TElementoGPSyVal& a, TElementoGPSyVal& b, void* params);
 };

@@ -21,6 +21,7 @@
 #include "model/tree/escalasnorm.h"
 #include "model/tree/messagebox.h"
 #include "model/tree/valcampo.h"
+#include "tests/model/tree/cachebmp_fake.h"
 #include "tests/model/tree/campos_fixture.h"
 #include "tests/model/tree/tree_fixture.h"
 
@@ -320,22 +321,13 @@ class ListasCampo : public CamposTest {
     CamposTest::SetUp();
     Guarda_Prederminados(saved_);
     ASSERT_TRUE(Lee_Predeterminados("0000FF,00FF00,FF0000"));
-    asked().clear();
-    TElementoGPS::colorIconHook = [](uint32_t c) -> TDibIG* {
-      asked().push_back(c);
-      return nullptr;
-    };
   }
   void TearDown() override {
-    TElementoGPS::colorIconHook = nullptr;
     Lee_Predeterminados(saved_.c_str());
     CamposTest::TearDown();
   }
-  static std::vector<uint32_t>& asked() {
-    static std::vector<uint32_t> a;
-    return a;
-  }
   DString saved_;
+  TFakeCacheBMP cache_;
 };
 
 std::vector<std::string> Textos(VectorP<TValCampo>& list) {
@@ -353,7 +345,11 @@ TEST_F(ListasCampo, ColoursStartWithTheDefaultEntryOnlyForItsField) {
   EXPECT_EQ(Txt(list[0].text), "VeduzIZU 54");
   EXPECT_EQ(list[2].number, double(0x00FF00));
   EXPECT_TRUE(list[2].text.IsEmpty());
-  EXPECT_EQ(asked(), (std::vector<uint32_t>{0x0000FF, 0x00FF00, 0xFF0000}));
+  // Each colour's swatch, from the bitmap cache.
+  EXPECT_EQ(cache_.loaded, (std::vector<std::string>{"CacheBMP_MAGN_color_255", "CacheBMP_MAGN_color_65280",
+                                                     "CacheBMP_MAGN_color_16711680"}));
+  EXPECT_EQ(list[2].icon, cache_.Find("CacheBMP_MAGN_color_65280"));
+  EXPECT_NE(list[2].icon, nullptr);
 
   VectorP<TValCampo> plain(10, 10, true);
   ASSERT_TRUE(e.Get_Lista_Campo(nullptr, 708, plain));

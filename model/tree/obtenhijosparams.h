@@ -1,0 +1,19 @@
+#pragma once
+// The query of a child listing (ObtenHijos_Adv, TieneHijos). The members
+// here are those the tree's own listings read; a null query means these
+// defaults.
+
+#include <cstdint>
+
+class TObtenHijosParams {
+ public:
+  bool incluirArchivos = true;   // stored files are listed too
+  bool sinRivezoRud = false;     // leave out the live moving-map track
+  int32_t filtroActividad = 0;   // 0 every track, 1 activities only, -1 no activities
+
+  TObtenHijosParams() = default;
+  // A copy of q; the defaults for null.
+  explicit TObtenHijosParams(const TObtenHijosParams* q) {
+    if (q) *this = *q;
+  }
+};
