@@ -47,13 +47,13 @@ void TElementoGPS::Pinta_Lista_Campos(IDC& dc, const TRectIG& rect, const TCampo
   const float s = dc.screenScale;
   if (fields.Busca(kCampoRumboRelativo) >= 0) {
     TDibIG* arrow = g_hooks.arrowDirection ? g_hooks.arrowDirection() : nullptr;
-    if (arrow && arrow->Width() > 0 && arrow->Height() > 0) {
+    if (arrow && arrow->Width() > 0 && arrow->AHeight() > 0) {
       r.left += 15;
       TRectIG d = r;
-      const TRectIG src(0, 0, arrow->Width(), arrow->Height());
-      d.right = d.left + (d.Height() / arrow->Height()) * arrow->Width();
+      const TRectIG src(0, 0, arrow->Width(), arrow->AHeight());
+      d.right = d.left + (d.Height() / arrow->AHeight()) * arrow->Width();
       if (strip) {
-        const int side = static_cast<int>(strip->Height() * s);
+        const int side = static_cast<int>(strip->AHeight() * s);
         const int cx = r.left + side / 2, cy = (r.top + r.bottom) / 2;
         d = TRectIG(cx - side / 2, cy - side / 2, cx - side / 2 + side, cy - side / 2 + side);
       }
@@ -92,11 +92,11 @@ void TElementoGPS::Pinta_Lista_Campo_1Campo(IDC& dc, TDibIG* strip, float scale,
   else if (!e || !e->Retorna_Val_Campo_Global1(f, val, false, true))
     return;
   DString label;
-  if (i > 0 && strip && strip->Height() > 0) {
-    const int h = strip->Height();
+  if (i > 0 && strip && strip->AHeight() > 0) {
+    const int h = strip->AHeight();
     const TRectIG src(h * i, 0, h * (i + 1), h);
     const int side = static_cast<int>(h * scale);
-    const int x0 = rect.left + side / 2 - side / 2, y0 = cy - side / 2;
+    const int x0 = rect.left, y0 = cy - side / 2;
     const TRectIG dst(x0, y0, x0 + side, y0 + side);
     TAdvStetchDIBitsData adv;
     if (strip->pure_alpha) {
@@ -184,9 +184,9 @@ bool TElementoGPS::PintaPropiedad(IDC& dc, const TRectIG& cell, TColorIG& backgr
       if (!pic && !EsTexto(val.text, "Balizas", 26) && g_hooks.dibNomFitx && !val.text.IsEmpty())
         pic = g_hooks.dibNomFitx(TStringNomFitx(val.text.c_str()));
       TRectIG text = cell;
-      if (pic && pic->Width() > 0 && pic->Height() > 0) {
+      if (pic && pic->Width() > 0 && pic->AHeight() > 0) {
         const bool whole = val.iconRect.Width() <= 0 || val.iconRect.Height() <= 0;
-        const TRectIG src = whole ? TRectIG(0, 0, pic->Width(), pic->Height()) : val.iconRect;
+        const TRectIG src = whole ? TRectIG(0, 0, pic->Width(), pic->AHeight()) : val.iconRect;
         const int H = cell.Height();
         const int hp = src.Height() ? src.Height() : 1;
         const int w = src.Width() * H / hp;
@@ -253,7 +253,7 @@ bool TElementoGPS::PintaPropiedad(IDC& dc, const TRectIG& cell, TColorIG& backgr
       const int st = static_cast<int>(std::lround(val.number));
       int lw = st == 7 ? 7 : st >= 6 ? 3 : 1;
       TDibIG* style = val.icon ? val.icon : GetStandardIDCStyles()->GetDibLineStyleId(st, lw);
-      if (style) lw = style->Height();
+      if (style) lw = style->AHeight();
       lw = std::min(lw, cell.Height() - 2);
       dc.SetBrush(background);
       dc.SetPen(textColour, static_cast<int>(lw * dc.screenScale), st);

@@ -119,6 +119,40 @@ TEST_F(PintaCampos, EachValueLandsInItsOwnSpanSortFieldFirst) {
   EXPECT_EQ(Ink(x, kW), 0);
 }
 
+// An arrow of 8 x 8 opaque pixels stands for the symbol.
+TDibIG* Flecha() {
+  static TDibIGrasterizable* dib = [] {
+    auto* d = new TDibIGrasterizable;
+    d->Crea(8, -8);
+    std::memset(d->GetBits(), 0, 8 * 8 * 4);
+    for (int i = 0; i < 64; ++i) static_cast<uint8_t*>(d->GetBits())[i * 4 + 3] = 255;
+    return d;
+  }();
+  return dib;
+}
+
+TEST_F(PintaCampos, TheRelativeBearingIsAnArrowFifteenPixelsInNeverText) {
+  TPintaCamposHooks hooks;
+  hooks.arrowDirection = &Flecha;
+  Set_PintaCamposHooks(hooks);
+  TPintado e;
+  e.Texto(743, "90");
+  e.Texto(5001, "Beta");
+  TCampos set;
+  set << 743 << 5001;
+  TElementoGPS::TParamsPintaDescr p;
+  p.withAbbreviation = false;
+  p.color = TColorIG(0, 0, 0);
+  e.Pinta_Lista_Campos(dc_, TRectIG(0, 0, kW, kH), set, p);
+  Set_PintaCamposHooks(TPintaCamposHooks());
+  // The arrow fills 15 .. 15 + (24 / 8) * 8; the label follows 5 pixels on.
+  EXPECT_EQ(Ink(0, 15), 0);
+  EXPECT_GT(Ink(15, 39), 0);
+  const int wb = Ancho("Beta");
+  EXPECT_GT(Ink(44, 44 + wb), 0);
+  EXPECT_EQ(Ink(44 + wb, kW), 0);
+}
+
 TEST_F(PintaCampos, NameSortPaintsNoSortFieldAndUnansweredFieldsLeaveNoGap) {
   TPintado e;
   e.Texto(2700, "Alpha");
