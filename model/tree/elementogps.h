@@ -25,6 +25,7 @@
 #include "foundation/text/vectors.h"
 #include "model/fields/enumcampo.h"
 #include "model/tree/elementogps_params.h"
+#include "model/config/providers.h"
 #include "model/tree/tipoobjetogps.h"
 
 class IDC;
@@ -212,6 +213,31 @@ class TElementoGPS {
   // Sorting by name (bodies with the sort slots).
   static void Ordena_Por_Nombre(VectorP<TElementoGPS>& list, int first, int last);
   static void Ordena_Por_Visible_Nombre(VectorP<TElementoGPS>& list, int first, int last);
+
+  // ---- Menu blocks and share commands (elementogps_menus.cpp) ----
+  // Adds the blocks that options asks for ("+gpx", "+sortby", "+share");
+  // true when the file submenu or sort commands were added.
+  bool SetMenuRaro(TVectorComandas& menu, const DString& options) const;
+  // The submenu of the file that holds the element (close, remove, delete).
+  void Anyade_Submenu_SubItem_Conjunto(TVectorComandas& menu) const;
+  // The share and track-service submenus for kind (-1: the own kind).
+  void Anyade_Command_Popup_Share(TVectorComandas& menu, TTipoObjetoGPS kind) const;
+  // One command 780 per valid entry of the provider list; true when the
+  // list has entries.
+  bool AddShareTrackProviders(TVectorComandas& list) const;
+  static bool IsProviderAvailable(TAvailableProviders::eProviderType t);
+  void AddShareFriends(TVectorComandas& share, TVectorComandas& services) const;
+  // The parameter of command 598 for a file: /file:"<path>".
+  static DString ParametroBorrarArchivo(const TStringNomFitx& path);
+
+  // ---- Painting of field lists (elementogps_pinta.cpp) ----
+  // The values of fields, left to right in rect, the sort field first.
+  void Pinta_Lista_Campos(IDC& dc, const TRectIG& rect, const TCampos& fields, TParamsPintaDescr& p);
+  // One field of e (or v when given) at the left of rect; rect.left moves
+  // past what was painted. Nothing when e does not answer.
+  static void Pinta_Lista_Campo_1Campo(IDC& dc, TDibIG* strip, float scale, TElementoGPS* e, TValCampo* v,
+                                       TRectIG& rect, TEnumCampo f, bool sortField, int textHeight,
+                                       TParamsPintaDescr& p);
 
   // ---- Field values (elementogps_campos.cpp, elementogps_formato.cpp) ----
   // Prepara_String_Campo_S with the element's own Magnitud_Campo(f).

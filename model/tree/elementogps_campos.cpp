@@ -170,11 +170,6 @@ void TElementoGPS::InflaSubCampos(TCampos& set) {
   }
 }
 
-bool TElementoGPS::PintaPropiedad(IDC&, const TRectIG&, TColorIG&, TColorIG&, TEnumCampo, TValCampo*, bool) {
-  return false;
-}
-bool TElementoGPS::HayPintaPropiedad(TEnumCampo) { return false; }
-
 bool TElementoGPS::Campo_Global_Editable(TEnumCampo f) const {
   const int m = Magnitud_Campo(f);
   return m == 26 || m == 27;
