@@ -185,7 +185,9 @@ TEST_F(MenusTest, CommandStatesOfDeleteAndRename) {
     enabled = !enabled;
     const bool answered = e.Obten_Estado_Boton(c, check, s2, enabled, f2);
     EXPECT_EQ(s2, 9);
-    if (answered) EXPECT_EQ(check, 0);
+    if (answered) {
+      EXPECT_EQ(check, 0);
+    }
     return answered;
   };
   TCommandVornalisadv del(cmdArchivoEliminarDisco);
