@@ -38,11 +38,7 @@ TTexturasCondenadas* CondemnedList() {
   return g_condemned;
 }
 
-bool IsPowerOfTwoFrom(int side, int first) {
-  int n = first;
-  while (n < side && n <= (1 << 29)) n *= 2;
-  return n == side;
-}
+bool IsPowerOfTwoFrom(int side, int first) { return side >= first && Siguiente2n(side) == side; }
 
 }  // namespace gl_texturas
 
