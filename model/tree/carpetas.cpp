@@ -14,6 +14,11 @@ TServiciosCarpetas* servicios = nullptr;
 // one node, anything else its files listed directly.
 int UsarManagerFiles() { return Config ? int(Config->usar_Manager_Files_) : 2; }
 
+// Whether a listing asked with params shows the stored files at all.
+bool MuestraArchivos(const TElementoGPS* archivos, const TObtenHijosParams* params) {
+  return UsarManagerFiles() != 0 && archivos && !(params && !params->incluirArchivos);
+}
+
 constexpr TEnumCampo kCampoActividad = 2902;
 
 }  // namespace
@@ -54,9 +59,8 @@ int TCarpetaVirtualGPS::GetLoadedChildsSorted(VectorP<TElementoGPS>& out, TObten
 }
 
 int TCarpetaVirtualGPS::GetRecordedChildsSorted(VectorP<TElementoGPS>& out, TObtenHijosParams* params) {
-  const int usar = UsarManagerFiles();
-  if (usar == 0 || !archivos || (params && !params->incluirArchivos)) return 0;
-  if (usar == 2) {
+  if (!MuestraArchivos(archivos, params)) return 0;
+  if (UsarManagerFiles() == 2) {
     out.Anyade(archivos, -1);
     return 1;
   }
@@ -76,8 +80,7 @@ int TCarpetaVirtualGPS::ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosPa
 }
 
 int TCarpetaVirtualGPS::TieneArchivos(TObtenHijosParams* params) const {
-  if (UsarManagerFiles() == 0 || !archivos || (params && !params->incluirArchivos)) return 0;
-  return archivos->TieneHijos(nullptr);
+  return MuestraArchivos(archivos, params) ? archivos->TieneHijos(nullptr) : 0;
 }
 
 bool TCarpetaVirtualGPS::CanDoObtenHijos_Adv_Delayed() { return tracks.CanDoObtenHijos_Adv_Delayed(); }
