@@ -75,6 +75,14 @@ bool EnNuevos(const char* fileName, TStringNomFitx& out) {
   return true;
 }
 
+// Drops the copy of an unsaved element kept in the folder of new files.
+void BorraCopiaEnNuevos(const TStringNomFitx& name) {
+  TStringNomFitx copia;
+  TStringErr_i ignored;
+  if (EnNuevos(name.nom_fitx_ext(), copia) && TFitxUtils::Verifica_Existencia_Archivo(copia))
+    TFitxUtils::Delete_File(copia, &ignored);
+}
+
 // The file name of an address, without query or fragment, for the
 // temporary file it is downloaded into.
 TStringNomFitx NombreDescarga(const TStringNomFitx& url) {
@@ -334,12 +342,7 @@ bool TElemsIO::Guarda_Elemento_Como(TElementoGPS& element, ETipoArchivo family, 
   // A failed save leaves the element where it was: one that had no file
   // must still ask for a place next time.
   if (!ok) element.SetSinFichero(wasNew);
-  if (ok && wasNew) {
-    TStringNomFitx copia;
-    TStringErr_i ignored;
-    if (EnNuevos(oldName.nom_fitx_ext(), copia) && TFitxUtils::Verifica_Existencia_Archivo(copia))
-      TFitxUtils::Delete_File(copia, &ignored);
-  }
+  if (ok && wasNew) BorraCopiaEnNuevos(oldName);
   return ok;
 }
 
@@ -490,11 +493,7 @@ void TElemsIO::Borra_newFiles() {
 }
 
 void TElemsIO::BorraNewFile_Elem(TElementoGPS& element) {
-  if (!element.SinFichero()) return;
-  TStringNomFitx copia;
-  TStringErr_i ignored;
-  if (EnNuevos(element.nom.nom_fitx_ext(), copia) && TFitxUtils::Verifica_Existencia_Archivo(copia))
-    TFitxUtils::Delete_File(copia, &ignored);
+  if (element.SinFichero()) BorraCopiaEnNuevos(element.nom);
 }
 
 // ---- Copy to a device ----
