@@ -46,19 +46,26 @@ class TFichero : public TElementoGPSvec {
   bool IsFile() const override { return true; }
 };
 
-std::unique_ptr<TElementoGPSvec> Construye() {
+// A root with kContenedores files of kHojasPorContenedor leaves, each made
+// by hoja(parent).
+template <class Hoja>
+std::unique_ptr<TElementoGPSvec> ConstruyeCon(Hoja hoja) {
   auto root = std::make_unique<TElementoGPSvec>(togVisor, nullptr, true);
   for (int c = 0; c < kContenedores; ++c) {
     auto* file = new TFichero(root.get());
     file->nom = "/data/tracks/file.wpt";
     root->hijos.Anyade(file, -1);
     for (int h = 0; h < kHojasPorContenedor; ++h) {
-      auto* leaf = new THoja(file);
+      TElementoGPS* leaf = hoja(file);
       leaf->nom = "W1";
       file->hijos.Anyade(leaf, -1);
     }
   }
   return root;
+}
+
+std::unique_ptr<TElementoGPSvec> Construye() {
+  return ConstruyeCon([](TElementoGPS* file) { return new THoja(file); });
 }
 
 void BM_BuildAndDestroy(benchmark::State& state) {
@@ -134,18 +141,7 @@ double Largo(TLcg& g) { return 0.5 * std::pow(10.0, 5.0 * (g.Centred() + 0.5)); 
 
 std::unique_ptr<TElementoGPSvec> ConstruyeValores() {
   TLcg g(25);
-  auto root = std::make_unique<TElementoGPSvec>(togVisor, nullptr, true);
-  for (int c = 0; c < kContenedores; ++c) {
-    auto* file = new TFichero(root.get());
-    file->nom = "/data/tracks/file.wpt";
-    root->hijos.Anyade(file, -1);
-    for (int h = 0; h < kHojasPorContenedor; ++h) {
-      auto* leaf = new THojaValor(file, Largo(g));
-      leaf->nom = "W1";
-      file->hijos.Anyade(leaf, -1);
-    }
-  }
-  return root;
+  return ConstruyeCon([&g](TElementoGPS* file) { return new THojaValor(file, Largo(g)); });
 }
 
 // Formats the field of every leaf into one value, as a list painter does;
