@@ -38,6 +38,7 @@
 #include "model/config/configpuertos.h"
 #include "model/fields/registro.h"
 #include "model/tree/elementogps.h"
+#include "online/network/internetqor.h"
 #include "plugins/host/listamapas.h"
 #include "ui/fonts/render/fontrender.h"
 
@@ -143,14 +144,14 @@ void MensajeIdiomaConsola(void*, const char* text, const char* title) {
 // ---- Steps of the start ----
 
 // The chart-plotter edition and the settings' own code page have no
-// setting here: the definition's defaults (off, 65001) answer. The HTTP
-// client that takes its two texts is not part of the program yet.
+// setting here: the definition's defaults (off, 65001) answer.
 void CargaIdioma(TArranque& a, const DString& folder) {
   TIdiomaDef::messageHook = &MensajeIdiomaConsola;
   TEntornoIdiomaGPS e;
   e.IdiomaActual = &IdiomaActual;
   e.IdiomasActivados = &IdiomasActivados;
   e.Edicion = &Edicion;
+  e.MsgsInternet = &TInternetQOR::SetIdiomaMsgs;
   TIdiomaDefGPS::SetEntorno(e);
   Titulo_Vorna_GPS = TituloPrograma(Config->ProgrammType);
   // Init2 hands back the reason of a failure in the name.

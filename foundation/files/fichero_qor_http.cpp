@@ -152,6 +152,9 @@ bool Transfiere(const char* url, TDescarga& d, TStringErr* err, const TPeticionH
   else
     e += curlErr[0] ? curlErr : curl_easy_strerror(rc);
   ErrSet(err, e);
+  // Callers tell "no connection" apart from a failed transfer.
+  if (err && (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST || rc == CURLE_COULDNT_RESOLVE_PROXY))
+    err->type = TStringErr::eNoInternet;
   return false;
 }
 

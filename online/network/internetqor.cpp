@@ -44,7 +44,23 @@ std::string UltimoValor(const char* headers, const char* key) {
   return found;
 }
 
+DString& TextoSinConexion() {
+  static DString t("Cannot connect to the server");
+  return t;
+}
+DString& TextoDescargaFallida() {
+  static DString t("The download failed");
+  return t;
+}
+
 }  // namespace
+
+void TInternetQOR::SetIdiomaMsgs(const char* noConnection, const char* downloadFailed) {
+  if (noConnection && *noConnection) TextoSinConexion() = noConnection;
+  if (downloadFailed && *downloadFailed) TextoDescargaFallida() = downloadFailed;
+}
+const DString& TInternetQOR::MsgSinConexion() { return TextoSinConexion(); }
+const DString& TInternetQOR::MsgDescargaFallida() { return TextoDescargaFallida(); }
 
 TInternetQOR::TInternetQOR(const char* proxyUser, const char* proxyPassword, void* parentWindow)
     : proxyUser_(proxyUser), proxyPassword_(proxyPassword), parent_(parentWindow) {}
@@ -75,6 +91,13 @@ bool TInternetQOR::DescargaHTTP_QOR_File(const char* url, const TStringNomFitx& 
   bool ok = TFicheroQOR_http::Descarga(address.c_str(), out, &err, monitor, peticion);
   // Only a complete answer replaces the file.
   if (!out.CierraEx(ok, ok ? &err : nullptr)) ok = false;
+  if (!ok && err.type == TStringErr::eNoInternet) {
+    DString text(TextoSinConexion());
+    if (!err.IsEmpty()) text << ": " << err.c_str();
+    err = text;
+  } else if (!ok && err.IsEmpty()) {
+    err = TextoDescargaFallida();
+  }
 
   if (headersOut) *headersOut = headers;
   if (fileNameOut && fileNameOut->IsEmpty()) {

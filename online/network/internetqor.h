@@ -44,6 +44,14 @@ class TInternetQOR {
   // addressExtension, whatever the server says.
   static DString ExtensionDeContentType(const char* contentType, const char* addressExtension);
 
+  // The two language texts of the client's own messages: a server that
+  // cannot be reached, and a download that failed without a reason of its
+  // own. English until the language file sets them; a null or empty text
+  // keeps the one in use.
+  static void SetIdiomaMsgs(const char* noConnection, const char* downloadFailed);
+  static const DString& MsgSinConexion();
+  static const DString& MsgDescargaFallida();
+
  private:
   const char* proxyUser_;
   const char* proxyPassword_;

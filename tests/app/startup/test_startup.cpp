@@ -136,8 +136,7 @@ const Gancho kGanchos[] = {
 
     {"program cursors", [] { return Screen->Cursors[crCursorMano] != nullptr; }, nullptr},
 
-    {"language texts of the HTTP client", [] { return TIdiomaDefGPS::Entorno().MsgsInternet != nullptr; },
-     "the HTTP client"},
+    {"language texts of the HTTP client", [] { return TIdiomaDefGPS::Entorno().MsgsInternet != nullptr; }, nullptr},
     {"clipboard", [] { return GetClipboardHook() != nullptr; }, "the UI"},
     {"busy cursor", [] { return TRelojTierra::GetCursorHook() != nullptr; }, "the UI"},
     {"system colours", [] { return GetSysColorProvider() != nullptr; }, "the UI"},

@@ -9,6 +9,11 @@
 #include <memory>
 #include <string>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "foundation/files/nom_fitx.h"
 #include "foundation/text/stringerr.h"
 #include "online/network/internetqor.h"
@@ -124,3 +129,39 @@ TEST(ExtensionDeContentType, OnlyKnownPictureTypesReplaceTheAddressExtension) {
 }
 
 }  // namespace
+
+// A server nobody listens on is told apart from a failed transfer, in the
+// language's words once the language file has set them.
+TEST(SinServidor, IsToldInTheLanguagesWords) {
+  TempFolder dir;
+  // A loopback port that was free a moment ago: nobody listens on it.
+  int port = 0;
+  {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n), 0);
+    port = ntohs(a.sin_port);
+    ::close(s);
+  }
+  const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/x";
+  const TStringNomFitx file((dir / "x.bin").c_str());
+  const DString noConnection(TInternetQOR::MsgSinConexion()), failed(TInternetQOR::MsgDescargaFallida());
+  struct Case {
+    const char* text1;
+    const char* expected;
+  } cases[] = {{nullptr, "Cannot connect to the server: "}, {"Sin servidor", "Sin servidor: "}, {"", "Sin servidor: "}};
+  for (const Case& c : cases) {
+    if (c.text1) TInternetQOR::SetIdiomaMsgs(c.text1, nullptr);
+    TInternetQOR client("", "", nullptr);
+    TStringErr_i err;
+    EXPECT_FALSE(client.DescargaHTTP_QOR_File(url.c_str(), file, err, nullptr));
+    EXPECT_EQ(err.type, TStringErr::eNoInternet);
+    EXPECT_EQ(std::string(err.c_str()).rfind(c.expected, 0), 0u) << err.c_str();
+  }
+  TInternetQOR::SetIdiomaMsgs(noConnection.c_str(), failed.c_str());
+  EXPECT_STREQ(TInternetQOR::MsgDescargaFallida().c_str(), "The download failed");
+}
