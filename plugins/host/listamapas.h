@@ -4,6 +4,7 @@
 // there is nothing to load: every look-up answers at once.
 
 class TDibIGformat;
+class TJoystickPlugIn;
 class TMonitorProc;
 class TStringErr;
 class TStringNomFitx;
@@ -24,7 +25,27 @@ class TListaMapasPlugIn {
   static bool WaitUntillAllLoaded(TMonitorProc* monitor);
   // A new, unopened viewer of plug-in rasters; the caller owns it.
   static TVisorPlugInRasters* CreaVisorRaster();
+
+  // ---- Joystick ----
+  // The symbol look-up of a loaded plug-in library (dlsym over its handle).
+  using FnBuscaExport = void* (*)(void* library, const char* name);
+  // A map plug-in library has been loaded. Only while "usar_Joystick" is on
+  // is its joystick export bound: "_VornaPlugIn_GetJoystickState", or the
+  // same name without the underscore when that is missing.
+  static void AnyadePlugInJoystick(FnBuscaExport busca, void* library);
+  // Every plug-in unloaded: their exports and the chosen joystick plug-in
+  // are forgotten.
+  static void DescargaPlugInsJoystick();
+  // False without text when "usar_Joystick" is off. A capabilities request
+  // (1) while none is chosen chooses the last loaded plug-in that has the
+  // export. The chosen one's answer is the result, its error text copied
+  // into err in every case; with none chosen: "No Joystick PlugIn found".
+  static bool GetJoystickState(TJoystickPlugIn& record, TStringErr& err);
 };
+
+// The joystick reaches the plug-ins through TListaMapasPlugIn::GetJoystickState.
+void InstalaJoystickPlugIns();
+void QuitaJoystickPlugIns();
 
 // Fills the plug-in, temporary-file and download slots of the picture
 // services; the settings slots are left as they are.
