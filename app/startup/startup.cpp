@@ -201,10 +201,12 @@ void InstalaDatums(TArranque& a) {
 }
 
 // Pictures reach the raster plug-ins, temporary files, downloads and their
-// three settings through the picture services.
+// three settings through the picture services; the joystick reaches the
+// plug-ins' joystick export.
 void InstalaServiciosImagenes() {
   TServiciosImagenes s = ServiciosImagenes();
   InstalaServiciosPlugIns(s);
+  InstalaJoystickPlugIns();
   s.SaveDownloadsPermanent = [] { return bool(Config->Save_Downloads_Permanent); };
   s.DirDownloads = [] { return DString(Config->dir_downloads.c_str()); };
   s.DirTemporal = [] { return DString(Config->Temporal2.c_str()); };
@@ -214,6 +216,7 @@ void InstalaServiciosImagenes() {
 void QuitaServiciosImagenes() {
   TServiciosImagenes s = ServiciosImagenes();
   QuitaServiciosPlugIns(s);
+  QuitaJoystickPlugIns();
   s.SaveDownloadsPermanent = nullptr;
   s.DirDownloads = nullptr;
   s.DirTemporal = nullptr;

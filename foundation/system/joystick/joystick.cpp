@@ -73,6 +73,7 @@ bool TJoystickQOR::GetState(double& x, double& y, double& z, unsigned& buttons, 
 }
 
 void TJoystickVorna::SetPlugInHook(FnPlugIn hook) { plugInHook.store(hook); }
+TJoystickVorna::FnPlugIn TJoystickVorna::GetPlugInHook() { return plugInHook.load(); }
 
 bool TJoystickVorna::Init() {
   if (!UsarJoystick()) return false;

@@ -52,6 +52,7 @@ class TJoystickVorna : public TJoystickQOR {
   // installed by the host at start; without it no plug-in answers.
   using FnPlugIn = bool (*)(TJoystickPlugIn& record, TStringErr& err);
   static void SetPlugInHook(FnPlugIn hook);
+  static FnPlugIn GetPlugInHook();
 
   // True at once when present. Otherwise a plug-in that answers the
   // capabilities request is used from then on; else the platform's Init.

@@ -35,6 +35,7 @@
 #include "foundation/runtime/slowop.h"
 #include "foundation/runtime/tempsclock.h"
 #include "foundation/runtime/tickcount.h"
+#include "foundation/system/joystick/joystick.h"
 #include "foundation/system/temporales.h"
 #include "foundation/text/clipboardtext.h"
 #include "foundation/text/codepage.h"
@@ -136,6 +137,7 @@ const Gancho kGanchos[] = {
 
     {"program cursors", [] { return Screen->Cursors[crCursorMano] != nullptr; }, nullptr},
 
+    {"joystick of the map plug-ins", [] { return TJoystickVorna::GetPlugInHook() != nullptr; }, nullptr},
     {"language texts of the HTTP client", [] { return TIdiomaDefGPS::Entorno().MsgsInternet != nullptr; }, nullptr},
     {"clipboard", [] { return GetClipboardHook() != nullptr; }, "the UI"},
     {"busy cursor", [] { return TRelojTierra::GetCursorHook() != nullptr; }, "the UI"},
