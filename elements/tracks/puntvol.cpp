@@ -1,5 +1,10 @@
 #include "elements/tracks/puntvol.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "elements/tracks/track.h"
 #include "model/config/config.h"
 #include "model/fields/paramsretvalcampo.h"
 #include "model/tree/valcampo.h"
@@ -18,14 +23,167 @@ TPuntVol::TPuntVol(TElementoGPS* parent) : TElementoGPS(togPuntVol, parent), fla
   coord.SetAltura(kSinAltura);
 }
 
+TPuntVol::TPuntVol(const TPuntVol& other) : TPuntVol(static_cast<TElementoGPS*>(nullptr)) { *this = other; }
+
+TPuntVol::~TPuntVol() { delete_DatosExtraCamposBin(); }
+
 TPuntVol& TPuntVol::operator=(const TPuntVol& other) {
   if (this == &other) return *this;
+  if (!GetPadre() && other.GetPadre()) SetPadre(other.GetPadre());
   coord = other.coord;
-  flags = other.flags;
   tiempo = other.tiempo;
   altura_gps = other.altura_gps;
   altura_baro = other.altura_baro;
+  vel_suelo = other.vel_suelo;
+  vel = other.vel;
+  vario = other.vario;
+  // The block bits describe this point's own block, never other's.
+  delete_DatosExtraCamposBin();
+  flags = (other.flags & ~(kXtraEnHeap | kXtraExiste)) | (flags & (kXtraEnHeap | kXtraExiste));
+  if (!(other.flags & kXtraExiste)) return *this;
+  TTrack* mine = Track();
+  TTrack* theirs = other.Track();
+  if (!mine || !theirs) return *this;
+  AllocDatosExtraBin();
+  if (mine == theirs && !(flags & kXtraEnHeap)) {
+    std::memcpy(datos_extra_bin.inl, other.GetPtr_DatosExtraCamposBin(), 8);
+    return *this;
+  }
+  const TCamposPuntVol& tabla = theirs->campos_extra;
+  for (int i = 0; i < tabla.Numero(); ++i) {
+    double v;
+    if (other.Get_Campo_Global2_xtra(tabla[i].campo, v)) Modifica_Campo_Global2_xtra(tabla[i].campo, v);
+  }
   return *this;
+}
+
+int TPuntVol::Satelites() const {
+  const int n = int((flags & kSatelitesMask) >> kSatelitesShift);
+  return n == 0x3F ? -1 : n;
+}
+
+bool TPuntVol::SetTemperaturaK(float kelvin, int kinds) {
+  return (kinds & 1) && Modifica_Campo_Global2_xtra(kCampoTemperatura, kelvin);
+}
+
+float TPuntVol::GetTemperatura(int kinds) const {
+  double v;
+  if ((kinds & 2) && Get_Campo_Global2_xtra(kCampoTemperatura, v)) return float(v);
+  return -1.0f;
+}
+
+bool TPuntVol::TieneTemperatura() const {
+  double v;
+  return Get_Campo_Global2_xtra(kCampoTemperatura, v);
+}
+
+TTrack* TPuntVol::Track() const { return dynamic_cast<TTrack*>(GetPadre()); }
+
+// A heap block carries its size in the four bytes before it, so a table
+// that grew under a point not yet moved is never read past its end.
+namespace {
+
+uint8_t* NuevoBloque(int n) {
+  uint8_t* raw = new uint8_t[sizeof(int32_t) + n];
+  const int32_t size = n;
+  std::memcpy(raw, &size, sizeof size);
+  std::memset(raw + sizeof size, 0xFF, n);
+  return raw + sizeof size;
+}
+
+void LiberaBloque(uint8_t* block) { delete[] (block - sizeof(int32_t)); }
+
+int TamanyoBloque(const uint8_t* block) {
+  int32_t size;
+  std::memcpy(&size, block - sizeof size, sizeof size);
+  return size;
+}
+
+}  // namespace
+
+void TPuntVol::delete_DatosExtraCamposBin() {
+  if (flags & kXtraEnHeap) LiberaBloque(datos_extra_bin.heap);
+  datos_extra_bin = {};
+  flags &= ~(kXtraEnHeap | kXtraExiste);
+}
+
+void TPuntVol::AllocDatosExtraBin() {
+  delete_DatosExtraCamposBin();
+  TTrack* t = Track();
+  if (!t) return;
+  if (t->campos_extra.IsDatosExtraBinAlloc()) {
+    datos_extra_bin.heap = NuevoBloque(t->campos_extra.sizeof_DatosExtraBin());
+    flags |= kXtraEnHeap;
+  } else {
+    std::memset(datos_extra_bin.inl, 0xFF, 8);
+  }
+  flags |= kXtraExiste;
+}
+
+uint8_t* TPuntVol::GetPtr_DatosExtraCamposBin() {
+  if (!(flags & kXtraExiste)) return nullptr;
+  return (flags & kXtraEnHeap) ? datos_extra_bin.heap : datos_extra_bin.inl;
+}
+
+const uint8_t* TPuntVol::GetPtr_DatosExtraCamposBin() const {
+  return const_cast<TPuntVol*>(this)->GetPtr_DatosExtraCamposBin();
+}
+
+int TPuntVol::BytesBloque() const {
+  if (!(flags & kXtraExiste)) return 0;
+  return (flags & kXtraEnHeap) ? TamanyoBloque(datos_extra_bin.heap) : 8;
+}
+
+bool TPuntVol::CabeEnBloque(const TCampoPuntVol& c) const {
+  return c.bit_offset / 8 + c.bit_width / 8 <= BytesBloque();
+}
+
+void TPuntVol::ReAllocDatosExtraBin(int oldSize) {
+  TTrack* t = Track();
+  if (!t) return;
+  if (oldSize == 0) {
+    AllocDatosExtraBin();
+    return;
+  }
+  // A point that never had values gets none from the move: copying its
+  // unused inline bytes would invent them.
+  if (!(flags & kXtraExiste)) return;
+  if (!t->campos_extra.IsDatosExtraBinAlloc() && !(flags & kXtraEnHeap)) return;
+  const int n = std::min(oldSize, BytesBloque());
+  const uint8_t* old = GetPtr_DatosExtraCamposBin();
+  const std::vector<uint8_t> keep(old, old + n);
+  AllocDatosExtraBin();
+  std::memcpy(GetPtr_DatosExtraCamposBin(), keep.data(), std::min(n, BytesBloque()));
+}
+
+bool TPuntVol::Get_Campo_Global2_xtra(TEnumCampo f, double& value) const {
+  value = -1.0;
+  const uint8_t* block = GetPtr_DatosExtraCamposBin();
+  TTrack* t = Track();
+  if (!block || !t) return false;
+  const TCampoPuntVol* c = t->campos_extra.GetDatosExtraBinInfo(f);
+  if (!c || !CabeEnBloque(*c)) return false;
+  return c->ExtractDatosExtraBin(block, value, (flags & kXtraEnHeap) != 0);
+}
+
+bool TPuntVol::Modifica_Campo_Global2_xtra(TEnumCampo f, double value) {
+  TTrack* t = Track();
+  if (!t) return false;
+  if (t->campos_extra.Busca(f) < 0) {
+    TCampoPuntVol prueba;
+    prueba.campo = f;
+    prueba.AplicaParamsBin();
+    if (prueba.bit_width == 0 || !prueba.ValorValido(value)) return false;
+    t->campos_extra.Anyade(f, 3);
+    t->ReallocaDatosExtra();
+  }
+  if (!(flags & kXtraExiste)) AllocDatosExtraBin();
+  const TCampoPuntVol* c = t->campos_extra.GetDatosExtraBinInfo(f);
+  if (!c) return false;
+  // The block predates the table's growth: move it first.
+  if (!CabeEnBloque(*c)) ReAllocDatosExtraBin(BytesBloque());
+  if (!CabeEnBloque(*c)) return false;
+  return c->ModificaDatosExtraBin(GetPtr_DatosExtraCamposBin(), value, (flags & kXtraEnHeap) != 0);
 }
 
 void TPuntVol::SetAlturaGPS(float a) {

@@ -1,16 +1,21 @@
 #pragma once
 // TPuntVol: one point of a track, an element of kind 33. This is the part
-// of the point the element tree's open, save and export need: the position
-// with its stored altitude, the GPS and barometric altitudes, the time and
-// the flags word. The sensor values, the derived values, the lap header,
-// the extra fields and the roadbook waypoint come with the rest of the
-// tracks model.
+// of the point the element tree's open, save and export and the live fix
+// need: the position with its stored altitude, the GPS and barometric
+// altitudes, the time, the flags word, the speeds and the vario, and the
+// packed block of extra field values. The other sensor values, the derived
+// values, the lap header and the roadbook waypoint come with the rest of
+// the tracks model.
 
 #include <cstdint>
 
 #include "foundation/maths/geopoints.h"
 #include "foundation/runtime/temps.h"
+#include "model/fields/enumcampo.h"
 #include "model/tree/elementogps.h"
+
+class TTrack;
+struct TCampoPuntVol;
 
 class TPuntVol : public TElementoGPS {
  public:
@@ -19,8 +24,14 @@ class TPuntVol : public TElementoGPS {
   static constexpr uint32_t kZValido = (1u << 1) | (1u << 2);
   static constexpr uint32_t kTiempoValido = 1u << 3;
   static constexpr uint32_t kContinua = 1u << 6;  // the line goes on from the previous point
+  static constexpr uint32_t kXtraEnHeap = 1u << 8;  // datos_extra_bin points to a heap block
+  static constexpr uint32_t kXtraExiste = 1u << 9;  // the point has a block of extra values
   static constexpr int kSatelitesShift = 10;      // 6 bits, all ones: unknown
   static constexpr int kRumboShift = 16;          // 8 bits, units of 2 degrees; 255 unknown
+  static constexpr uint32_t kSatelitesMask = 0x3Fu << kSatelitesShift;
+  static constexpr uint32_t kRumboMask = 0xFFu << kRumboShift;
+  static constexpr TEnumCampo kCampoTemperatura = 74;  // kelvin
+  static constexpr float kSinVario = -1000.0f;
   // An altitude is valid above this; kSinAltura is written when there is none.
   static constexpr float kAlturaMinima = -999.0f;
   static constexpr float kSinAltura = -9999.0f;
@@ -30,9 +41,17 @@ class TPuntVol : public TElementoGPS {
   TTemps64_UTC tiempo;  // seconds since 1970, UTC; 0: none
   float altura_gps = kSinAltura;
   float altura_baro = kSinAltura;
+  float vel_suelo = 0.0f;  // ground speed, m/s (field 3)
+  float vel = 0.0f;        // flight speed, m/s (field 4)
+  float vario = kSinVario;  // vertical speed, m/s (field 10)
 
   explicit TPuntVol(TElementoGPS* parent = nullptr);
-  // The values of other; the parent stays.
+  // Without a parent the copy adopts other's.
+  TPuntVol(const TPuntVol& other);
+  ~TPuntVol() override;
+  // The values of other; a point without a parent adopts other's. The
+  // extra values are copied into this point's own block, laid out by its
+  // own track; without tracks they are lost.
   TPuntVol& operator=(const TPuntVol& other);
 
   // The stored altitude only; the GPS one and the stored one; the
@@ -52,8 +71,47 @@ class TPuntVol : public TElementoGPS {
   void SetTime(const TTemps64_UTC& t);
   bool TempsValid() const { return (flags & kTiempoValido) != 0 && tiempo.Segs1970() != 0; }
 
+  // Satellites used (-1 unknown) and the heading byte (units of 2 degrees,
+  // 255 unknown) of the flags word.
+  int Satelites() const;
+  void SetSatelites(int n) { flags = (flags & ~kSatelitesMask) | ((uint32_t(n) & 0x3Fu) << kSatelitesShift); }
+  int RumboByte() const { return int((flags & kRumboMask) >> kRumboShift); }
+  void SetRumboByte(int b) { flags = (flags & ~kRumboMask) | ((uint32_t(b) & 0xFFu) << kRumboShift); }
+
+  // Temperature, kept as extra field 74 in kelvin. Bit 0 of kinds stores,
+  // bit 1 reads (every caller passes 3). GetTemperatura is -1 without one.
+  bool SetTemperaturaK(float kelvin, int kinds);
+  float GetTemperatura(int kinds) const;
+  bool TieneTemperatura() const;
+
+  // ---- Extra field values; every one needs the parent track's table ----
+  // A fresh block (no values), sized by the track; without a track the
+  // block is only released.
+  void AllocDatosExtraBin();
+  void delete_DatosExtraCamposBin();
+  uint8_t* GetPtr_DatosExtraCamposBin();
+  const uint8_t* GetPtr_DatosExtraCamposBin() const;
+  // After the track's table grew from oldSize bytes: keeps the values.
+  void ReAllocDatosExtraBin(int oldSize);
+  // False with -1 without a block, a track or the field in its table.
+  bool Get_Campo_Global2_xtra(TEnumCampo f, double& value) const;
+  // Registers f in the track's table when it can be packed and value is
+  // valid for it. False without a track or when the value is not stored.
+  bool Modifica_Campo_Global2_xtra(TEnumCampo f, double value);
+
   TPuntoCoord* CoordPtr(int i) override;
   // 6 the altitude (no value below -1000), 24 the position; the others as
   // any element answers them.
   bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
+
+ private:
+  // The parent when it is a track.
+  TTrack* Track() const;
+  int BytesBloque() const;
+  bool CabeEnBloque(const TCampoPuntVol& c) const;
+  // Packed extra values: 8 inline bytes, or a heap block (kXtraEnHeap).
+  union {
+    uint8_t inl[8];
+    uint8_t* heap;
+  } datos_extra_bin{};
 };

@@ -21,6 +21,13 @@ void TTrack::Anyade_Punto(TPuntVol* p) {
   puntos.Anyade(p, -1);
 }
 
+void TTrack::ReallocaDatosExtra() {
+  const int antes = campos_extra.sizeof_DatosExtraBin();
+  campos_extra.CalculaParams_ExtraDataBin(false);
+  if (campos_extra.sizeof_DatosExtraBin() == antes) return;
+  for (int i = 0; i < NumPuntos(); ++i) Punto(i).ReAllocDatosExtraBin(antes);
+}
+
 void TTrack::Vacia() {
   puntos.Vacia();
   TElementoGPSfile::Vacia();

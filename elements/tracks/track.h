@@ -5,6 +5,7 @@
 // values. The track's header, presentation, statistics, readers and
 // writers come with the rest of the tracks model.
 
+#include "elements/tracks/camposxtra.h"
 #include "elements/tracks/puntvol.h"
 #include "foundation/text/vectors.h"
 #include "model/tree/elementogpsfile.h"
@@ -13,12 +14,17 @@
 class TTrack : public TElementoGPSfile, public TPuntosTrack {
  public:
   VectorP<TPuntVol> puntos{500, -500, true};
+  // The extra fields its points carry.
+  TCamposPuntVol campos_extra;
 
   explicit TTrack(TElementoGPS* parent);
   ~TTrack() override;
 
   // Takes the point, which gets the track as its parent.
   void Anyade_Punto(TPuntVol* p);
+  // Lays out the table's new entries and, when the block size changed,
+  // moves every point's values into a block of the new size.
+  void ReallocaDatosExtra();
   int NumPuntos() const { return puntos.Numero(); }
   TPuntVol& Punto(int i) { return puntos[puntos.Base() + i]; }
   const TPuntVol& Punto(int i) const { return puntos[puntos.Base() + i]; }

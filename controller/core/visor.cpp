@@ -1,0 +1,45 @@
+#include "controller/core/visor.h"
+
+#include <memory>
+
+#include "foundation/system/eventogps.h"
+#include "foundation/text/dstring.h"
+#include "model/tree/tipoobjetogps.h"
+
+// The root of the tree: no parent.
+TVisor_Vornalis_Comun::TVisor_Vornalis_Comun() : TElementoGPS(togVisor, nullptr) {}
+
+TVisor_Vornalis_Comun::~TVisor_Vornalis_Comun() = default;
+
+void TVisor_Vornalis_Comun::Enlaza_EventoGPS(TEventoGPSb& e) {
+  e.callback.SetMemberFunc(this, &TVisor_Vornalis_Comun::func_OnEventoGPS);
+}
+
+void TVisor_Vornalis_Comun::Enlaza_EventoAPI(TEventoGPSb& e) {
+  e.callback.SetMemberFunc(this, &TVisor_Vornalis_Comun::func_OnEventoAPI);
+}
+
+void TVisor_Vornalis_Comun::func_OnEventoGPS(TParamsFuncEvent& params) {
+  const std::unique_ptr<TMensajeGPS> m = TEventoGPSb::TomaMensaje(params);
+  if (m) OnEventoGPS(static_cast<long long>(m->wParam), m->lParam);
+}
+
+void TVisor_Vornalis_Comun::func_OnEventoAPI(TParamsFuncEvent& params) {
+  const std::unique_ptr<TMensajeGPS> m = TEventoGPSb::TomaMensaje(params);
+  if (!m) return;
+  const std::unique_ptr<DString> texto(reinterpret_cast<DString*>(m->wParam));
+  DString vacio;
+  OnEventoAPI(static_cast<int>(m->msg), texto ? *texto : vacio);
+}
+
+bool TVisor_Vornalis_Comun::OnEventoAPI(int event, DString& text) { return ExecVornalisAPI(event, text); }
+
+bool TVisor_Vornalis_Comun::ExecVornalisAPI(int, DString&) { return false; }
+
+TVisor_Vornalis::~TVisor_Vornalis() = default;
+
+TVisor_Vornaliswin::~TVisor_Vornaliswin() = default;
+
+void TVisor_Vornaliswin::OnEventoGPS(long long wParam, long long lParam) {
+  if (hooks_.msgTiempoReal2) hooks_.msgTiempoReal2(hooks_.owner, wParam, lParam);
+}
