@@ -1,4 +1,4 @@
-#include "model/tree/messagebox.h"
+#include "foundation/system/messagebox.h"
 
 namespace {
 TApplicationMessageBoxFn g_application_messagebox = nullptr;
