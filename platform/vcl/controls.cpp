@@ -1,5 +1,6 @@
 #include "platform/vcl/controls.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -264,5 +265,14 @@ namespace platform::vcl {
 QWidget* Widget(const TControl& control) { return control.impl().widget.data(); }
 
 HWND WindowSurface(const TControl& control) { return control.impl().window; }
+
+QWidget* WidgetOfWindow(HWND window) {
+  if (!window || !qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+  for (QWidget* w : QApplication::allWidgets()) {
+    auto* shown = dynamic_cast<TSurfaceWidget*>(w);
+    if (shown && shown->Window() == window) return shown;
+  }
+  return nullptr;
+}
 
 }  // namespace platform::vcl

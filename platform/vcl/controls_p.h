@@ -33,6 +33,8 @@ class TSurfaceWidget : public QWidget {
   TSurfaceWidget(TControl::Impl& control, QWidget* parent);
   // Runs at each paint, before the buffer is copied (the paint box's OnPaint).
   std::function<void()> paintHandler;
+  // The window surface shown, null until made.
+  HWND Window() const { return control_.window; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -12,5 +12,8 @@ namespace platform::vcl {
 QWidget* Widget(const TControl& control);
 // The control's back buffer; null until something drew into it.
 HWND WindowSurface(const TControl& control);
+// The widget whose window surface is `window`; null for none (or no
+// application of widgets).
+QWidget* WidgetOfWindow(HWND window);
 
 }  // namespace platform::vcl
