@@ -227,15 +227,15 @@ HICON LoadIcon(HMODULE module, int number) {
   return LoadShared(module, "number:" + std::to_string(number), nullptr, number);
 }
 
-HICON ExtractAssociatedIcon(const char* utf8Path) {
-  if (!utf8Path || !*utf8Path) return nullptr;
+HICON ExtractAssociatedIcon(const char* utf8Path, int size) {
+  if (!utf8Path || !*utf8Path || size < 1) return nullptr;
   // Theme icons are pixmaps, which only the GUI thread of a GUI application may make.
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (!app || QThread::currentThread() != app->thread()) return nullptr;
   const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromUtf8(utf8Path));
   const QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
   if (icon.isNull()) return nullptr;
-  const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
   if (image.isNull() || image.width() < 1 || image.height() < 1) return nullptr;
   return IconFromImage(image);
 }

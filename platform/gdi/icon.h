@@ -54,9 +54,10 @@ void SetIconResourceProvider(IconResourceProvider provider);
 HICON LoadIcon(HMODULE module, const char* name);
 HICON LoadIcon(HMODULE module, int number);
 
-// The desktop theme's icon of the file's type, 32 × 32. Null without a GUI
-// application, off its thread, or when the theme has none.
-HICON ExtractAssociatedIcon(const char* utf8Path);
+// The desktop theme's icon of the file's type, size × size (16 is the small
+// icon of file lists). Null without a GUI application, off its thread, for a
+// size below 1, or when the theme has none.
+HICON ExtractAssociatedIcon(const char* utf8Path, int size = 32);
 
 }  // namespace platform::gdi
 
