@@ -29,6 +29,7 @@
 #include "foundation/runtime/procid.h"
 #include "foundation/runtime/report.h"
 #include "foundation/system/gestor_ram.h"
+#include "foundation/system/puertoscomm.h"
 #include "foundation/system/temporales.h"
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
@@ -342,6 +343,9 @@ bool VornalisStart(const char* programFolder, DString& error) {
   // The budget is known from the start; the main window adds its caches'
   // usage when it calls Init again.
   TGestorRAM::Global().Init(nullptr, nullptr);
+  // The serial ports keep their "COMn" numbers in the settings.
+  ListaPuertosCOMM = new TListaPuertosCOMM;
+  ListaPuertosCOMM->SetTablaPuertos(Config);
 
   // 7. The projection catalogue reads "projections.zip" through the zip back
   // end and names its entries in the current language. A catalogue with
@@ -383,6 +387,8 @@ void VornalisStop() {
 
   Lista_Proyecciones().Vacia();
 
+  delete ListaPuertosCOMM;
+  ListaPuertosCOMM = nullptr;
   InstalaConfigVista(nullptr);
   QuitaServiciosImagenes();
   TGestorRAM::SetAjustes({});
