@@ -51,7 +51,8 @@ enum class ELecturaFirma { Ok, NoHay, Mala };
 // read, else the packed OpenSSL error code of the refusal.
 ELecturaFirma LeeFirma(const char* file, PCMS& cms, unsigned long& code) {
   const std::string path = std::string(file) + ".p7s";
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocked by a FIFO put in its place: only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     code = static_cast<unsigned long>(errno);
     return errno == ENOENT ? ELecturaFirma::NoHay : ELecturaFirma::Mala;

@@ -9,6 +9,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -247,6 +248,10 @@ TEST_F(FirmaEditor, UnusableSignatureFilesAreRefused) {
 
   fs::remove(p7s());
   fs::create_directory(p7s());
+  EXPECT_EQ(Verifica(), -1);
+  // A pipe in its place is refused, not waited on.
+  fs::remove(p7s());
+  ASSERT_EQ(mkfifo(p7s().c_str(), 0600), 0);
   EXPECT_EQ(Verifica(), -1);
 }
 
