@@ -50,7 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(text.find(copy + "@@@" + code.c_str()) != std::string::npos);
   for (TStringNomFitx key : {file, TStringNomFitx("a@b"), TStringNomFitx("")}) {
     const DString found = TVornaUtils::Get_Signature_From_Signatures_File(key);
-    if (!found.IsEmpty()) Check(text.find(std::string(key.c_str()) + "@@@" + found.c_str()) != std::string::npos);
+    // A file without a byte-order mark is read in the ANSI code page, so
+    // only a plain ASCII answer stands in the bytes as it is.
+    bool ascii = true;
+    for (const char* c = found.c_str(); *c; ++c) ascii = ascii && static_cast<unsigned char>(*c) < 0x80;
+    if (!found.IsEmpty() && ascii)
+      Check(text.find(std::string(key.c_str()) + "@@@" + found.c_str()) != std::string::npos);
   }
 
   const std::string ini = fuzz::ScratchFile("RegInfo.ini", reinterpret_cast<const uint8_t*>(reginfo.data()),

@@ -1,10 +1,11 @@
 // The signatures file, the checks of copies against it and the folder
 // copies of TVornaUtils.
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "foundation/codecs/md5.h"
 #include "foundation/codecs/textcodes.h"
@@ -28,6 +29,36 @@ constexpr const char* kSeparadorFirma = "@@@";
 
 TStringNomFitx g_signaturesFile;
 TStringNomFitx g_backupBase;
+
+// MD5 block by block: libcrypto's, or the codecs' own where libcrypto
+// offers none (no provider), which gives the same digest.
+class TResumenMD5 {
+ public:
+  TResumenMD5() : evp_(EVP_MD_CTX_new()) {
+    if (evp_ && EVP_DigestInit_ex(evp_, EVP_md5(), nullptr) != 1) {
+      EVP_MD_CTX_free(evp_);
+      evp_ = nullptr;
+    }
+    if (!evp_) MD5Init_(&own_);
+  }
+  ~TResumenMD5() { EVP_MD_CTX_free(evp_); }
+  TResumenMD5(const TResumenMD5&) = delete;
+  TResumenMD5& operator=(const TResumenMD5&) = delete;
+
+  void Anyade(const unsigned char* p, int32_t n) {
+    if (evp_) EVP_DigestUpdate(evp_, p, size_t(n));
+    else MD5Update_(&own_, p, unsigned(n));
+  }
+  void Final(unsigned char digest[16]) {
+    unsigned int len = 16;
+    if (evp_) EVP_DigestFinal_ex(evp_, digest, &len);
+    else MD5Final_(digest, &own_);
+  }
+
+ private:
+  EVP_MD_CTX* evp_;
+  MD5Context own_;
+};
 
 // The recorded codes of a signatures file by key; the first line of a key
 // wins.
@@ -212,17 +243,15 @@ bool TVornaUtils::Get_File_MD5(TStringNomFitx& file, DString& code, TStringErr& 
   TFicheroQOR f;
   bool ok = f.Abre(file, FQ_READ | FQ_BINARY | FQ_NO_BOM, &err);
   if (ok) {
-    // Blocks keep memory flat whatever the size of the file.
-    constexpr int32_t kBloque = 1 << 20;
-    std::vector<unsigned char> block(kBloque);
-    MD5Context ctx;
-    MD5Init_(&ctx);
+    // Blocks keep memory flat whatever the size of the file, and on the
+    // stack: a heap block per file costs more than hashing a small one.
+    unsigned char block[32768];
     const int64_t size = f.FileSize64();
+    TResumenMD5 md5;
     int64_t done = 0;
-    for (int32_t n; (n = f.LeeBytesN(block.data(), kBloque)) > 0; done += n)
-      MD5Update_(&ctx, block.data(), unsigned(n));
+    for (int32_t n; (n = f.LeeBytesN(block, int32_t(sizeof block))) > 0; done += n) md5.Anyade(block, n);
     unsigned char digest[16];
-    MD5Final_(digest, &ctx);
+    md5.Final(digest);
     f.Cierra();
     // A read that stopped short is no digest of the file.
     ok = done == size;
