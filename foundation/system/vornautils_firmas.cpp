@@ -89,6 +89,19 @@ bool LeeTablaFirmas(const TStringNomFitx& path, TTablaFirmas& table, DString& wh
   return true;
 }
 
+// The signatures file of sigFolder, which becomes the process-wide one. A
+// failure is added to err and logged under who.
+bool CargaTablaFirmas(TStringNomFitx& sigFolder, const char* who, TTablaFirmas& table, TStringErr& err) {
+  TVornaUtils::Set_Signatures_File_Name(sigFolder);
+  DString why;
+  if (LeeTablaFirmas(g_signaturesFile, table, why)) return true;
+  err << "\r\n" << why;
+  DString log(who);
+  log << " . " << why;
+  LogC(log.c_str());
+  return false;
+}
+
 // The key of a file: its path less its formatted unit.
 std::string ClaveDe(const TStringNomFitx& file) {
   TStringNomFitx key(file);
@@ -263,15 +276,8 @@ bool TVornaUtils::Get_File_MD5(TStringNomFitx& file, DString& code, TStringErr& 
 
 bool TVornaUtils::Check_File_Signature(TStringNomFitx& key, TStringNomFitx& copy, TStringNomFitx& sigFolder,
                                        TStringErr& err) {
-  Set_Signatures_File_Name(sigFolder);
   TTablaFirmas table;
-  DString why;
-  if (!LeeTablaFirmas(g_signaturesFile, table, why)) {
-    err << "\r\n" << why;
-    LogC(DString("Check_File_Signature . ") << why);
-    return false;
-  }
-  return CompruebaCopia(table, key, copy, err);
+  return CargaTablaFirmas(sigFolder, "Check_File_Signature", table, err) && CompruebaCopia(table, key, copy, err);
 }
 
 bool TVornaUtils::Check_Folder_Signature(TStringNomFitx& src, TStringNomFitx& dst, TStringNomFitx& sigFolder,
@@ -293,14 +299,8 @@ bool TVornaUtils::Check_Folder_Signature(TStringNomFitx& src, TStringNomFitx& ds
   Files_Carpeta(src, files, true, false, DString());
   if (files.Numero() == 0) return true;
 
-  Set_Signatures_File_Name(sigFolder);
   TTablaFirmas table;
-  DString why;
-  if (!LeeTablaFirmas(g_signaturesFile, table, why)) {
-    err << "\r\n" << why;
-    LogC(DString("Check_Folder_Signature . ") << why);
-    return false;
-  }
+  if (!CargaTablaFirmas(sigFolder, "Check_Folder_Signature", table, err)) return false;
   bool ok = true;
   for (int i = 0; i < files.Numero(); ++i) {
     const TStringNomFitx& file = files[i];
