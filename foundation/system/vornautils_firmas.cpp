@@ -324,9 +324,8 @@ bool TVornaUtils::Compara_Carpetas(const TStringNomFitx& a, const TStringNomFitx
   for (int i = 0; i < la.Numero(); ++i) {
     DString ca, cb;
     TStringErr_i err;
-    Get_File_MD5(la[i], ca, err);
-    Get_File_MD5(lb[i], cb, err);
-    if (ca.Strcmp(cb) != 0) return false;
+    // Two files that cannot be read are not known to be equal.
+    if (!Get_File_MD5(la[i], ca, err) || !Get_File_MD5(lb[i], cb, err) || ca.Strcmp(cb) != 0) return false;
   }
   return true;
 }

@@ -261,6 +261,12 @@ TEST(FolderCopy, MaskOnlyChangedAndMissingFolders) {
   EXPECT_TRUE(TVornaUtils::Compara_Carpetas(src, dst));
   Escribe(t / "dst/b.trk", "BBBB");
   EXPECT_FALSE(TVornaUtils::Compara_Carpetas(src, dst));
+  // Unreadable on both sides (dangling links) is no match.
+  fs::create_directories(t / "u1");
+  fs::create_directories(t / "u2");
+  fs::create_symlink(t / "gone1", t / "u1/x");
+  fs::create_symlink(t / "gone2", t / "u2/x");
+  EXPECT_FALSE(TVornaUtils::Compara_Carpetas(TStringNomFitx((t / "u1").c_str()), TStringNomFitx((t / "u2").c_str())));
   fs::create_directories(t / "e1");
   fs::create_directories(t / "e2");
   EXPECT_FALSE(TVornaUtils::Compara_Carpetas(TStringNomFitx((t / "e1").c_str()), TStringNomFitx((t / "e2").c_str())));
