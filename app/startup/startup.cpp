@@ -30,6 +30,7 @@
 #include "foundation/runtime/report.h"
 #include "foundation/system/gestor_ram.h"
 #include "foundation/system/puertoscomm.h"
+#include "foundation/system/vornautils.h"
 #include "foundation/system/temporales.h"
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
@@ -40,6 +41,7 @@
 #include "model/fields/registro.h"
 #include "model/tree/elementogps.h"
 #include "online/network/internetqor.h"
+#include "online/services/productos.h"
 #include "plugins/host/listamapas.h"
 #include "ui/fonts/render/fontrender.h"
 
@@ -343,6 +345,9 @@ bool VornalisStart(const char* programFolder, DString& error) {
   // The budget is known from the start; the main window adds its caches'
   // usage when it calls Init again.
   TGestorRAM::Global().Init(nullptr, nullptr);
+  // Devices' identity files name the desktop editions by the online
+  // services' product names.
+  Set_IsTervSylaProduct_Hook(&IsTervSylaProduct);
   // The serial ports keep their "COMn" numbers in the settings.
   ListaPuertosCOMM = new TListaPuertosCOMM;
   ListaPuertosCOMM->SetTablaPuertos(Config);
@@ -389,6 +394,7 @@ void VornalisStop() {
 
   delete ListaPuertosCOMM;
   ListaPuertosCOMM = nullptr;
+  Set_IsTervSylaProduct_Hook(nullptr);
   InstalaConfigVista(nullptr);
   QuitaServiciosImagenes();
   TGestorRAM::SetAjustes({});

@@ -37,6 +37,7 @@
 #include "foundation/runtime/tickcount.h"
 #include "foundation/system/joystick/joystick.h"
 #include "foundation/system/puertoscomm.h"
+#include "foundation/system/vornautils.h"
 #include "foundation/system/temporales.h"
 #include "foundation/text/clipboardtext.h"
 #include "foundation/text/codepage.h"
@@ -138,6 +139,7 @@ const Gancho kGanchos[] = {
 
     {"program cursors", [] { return Screen->Cursors[crCursorMano] != nullptr; }, nullptr},
 
+    {"desktop editions of the online services", [] { return Get_IsTervSylaProduct_Hook() != nullptr; }, nullptr},
     {"serial port list", [] { return ListaPuertosCOMM != nullptr; }, nullptr},
     {"joystick of the map plug-ins", [] { return TJoystickVorna::GetPlugInHook() != nullptr; }, nullptr},
     {"language texts of the HTTP client", [] { return TIdiomaDefGPS::Entorno().MsgsInternet != nullptr; }, nullptr},
