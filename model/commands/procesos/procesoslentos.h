@@ -9,7 +9,9 @@
 // Main thread only, but for a request made on another thread, which runs its
 // task directly there.
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "devices/livegps/tarea/tareaprocesoslentos.h"
 #include "foundation/runtime/funcevent.h"
@@ -77,6 +79,99 @@ class TProcesosLentos {
   // The task of an event request: runs the event with the monitor in its
   // slot; true when the event's result is not 0.
   static bool FucEvent_a_FuncProcesosLentos(void* datos, TStringErr& err, TMonitorProc* monitor);
+};
+
+// What a run's worker uses after its start. Shared with the worker, so that a
+// worker given up as not responding, and still running, never uses freed
+// memory once its run record is gone.
+struct TComunProcLentos {
+  std::unique_ptr<TMonitorProc> Monitor;
+  TEventQOR EventoFin;  // auto-reset; signalled by the worker's end handler
+  // The window callback's slot: mode 1 writes it in the main thread while
+  // the worker may already send mode 4; both go through the lock.
+  std::mutex VentanaLock;
+  void* Ventana = nullptr;
+};
+
+// The run record: the background one lives for the program, a modal run's
+// for that run.
+class TDatosProcLentos {
+ public:
+  std::unique_ptr<TTareaProcesosLentos> Thread;  // null when no worker is attached
+  std::shared_ptr<TComunProcLentos> Comun;
+  // Background task without a window callback: show the error at the end,
+  // with this caption (the request is gone by then).
+  bool MostrarError = false;
+  DString TituloError;
+
+  // With a caller's monitor the run's monitor is a child of it (1000 steps).
+  explicit TDatosProcLentos(TMonitorProc* monitorPadre = nullptr);
+  // Releases the worker: one still running after the bounded wait is kept
+  // until its thread ends, never freed under it.
+  ~TDatosProcLentos();
+  TDatosProcLentos(const TDatosProcLentos&) = delete;
+  TDatosProcLentos& operator=(const TDatosProcLentos&) = delete;
+
+  TMonitorProc* Monitor() const { return Comun->Monitor.get(); }
+
+  // The background record; created when missing and crear is set.
+  static TDatosProcLentos* Get(bool crear);
+  // The background record holds a worker.
+  static bool Running();
+  // Cancel on the background record; true when there is none.
+  static bool CancelNoModal();
+  // Requests a stop and waits for the worker without limit. True when no
+  // worker is attached; false without a monitor.
+  bool Cancel();
+  // Destroys the background record (at shut-down).
+  static void DeleteGlobals();
+  // Main thread, once the background worker has finished: shows a pending
+  // error, clears the monitor's end and stop flags and frees the worker, so
+  // that a new background task can start.
+  void EvEndNoModal();
+};
+
+// The worker's end handler, in the worker thread; its user pointer is the
+// run's TComunProcLentos.
+void func_end_procesos_lentos(TParamsFuncEvent& params);
+
+// A one-task worker with an optional end callback run in the main thread.
+// The task's thread and its own monitor live in a block of their own: a
+// destructor that gives up on a task ignoring the stop leaves them to the
+// thread, which frees them once it ends.
+class TProcesosLentosCB {
+ public:
+  using TFuncFin = void (*)(void* user1, void* user2, bool ok);
+
+  TFuncFin FuncFin = nullptr;
+  void* UserFin1 = nullptr;
+  void* UserFin2 = nullptr;
+  TMonitorProc* MonitorExterno = nullptr;  // not owned; the task's monitor when set
+  TFuncProcesosLentos Func;
+  void* Datos;
+
+  // Rounds of the destructor's wait (1, 2, ... ms each): at most 499 500 ms.
+  static int RondasEspera;
+
+  TProcesosLentosCB(TFuncProcesosLentos func, void* datos);
+  // Stops the task, withdraws a pending end callback and waits for the task.
+  ~TProcesosLentosCB();
+  TProcesosLentosCB(const TProcesosLentosCB&) = delete;
+  TProcesosLentosCB& operator=(const TProcesosLentosCB&) = delete;
+
+  // Starts the task once; false when the thread cannot be created.
+  bool Start();
+  // No task is running.
+  bool Acabado() const;
+  // The own monitor, used when MonitorExterno is null.
+  TMonitorProc* MonitorPropio() const;
+  // Main thread: the end callback, with true.
+  void funcFin2(void* sender);
+
+  class THilo;
+
+ private:
+  THilo* hilo_;
 };
 
 // Builds a request with all else default, runs it and copies its error.
