@@ -192,7 +192,8 @@ bool TProcesosLentos::Ejecuta() {
   // before its own results are final: wait for those in any case.
   if (!noResponde && !t->Acabado.load()) {
     TRelojTierra reloj(true);
-    while (!t->Acabado.load()) d->Comun->EventoFin.WaitForSingleObject(kPasoEsperaMs);
+    // Returns as soon as the thread ends, which follows its finished flag.
+    while (!t->Acabado.load()) t->WaitForExit(kPasoEsperaMs);
   }
 
   bool r = false;
