@@ -215,21 +215,23 @@ bool TProcesosLentos::Ejecuta() {
   return r;
 }
 
-void TProcesosLentos::StartWindow(TMonitorProc* monitor) {
+namespace {
+
+// Window-only use: the slot is local, so a window that must outlive the call
+// is the callback's to keep.
+void VentanaSola(const TProcesosLentos& p, TMonitorProc* monitor, EModoProcesosLentos modo) {
   if (TFuncWinProcesosLentos ventana = g_ventana.load()) {
     void* slot = nullptr;
     bool noResponde = false;
-    ventana(g_user.load(), slot, monitor, Texto, Titulo, noResponde, empl_NoModal, false);
+    ventana(g_user.load(), slot, monitor, p.Texto, p.Titulo, noResponde, modo, false);
   }
 }
 
-void TProcesosLentos::EndWindow(TMonitorProc* monitor) {
-  if (TFuncWinProcesosLentos ventana = g_ventana.load()) {
-    void* slot = nullptr;
-    bool noResponde = false;
-    ventana(g_user.load(), slot, monitor, Texto, Titulo, noResponde, empl_EndWindow, false);
-  }
-}
+}  // namespace
+
+void TProcesosLentos::StartWindow(TMonitorProc* monitor) { VentanaSola(*this, monitor, empl_NoModal); }
+
+void TProcesosLentos::EndWindow(TMonitorProc* monitor) { VentanaSola(*this, monitor, empl_EndWindow); }
 
 bool TProcesosLentos::FucEvent_a_FuncProcesosLentos(void* datos, TStringErr& err, TMonitorProc* monitor) {
   auto* p = static_cast<TProcesosLentos*>(datos);

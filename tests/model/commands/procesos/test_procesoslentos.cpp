@@ -303,6 +303,19 @@ TEST_F(ProcesosLentos, RequestOutsideTheMainThreadRunsDirectly) {
   EXPECT_FALSE(Procesos_Lentos_On());
 }
 
+TEST_F(ProcesosLentos, WindowOnlyUseSendsModes1And3) {
+  TMonitorProc m;
+  TProcesosLentos p(static_cast<TFuncProcesosLentos>(nullptr), nullptr, "Connecting", "Title");
+  p.StartWindow(&m);
+  p.EndWindow(&m);
+  const std::vector<Llamada> ll = v_.Llamadas();
+  ASSERT_EQ(ll.size(), 2u);
+  EXPECT_EQ(ll[0].modo, empl_NoModal);
+  EXPECT_EQ(ll[1].modo, empl_EndWindow);
+  EXPECT_EQ(ll[1].ventana, nullptr);  // a local slot each time
+  EXPECT_EQ(ll[1].texto, "Connecting");
+}
+
 TEST_F(ProcesosLentos, DirectCallPassesTheCallersMonitor) {
   TMonitorProc propio;
   TMonitorProc* visto = nullptr;
