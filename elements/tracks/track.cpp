@@ -7,10 +7,13 @@ namespace {
 
 constexpr TEnumCampo kCampoFecha = 1;
 constexpr TEnumCampo kCampoHora = 2;
+// Rewinding to an attachment starts this long before it, so that the
+// moment itself is seen coming.
+constexpr double kAntesDeAdjunto = 10.0;
 
 }  // namespace
 
-TTrack::TTrack(TElementoGPS* parent) : TElementoGPSfile(togTrack, parent) {}
+TTrack::TTrack(TElementoGPS* parent) : TTrackRutaBase(togTrack, parent) {}
 
 // The points go while the track is whole: their destruction notices climb
 // through it.
@@ -30,7 +33,7 @@ void TTrack::ReallocaDatosExtra() {
 
 void TTrack::Vacia() {
   puntos.Vacia();
-  TElementoGPSfile::Vacia();
+  TTrackRutaBase::Vacia();
 }
 
 bool TTrack::Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsRetValCampo& p) {
@@ -47,4 +50,56 @@ bool TTrack::Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsR
     return true;
   }
   return punto.Retorna_Val_Campo_Global2(f, v, p);
+}
+
+TTempsUTC TTrack::Hora__Salida() const {
+  if (NumPuntos() > 0 && Punto(0).tiempo.Es_Valido()) return TTempsUTC(Punto(0).tiempo);
+  return TTempsUTC();
+}
+
+TTempsUTC TTrack::Hora__Llegada() const {
+  if (NumPuntos() == 0) return TTempsUTC();
+  return TTempsUTC(Punto(NumPuntos() - 1).tiempo);
+}
+
+double TTrack::Posicion_TiempoFd(const TTemps64_UTC& t, bool fueraPermitido) const {
+  const int ultimo = NumPuntos() - 1;
+  if (ultimo < 1) return -1.0;
+  if (!fueraPermitido && (t < Punto(0).tiempo || t > Punto(ultimo).tiempo)) return -1.0;
+  for (int i = 0; i <= ultimo; ++i) {
+    const TTemps64_UTC& ti = Punto(i).tiempo;
+    if (!(ti >= t)) continue;
+    if (i == 0) return 0.0;
+    if (ti == t) return i;
+    const double dt = (ti - Punto(i - 1).tiempo).segs;
+    const double d = (t - Punto(i - 1).tiempo).segs;
+    return dt > 0.001 && d < dt ? (i - 1) + d / dt : i - 1;
+  }
+  return ultimo + 0.5;
+}
+
+int TTrack::Posicion_TiempoI(const TTemps64_UTC& t, bool fueraPermitido) const {
+  const double p = Posicion_TiempoFd(t, fueraPermitido);
+  return p < 0.0 ? -1 : int(p);
+}
+
+bool TTrack::Rew_Previus(TTemps64_UTC& t) {
+  const int pos = Posicion_TiempoI(t, false);
+  for (int i = pos - 1; i >= 0; --i) {
+    if (!TieneAdjuntos(i)) continue;
+    t = Punto(i).tiempo + TDifTemps(-kAntesDeAdjunto);
+    return true;
+  }
+  return false;
+}
+
+bool TTrack::FF_Next(TTemps64_UTC& t) {
+  const int pos = Posicion_TiempoI(t, false);
+  if (pos < 0) return false;
+  for (int i = pos + 1; i < NumPuntos(); ++i) {
+    if (!TieneAdjuntos(i)) continue;
+    t = Punto(i).tiempo;
+    return true;
+  }
+  return false;
 }

@@ -2,16 +2,17 @@
 // TTrack: the element of kind 0 that holds one recorded line, an ordered
 // list of track points that it owns. This is the part of the track the
 // element tree's open, save and export need: the points and their field
-// values. The track's header, presentation, statistics, readers and
-// writers come with the rest of the tracks model.
+// values, and the times playback asks for. The track's header, laps,
+// presentation, statistics, readers and writers come with the rest of the
+// tracks model.
 
 #include "elements/tracks/camposxtra.h"
 #include "elements/tracks/puntvol.h"
+#include "elements/tracks/trackrutabase.h"
 #include "foundation/text/vectors.h"
-#include "model/tree/elementogpsfile.h"
 #include "model/tree/elemsio.h"
 
-class TTrack : public TElementoGPSfile, public TPuntosTrack {
+class TTrack : public TTrackRutaBase, public TPuntosTrack {
  public:
   VectorP<TPuntVol> puntos{500, -500, true};
   // The extra fields its points carry.
@@ -39,4 +40,23 @@ class TTrack : public TElementoGPSfile, public TPuntosTrack {
   // 1 the point's date and 2 its time of day (UTC); the other fields as the
   // point answers them. False for a point outside the track.
   bool Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsRetValCampo& p) override;
+
+  // The first point's time when it has one; the last point's time.
+  TTempsUTC Hora__Salida() const override;
+  TTempsUTC Hora__Llegada() const override;
+  // The fractional point index at t, i + the share of the stretch to point
+  // i + 1 already run; -1 for fewer than two points and, unless outside is
+  // allowed, for t before the first or after the last point; after the
+  // last point, the last index + 0.5.
+  double Posicion_TiempoFd(const TTemps64_UTC& t, bool fueraPermitido) const;
+  // The index of the point at or before t; -1 as above.
+  int Posicion_TiempoI(const TTemps64_UTC& t, bool fueraPermitido) const;
+  // Marks are the points with attachments: back to 10 s before the nearest
+  // one before the point at t, forward to the next one after it. Laps come
+  // with the laps.
+  bool Rew_Previus(TTemps64_UTC& t) override;
+  bool FF_Next(TTemps64_UTC& t) override;
+
+ private:
+  bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
 };

@@ -10,6 +10,16 @@
 #include "foundation/files/fichero_qor.h"
 #include "foundation/text/stringerr.h"
 
+// A point with files attached: it answers a container of its own.
+class TPuntVolAdjuntos : public TPuntVol {
+ public:
+  explicit TPuntVolAdjuntos(TElementoGPS* parent) : TPuntVol(parent) {}
+  TElementoGPS* GetContenedor(int) override { return &contenedor_; }
+
+ private:
+  TElementoGPS contenedor_{togContenedor, nullptr};
+};
+
 class TTrackPrueba : public TTrack {
  public:
   int lecturas = 0;
@@ -18,8 +28,8 @@ class TTrackPrueba : public TTrack {
   explicit TTrackPrueba(TElementoGPS* parent = nullptr) : TTrack(parent) {}
 
   // A point at x, y (degrees) and altitude, at seconds since 1970.
-  void AnyadePunto(double segs, double x, double y, float altura) {
-    auto* p = new TPuntVol(this);
+  void AnyadePunto(double segs, double x, double y, float altura, bool adjuntos = false) {
+    auto* p = adjuntos ? new TPuntVolAdjuntos(this) : new TPuntVol(this);
     TPuntoCoord c;
     c.Set_x(x);
     c.Set_y(y);
