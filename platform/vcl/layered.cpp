@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "platform/gdi/gdiobjects.h"
 #include "platform/vcl/controls_qt.h"
 
 namespace platform::vcl {
@@ -98,14 +99,13 @@ bool UpdateLayeredWindow(HWND window, HDC, const gdi::GdiPoint* position, const 
                     picture))
       return false;
     const bool perPixel = (flags & ULW_ALPHA) && !(flags & ULW_OPAQUE) && blend && (blend->AlphaFormat & gdi::AC_SRC_ALPHA);
-    for (int y = 0; y < height; ++y) {
+    const bool keyed = flags & ULW_COLORKEY;
+    const uint32_t keyRgb = gdi::RgbOf(key);
+    for (int y = 0; (keyed || !perPixel) && y < height; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(picture.scanLine(y));
       for (int x = 0; x < width; ++x) {
         if (!perPixel) row[x] |= 0xFF000000u;
-        // COLORREF is 0x00BBGGRR, a pixel 0xAARRGGBB.
-        if ((flags & ULW_COLORKEY) &&
-            (row[x] & 0xFFFFFFu) == (((key & 0xFF) << 16) | (key & 0xFF00) | ((key >> 16) & 0xFF)))
-          row[x] = 0;
+        if (keyed && (row[x] & 0xFFFFFFu) == keyRgb) row[x] = 0;
       }
     }
     LayeredPicture* layered = LayeredPicture::Of(top);
