@@ -542,14 +542,18 @@ bool TVornaUtils::Registrar_FileExts(TStringErr& err) {
   using namespace registro;
   LogC("Registrar_FileExts(): Begin");
   TRegistro r;
+  std::vector<TFila> filas;
   std::vector<bool> iconos;
-  for (const TTipoArchivo& t : kTipos) iconos.push_back(r.Fila(Fila(t)));
+  for (const TTipoArchivo& t : kTipos) {
+    filas.push_back(Fila(t));
+    iconos.push_back(r.Fila(filas.back()));
+  }
   r.Guarda();
 
   bool fallaTracks = false, fallaRutas = false, fallaWaypoints = false;
   for (size_t i = 0; i < std::size(kTipos); ++i) {
     const TTipoArchivo& t = kTipos[i];
-    if (r.FilaOk(Fila(t), iconos[i])) continue;
+    if (r.FilaOk(filas[i], iconos[i])) continue;
     fallaTracks = fallaTracks || t.grupo == eGrupoTracks;
     fallaRutas = fallaRutas || t.grupo == eGrupoRutas;
     fallaWaypoints = fallaWaypoints || t.grupo == eGrupoWaypoints;
