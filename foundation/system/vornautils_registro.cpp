@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -484,10 +485,12 @@ bool TVornaUtils::CheckRegisterFileType(const char* ext, const char* progId, con
   TStringErr_i nada;
   if (f.propio) {
     if (LeeTexto(RutaPaquete(), texto, nada) != 1) return false;
-    bool declarado = false;
-    for (const TBloque& b : BloquesPaquete(texto))
-      declarado = declarado || (b.tipo == Xml(f.mime) && b.texto.find(Glob(f)) != std::string::npos);
-    if (!declarado) return false;
+    const std::string tipo = Xml(f.mime), glob = Glob(f);
+    const std::vector<TBloque> bloques = BloquesPaquete(texto);
+    if (std::none_of(bloques.begin(), bloques.end(), [&](const TBloque& b) {
+          return b.tipo == tipo && b.texto.find(glob) != std::string::npos;
+        }))
+      return false;
   }
   if (AplicacionPorDefecto(f.mime) != kEntrada) return false;
 
@@ -539,14 +542,18 @@ bool TVornaUtils::Registrar_FileExts(TStringErr& err) {
   using namespace registro;
   LogC("Registrar_FileExts(): Begin");
   TRegistro r;
+  std::vector<TFila> filas;
   std::vector<bool> iconos;
-  for (const TTipoArchivo& t : kTipos) iconos.push_back(r.Fila(Fila(t)));
+  for (const TTipoArchivo& t : kTipos) {
+    filas.push_back(Fila(t));
+    iconos.push_back(r.Fila(filas.back()));
+  }
   r.Guarda();
 
   bool fallaTracks = false, fallaRutas = false, fallaWaypoints = false;
   for (size_t i = 0; i < std::size(kTipos); ++i) {
     const TTipoArchivo& t = kTipos[i];
-    if (r.FilaOk(Fila(t), iconos[i])) continue;
+    if (r.FilaOk(filas[i], iconos[i])) continue;
     fallaTracks = fallaTracks || t.grupo == eGrupoTracks;
     fallaRutas = fallaRutas || t.grupo == eGrupoRutas;
     fallaWaypoints = fallaWaypoints || t.grupo == eGrupoWaypoints;
