@@ -9,6 +9,7 @@
 #include <random>
 
 #include "foundation/text/dstring.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ void Encripta_Sector(const char* group, DString& out, int& position) {
   for (int i = kGroup - 1; i >= 0; --i) code = code * 10 + uint32_t(digits[i]);
 
   uint8_t* p = reinterpret_cast<uint8_t*>(out.pchar(position + kMaxSector)) + position;
-  int n = 0;
-  for (int i = 0; i < 4; ++i) p[n++] = uint8_t(code >> (8 * i));
+  platform::StoreLE32(p, code);
+  int n = 4;
   for (int i = 0; i < kGroup; ++i) p[n++] = uint8_t(group[digits[i]]) ^ kMask;
   for (int i = 0; i < padding; ++i) p[n++] = uint8_t(RandomBelow(255));
   unsigned sum = 0;
@@ -101,8 +102,7 @@ int Encripta(const char* text, DString& out, int& length) {
 int Lee_Seccion(const char* data, int& position, int length, DString& out) {
   const int start = position;
   if (position < 0 || int64_t(position) + 4 > length) throw "Error en Lee_DWORD";
-  uint32_t code = 0;
-  for (int i = 0; i < 4; ++i) code |= uint32_t(uint8_t(data[position + i])) << (8 * i);
+  uint32_t code = platform::LoadLE32(data + position);
   position += 4;
 
   // Unsigned: a damaged code must not give a negative digit.

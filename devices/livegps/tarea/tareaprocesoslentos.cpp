@@ -40,10 +40,7 @@ void TTareaProcesosLentos::Run() {
     Excepcion(e.what());
     return;
   } catch (...) {
-    Err = "Undefined error in TTPL::Execute";
-    Resultado = false;
-    if (Monitor) Monitor->finished = true;
-    Hecho = true;
+    Falla("Undefined error in TTPL::Execute");
     return;
   }
   ++Retornadas;
@@ -62,7 +59,11 @@ void TTareaProcesosLentos::Run() {
 void TTareaProcesosLentos::Excepcion(const char* texto) {
   DString t("Exception TTPL::Execute ");
   t << (texto ? texto : "");
-  Err = t;
+  Falla(t.c_str());
+}
+
+void TTareaProcesosLentos::Falla(const char* texto) {
+  Err = texto;
   Resultado = false;
   if (Monitor) Monitor->finished = true;
   Hecho = true;

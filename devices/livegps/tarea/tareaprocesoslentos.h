@@ -63,4 +63,6 @@ class TTareaProcesosLentos : public TThreadQOR {
 
  private:
   void Excepcion(const char* texto);
+  // The task did not return: its error, no result, its monitor ended.
+  void Falla(const char* texto);
 };

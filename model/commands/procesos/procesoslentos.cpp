@@ -206,7 +206,6 @@ bool TProcesosLentos::Ejecuta() {
     if (!t->Acabado.load()) g_abandonadas.push_back(std::move(d->Thread));
     Err = "The thread does not respond";
     RegistraComun(Err.c_str(), true);
-    g_modalEnCurso = false;
     r = false;
   }
   if (!r && Err.IsEmpty() && Modal && d->Monitor()->HayStop()) Err = IdiomaDefGPS.secVeduzIZU[81];
