@@ -239,13 +239,24 @@ bool TProcesosLentos::FucEvent_a_FuncProcesosLentos(void* datos, TStringErr& err
   return p->Evento.result != 0;
 }
 
+namespace {
+// The caller's carrier takes over the error but keeps its own reporting
+// choice: a copy would make a carrier that must stay silent report again
+// what the request logs anyway.
+void EntregaError(const TProcesosLentos& p, TStringErr& err) {
+  const EreportedMode modo = err.reportedMode;
+  err = p.Err;
+  err.reportedMode = modo;
+}
+}  // namespace
+
 bool Ejecuta_Proceso_Lento(TFuncProcesosLentos func, void* datos, TStringErr& err, const char* texto,
                            const char* titulo, bool conThread, TMonitorProc* monitorPadre) {
   TProcesosLentos p(func, datos, texto, titulo);
   p.ConThread = conThread;
   p.MonitorPadre = monitorPadre;
   const bool r = p.Ejecuta();
-  err = p.Err;
+  EntregaError(p, err);
   return r;
 }
 
@@ -255,7 +266,7 @@ bool Ejecuta_Proceso_Lento(const TFuncEvent& evento, TStringErr& err, const char
   p.ConThread = conThread;
   p.MonitorPadre = evento.monitor;
   const bool r = p.Ejecuta();
-  err = p.Err;
+  EntregaError(p, err);
   return r;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/postexecute_pump.h"
 #include "foundation/runtime/tickcount.h"
+#include "foundation/text/textlog.h"
 #include "model/commands/procesos/procesoslentos.h"
 #include "tests/foundation/runtime/language/idioma_gps_file.h"
 #include "tests/temp_folder.h"
@@ -326,6 +327,30 @@ TEST_F(ProcesosLentos, DirectCallPassesTheCallersMonitor) {
   TStringErr_i err;
   EXPECT_TRUE(Ejecuta_Proceso_Lento(f, &visto, err, "Reading", "Title", false, &propio));
   EXPECT_EQ(visto, &propio);
+}
+
+// A failed task's error reaches the caller's carrier, which keeps its own
+// reporting choice: the request logs the error once, and only a carrier
+// that reports adds its own line.
+TEST_F(ProcesosLentos, FailedTaskErrorIsReportedAsTheCallerChose) {
+  static std::atomic<int> reportes{0};
+  const TextLogSink antes = SetTextLogSink([](TextLogRoute route, int, const char*, int) {
+    if (route == TextLogRoute::Report) ++reportes;
+  });
+  auto f = [](void*, TStringErr& e, TMonitorProc*) {
+    e = "Broken file";
+    return false;
+  };
+  for (const bool informa : {false, true}) {
+    reportes = 0;
+    {
+      TStringErr err(informa ? eNotReported : eReported);
+      EXPECT_FALSE(Ejecuta_Proceso_Lento(f, nullptr, err, "Reading", "Title", false, nullptr));
+      EXPECT_STREQ(err.c_str(), "Broken file");
+    }
+    EXPECT_EQ(reportes.load(), informa ? 2 : 1) << informa;
+  }
+  SetTextLogSink(antes);
 }
 
 TEST_F(ProcesosLentos, EventTaskReturnsTheEventsResult) {
