@@ -45,6 +45,9 @@ class TDocumentoFuzz : public TDatos_Vornalis {
  public:
   TDocumentoFuzz() { SetDocumento(this); }
   bool Anyade_Objeto(TElementoGPS&, TStringErr&) override { return false; }
+  void Modificado_Objetos(bool, TElementoGPS*) override {}
+  void InvalidateAll(TTipoInvalidate*) override {}
+  void Invalidate(TTipoInvalidate*) override {}
 
  protected:
   TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS kind, TElementoGPS* parent) override {

@@ -36,3 +36,15 @@ TElementoGPS* TDatos_Vornalis::CreaElementoGPS(TTipoObjetoGPS kind, TElementoGPS
   if (!documento || !EsTipoCreable(kind)) return nullptr;
   return documento->NuevoElementoGPS(kind, parent);
 }
+
+bool TDatos_Vornalis::Retorna_Val_Campo_Global2(TEnumCampo, TValCampo&, TParamsRetValCampo&) { return false; }
+int TDatos_Vornalis::MessageBoxGPS(const char*, const char*, int, int, const char*) { return 1; }
+bool TDatos_Vornalis::Coords_a_Geocode(const TPuntoCoord&, float, TGeoCode&, int, unsigned short, float, float) {
+  return false;
+}
+bool TDatos_Vornalis::Verifica_Objeto(const TElementoGPS*, TTipoObjetoGPS) { return false; }
+bool TDatos_Vornalis::MensajeVornalisAPI_F_2(const char*, DString&) { return false; }
+bool TDatos_Vornalis::GetTemperature(float&) { return false; }
+bool TDatos_Vornalis::SetMenuPopupEditMapaVectorial(TVectorComandas&, bool, bool, IDCcoord&) { return false; }
+bool TDatos_Vornalis::SetMenuPopupEditRelive(TVectorComandas&, bool, IDCcoord&) { return false; }
+bool TDatos_Vornalis::SetMenuPopupEditTrack(TVectorComandas&, bool, IDCcoord&) { return false; }

@@ -1,16 +1,54 @@
 #pragma once
-// TDatos_Vornalis: what the element tree asks of the document. The document
-// lives above the tree and installs itself at start; without it, nothing is
-// created or added.
+// TDatos_Vornalis: what the element tree and the code below the document ask
+// of it. The document lives above the tree and installs itself at start;
+// without it, nothing is created or added.
 
+#include "foundation/runtime/funcevent.h"
+#include "model/fields/enumcampo.h"
 #include "model/tree/tipoobjetogps.h"
 
+class DString;
+class IDCcoord;
 class TElementoGPS;
+class TGeoCode;
+class TPuntoCoord;
 class TStringErr;
+class TTipoInvalidate;
+class TValCampo;
+class TVectorComandas;
+struct TParamsRetValCampo;
 
-class TDatos_Vornalis {
+class TDatos_Vornalis : public TBasePostExecute {
  public:
   virtual ~TDatos_Vornalis() = default;
+
+  // ---- The document's operations, in slot order ----
+  // Document-wide data fields; false for a field it does not answer.
+  virtual bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p);
+  // The message box of the document: the platform's flags and answers;
+  // 0x40000000 in flags shows nothing and answers 1. Without a box, 1.
+  virtual int MessageBoxGPS(const char* text, const char* caption, int flags, int extra, const char* extraText);
+  // The place of a position; false: no geocoder here.
+  virtual bool Coords_a_Geocode(const TPuntoCoord& p, float radius, TGeoCode& out, int a, unsigned short b,
+                                float c, float d);
+  // Elements changed (elem, or all when null): the views refresh.
+  virtual void Modificado_Objetos(bool flag, TElementoGPS* elem) = 0;
+  // Every view repaints, wholly or in part.
+  virtual void InvalidateAll(TTipoInvalidate* kind) = 0;
+  virtual void Invalidate(TTipoInvalidate* kind) = 0;
+  virtual double GetEscalaPorcent() { return 1.0; }
+  virtual double GetEscalaMPix() { return 1.0; }
+  // Whether a kept pointer still designates an element the document holds;
+  // by identity, kind unused. Main thread. With no collections, none is.
+  virtual bool Verifica_Objeto(const TElementoGPS* p, TTipoObjetoGPS kind);
+  // The external interface's extra answer; false: not filled here.
+  virtual bool MensajeVornalisAPI_F_2(const char* request, DString& answer);
+  // The outside temperature; false: none known.
+  virtual bool GetTemperature(float& t);
+  // The context menus of vector, elevation and track editing; false: none.
+  virtual bool SetMenuPopupEditMapaVectorial(TVectorComandas& cmds, bool a, bool b, IDCcoord& dc);
+  virtual bool SetMenuPopupEditRelive(TVectorComandas& cmds, bool a, IDCcoord& dc);
+  virtual bool SetMenuPopupEditTrack(TVectorComandas& cmds, bool a, IDCcoord& dc);
 
   // A new, empty element of the class of kind, its parent pointer set to
   // parent but not inserted there. Null for a kind without a class

@@ -282,6 +282,9 @@ class TFakeDocumento : public TDatos_Vornalis {
  public:
   int made = 0;
   bool Anyade_Objeto(TElementoGPS&, TStringErr&) override { return false; }
+  void Modificado_Objetos(bool, TElementoGPS*) override {}
+  void InvalidateAll(TTipoInvalidate*) override {}
+  void Invalidate(TTipoInvalidate*) override {}
 
  protected:
   TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS kind, TElementoGPS* parent) override {

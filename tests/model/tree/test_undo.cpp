@@ -59,6 +59,9 @@ class TUndoFolder : public TElementoGPSvec {
 class TUndoDoc : public TDatos_Vornalis {
  public:
   bool Anyade_Objeto(TElementoGPS&, TStringErr&) override { return false; }
+  void Modificado_Objetos(bool, TElementoGPS*) override {}
+  void InvalidateAll(TTipoInvalidate*) override {}
+  void Invalidate(TTipoInvalidate*) override {}
 
  protected:
   TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS kind, TElementoGPS* parent) override {

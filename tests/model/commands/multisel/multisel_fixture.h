@@ -131,6 +131,9 @@ class TDocumentoPrueba : public TDatos_Vornalis {
     err = "not here";
     return false;
   }
+  void Modificado_Objetos(bool, TElementoGPS*) override {}
+  void InvalidateAll(TTipoInvalidate*) override {}
+  void Invalidate(TTipoInvalidate*) override {}
 
  protected:
   TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS kind, TElementoGPS* parent) override {
