@@ -1,0 +1,17 @@
+#include "elements/maps/mapa.h"
+
+TMapa::TMapa(TElementoGPS* parent) : TChartBase(parent) {}
+
+TMapa::~TMapa() = default;
+
+bool TMapa::Click_Command_Popup_Mapas_Recargar(TStringErr&) { return false; }
+
+TMapa* TMapa::Busca_Mapa(const TElementoGPS*) { return nullptr; }
+
+TMapaVectorialBase* TMapa::GetMapaVectorialEd() { return nullptr; }
+
+bool TMapa::Calcula_extremos(TPuntoCoordE&, TPuntoCoordE&, TPuntoCoordE&, TPuntoCoordE&) const { return false; }
+
+void TMapa::Pinta_Marcos(IDCcoord&, int) {}
+
+int64_t TMapa::MemoriaUsada() { return int64_t(sizeof(*this)) + nom.strlen(); }

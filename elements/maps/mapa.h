@@ -1,0 +1,33 @@
+#pragma once
+// TMapa: a map element (kind 8). This is the element as the document uses
+// it; the picture, tiles, vector data, calibration and painting come with
+// the map element's own model, and until then a map has none of them.
+
+#include <cstdint>
+
+#include "elements/maps/chartbase.h"
+
+class IDCcoord;
+class TMapaVectorialBase;
+class TPuntoCoordE;
+class TStringErr;
+
+class TMapa : public TChartBase {
+ public:
+  explicit TMapa(TElementoGPS* parent);
+  ~TMapa() override;
+
+  // Reloads the map from its file; false meanwhile (the map model fills it in).
+  bool Click_Command_Popup_Mapas_Recargar(TStringErr& err);
+  // The sub-map that is e, or null; a map has no sub-maps yet.
+  TMapa* Busca_Mapa(const TElementoGPS* e);
+  // The editable vector map; null meanwhile (the map model fills it in).
+  TMapaVectorialBase* GetMapaVectorialEd();
+  // The four corners around the map; false when they cannot be computed,
+  // as always until calibration comes with the map model.
+  bool Calcula_extremos(TPuntoCoordE& a, TPuntoCoordE& b, TPuntoCoordE& c, TPuntoCoordE& d) const;
+  void Pinta_Marcos(IDCcoord& dc, int selected);  // the map model fills it in
+
+  bool IsMapa() override { return true; }
+  int64_t MemoriaUsada() override;
+};
