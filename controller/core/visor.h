@@ -15,6 +15,7 @@
 
 class DString;
 class TEventoGPSb;
+class TTipoInvalidate;
 
 class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
  public:
@@ -35,6 +36,15 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // Main thread: runs a command of the command interface. False: not
   // carried out (none is, yet, at this level).
   virtual bool ExecVornalisAPI(int command, DString& text);
+
+  // What the desktop document forwards: elements changed (elem, or all when
+  // null) and the views repaint, wholly or in part. The panels and views
+  // that answer them live in the window controller; here they do nothing.
+  virtual void Modificado_Objetos(bool /*all*/, TElementoGPS* /*elem*/, int /*flags*/) {}
+  virtual void InvalidateAll(TTipoInvalidate* /*kind*/) {}
+  virtual void Invalidate(TTipoInvalidate* /*kind*/) {}
+  // The map view's scale as a share of its natural scale.
+  virtual double GetEscalaPorcent() { return 1.0; }
 
  private:
   // The event objects' callbacks: take the message over, pass it on, free

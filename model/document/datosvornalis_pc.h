@@ -1,0 +1,203 @@
+#pragma once
+// TDatos_Vornalis_PC: the desktop document, holder of every loaded element by
+// kind and of the working state the main controller keeps beside them. It is
+// no element itself: its root in the tree is the loaded-elements node.
+// Exactly one exists; it installs itself as the document at construction and
+// removes itself at destruction. Main thread only.
+//
+// Members of subsystems not built yet are left out, and so are their rules
+// in Verifica_Objeto, the node's children, the fields and the memory total:
+//   - flota (the moving objects): embedded member omitted; fields it would
+//     answer are false, no track counts as a moving-map recording;
+//   - relieves (elevation models): omitted, with its links to charts;
+//   - simulador3D, editTrack (track editor state): omitted;
+//   - fotos, friends, adsController, indiceMapas, storageElements,
+//     tablaProximidades, clipboard, facebookRef/facebookElem, configManager:
+//     owned pointers declared only, always null;
+//   - the flight logbook, the global vector layers, the cloud-sync service,
+//     the device protocols' message texts and the caches of the map views
+//     and symbols: not asked;
+//   - the configuration's pick distance, the coordinates manager's
+//     document and the week-day and month names: not set.
+
+#include <cstdint>
+#include <functional>
+
+#include "elements/folders/conjuntoelems.h"
+#include "elements/folders/vecrutas.h"
+#include "elements/folders/cjtotracks.h"
+#include "elements/mapset/cjtocharts.h"
+#include "elements/waypoints/balizas.h"
+#include "elements/waypoints/vecbalizas.h"
+#include "foundation/runtime/temps.h"
+#include "foundation/text/vectors.h"
+#include "model/commands/multisel/multipleprops.h"
+#include "model/document/animador09.h"
+#include "model/tree/carpetas.h"
+#include "model/tree/datosvornalis.h"
+#include "model/tree/elementogps.h"
+#include "model/tree/garbage.h"
+#include "model/tree/undo.h"
+
+class TAForm_VeduzIZU;
+class TClipboardObjsVorna;
+class TCjtoFotos;
+class TConfigManagerMain;
+class TContenedor;
+class TDifTemps;
+class TEventoGPSb;
+class TFacebookElem;
+class TFriends;
+class TInAppAdsController;
+class TIndiceMapas;
+class TListStorageElements;
+class TTablaProximidades;
+class TTrack;
+class TTrackRutaBase;
+class TVisor_Vornalis_Comun;
+
+class TDatos_Vornalis_PC;
+
+// The loaded-elements node: the document's visible root in the tree. It
+// lists the collections (or their children, in the flat layout) without
+// owning them.
+class TLoadedElements : public TElementoGPS {
+ public:
+  static constexpr int kIcono = 32;
+  static constexpr int kComandaRecientes = 509;
+
+  TLoadedElements(TDatos_Vornalis_PC& datos);
+  ~TLoadedElements() override;
+
+  void Nom__Elemento(DString& out) override;
+  int ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams* params) override;
+  int TieneHijos(TObtenHijosParams* /*params*/) const override { return 1; }
+  bool GetIconEx(TParamsGetIcon& p) override;
+  // Only maps move, and only in the flat layout.
+  bool Desplaza_Orden_hijo(TElementoGPS* e, int pasos) override;
+  bool SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int i) override;
+  TElementoGPS* GetPadreArbolDatos(TElementoGPS* e, bool activity) override;
+
+  TDatos_Vornalis_PC& datos;
+  bool hijosMostrados = false;
+};
+
+class TDatos_Vornalis_PC : public TDatos_Vornalis {
+ public:
+  // The empty element: what the map frame selects when a click picks
+  // nothing, so the selection is never null. Always alive.
+  class TElementoGPSvacio : public TElementoGPS {
+   public:
+    TElementoGPSvacio() : TElementoGPS(togNinguno, nullptr) {}
+  };
+
+  // Where the memory figures come from; tests give their own. A missing
+  // source leaves its field unanswered.
+  struct TFuentes {
+    // Free physical memory in bytes.
+    std::function<uint64_t()> memoriaLibre;
+    // Virtual memory the process uses, in bytes.
+    std::function<uint64_t()> memoriaVirtualUsada;
+    // Fields 275, 276 and 277: the product's friendly name, version and
+    // build number; false when not known.
+    std::function<bool(TEnumCampo f, DString& out)> producto;
+  };
+
+  // controller may be null (tests): the collections then have no parent and
+  // the forwards do nothing. form is kept for the window layer.
+  explicit TDatos_Vornalis_PC(TVisor_Vornalis_Comun* controller, TAForm_VeduzIZU* form = nullptr);
+  ~TDatos_Vornalis_PC() override;
+  TDatos_Vornalis_PC(const TDatos_Vornalis_PC&) = delete;
+  TDatos_Vornalis_PC& operator=(const TDatos_Vornalis_PC&) = delete;
+
+  // ---- The interface ----
+  bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
+  void Modificado_Objetos(bool flag, TElementoGPS* elem) override;
+  void InvalidateAll(TTipoInvalidate* kind) override;
+  void Invalidate(TTipoInvalidate* kind) override;
+  double GetEscalaPorcent() override;
+  bool Verifica_Objeto(const TElementoGPS* p, TTipoObjetoGPS kind) override;
+  bool Anyade_Objeto(TElementoGPS& e, TStringErr& err) override;
+
+  // ---- Queries ----
+  // e passes Verifica_Objeto until popped, though outside the tree.
+  void PushObjAuxVerif(TElementoGPS* e);
+  void PopObjAuxVerif(TElementoGPS* e);
+  // The elements of kind under the waypoint files, the track and route
+  // folder, the activities and the profile sets, in that order.
+  void ObtenTodosElemsTipo(VectorP<TElementoGPS>& out, TTipoObjetoGPS kind, bool soloVisibles);
+  void ObtenTodosElems_Trk(VectorP<TTrack>& out);
+  // The elements of one kind to paint, in painting order: ordinary tracks,
+  // then the navigated one over them; routes; waypoint files.
+  void GetElemsPintar(TTipoObjetoGPS kind, VectorP<TElementoGPS>& out);
+  // Bytes in use: the collections and the document itself.
+  int Memoria_Usada();
+  // Names the collections in the current language.
+  void Init_Nombres();
+  // The bitmap e's icon request fills in; null when none.
+  TDibIG* GetIconD(TElementoGPS& e);
+  TElementoGPS* GetElementoArbol(TElementoGPS* e) { return e; }
+  bool HayFotos() const;
+  // The track element stands for: itself when a loaded track, the parent of
+  // a track point (its index into pointIndex when given), a track held by a
+  // profile set; null otherwise.
+  TTrack* Busca_Vuelo(TElementoGPS* element, int* pointIndex);
+
+  void SetFuentes(const TFuentes& f) { fuentes = f; }
+  TVisor_Vornalis_Comun* Controlador() const { return controlador; }
+
+  // ---- Members, in the order they are built ----
+  TCjtoCharts charts;
+  // The folders go before the collections they list, whose children their
+  // destructors hand back: so the collections are declared first.
+  TVecTracks tracks;
+  TVecRutas rutas;
+  TVecActivities activities;
+  TVecTurutas turutas;
+  TVecBalizas balizas;
+  TVecBalizasPOIs balizasPOIs;
+  TEventoGPSb* eventoGPS = nullptr;  // owned; installed by the controller
+  TConjuntoElemsGPS conjuntos;
+  TCjtoFotos* fotos = nullptr;
+  TFriends* friends = nullptr;
+  TInAppAdsController* adsController = nullptr;
+  TIndiceMapas* indiceMapas = nullptr;
+  VectorP<TElementoGPS> objsAuxVerif{4, 4, false};
+  TElementoGPSvacio elementoVacio;
+  TAnimador09 animador;
+  TUndoEditElementoGPS undo;
+  TBalizas balizasInfoPOI;
+  TLoadedElements* loadedElements = nullptr;  // owned
+  TListStorageElements* storageElements = nullptr;
+  TTablaProximidades* tablaProximidades = nullptr;
+  TTempsUTC tiempoUltimoEnvio;
+  TClipboardObjsVorna* clipboard = nullptr;
+  TFacebookElem* facebookRef = nullptr;
+  TFacebookElem* facebookElem = nullptr;
+  TConfigManagerMain* configManager = nullptr;
+  TElementoGPS* polilineasEditando = nullptr;  // borrowed, as the three below
+  TElementoGPS* objetoSeleccionado = nullptr;
+  TElementoGPS* objetoEditando = nullptr;
+  TElementoGPSMultipleProps multiSeleccion;
+  TElementoGPSMultipleProps multiBorrando;
+  TElementoGPS* camaraEsclava = nullptr;
+  int32_t categoriaRed = -1;
+  VectorP<TTrackRutaBase> trksGraficas{4, 4, false};
+  VectorP<TElementoGPS> loadingElems{4, 4, true};
+  TGarbage_TElementoGPS garbage;
+  bool NotificaClickSimple = false;
+  bool NotificaDobleClick = false;
+  void* ctxAnimContenedor = nullptr;
+  void (*callbackAnimContenedor)(void* ctx, TContenedor* c, TDifTemps* t, float speed) = nullptr;
+  int (*callbackMessageBox)(void* ctx, const char* text, const char* caption, int flags, int extra,
+                            const char* extraText) = nullptr;
+  void* ctxMessageBox = nullptr;
+
+ protected:
+  TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS kind, TElementoGPS* parent) override;
+
+ private:
+  TVisor_Vornalis_Comun* controlador;
+  TAForm_VeduzIZU* form;
+  TFuentes fuentes;
+};
