@@ -52,7 +52,9 @@ std::string Escribe(TElementoGPSMultipleProps& m, bool esperado = true, int32_t 
   s.mode = mode;
   EXPECT_EQ(m.GravaStream(s), esperado);
   s.err.Reported();
-  if (mode != 3) EXPECT_EQ(mem.modo & (FQ_BINARY | FQ_TEXT), FQ_BINARY);
+  if (mode != 3) {
+    EXPECT_EQ(mem.modo & (FQ_BINARY | FQ_TEXT), FQ_BINARY);
+  }
   int32_t n = 0;
   const uint8_t* p = mem.Vacia_Retornando_Ptr(n);
   return std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
