@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "elements/folders/conjuntoelems.h"
 #include "elements/folders/vecrutas.h"
@@ -51,6 +52,7 @@ class TFriends;
 class TInAppAdsController;
 class TIndiceMapas;
 class TListStorageElements;
+class TMapa;
 class TTablaProximidades;
 class TTrack;
 class TTrackRutaBase;
@@ -143,6 +145,47 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   // profile set; null otherwise.
   TTrack* Busca_Vuelo(TElementoGPS* element, int* pointIndex);
 
+  // ---- Saving, closing and autosave (datosvornalis_guardar.cpp) ----
+  // The save-all dialog, shown by the window layer: `listed` are the
+  // elements the user is asked about, `checked` their boxes (all set on
+  // entry; the dialog clears the ones the user unchecks). Answers
+  // TElemsIO::kIDYES, kIDNO or kIDCANCEL; the no button is offered only
+  // with allowNo. Any other answer counts as cancel.
+  using TCallbackGuardarTodo = int (*)(void* ctx, VectorP<TElementoGPS>& listed, std::vector<bool>& checked,
+                                       bool allowNo);
+  using TCallbackMessageBoxGPS = int (*)(void* ctx, const char* text, const char* caption, int flags, int extra,
+                                         const char* extraText);
+
+  // flags 1: Modificado(true) is asked, else Modificado(false). Waypoint
+  // files, tracks, routes, maps, in that order.
+  void GetElemParaGuardar(VectorP<TElementoGPS>& out, int flags);
+  // As above, plus the profile sets' members; flags 2 leaves the maps out.
+  void Obten_Modificados(VectorP<TElementoGPS>& out, int flags);
+  bool Guarda_Elementos(VectorP<TElementoGPS>& list, bool each);
+  // Saves the modified elements that may be saved without the user: in
+  // place, or a copy in the folder of new files for those never saved.
+  // True when something was saved.
+  bool Guarda_Elementos_autoguardar();
+  // The collections forget their cached folder listings.
+  void ClearManagerFiles(bool b);
+  // Closes the elements whose file is gone; never one that has no file yet.
+  void Cierra_Elementos_Inexistentes();
+  // Ask with the save-all dialog, then save what the user left checked.
+  // True to go on closing; false when cancelled, when the dialog cannot be
+  // shown or when saving failed. `list` must not own its elements.
+  bool Guarda_Vuelos_Preguntando_(bool allowNo);
+  bool Guarda_Rutas_Preguntando(bool allowNo);
+  bool Guarda_Mapas_Preguntando(bool allowNo);
+  bool Guarda_Obetos_Preguntando(VectorP<TElementoGPS>& list, bool allowNo);
+  bool Guarda_Mapa_Preguntando(TMapa& map, bool allowNo);
+  // The files the cloud sync leaves alone, separated by ";": the live
+  // recording's, then every file with unsaved changes.
+  DString GetIgnoreFiles();
+  // Also installed in TElemsIO, so that its questions go the same way.
+  void SetCallbackMessageBox(TCallbackMessageBoxGPS fn, void* ctx);
+  int MessageBoxGPS(const char* text, const char* caption, int flags, int extra, const char* extraText) override;
+  void SetCallbackGuardarTodo(TCallbackGuardarTodo fn, void* ctx);
+
   void SetFuentes(const TFuentes& f) { fuentes = f; }
   TVisor_Vornalis_Comun* Controlador() const { return controlador; }
 
@@ -200,4 +243,6 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   TVisor_Vornalis_Comun* controlador;
   TAForm_VeduzIZU* form;
   TFuentes fuentes;
+  TCallbackGuardarTodo callbackGuardarTodo = nullptr;
+  void* ctxGuardarTodo = nullptr;
 };
