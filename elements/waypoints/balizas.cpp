@@ -1,5 +1,14 @@
 #include "elements/waypoints/balizas.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "foundation/maths/datumprovider.h"
+#include "foundation/maths/geopoints.h"
+#include "foundation/text/markup/xmlgestor.h"
+#include "foundation/text/stringerr.h"
+
 TBalizas::TBalizas(TElementoGPS* parent, ETipoBalizas kind) : TBalizasBase(togBalizas, parent) {
   tipoBalizas = kind;
   SetBitVisible(true);
@@ -7,3 +16,68 @@ TBalizas::TBalizas(TElementoGPS* parent, ETipoBalizas kind) : TBalizasBase(togBa
 }
 
 TBalizas::~TBalizas() = default;
+
+bool TBalizas::Lee(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mon) {
+  if (strcasecmp(path.extension(), "LOC") == 0) return Lee_LOC(path, err, mon);
+  return TBalizasBase::Lee(path, err, mon);
+}
+
+namespace {
+
+// A coordinate attribute as degrees; false when missing or not a number.
+bool LeeGrados(const TItemXML& coord, const char* name, double& out) {
+  CDString v = coord[name];
+  if (v.IsEmpty()) return false;
+  char* end = nullptr;
+  out = std::strtod(v.c_str(), &end);
+  return end != v.c_str();
+}
+
+}  // namespace
+
+bool TBalizas::Lee_LOC(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mon) {
+  TGestorXML xml;
+  TItemXML root;
+  if (!xml.Lee(path, root, err, mon)) return false;
+  if (!(root == "loc")) {
+    err = "Not a LOC file";
+    return false;
+  }
+  TDatumProvider& datums = Datum_Provider();
+  for (int i = 0; i < root.Numero(); ++i) {
+    const TItemXML& w = root[i];
+    if (!(w == "waypoint")) continue;
+    auto* b = new TBaliza(this);
+    b->SetNomSimbolo("traditional cache");
+    bool lat = false;
+    bool lon = false;
+    TPuntoGrados g(0, 0);
+    for (int j = 0; j < w.Numero(); ++j) {
+      const TItemXML& c = w[j];
+      if (c == "name") {
+        const DString id = c["id"].c_str();
+        b->SetShortName(id.c_str());
+        if (id.IsEmpty())
+          b->SetShortName(c.valor.c_str());
+        else
+          b->SetDescription(c.valor.c_str());
+      } else if (c == "coord") {
+        lat = LeeGrados(c, "lat", g.y);
+        lon = LeeGrados(c, "lon", g.x);
+      }
+      // "link" waits for the waypoint's attachments; "type" is not used.
+    }
+    TStringErr datumErr;
+    if (!lat || !lon || !datums.Transforma_Grados(g, 0, -1, datumErr)) {
+      delete b;
+      continue;
+    }
+    b->coord.Set_x(g.x);
+    b->coord.Set_y(g.y);
+    Anyade(*b, -1, false);
+  }
+  TeLei();
+  nom = path;
+  SetBitModificado(true);
+  return true;
+}

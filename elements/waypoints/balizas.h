@@ -1,7 +1,8 @@
 #pragma once
-// TBalizas: a waypoint file, the element of kind 3. Reading and writing its
-// formats come with the rest of the waypoints model; until then Lee answers
-// as the element default does (false, "not implemented").
+// TBalizas: a waypoint file, the element of kind 3. Of its formats only the
+// geocache LOC file is read so far; the others answer as the element
+// default does (false, "not implemented") until the waypoints model brings
+// their readers.
 
 #include "elements/waypoints/balizasbase.h"
 
@@ -10,4 +11,12 @@ class TBalizas : public TBalizasBase {
   // Built visible.
   TBalizas(TElementoGPS* parent, ETipoBalizas kind);
   ~TBalizas() override;
+
+  // By extension: "LOC" reads a geocache LOC file; other formats are not
+  // read yet.
+  bool Lee(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mon) override;
+  // Appends the waypoints of a LOC file (XML, root "loc", one "waypoint"
+  // per cache, positions in WGS 84). Waypoints without both coordinates are
+  // dropped. On success the file takes path as its name and is modified.
+  bool Lee_LOC(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mon);
 };

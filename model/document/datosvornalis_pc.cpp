@@ -426,12 +426,3 @@ void TDatos_Vornalis_PC::Invalidate(TTipoInvalidate* kind) {
 }
 
 double TDatos_Vornalis_PC::GetEscalaPorcent() { return controlador ? controlador->GetEscalaPorcent() : 1.0; }
-
-// ---- Factory: filled in with the opening of files ----
-
-bool TDatos_Vornalis_PC::Anyade_Objeto(TElementoGPS&, TStringErr& err) {
-  err = "Adding elements to the document is not available yet";
-  return false;
-}
-
-TElementoGPS* TDatos_Vornalis_PC::NuevoElementoGPS(TTipoObjetoGPS, TElementoGPS*) { return nullptr; }

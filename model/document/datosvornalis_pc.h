@@ -53,6 +53,7 @@ class TInAppAdsController;
 class TIndiceMapas;
 class TListStorageElements;
 class TMapa;
+class TMonitorProc;
 class TTablaProximidades;
 class TTrack;
 class TTrackRutaBase;
@@ -185,6 +186,38 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   void SetCallbackMessageBox(TCallbackMessageBoxGPS fn, void* ctx);
   int MessageBoxGPS(const char* text, const char* caption, int flags, int extra, const char* extraText) override;
   void SetCallbackGuardarTodo(TCallbackGuardarTodo fn, void* ctx);
+
+  // ---- Creating, opening and adding elements ----
+  // Options mark of a name made in this process by the drop handler
+  // ("ISTREAM:<id>:/name"); without it such a name came from outside.
+  static constexpr const char* kOpcionStreamInterno = "/istream";
+  // Names carrying a memory handle ("ISTREAM:", "rmap:") only make sense
+  // inside this process: true when path has none, or when it is a stream
+  // name marked as made here. Compared ignoring case.
+  static bool NombreAdmitido(const TStringNomFitx& path, const char* options);
+  // Creates, reads on the calling thread and inserts one file; null with
+  // the reader's or the collection's text in err. Nothing is left
+  // half-inserted.
+  TElementoGPSfile* Abre_Archivo_pr(TTipoObjetoGPS kind, TStringNomFitx& path, const char* options, TStringErr& err,
+                                    TMonitorProc* mon);
+  // A file already loaded is opened again: only maps react.
+  void Reabriendo_Archivo(TElementoGPS& e);
+  // Opens a map into charts ("/hide": invisible). The map index is not
+  // built yet: no second try at an indexed path, no overview list.
+  TElementoGPSfile* Abrir_Archivo_Chart(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mon,
+                                        const char* options);
+  bool Anyade_Archivo_Balizas(TBalizas& file);
+  // The active waypoint file; a notice from choosing it is shown.
+  TElementoGPS* BalizasUserA(bool);
+  // The first loaded element whose file name equals path: maps, tracks,
+  // waypoint files, routes, then the profile sets.
+  TElementoGPS* Busca_Elemento_GPS_nom(const TStringNomFitx& path);
+  TElementoGPS* Busca_TrackRuta(TElementoGPS* e);
+  TElementoGPS* Busca_Ruta(TElementoGPS* e);
+  TElementoGPS* Busca_Balizas(TElementoGPS* e);
+  TElementoGPS* Busca_Mapa(TElementoGPS* e);
+  bool DatosVacio(bool allowActiveOnly);
+  bool SoloCargadoActiveWPT();
 
   void SetFuentes(const TFuentes& f) { fuentes = f; }
   TVisor_Vornalis_Comun* Controlador() const { return controlador; }
