@@ -32,8 +32,11 @@ void AnyadeModificados(TElementoGPS& c, bool all, VectorP<TElementoGPS>& out) {
 }
 
 // A never-saved element has no file that could have gone.
+// An element with unsaved changes stays even when its file is gone:
+// closing it would throw the user's edits away; saving writes the file anew.
 bool FicheroDesaparecido(const TElementoGPS& e) {
-  return !e.SinFichero() && !e.nom.IsEmpty() && !TFitxUtils::Verifica_Existencia_Archivo(e.nom);
+  return !e.SinFichero() && !e.nom.IsEmpty() && !e.Modificado(false) &&
+         !TFitxUtils::Verifica_Existencia_Archivo(e.nom);
 }
 
 }  // namespace

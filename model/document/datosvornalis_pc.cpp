@@ -29,6 +29,7 @@ enum : TEnumCampo {
   kCampoBuild = 277,
   kCampoNavegando = 355,
   kCampoUltimaActividad = 359,
+  kCampoArchivosIgnorados = 585,
   kCampoMensajesAmigos = 394,
   kCampoEscalaPorcent = 1502,
   kCampoEscalaMPix = 1503,
@@ -335,6 +336,9 @@ bool TDatos_Vornalis_PC::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, T
     }
     case kCampoUltimaActividad:
       v.SetString(activities.GetLatest().c_str());
+      break;
+    case kCampoArchivosIgnorados:
+      v.SetString(GetIgnoreFiles().c_str());
       break;
     case kCampoMensajesAmigos:
       v.SetDouble(0);  // no friends element yet

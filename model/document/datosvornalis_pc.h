@@ -169,7 +169,8 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   bool Guarda_Elementos_autoguardar();
   // The collections forget their cached folder listings.
   void ClearManagerFiles(bool b);
-  // Closes the elements whose file is gone; never one that has no file yet.
+  // Closes the elements whose file is gone; never one that has no file yet
+  // or that holds unsaved changes.
   void Cierra_Elementos_Inexistentes();
   // Ask with the save-all dialog, then save what the user left checked.
   // True to go on closing; false when cancelled, when the dialog cannot be

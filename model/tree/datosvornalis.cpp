@@ -1,5 +1,7 @@
 #include "model/tree/datosvornalis.h"
 
+#include "model/tree/messagebox.h"
+
 namespace {
 TDatos_Vornalis* documento = nullptr;
 }
@@ -38,7 +40,12 @@ TElementoGPS* TDatos_Vornalis::CreaElementoGPS(TTipoObjetoGPS kind, TElementoGPS
 }
 
 bool TDatos_Vornalis::Retorna_Val_Campo_Global2(TEnumCampo, TValCampo&, TParamsRetValCampo&) { return false; }
-int TDatos_Vornalis::MessageBoxGPS(const char*, const char*, int, int, const char*) { return 1; }
+// Without the desktop document's own box: shows nothing only when asked
+// to, and otherwise never answers by itself (no box shown answers 0).
+int TDatos_Vornalis::MessageBoxGPS(const char* text, const char* caption, int flags, int, const char*) {
+  if (flags & 0x40000000) return 1;
+  return Application_MessageBox(text, caption, flags);
+}
 bool TDatos_Vornalis::Coords_a_Geocode(const TPuntoCoord&, float, TGeoCode&, int, unsigned short, float, float) {
   return false;
 }

@@ -293,7 +293,9 @@ TEST_F(Guardar, ElementsWhoseFileVanishedAreClosed) {
   };
   escribe("sigue.txt");
   TTrackPrueba& sigue = Track("sigue.txt", false);
-  Track("borrado.txt", true);
+  Track("borrado.txt", false);
+  // Unsaved edits of a track whose file was deleted are not thrown away.
+  TTrackPrueba& editado = Track("editado.txt", true);
   TRutaPrueba& nueva = RutaNueva("Route 1.rte");
   auto* wpts = new TBalizas(nullptr, tbNormal);
   wpts->nom = (dir / "borrado.wpt").c_str();
@@ -307,8 +309,9 @@ TEST_F(Guardar, ElementsWhoseFileVanishedAreClosed) {
   doc->charts.Anyade_Chart(*mapa, err, nullptr, "");
 
   doc->Cierra_Elementos_Inexistentes();
-  ASSERT_EQ(doc->tracks.Numero(), 1);
+  ASSERT_EQ(doc->tracks.Numero(), 2);
   EXPECT_EQ(&doc->tracks[0], &sigue);
+  EXPECT_EQ(&doc->tracks[1], &editado);
   // A route never saved has no file to lose: it stays.
   ASSERT_EQ(doc->rutas.Numero(), 1);
   EXPECT_EQ(&doc->rutas[0], &nueva);
@@ -327,6 +330,11 @@ TEST_F(Guardar, IgnoreFilesListTheRecordingFirstThenUnsavedFiles) {
   grabando.nom = "/live/track.txt";
   doc->grabando = &grabando;
   EXPECT_EQ(std::string(doc->GetIgnoreFiles().c_str()), "/live/track.txt;" + modificados);
+  // The same list is the document's field 585.
+  TValCampo v;
+  TParamsRetValCampo p;
+  ASSERT_TRUE(doc->Retorna_Val_Campo_Global2(585, v, p));
+  EXPECT_EQ(std::string(v.text.c_str()), "/live/track.txt;" + modificados);
 }
 
 struct Caja {
