@@ -1,6 +1,7 @@
 #include "elements/folders/cjtotracks.h"
 
 #include "elements/folders/obtenmodificados.h"
+#include "elements/waypoints/listahijos.h"
 
 TCjtoTracks::TCjtoTracks(TElementoGPS* parent) : TElementoGPSvecPw(togCjtoTracks, parent) {}
 
@@ -12,9 +13,7 @@ int TCjtoTracks::Anyade_Trk(TTrack& t, int pos, bool own) {
 }
 
 int TCjtoTracks::Pos_Vuelo(const TStringNomFitx& name) const {
-  for (int i = Base(); i < Base() + Numero(); ++i)
-    if (Existe(i) && hijos[i].nom.Strcmpi(name) == 0) return i;
-  return -1;
+  return Hijos_Busca_Nom(hijos, name);
 }
 
 TVecTracks::TVecTracks(TElementoGPS* parent) : TCjtoTracks(parent) { nom = "Tracks"; }

@@ -22,9 +22,7 @@ bool TBalizasBase::Elimina(int i) {
 }
 
 int TBalizasBase::Busca(const char* name) const {
-  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
-    if (balizas.Existe(i) && balizas[i].nom.Strcmpi(name) == 0) return i;
-  return -1;
+  return Hijos_Busca_Nom(balizas, name);
 }
 
 TBaliza* TBalizasBase::Localiza_Proxima_Baliza_P(const TPuntoCoord&) { return nullptr; }

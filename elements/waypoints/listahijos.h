@@ -19,6 +19,15 @@ bool Hijos_Busca_Elemento_GPS(const VectorP<T>& v, const TElementoGPS& e) {
   return false;
 }
 
+// The index of the first child whose file name matches name, ignoring case;
+// -1 when none does.
+template <class T, class N>
+int Hijos_Busca_Nom(const VectorP<T>& v, const N& name) {
+  for (int i = v.Base(); i < v.Base() + v.Numero(); ++i)
+    if (v.Existe(i) && v[i].nom.Strcmpi(name) == 0) return i;
+  return -1;
+}
+
 // Appends the children to out; returns how many.
 template <class T>
 int Hijos_Obten(VectorP<T>& v, VectorP<TElementoGPS>& out) {

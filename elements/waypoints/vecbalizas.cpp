@@ -1,5 +1,7 @@
 #include "elements/waypoints/vecbalizas.h"
 
+#include "elements/waypoints/listahijos.h"
+
 TVecBalizas::TVecBalizas(TElementoGPS* parent) : TElementoGPSvecPw(togVecBalizas, parent) { nom = "Balizas"; }
 
 TVecBalizas::~TVecBalizas() { activa = nullptr; }
@@ -17,9 +19,7 @@ bool TVecBalizas::Anyade_Archivo_Balizas(TBalizas& b) {
 }
 
 int TVecBalizas::Pos_WPTs(const TStringNomFitx& path) const {
-  for (int i = Base(); i < Base() + Numero(); ++i)
-    if (Existe(i) && (*this)[i].nom.Strcmpi(path) == 0) return i;
-  return -1;
+  return Hijos_Busca_Nom(hijos, path);
 }
 
 bool TVecBalizas::Elimina(int i) {
