@@ -142,6 +142,9 @@ class TConfig : public TConfiguracion {
   // The kind lists by menu letter, filled by Crea_Carpetas; owns none.
   VectorP<TConfigRecent> recientesPorTipo{15, 10, false};
   TConfigPuertos puertos;
+  // How far from a click, in screen pixels, an element may lie and still be
+  // picked. Not stored: the document sets it from the interface scale.
+  float Pixeles_Seleccion = 15.0f;
   // Hosts of the live-position server and of the live-tracking service.
   DString hostEnvioPosiciones;
   DString hostLiveTracking;

@@ -10,6 +10,13 @@
 // is not answered by tracks yet), the reload of tiled maps, the map
 // index's second try and overview list, and the moving objects in
 // DatosVacio.
+//
+// Also left out: the interchange reader behind Abrir_Perfil_xml, which
+// answers none; the waypoint that carries a 3D object (Crea_WPT_AssociadoA:
+// no 3D-object reader, no attachment containers); recalculating every track
+// (tracks_RecalculaTodos: tracks do not recalculate yet); the elevation
+// models, moving objects and track waypoints the finders would search; the
+// map index and the cloud sync that a rename tells.
 
 #include <cstring>
 #include <strings.h>
@@ -18,6 +25,7 @@
 #include "elements/tracks/ruta.h"
 #include "elements/tracks/track.h"
 #include "elements/waypoints/baliza.h"
+#include "foundation/files/fitx_utils.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/text/stringerr.h"
 #include "model/config/config.h"
@@ -150,6 +158,8 @@ TElementoGPS* TDatos_Vornalis_PC::BalizasUserA(bool) {
 
 namespace {
 
+constexpr int kMB_YESNO = 4;
+
 // The first element listed by c whose file name is path.
 TElementoGPS* BuscaPorNombre(TElementoGPS& c, const TStringNomFitx& path) {
   for (int i = 0, n = c.Numero(); i < n; ++i) {
@@ -216,3 +226,109 @@ bool TDatos_Vornalis_PC::SoloCargadoActiveWPT() {
   return balizas.Numero() == 1 && balizas.IsActiveElem(balizas[0]) && conjuntos.Numero() == 0 &&
          charts.Numero() == 0 && tracks.Numero() == 0 && rutas.Numero() == 0;
 }
+
+void TDatos_Vornalis_PC::Abre_BalizasPoi(TMonitorProc* mon) { balizasPOIs.Init(mon); }
+
+TElementoGPS* TDatos_Vornalis_PC::Abrir_Perfil_xml(const TStringNomFitx& path, TStringErr& err, TMonitorProc*,
+                                                   ETipoArchivo) {
+  err.Set(TStringErr::eGenericError, path.c_str(), "GPX, KML and KMZ files cannot be opened yet");
+  return nullptr;
+}
+
+bool TDatos_Vornalis_PC::Conjunto_Arbol_Anyade(TConjuntoElemsGPS& set) {
+  VectorP<TElementoGPS> hijos(8, 16, false);
+  set.ObtenHijos_Adv(hijos, nullptr);
+  for (int i = hijos.Base(), n = hijos.Base() + hijos.Numero(); i < n; ++i) {
+    if (!hijos.Existe(i)) continue;
+    TElementoGPS& hijo = hijos[i];
+    // The collections make themselves parent; the set must stay it.
+    TElementoGPS* const padre = hijo.GetPadre();
+    if (TTrack* t = Busca_Vuelo(&hijo, nullptr)) tracks.Anyade_Trk(*t, -1, false);
+    if (auto* file = dynamic_cast<TBalizas*>(&hijo)) {
+      DString text;
+      balizas.Anyade(*file, text, -1, false);
+    }
+    if (auto* route = dynamic_cast<TRuta*>(&hijo)) rutas.Anyade(*route, -1, false);
+    hijo.SetPadre(padre);
+  }
+  return true;
+}
+
+bool TDatos_Vornalis_PC::SacaMiembroConjunto(TElementoGPS& e) {
+  if (TTrack* t = Busca_Vuelo(&e, nullptr)) return tracks.Saca_Hijo(*t);
+  if (auto* file = dynamic_cast<TBalizas*>(&e)) return balizas.Saca_Hijo(*file);
+  if (auto* route = dynamic_cast<TRuta*>(&e)) return rutas.Saca_Hijo(*route);
+  return false;
+}
+
+bool TDatos_Vornalis_PC::Conjunto_Arbol_Cierra(TElementoGPS& e) {
+  // A set first: every set has a set as parent (the document's root one),
+  // and taken as a member its members would stay listed after it is gone.
+  if (e.Tipo_Obj() == togConjuntoElems) {
+    VectorP<TElementoGPS> hijos(8, 16, false);
+    e.ObtenHijos_Adv(hijos, nullptr);
+    for (int i = hijos.Base(), n = hijos.Base() + hijos.Numero(); i < n; ++i)
+      if (hijos.Existe(i)) SacaMiembroConjunto(hijos[i]);
+    return true;
+  }
+  if (e.GetPadre() && e.GetPadre()->Tipo_Obj() == togConjuntoElems) return SacaMiembroConjunto(e);
+  return true;
+}
+
+bool TDatos_Vornalis_PC::Renombra_Elemento(TElementoGPS* e, const char* newName) {
+  if (!e || !newName || !*newName) return false;
+  if (!e->PermisoBorrarArchivo() || e->EsSoloLectura()) return false;
+  const TStringNomFitx viejo(e->nom);
+  const DString extVieja(viejo.extension());
+  TStringNomFitx nombre(newName);
+  if (*nombre.extension() == '\0') {
+    nombre.Anyade_Ext_sinohay(extVieja.c_str());
+  } else if (TipoExtension(nombre, togNinguno, taNinguno, true) != e->Tipo_Obj() && !extVieja.IsEmpty()) {
+    // "notes.loc" for a track is a name, not a format: the track keeps its own.
+    DString conExt(nombre);
+    conExt << "." << extVieja.c_str();
+    nombre = TStringNomFitx(conExt.c_str());
+  }
+  TStringNomFitx nuevo(viejo);
+  nuevo.Set_nom_fitx_ext(nombre.c_str());
+  if (nuevo == viejo) return false;
+
+  bool ok = true;
+  if (e->IsFile() && TFitxUtils::Verifica_Existencia_Archivo(viejo)) {
+    if (TFitxUtils::Verifica_Existencia_Archivo(nuevo)) {
+      const DString texto = TextoConNombre(IdiomaDefGPS.secVeduzIZU[14], nuevo.c_str());
+      if (MessageBoxGPS(texto.c_str(), IdiomaDefGPS.secVeduzIZU[1], kMB_YESNO, 0, nullptr) !=
+          TElemsIO::kIDYES)
+        return false;
+    }
+    TElemsIO io;
+    ok = io.Guarda_Elemento_Directo(nuevo, *e, nullptr);
+    e->nom = ok ? nuevo : viejo;
+    if (ok) {
+      TStringErr ignorado;
+      TFitxUtils::Delete_File(viejo, &ignorado);
+    }
+  } else {
+    e->nom = nuevo;
+    e->TeModifique(nullptr);
+  }
+  ClearManagerFiles(true);
+  return ok;
+}
+
+TElementoGPS* TDatos_Vornalis_PC::Busca_Waypoint(TElementoGPS* e) {
+  if (!dynamic_cast<TBaliza*>(e)) return nullptr;
+  // Lists of kind 3 stand for no waypoints of the user.
+  constexpr int kListaExcluida = 3;
+  for (int i = 0, n = balizas.Numero(); i < n; ++i)
+    if (int(balizas[i].tipoBalizas) != kListaExcluida && balizas[i].Busca(static_cast<TBaliza*>(e)) >= 0) return e;
+  for (int i = 0, n = rutas.Numero(); i < n; ++i)
+    if (rutas[i].Busca_Elemento_GPS(*e)) return e;
+  return conjuntos.Busca_Elemento_GPS(*e) ? e : nullptr;
+}
+
+TElementoGPS* TDatos_Vornalis_PC::Busca_Relieve(TElementoGPS*) { return nullptr; }
+
+TElementoGPS* TDatos_Vornalis_PC::Busca_RivezoRud(TElementoGPS*) { return nullptr; }
+
+TElementoGPS* TDatos_Vornalis_PC::Busca_MapaRel(TElementoGPS* e) { return Busca_Mapa(e); }

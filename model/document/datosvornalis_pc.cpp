@@ -173,6 +173,7 @@ TDatos_Vornalis_PC::TDatos_Vornalis_PC(TVisor_Vornalis_Comun* controller, TAForm
     c->SetPadre(loadedElements);
 
   if (Config) {
+    Config->Pixeles_Seleccion = 10.0f + 5.0f * static_cast<float>(Config->UIWindowsScale);
     AplicaOrden(activities, Config->SortActivities);
     AplicaOrden(turutas, Config->SortRoutes);
     AplicaOrden(tracks, Config->SortTrks);

@@ -17,8 +17,8 @@
 //   - the flight logbook, the global vector layers, the cloud-sync service,
 //     the device protocols' message texts and the caches of the map views
 //     and symbols: not asked;
-//   - the configuration's pick distance, the coordinates manager's
-//     document and the week-day and month names: not set.
+//   - the coordinates manager's document and the week-day and month
+//     names: not set.
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +38,7 @@
 #include "model/tree/datosvornalis.h"
 #include "model/tree/elementogps.h"
 #include "model/tree/garbage.h"
+#include "model/tree/tipoarchivos.h"
 #include "model/tree/undo.h"
 
 class TAForm_VeduzIZU;
@@ -208,6 +209,33 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   TElementoGPSfile* Abrir_Archivo_Chart(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mon,
                                         const char* options);
   bool Anyade_Archivo_Balizas(TBalizas& file);
+  // Opens the POI and speed-camera folders.
+  void Abre_BalizasPoi(TMonitorProc* mon);
+  // The interchange reader (GPX, KML, KMZ) is not built yet: always null,
+  // with err saying so.
+  TElementoGPS* Abrir_Perfil_xml(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mon, ETipoArchivo kind);
+  // The set's tracks, waypoint files and routes are listed by the
+  // collections too, borrowed: the set stays their parent and owner. The
+  // set must be held by conjuntos. Always true.
+  bool Conjunto_Arbol_Anyade(TConjuntoElemsGPS& set);
+  // Undoes that for a closing set (e of kind 59), or for one member (e's
+  // parent of kind 59): the removal's result. True in every other case.
+  // Must come before the set or member is destroyed.
+  bool Conjunto_Arbol_Cierra(TElementoGPS& e);
+  // Renames e and writes it to the new file, which replaces the old one.
+  // The name keeps the old extension unless it brings one of the same
+  // kind. False when refused (read-only, or a file that may not be
+  // deleted), when the name does not change, when the user declines to
+  // overwrite, or when writing fails: then name and old file stay.
+  bool Renombra_Elemento(TElementoGPS* e, const char* newName);
+  // e when it is a waypoint of a waypoint file, of a route or of a profile
+  // set. Tracks hold no waypoints yet.
+  TElementoGPS* Busca_Waypoint(TElementoGPS* e);
+  // Elevation models and moving objects are not held yet: null.
+  TElementoGPS* Busca_Relieve(TElementoGPS* e);
+  TElementoGPS* Busca_RivezoRud(TElementoGPS* e);
+  // Busca_Mapa: the maps that elevation models carry are not held yet.
+  TElementoGPS* Busca_MapaRel(TElementoGPS* e);
   // The active waypoint file; a notice from choosing it is shown.
   TElementoGPS* BalizasUserA(bool);
   // The first loaded element whose file name equals path: maps, tracks,
@@ -272,6 +300,9 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
 
  protected:
   TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS kind, TElementoGPS* parent) override;
+  // Takes e out of the collection that lists it for its profile set,
+  // without destroying it; false when none did.
+  bool SacaMiembroConjunto(TElementoGPS& e);
 
  private:
   TVisor_Vornalis_Comun* controlador;

@@ -26,26 +26,6 @@ const TServiciosElemsIO* g_servicios = nullptr;
 
 const char* Titulo() { return IdiomaDefGPS.secVeduzIZU[1].c_str(); }
 
-// A language text that holds one "%s" for a file name. The text comes from
-// a file the user may edit, so it is never handed to printf: only its
-// first "%s" is replaced, and "%%" reads "%".
-DString TextoConNombre(const char* pattern, const char* name) {
-  DString out;
-  bool puesto = false;
-  for (const char* p = pattern; *p; ++p) {
-    if (p[0] == '%' && p[1] == '%') {
-      out << '%';
-      ++p;
-    } else if (!puesto && p[0] == '%' && p[1] == 's') {
-      out << name;
-      puesto = true;
-      ++p;
-    } else {
-      out << *p;
-    }
-  }
-  return out;
-}
 
 bool EsIStream(const TStringNomFitx& name) { return name.StartsWith("ISTREAM:"); }
 
@@ -126,6 +106,27 @@ void AnyadeError(TStringErr& error, const DString& text) {
 }
 
 }  // namespace
+
+// A language text that holds one "%s" for a file name. The text comes from
+// a file the user may edit, so it is never handed to printf: only its
+// first "%s" is replaced, and "%%" reads "%".
+DString TextoConNombre(const char* pattern, const char* name) {
+  DString out;
+  bool puesto = false;
+  for (const char* p = pattern; *p; ++p) {
+    if (p[0] == '%' && p[1] == '%') {
+      out << '%';
+      ++p;
+    } else if (!puesto && p[0] == '%' && p[1] == 's') {
+      out << name;
+      puesto = true;
+      ++p;
+    } else {
+      out << *p;
+    }
+  }
+  return out;
+}
 
 void TElemsIO::SetServicios(const TServiciosElemsIO* s) { g_servicios = s; }
 

@@ -38,6 +38,10 @@ using TFuncProcesoLento = bool (*)(void* context, TStringErr& err, TMonitorProc*
 // The modes of the file dialog.
 enum EModo_Get_Nombre_Archivo : int32_t { gnaAbrir = 0, gnaGuardar = 3 };
 
+// A language text that holds one "%s" for a file name, with the name put
+// in; the text is never handed to printf.
+DString TextoConNombre(const char* pattern, const char* name);
+
 struct TServiciosElemsIO {
   // Runs fn(context, err, monitor) in a worker while a progress window
   // shows title and text, and returns its result. waitMs: how long before
