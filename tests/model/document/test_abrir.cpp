@@ -15,6 +15,7 @@
 #include "model/commands/procesos/procesoslentos.h"
 #include "model/config/config.h"
 #include "model/document/datosvornalis_pc.h"
+#include "tests/model/document/documento_fixture.h"
 #include "tests/foundation/runtime/language/idioma_gps_file.h"
 #include "tests/temp_folder.h"
 
@@ -38,25 +39,20 @@ class Abrir : public ::testing::Test {
     }
   }
   void SetUp() override {
-    std::remove(GpsIni().c_str());
-    config_ = std::make_unique<TConfig>();
-    Config = config_.get();
+    config_ = std::make_unique<ConfigPropia>();
     doc = std::make_unique<TDatos_Vornalis_PC>(nullptr);
   }
   void TearDown() override {
     doc.reset();
-    Config = nullptr;
     config_.reset();
-    std::remove(GpsIni().c_str());
   }
-  static std::string GpsIni() { return TStringNomFitx::Ret_Path_AppData().c_str() + std::string("/gps.ini"); }
   std::string Fichero(const char* name, const char* text) {
     std::ofstream(dir / name, std::ios::binary) << text;
     return dir / name;
   }
 
   TempFolder dir;
-  std::unique_ptr<TConfig> config_;
+  std::unique_ptr<ConfigPropia> config_;
   std::unique_ptr<TDatos_Vornalis_PC> doc;
 };
 

@@ -8,6 +8,7 @@
 
 #include "model/config/config.h"
 #include "model/document/animador09.h"
+#include "tests/model/document/documento_fixture.h"
 #include "tests/elements/tracks/track_prueba.h"
 
 namespace {
@@ -18,19 +19,7 @@ constexpr double kT0 = 1'600'000'000.0;
 // each test starts and ends without one.
 class Animador : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::remove(GpsIni().c_str());
-    config_ = std::make_unique<TConfig>();
-    Config = config_.get();
-  }
-  void TearDown() override {
-    Config = nullptr;
-    config_.reset();
-    std::remove(GpsIni().c_str());
-  }
-  static std::string GpsIni() { return TStringNomFitx::Ret_Path_AppData().c_str() + std::string("/gps.ini"); }
-
-  std::unique_ptr<TConfig> config_;
+  ConfigPropia config_;
 };
 
 struct CasoVelocidad {

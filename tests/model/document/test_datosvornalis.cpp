@@ -13,6 +13,7 @@
 #include "elements/waypoints/baliza.h"
 #include "model/config/config.h"
 #include "model/document/datosvornalis_pc.h"
+#include "tests/model/document/documento_fixture.h"
 #include "model/fields/paramsretvalcampo.h"
 #include "model/tree/elementogpslist.h"
 #include "model/tree/valcampo.h"
@@ -30,35 +31,19 @@ class TVisorPrueba : public TVisor_Vornalis_Comun {
   double GetEscalaPorcent() override { return escala; }
 };
 
-// Answers field 355 (the track the selected mobile navigates along), which
-// the moving objects will answer.
-class TDatosNavegando : public TDatos_Vornalis_PC {
- public:
-  using TDatos_Vornalis_PC::TDatos_Vornalis_PC;
-  TElementoGPS* navegado = nullptr;
-  bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override {
-    if (f != 355) return TDatos_Vornalis_PC::Retorna_Val_Campo_Global2(f, v, p);
-    v.SetPtr(navegado);
-    return navegado != nullptr;
-  }
-};
+using TDatosNavegando = TDatosConCampo<355>;
 
 // Settings of its own (gps.ini is written when they go) and a document.
 class Documento : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::remove(GpsIni().c_str());
-    config_ = std::make_unique<TConfig>();
-    Config = config_.get();
+    config_ = std::make_unique<ConfigPropia>();
     doc = std::make_unique<TDatosNavegando>(&visor);
   }
   void TearDown() override {
     doc.reset();
-    Config = nullptr;
     config_.reset();
-    std::remove(GpsIni().c_str());
   }
-  static std::string GpsIni() { return TStringNomFitx::Ret_Path_AppData().c_str() + std::string("/gps.ini"); }
 
   TTrack& NuevoTrack(const char* nombre) {
     auto* t = new TTrack(nullptr);
@@ -77,7 +62,7 @@ class Documento : public ::testing::Test {
     return Lista(v);
   }
 
-  std::unique_ptr<TConfig> config_;
+  std::unique_ptr<ConfigPropia> config_;
   TVisorPrueba visor;
   std::unique_ptr<TDatosNavegando> doc;
 };
@@ -170,7 +155,7 @@ TEST_F(Documento, TracksPaintNavigatedOneOverTheOthers) {
   TTrack& a = NuevoTrack("a");
   TTrack& b = NuevoTrack("b");
   TTrack& c = NuevoTrack("c");
-  doc->navegado = &b;
+  doc->elemento = &b;
   doc->tracks.SetBitVisible(true);
   VectorP<TElementoGPS> out(4, 4, false);
   doc->GetElemsPintar(togTrack, out);

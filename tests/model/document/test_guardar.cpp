@@ -16,6 +16,7 @@
 #include "foundation/text/stringerr.h"
 #include "model/config/config.h"
 #include "model/document/datosvornalis_pc.h"
+#include "tests/model/document/documento_fixture.h"
 #include "model/fields/paramsretvalcampo.h"
 #include "model/tree/elemsio.h"
 #include "model/tree/messagebox.h"
@@ -42,17 +43,7 @@ class TRutaPrueba : public TRuta {
   }
 };
 
-// Answers field 356, the live recording, which the moving objects will.
-class TDatosGrabando : public TDatos_Vornalis_PC {
- public:
-  using TDatos_Vornalis_PC::TDatos_Vornalis_PC;
-  TElementoGPS* grabando = nullptr;
-  bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override {
-    if (f != 356) return TDatos_Vornalis_PC::Retorna_Val_Campo_Global2(f, v, p);
-    v.SetPtr(grabando);
-    return grabando != nullptr;
-  }
-};
+using TDatosGrabando = TDatosConCampo<356>;
 
 // The save-all dialog: its answer, the boxes it unchecks, what it listed.
 struct GuardarTodo {
@@ -328,7 +319,7 @@ TEST_F(Guardar, IgnoreFilesListTheRecordingFirstThenUnsavedFiles) {
   EXPECT_EQ(std::string(doc->GetIgnoreFiles().c_str()), modificados);
   TTrackPrueba grabando;
   grabando.nom = "/live/track.txt";
-  doc->grabando = &grabando;
+  doc->elemento = &grabando;
   EXPECT_EQ(std::string(doc->GetIgnoreFiles().c_str()), "/live/track.txt;" + modificados);
   // The same list is the document's field 585.
   TValCampo v;
