@@ -1,11 +1,12 @@
 #include "elements/waypoints/balizas.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <strings.h>
 
 #include "foundation/maths/datumprovider.h"
 #include "foundation/maths/geopoints.h"
+#include "foundation/text/dstring.h"
 #include "foundation/text/markup/xmlgestor.h"
 #include "foundation/text/stringerr.h"
 
@@ -24,13 +25,18 @@ bool TBalizas::Lee(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mo
 
 namespace {
 
-// A coordinate attribute as degrees; false when missing or not a number.
-bool LeeGrados(const TItemXML& coord, const char* name, double& out) {
+// A coordinate attribute in degrees, read in the C locale as files write
+// numbers; false when missing, not a number or beyond limit.
+bool LeeGrados(const TItemXML& coord, const char* name, double limit, double& out) {
   CDString v = coord[name];
-  if (v.IsEmpty()) return false;
-  char* end = nullptr;
-  out = std::strtod(v.c_str(), &end);
-  return end != v.c_str();
+  const char* s = v.c_str();
+  while (*s == ' ' || *s == '\t') ++s;
+  if (*s == '+') ++s;
+  const char* d = *s == '-' ? s + 1 : s;
+  const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+  if (!digito(*d) && !(*d == '.' && digito(d[1]))) return false;
+  out = Datof(s);
+  return std::isfinite(out) && std::fabs(out) <= limit;
 }
 
 }  // namespace
@@ -62,8 +68,8 @@ bool TBalizas::Lee_LOC(const TStringNomFitx& path, TStringErr& err, TMonitorProc
         else
           b->SetDescription(c.valor.c_str());
       } else if (c == "coord") {
-        lat = LeeGrados(c, "lat", g.y);
-        lon = LeeGrados(c, "lon", g.x);
+        lat = LeeGrados(c, "lat", 90.0, g.y);
+        lon = LeeGrados(c, "lon", 180.0, g.x);
       }
       // "link" waits for the waypoint's attachments; "type" is not used.
     }

@@ -2,6 +2,7 @@
 // adding loaded elements to their collections and finding them again.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -168,6 +169,34 @@ TEST_F(Abrir, OpensAWaypointFileInTheRunnerAndFindsItWhenReopened) {
   EXPECT_EQ(hallado, wpts);
   doc->Reabriendo_Archivo(*hallado);
   EXPECT_EQ(doc->balizas.Numero(), 1);
+}
+
+// Coordinates are read as files write them, whatever the user's locale, and
+// a waypoint whose position is not a number or is off the globe is dropped.
+TEST_F(Abrir, LocCoordinatesIgnoreTheLocaleAndDropImpossiblePositions) {
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = old ? old : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  TStringNomFitx path(Fichero("raros.loc",
+                              "<loc>"
+                              "<waypoint><name>A</name><coord lat=\"41.5\" lon=\"+2.25\"/></waypoint>"
+                              "<waypoint><name>B</name><coord lat=\"95\" lon=\"2\"/></waypoint>"
+                              "<waypoint><name>C</name><coord lat=\"1e999\" lon=\"2\"/></waypoint>"
+                              "<waypoint><name>D</name><coord lat=\"north\" lon=\"2\"/></waypoint>"
+                              "<waypoint><name>E</name><coord lat=\"-.5\" lon=\"-180\"/></waypoint>"
+                              "</loc>")
+                          .c_str());
+  TBalizas wpts(nullptr, tbNormal);
+  TStringErr err;
+  const bool ok = wpts.Lee(path, err, nullptr);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  ASSERT_TRUE(ok) << err.c_str();
+  ASSERT_EQ(wpts.Numero(), 2);
+  EXPECT_NEAR(wpts[wpts.Base()].coord.Get_y(), 41.5, 1e-6);
+  EXPECT_NEAR(wpts[wpts.Base()].coord.Get_x(), 2.25, 1e-6);
+  EXPECT_STREQ(wpts[wpts.Base() + 1].GetShortName(), "E");
+  EXPECT_NEAR(wpts[wpts.Base() + 1].coord.Get_y(), -0.5, 1e-6);
 }
 
 TEST_F(Abrir, FailedReadsLeaveNothingBehind) {
