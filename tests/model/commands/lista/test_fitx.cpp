@@ -19,12 +19,6 @@
 #include "tests/foundation/runtime/contador_reportes.h"
 #include "tests/temp_folder.h"
 
-// Stand-in until the command names are built; the real one wins when linked.
-__attribute__((weak)) void NomComanda(TComandasVornalis comanda, DString& nombre, const char*, bool) {
-  nombre = "cmd";
-  nombre << int(comanda);
-}
-
 namespace {
 
 namespace fs = std::filesystem;
