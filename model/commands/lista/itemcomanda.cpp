@@ -67,7 +67,7 @@ bool TItemComanda::Lee_XML(TItemXML& item, TStringErr& error) {
       toolGroup = Decimal(hijo.valor);
     } else if (n == "toolbutton") {
       toolButton = Decimal(hijo.valor);
-    } else if (n == "Submenu") {
+    } else if (n == "Submenu" && !hijo.atributo) {
       // Several "Submenu" children: the last one's items are kept.
       if (!subMenu) subMenu = new TVectorComandas();
       if (!subMenu->Lee_Vector_XML(hijo, error)) return false;

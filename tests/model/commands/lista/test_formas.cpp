@@ -52,7 +52,7 @@ constexpr const char* kMenu = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Menu version="812" versionForce="850">
   <Item name="Open &amp; go" command="101" param="p" icon="i.png" shortcut="16449" toolgroup="2" toolbutton="5" prodvers="x"/>
   <Item command="10"/>
-  <Item name="no command"/>
+  <Item name="no command" Submenu="not a list"/>
   <Other command="5"/>
   <Item command="0x10" name="Sub">
     <Submenu><Item command="1"/></Submenu>
