@@ -35,9 +35,12 @@
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
 #include "foundation/text/textlog.h"
+#include "model/commands/lista/vectorcomandas.h"
+#include "model/config/cmdline.h"
 #include "model/config/config.h"
 #include "model/config/configconst.h"
 #include "model/config/configpuertos.h"
+#include "model/document/opciones/configmanager.h"
 #include "model/fields/registro.h"
 #include "model/tree/elementogps.h"
 #include "online/network/internetqor.h"
@@ -66,6 +69,26 @@ class TConfigCoordenadasPrograma : public TConfigCoordenadas {
  private:
   TConfig& c_;
 };
+
+// The options manager decides which entries of a command-list file apply to
+// this platform and edition.
+bool VerificaEntradaLista(TItemXML& item) { return TConfigManagerMain::VerificaPlataform(item, nullptr); }
+
+// "/btn:<folder>" names the folder of the shipped command lists; a refused
+// name is logged and the edition's folder serves.
+void LeeCarpetaBotones() {
+  VectorS<DString> args(4, 4);
+  GetParametersFromCmdLine(args);
+  for (int i = 0; i < args.Numero(); ++i) {
+    if (!args[i].StartsWith("/btn:")) continue;
+    const DString carpeta(args[i].c_str() + 5);
+    if (!SetCarpetaBotones(carpeta)) {
+      DString t("Command-list folder refused, not a folder name: ");
+      t << carpeta;
+      LogC(t.c_str());
+    }
+  }
+}
 
 // Everything the start made; destroyed by the stop.
 struct TArranque {
@@ -351,6 +374,10 @@ bool VornalisStart(const char* programFolder, DString& error) {
   // The serial ports keep their "COMn" numbers in the settings.
   ListaPuertosCOMM = new TListaPuertosCOMM;
   ListaPuertosCOMM->SetTablaPuertos(Config);
+  // Command lists: which file entries apply here, and the folder the command
+  // line may name for the shipped lists.
+  TVectorComandas::SetVerificaPlataforma(&VerificaEntradaLista);
+  LeeCarpetaBotones();
 
   // 7. The projection catalogue reads "projections.zip" through the zip back
   // end and names its entries in the current language. A catalogue with
@@ -392,6 +419,8 @@ void VornalisStop() {
 
   Lista_Proyecciones().Vacia();
 
+  g_CarpetaBotones.Vacia();
+  TVectorComandas::SetVerificaPlataforma(nullptr);
   delete ListaPuertosCOMM;
   ListaPuertosCOMM = nullptr;
   Set_IsTervSylaProduct_Hook(nullptr);

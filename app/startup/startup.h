@@ -16,7 +16,10 @@ class DString;
 // program title, the texts in the language the settings name), the units
 // environment, the coordinate settings, the datum list, the picture
 // services (raster plug-ins, temporary files, downloads and their three
-// settings), the projection catalogue and the program's own TrueType text
+// settings), the options manager's test of command-list entries, the folder
+// of the shipped command lists that "/btn:<name>" names on the recorded
+// command line (a name that is not one folder name is logged and ignored),
+// the projection catalogue and the program's own TrueType text
 // (the font callbacks of the drawing context; without a loadable font,
 // logged, and text stays with GDI) and the mouse cursors of "symbols/skins"
 // (one missing is reported and left without a cursor). programFolder holds

@@ -42,7 +42,11 @@
 #include "foundation/text/clipboardtext.h"
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring.h"
+#include "foundation/text/markup/xmlgestor.h"
+#include "foundation/text/markup/xmlitem.h"
 #include "foundation/text/textlog.h"
+#include "model/commands/lista/vectorcomandas.h"
+#include "model/config/cmdline.h"
 #include "model/config/config.h"
 #include "model/config/configconst.h"
 #include "model/config/configpuertos.h"
@@ -52,6 +56,7 @@
 #include "model/tree/elementogps.h"
 #include "model/tree/elementlock.h"
 #include "platform/folders.h"
+#include "tests/foundation/runtime/contador_reportes.h"
 #include "tests/temp_folder.h"
 #include "ui/fonts/render/fontrender.h"
 
@@ -69,6 +74,18 @@ bool BackEnds(std::initializer_list<const char*> names) {
   for (const char* n : names)
     if (!TFicheroQOR::TieneBackEnd(n)) return false;
   return true;
+}
+
+// Only the options manager's test drops a command-list entry meant for
+// another platform.
+bool ListaFiltraEntradas() {
+  TItemXML menu;
+  TGestorXML xml;
+  TStringErr_i err;
+  if (!xml.Lee_Str(DString("<Menu><Item command=\"5\" platform=\"2\"/></Menu>"), menu, err, nullptr)) return false;
+  TVectorComandas lista;
+  lista.Lee_Vector_XML(menu, err);
+  return lista.Numero() == 0;
 }
 
 const Gancho kGanchos[] = {
@@ -141,6 +158,7 @@ const Gancho kGanchos[] = {
 
     {"desktop editions of the online services", [] { return Get_IsTervSylaProduct_Hook() != nullptr; }, nullptr},
     {"serial port list", [] { return ListaPuertosCOMM != nullptr; }, nullptr},
+    {"options manager's test of command-list entries", [] { return ListaFiltraEntradas(); }, nullptr},
     {"joystick of the map plug-ins", [] { return TJoystickVorna::GetPlugInHook() != nullptr; }, nullptr},
     {"language texts of the HTTP client", [] { return TIdiomaDefGPS::Entorno().MsgsInternet != nullptr; }, nullptr},
     {"clipboard", [] { return GetClipboardHook() != nullptr; }, "the UI"},
@@ -187,26 +205,6 @@ void ExpectUnwired() {
   for (const Gancho& g : kGanchos) EXPECT_FALSE(g.puesto()) << g.nombre << " is still set after the stop";
 }
 
-// Counts the reports of one code on the report channel while it lives.
-class ContadorReportes {
- public:
-  explicit ContadorReportes(int code) {
-    code_ = code;
-    n_ = 0;
-    GetCallbackWarningsVornalis().SetDisplay(
-        [](void*, void*, int c, const char*, int) {
-          if (c == code_) ++n_;
-        },
-        nullptr, nullptr);
-  }
-  ~ContadorReportes() { GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr); }
-  int n() const { return n_; }
-
- private:
-  static inline int code_ = 0;
-  static inline int n_ = 0;
-};
-
 class Startup : public ::testing::Test {
  protected:
   void TearDown() override { VornalisStop(); }
@@ -230,6 +228,30 @@ TEST_F(Startup, WiresEveryHookAndStopUnwiresThem) {
   ExpectWired();
   VornalisStop();
   ExpectUnwired();
+}
+
+TEST_F(Startup, CommandLineNamesTheFolderOfTheShippedCommandLists) {
+  const struct {
+    const char* arg;
+    const char* carpeta;
+  } casos[] = {{"/btn:Mine", "Mine"}, {"/btn:../elsewhere", ""}, {"/btn:/etc", ""}, {"/btnMine", ""}};
+  for (const auto& c : casos) {
+    std::string programa = "Vornalis", arg = c.arg;
+    char* argv[] = {programa.data(), arg.data()};
+    // No instance runs to take the argument over.
+    ASSERT_FALSE(Ejecuta_CmdLine(2, argv)) << c.arg;
+    Start();
+    EXPECT_STREQ(g_CarpetaBotones.c_str(), c.carpeta) << c.arg;
+    VornalisStop();
+    EXPECT_TRUE(g_CarpetaBotones.IsEmpty()) << c.arg;
+  }
+  // Back to a bare command line, with the start's log in place so that
+  // recording it leaves no log of its own behind.
+  Start();
+  std::string programa = "Vornalis";
+  char* argv[] = {programa.data()};
+  Ejecuta_CmdLine(1, argv);
+  VornalisStop();
 }
 
 TEST_F(Startup, RefusesASecondStartAndAMissingProgramFolder) {
