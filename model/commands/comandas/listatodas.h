@@ -9,7 +9,12 @@ class TListaTodasComandas : public VectorS<TComandasVornalis> {
   TListaTodasComandas() : VectorS<TComandasVornalis>(100, 100) {}
 
   void Set_Comandas(ETipoComandasVornalis tipo);
-  void Anyade(TComandasVornalis comanda) { VectorS<TComandasVornalis>::Anyade(comanda, -1); }
+  // Appends at the end. Declared as the base's own virtual so that it does
+  // not hide it; a bare int does not convert, so Anyade(10) cannot slip
+  // into the base's insert-a-blank-at-index form.
+  int Anyade(const TComandasVornalis& comanda, int index = -1) override {
+    return VectorS<TComandasVornalis>::Anyade(comanda, index);
+  }
 
   void Anyade_Vistas(bool alternativa);
   void Anyade_3D();
