@@ -97,11 +97,12 @@ void TItemComanda::Guarda_XML(TItemXML& padre) const {
 
 bool TItemComanda::Lee_cgp(TFicheroQOR& f, int version, TStringErr& error) {
   using namespace campos_fitx;
+  // Each field lands as it is read: a failed item keeps what came before.
   int32_t id = 0;
-  bool tieneSub = false;
-  if (!LeeInt(f, id) || !LeeInt(f, teclaRapida) || !LeeTexto(f, param) || !LeeBool(f, tieneSub))
-    return Truncado(f, error);
+  if (!LeeInt(f, id)) return Truncado(f, error);
   comanda = static_cast<TComandasVornalis>(id);
+  bool tieneSub = false;
+  if (!LeeInt(f, teclaRapida) || !LeeTexto(f, param) || !LeeBool(f, tieneSub)) return Truncado(f, error);
   if (version >= 2 && !LeeTexto(f, texto)) return Truncado(f, error);
   if (tieneSub) {
     if (!subMenu) subMenu = new TVectorComandas();
