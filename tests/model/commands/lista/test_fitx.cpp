@@ -16,6 +16,7 @@
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
 #include "platform/folders.h"
+#include "tests/model/commands/lista/lista_util.h"
 #include "tests/foundation/runtime/contador_reportes.h"
 #include "tests/temp_folder.h"
 
@@ -23,8 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr TComandasVornalis A = TComandasVornalis(101), B = TComandasVornalis(102), C = TComandasVornalis(103),
-                            D = TComandasVornalis(104);
+// Four commands of the table, as files and Ids() write them.
+constexpr int kA = 101, kB = 102, kC = 103, kD = 104;
 
 std::string Leer(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
@@ -45,12 +46,6 @@ std::string Menu(int version, const std::vector<int>& comandas, int force = 0) {
   t += ">";
   for (int c : comandas) t += "<Item command=\"" + std::to_string(c) + "\"/>";
   return t + "</Menu>";
-}
-
-std::vector<int> Comandas(const TVectorComandas& v) {
-  std::vector<int> out;
-  for (int i = 0; i < v.Numero(); ++i) out.push_back(v[i].comanda);
-  return out;
 }
 
 // A program folder of its own, an empty data folder, the Terv edition and
@@ -118,26 +113,26 @@ TEST_F(ListasFitx, ThirteenListsWithTheEditionLetter) {
 }
 
 TEST_F(ListasFitx, TervReadsPersonalThenShippedCopyThenDefault) {
-  Escribir(Datos("buttonsT.cxml"), Menu(894, {A}));
-  Escribir(Prog("Buttons_Terv/buttonsT.cxml"), Menu(894, {B}));
-  Escribir(Prog("Buttons_Terv/buttonsT_D.cxml"), Menu(894, {C}));
+  Escribir(Datos("buttonsT.cxml"), Menu(894, {kA}));
+  Escribir(Prog("Buttons_Terv/buttonsT.cxml"), Menu(894, {kB}));
+  Escribir(Prog("Buttons_Terv/buttonsT_D.cxml"), Menu(894, {kC}));
   auto v = Botones();
   v->modificado = true;
   ASSERT_TRUE(v->Lee());
-  EXPECT_EQ(Comandas(*v), std::vector<int>{A});
+  EXPECT_EQ(Ids(*v), "101");
   EXPECT_STREQ(v->nomFitx.c_str(), Datos("buttonsT.cxml").c_str());
   EXPECT_FALSE(v->modificado);
 
   fs::remove(Datos("buttonsT.cxml"));
   v = Botones();
   ASSERT_TRUE(v->Lee());
-  EXPECT_EQ(Comandas(*v), std::vector<int>{B});
+  EXPECT_EQ(Ids(*v), "102");
   EXPECT_STREQ(v->nomFitx.c_str(), Prog("Buttons_Terv/buttonsT.cxml").c_str());
 
   fs::remove(Prog("Buttons_Terv/buttonsT.cxml"));
   v = Botones();
   ASSERT_TRUE(v->Lee());
-  EXPECT_EQ(Comandas(*v), std::vector<int>{C});
+  EXPECT_EQ(Ids(*v), "103");
 
   // Nothing at all: an empty list, the failure in the debug log.
   fs::remove(Prog("Buttons_Terv/buttonsT_D.cxml"));
@@ -166,32 +161,32 @@ TEST_F(ListasFitx, EditionFolderOverrideAndCase) {
     SCOPED_TRACE(c.enDisco);
     config_->ProgrammType = c.edicion;
     g_CarpetaBotones = c.carpeta ? c.carpeta : "";
-    Escribir(Prog(c.enDisco), Menu(894, {D}));
+    Escribir(Prog(c.enDisco), Menu(894, {kD}));
     auto v = Botones();
     EXPECT_STREQ(v->nomFitx.c_str(), c.lista);
     EXPECT_TRUE(v->Lee());
-    EXPECT_EQ(Comandas(*v), std::vector<int>{D});
+    EXPECT_EQ(Ids(*v), "104");
     for (const auto& e : fs::directory_iterator(prog_.path())) fs::remove_all(e.path());
   }
   // Edition 2 keeps the shipped copy in the program folder itself.
   config_->ProgrammType = 2;
   g_CarpetaBotones.Vacia();
-  Escribir(Prog("buttons.cxml"), Menu(894, {B}));
+  Escribir(Prog("buttons.cxml"), Menu(894, {kB}));
   auto v = Botones();
   ASSERT_TRUE(v->Lee());
-  EXPECT_EQ(Comandas(*v), std::vector<int>{B});
+  EXPECT_EQ(Ids(*v), "102");
   EXPECT_STREQ(v->nomFitx.c_str(), Prog("buttons.cxml").c_str());
 }
 
 TEST_F(ListasFitx, DamagedPersonalCopyFallsBackAndIsReported) {
   Escribir(Datos("buttonsT.cxml"), "<Menu version=\"894\"><Item command=\"101\"></Menu");
-  Escribir(Prog("Buttons_Terv/buttonsT.cxml"), Menu(894, {B}));
-  Escribir(Prog("Buttons_Terv/buttonsT_D.cxml"), Menu(894, {C}));
+  Escribir(Prog("Buttons_Terv/buttonsT.cxml"), Menu(894, {kB}));
+  Escribir(Prog("Buttons_Terv/buttonsT_D.cxml"), Menu(894, {kC}));
   {
     ContadorReportes r(59001);
     auto v = Botones();
     ASSERT_TRUE(v->Lee());
-    EXPECT_EQ(Comandas(*v), std::vector<int>{B});
+    EXPECT_EQ(Ids(*v), "102");
     EXPECT_EQ(r.n(), 1);
   }
   // The damaged copy is left for the user: nothing overwrote it.
@@ -200,7 +195,7 @@ TEST_F(ListasFitx, DamagedPersonalCopyFallsBackAndIsReported) {
   ContadorReportes r(59001);
   auto v = Botones();
   ASSERT_TRUE(v->Lee());
-  EXPECT_EQ(Comandas(*v), std::vector<int>{C});
+  EXPECT_EQ(Ids(*v), "103");
   EXPECT_EQ(r.n(), 1);
 }
 
@@ -208,27 +203,27 @@ TEST_F(ListasFitx, NewerDefaultIsMergedReplacedOrIgnored) {
   const struct {
     const char* caso;
     int versionDef, force;
-    std::vector<int> esperado;
+    const char* esperado;
     bool guardado;
   } casos[] = {
-      {"new entries inserted", 894, 0, {C, B, A, D}, true},
-      {"forced version replaces", 894, 850, {A, B, C, D}, false},
-      {"default of a newer program", 900, 0, {A, D}, false},
-      {"default without a version", 0, 0, {A, D}, false},
+      {"new entries inserted", 894, 0, "103,102,101,104", true},
+      {"forced version replaces", 894, 850, "101,102,103,104", false},
+      {"default of a newer program", 900, 0, "101,104", false},
+      {"default without a version", 0, 0, "101,104", false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    const std::string personal = Menu(800, {A, D});
+    const std::string personal = Menu(800, {kA, kD});
     Escribir(Datos("buttonsT.cxml"), personal);
-    Escribir(Prog("Buttons_Terv/buttonsT_D.cxml"), Menu(c.versionDef, {A, B, C, D}, c.force));
+    Escribir(Prog("Buttons_Terv/buttonsT_D.cxml"), Menu(c.versionDef, {kA, kB, kC, kD}, c.force));
     auto v = Botones();
     ASSERT_TRUE(v->Lee());
-    EXPECT_EQ(Comandas(*v), c.esperado);
+    EXPECT_EQ(Ids(*v), c.esperado);
     if (c.guardado) {
       TVectorComandas guardada;
       TStringErr_i err;
       ASSERT_TRUE(guardada.Lee(TStringNomFitx(Datos("buttonsT.cxml").c_str()), err));
-      EXPECT_EQ(Comandas(guardada), c.esperado);
+      EXPECT_EQ(Ids(guardada), c.esperado);
       EXPECT_EQ(guardada.version, 894);
     } else {
       EXPECT_EQ(Leer(Datos("buttonsT.cxml")), personal);
@@ -239,14 +234,14 @@ TEST_F(ListasFitx, NewerDefaultIsMergedReplacedOrIgnored) {
 TEST_F(ListasFitx, MergeLeavesListsWithSubmenusAlone) {
   Escribir(Datos("buttonsT.cxml"),
            "<Menu version=\"800\"><Item command=\"101\"><Submenu><Item command=\"102\"/></Submenu></Item></Menu>");
-  Escribir(Prog("Buttons_Terv/buttonsT_D.cxml"), Menu(894, {A, C}));
+  Escribir(Prog("Buttons_Terv/buttonsT_D.cxml"), Menu(894, {kA, kC}));
   auto v = Botones();
   ASSERT_TRUE(v->Lee());
-  EXPECT_EQ(Comandas(*v), std::vector<int>{A});
+  EXPECT_EQ(Ids(*v), "101[102]");
 }
 
 TEST_F(ListasFitx, LoadDefaultBacksUpThePersonalCopy) {
-  Escribir(Prog("Buttons_Terv/buttonsT_D.cxml"), Menu(894, {C}));
+  Escribir(Prog("Buttons_Terv/buttonsT_D.cxml"), Menu(894, {kC}));
   Escribir(Datos("buttonsT.cgp"), "binary");
   Escribir(Datos("buttonsT.cxml"), "xml");
   Escribir(Datos("buttonsT.cgp.bak"), "older backup");
@@ -254,7 +249,7 @@ TEST_F(ListasFitx, LoadDefaultBacksUpThePersonalCopy) {
   v->nomFitx.Set_Path_AppData();
   TStringErr_i err;
   ASSERT_TRUE(v->LoadDefault(err));
-  EXPECT_EQ(Comandas(*v), std::vector<int>{C});
+  EXPECT_EQ(Ids(*v), "103");
   EXPECT_STREQ(v->nomFitx.c_str(), Datos("buttonsT.cxml").c_str());
   // The binary copy goes first and replaces the older backup.
   EXPECT_EQ(Leer(Datos("buttonsT.cgp.bak")), "binary");
@@ -268,16 +263,16 @@ TEST_F(ListasFitx, LoadDefaultBacksUpThePersonalCopy) {
   // The older binary default serves when the XML one is missing.
   fs::remove(Prog("Buttons_Terv/buttonsT_D.cxml"));
   TVectorComandas vieja;
-  vieja.Anyade_Comanda(B);
+  vieja.Anyade_Comanda(C(kB));
   ASSERT_TRUE(vieja.Guarda(TStringNomFitx(Datos("buttonsT.cgd").c_str())));
   ASSERT_TRUE(v->LoadDefault(err));
-  EXPECT_EQ(Comandas(*v), std::vector<int>{B});
+  EXPECT_EQ(Ids(*v), "102");
 
   // No default at all: the list and the personal copy stay.
   fs::remove(Datos("buttonsT.cgd"));
   Escribir(Datos("buttonsT.cxml"), "kept");
   EXPECT_FALSE(v->LoadDefault(err));
-  EXPECT_EQ(Comandas(*v), std::vector<int>{B});
+  EXPECT_EQ(Ids(*v), "102");
   EXPECT_EQ(Leer(Datos("buttonsT.cxml")), "kept");
 }
 
@@ -286,27 +281,27 @@ TEST_F(ListasFitx, SaveAsDefaultWritesTheEditionDefault) {
   fs::create_directories(Prog("Buttons_Terv"));
   TVectorComandas v(Datos("buttons.cxml").c_str(), 0);
   v.Init();
-  v.Anyade_Comanda(A);
-  v.Anyade_Comanda(D);
+  v.Anyade_Comanda(C(kA));
+  v.Anyade_Comanda(C(kD));
   ASSERT_TRUE(v.SaveAsDefault());
   TVectorComandas leida;
   TStringErr_i err;
   ASSERT_TRUE(leida.Lee(TStringNomFitx(Prog("Buttons_Terv/buttonsT_D.cxml").c_str()), err));
-  EXPECT_EQ(Comandas(leida), (std::vector<int>{A, D}));
+  EXPECT_EQ(Ids(leida), "101,104");
   EXPECT_EQ(leida.version, 894);
   EXPECT_FALSE(fs::exists(Datos("buttonsT.cgd")));
 }
 
 TEST_F(ListasFitx, SavingGoesToTheDataFolderAndFailsWhole) {
   auto v = Botones();
-  v->Anyade_Comanda(A).teclaRapida = 0x4041;
+  v->Anyade_Comanda(C(kA)).teclaRapida = 0x4041;
   ASSERT_TRUE(v->Guarda());
   EXPECT_STREQ(v->nomFitx.c_str(), Datos("buttonsT.cxml").c_str());
   const std::string antes = Leer(Datos("buttonsT.cxml"));
   ASSERT_FALSE(antes.empty());
 
   // A save that fails before the rename leaves the old file whole.
-  v->Anyade_Comanda(B);
+  v->Anyade_Comanda(C(kB));
   TFicheroQOR::PruebaFalloSafeSave = [](int step) { return step == 2; };
   EXPECT_FALSE(v->Guarda());
   TFicheroQOR::PruebaFalloSafeSave = nullptr;
@@ -319,7 +314,7 @@ TEST_F(ListasFitx, SavingGoesToTheDataFolderAndFailsWhole) {
   TStringErr_i err;
   leida.modificado = true;
   ASSERT_TRUE(leida.Lee(cgp, err));
-  EXPECT_EQ(Comandas(leida), (std::vector<int>{A, B}));
+  EXPECT_EQ(Ids(leida), "101,102");
   EXPECT_EQ(leida[0].teclaRapida, 0x4041);
   EXPECT_EQ(leida.version, 894);
   EXPECT_FALSE(leida.modificado);
@@ -352,13 +347,13 @@ TEST(ValidaTeclaRapida, LettersDigitsAndF1AreRefused) {
 
 TEST(VerificaTeclasOk, NamesOnlyTheLaterFailingCommand) {
   TVectorComandas teclas;
-  teclas.Anyade_Comanda(A).teclaRapida = 65;
-  teclas.Anyade_Comanda(B).teclaRapida = 0x4041;
-  teclas.Anyade_Comanda(C).teclaRapida = 112;
+  teclas.Anyade_Comanda(C(kA)).teclaRapida = 65;
+  teclas.Anyade_Comanda(C(kB)).teclaRapida = 0x4041;
+  teclas.Anyade_Comanda(C(kC)).teclaRapida = 112;
   DString mensaje;
   EXPECT_FALSE(teclas.Verifica_Teclas_Ok(mensaje));
   DString nombre;
-  NomComanda(C, nombre, nullptr, false);
+  NomComanda(C(kC), nombre, nullptr, false);
   EXPECT_STREQ(mensaje.c_str(), (std::string("Fast Key file with error, in this command:") + nombre.c_str()).c_str());
 
   teclas[0].teclaRapida = 0;
