@@ -139,6 +139,10 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   bool Obten_Estado_Boton_Datos(TConsultaEstado& q);
   // E of a command: its own element, else the selected one.
   TElementoGPS* ElementoDe(const TCommandVornalisadv& comanda) const;
+  // The answers set to their start (visible, enabled, plain, off) and the
+  // question that the rules read.
+  TConsultaEstado Consulta(TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
+                           bool& activo) const;
 
  private:
   TEstadoEntorno* entorno_ = nullptr;
@@ -162,8 +166,9 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
                             bool& activo) override;
 
  protected:
-  // The desktop rules of the data commands, which answer without the
-  // common rules. True when the command had a rule there.
+  // The desktop's own rules, and those of the data commands; both answer
+  // without the common rules. True when the command had a rule there.
+  bool Obten_Estado_Boton_Desktop(TConsultaEstado& q);
   bool Obten_Estado_Boton_Datos_Desktop(TConsultaEstado& q);
 };
 
