@@ -113,6 +113,9 @@ class TVectorComandas : public VectorP<TItemComanda> {
   void Anyade_Submenu_Sort(const TCampos& campos);
 
   // ---- file forms ----
+  // The options manager's applicability test of an "Item" element, asked for
+  // every item Lee_Vector_XML reads; without one every item is accepted.
+  static void SetVerificaPlataforma(bool (*verifica)(TItemXML& item));
   bool Lee_Vector_XML(TItemXML& menu, TStringErr& error);
   // Fills `menu` (a "Menu" element) / writes it at an indentation level.
   void Guarda_Vector_XML(TItemXML& menu);
