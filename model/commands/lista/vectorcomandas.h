@@ -148,3 +148,8 @@ class TVectorComandas : public VectorP<TItemComanda> {
 TVectorComandas* GetVectorComandas_porTipo(ETipoComandasVornalis tipo);
 // Set from "/btn:<folder>" on the command line: replaces the edition folder.
 extern DString g_CarpetaBotones;
+// Sets g_CarpetaBotones from the text after "/btn:": one folder name below
+// the program folder. An empty name, ".", "..", an absolute path or a name
+// holding a separator is refused (false), and the override is left empty, so
+// an argument cannot point the program at any other folder.
+bool SetCarpetaBotones(const DString& carpeta);
