@@ -214,6 +214,16 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Comun(TConsultaEstado& q) {
     case 566: q.tipo = 1; q.marcado = MarcadoModifConfig(param); break;
     case 598: q.visible = q.e && TFitxUtils::Verifica_Existencia_Archivo(q.e->GetFullPath()); break;
     case 599: case 750: case 752: case 753: case 786: case 6525: q.tipo = 0; break;
+    case 688:
+    case 689: {
+      // The one rule that runs something: the query command that reports
+      // the remote-data element.
+      TCommandVornalisadv consulta(static_cast<TComandasVornalis>(id == 688 ? 6211 : 6208), "");
+      Ejecuta_Comanda(consulta);
+      q.tipo = 0;
+      q.visible = en.RemoteData_HasProviders(consulta.resultado);
+      break;
+    }
     case 1207: dosEstados(en.Logbook_ShowAll()); break;
     case 1901: q.tipo = 0; q.visible = true; q.activo = en.Undo_Numero() >= 1; break;
     case 1902: q.tipo = 0; q.visible = true; q.activo = en.Undo_NumeroRedo() >= 1; break;
