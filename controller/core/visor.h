@@ -164,6 +164,10 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   TVisor_Vornalis() = default;
   ~TVisor_Vornalis() override;
 
+  // Reads the program-wide command lists 1 to 10 from their files, then
+  // checks the shortcuts of the key list; a clash is reported.
+  void Carga_Menus();
+
   // The desktop's own commands (frames, windows, a few settings), then the
   // common rules.
   void Obten_Estado_Boton_2(TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
