@@ -68,7 +68,7 @@ class VisorFalso : public TVisor_Vornaliswin {
   }
 };
 
-struct Estado {
+struct EstadoBoton {
   int tipo = -5;
   int marcado = -5;
   bool visible = false;
@@ -86,9 +86,9 @@ class EstadosTest : public testing::Test {
 
   // The answer of the desktop controller (the window binding's frame is
   // tested on its own).
-  Estado Pregunta(int id, const char* param = "", TElementoGPS* objeto = nullptr) {
+  EstadoBoton Pregunta(int id, const char* param = "", TElementoGPS* objeto = nullptr) {
     TCommandVornalisadv c(static_cast<TComandasVornalis>(id), param, objeto);
-    Estado s;
+    EstadoBoton s;
     visor.TVisor_Vornalis::Obten_Estado_Boton_2(c, s.tipo, s.marcado, s.visible, s.activo);
     return s;
   }
@@ -101,7 +101,7 @@ class EstadosTest : public testing::Test {
 TEST_F(EstadosTest, CommandWithoutRuleIsVisibleEnabledPlainUnchecked) {
   for (int id : {11, 3999, 99999}) {
     SCOPED_TRACE(id);
-    const Estado s = Pregunta(id);
+    const EstadoBoton s = Pregunta(id);
     EXPECT_EQ(s.tipo, 0);
     EXPECT_EQ(s.marcado, 0);
     EXPECT_TRUE(s.visible);
@@ -113,7 +113,7 @@ TEST_F(EstadosTest, MapCommandsDisabledButVisibleWithEmptyViewAndEnabledWithMap)
   const int ids[] = {101, 102, 104, 105, 110, 113, 114, 116, 127, 130, 138, 140, 142, 192, 504, 550, 1904};
   for (int id : ids) {
     SCOPED_TRACE(id);
-    const Estado s = Pregunta(id);
+    const EstadoBoton s = Pregunta(id);
     EXPECT_TRUE(s.visible);
     EXPECT_FALSE(s.activo);
   }
@@ -136,7 +136,7 @@ TEST_F(EstadosTest, ElementAnsweringFirstEndsTheQuery) {
   entorno.zoom = true;
 
   visor.SetSeleccionado(&responde);
-  Estado s = Pregunta(101);
+  EstadoBoton s = Pregunta(101);
   EXPECT_EQ(s.tipo, 1);
   EXPECT_EQ(s.marcado, 7);
   EXPECT_FALSE(s.visible);
@@ -153,7 +153,7 @@ TEST_F(EstadosTest, ElementAnsweringFirstEndsTheQuery) {
 TEST_F(EstadosTest, CentreCommandIsAGroupWithoutParameterAndAVariantWithOne) {
   Config->Centrar_Mapas = true;
   Config->Centrar_Tracks = false;
-  Estado s = Pregunta(106, "3");
+  EstadoBoton s = Pregunta(106, "3");
   EXPECT_EQ(s.tipo, 1);
   EXPECT_EQ(s.marcado, 1);
   s = Pregunta(106, "1");
@@ -188,7 +188,7 @@ TEST_F(EstadosTest, ModifConfigChecksTheStoredText) {
       {"", 0},
   };
   for (const auto& c : casos) {
-    const Estado s = Pregunta(566, c.param);
+    const EstadoBoton s = Pregunta(566, c.param);
     EXPECT_EQ(s.tipo, 1) << c.param;
     EXPECT_EQ(s.marcado, c.marcado) << c.param;
   }
@@ -204,12 +204,12 @@ TEST_F(EstadosTest, ZScaleVariantCheckedWithinItsTenth) {
   } const casos[] = {{1.49f, 0}, {1.5f, 1}, {1.55f, 1}, {1.599f, 1}, {1.6f, 0}};
   for (const auto& c : casos) {
     Config->Z_Proportion = c.z;
-    const Estado s = Pregunta(1315, "1.5");
+    const EstadoBoton s = Pregunta(1315, "1.5");
     EXPECT_EQ(s.tipo, 1) << c.z;
     EXPECT_EQ(s.marcado, c.marcado) << c.z;
     EXPECT_TRUE(s.visible);
   }
-  const Estado grupo = Pregunta(1315);
+  const EstadoBoton grupo = Pregunta(1315);
   EXPECT_EQ(grupo.tipo, 2);
   EXPECT_EQ(grupo.marcado, 0);
   visor.modo3D = 0;
@@ -237,7 +237,7 @@ TEST_F(EstadosTest, DesktopFrameCommandsAreTwoStateCheckedWhileTheFrameIsOpenFor
   for (int id : {126, 405, 1307}) {
     SCOPED_TRACE(id);
     visor.frameAbierto = false;
-    Estado s = Pregunta(id);
+    EstadoBoton s = Pregunta(id);
     EXPECT_EQ(s.tipo, 1);
     EXPECT_EQ(s.marcado, 0);
     visor.frameAbierto = true;
@@ -253,7 +253,7 @@ TEST_F(EstadosTest, DesktopFrameCommandsAreTwoStateCheckedWhileTheFrameIsOpenFor
   ElementoQueResponde responde(true);
   visor.frameAbierto = true;
   visor.frameAbiertoPara = &responde;
-  const Estado s = Pregunta(405, "", &responde);
+  const EstadoBoton s = Pregunta(405, "", &responde);
   EXPECT_EQ(s.tipo, 1);
   EXPECT_EQ(s.marcado, 1);
   EXPECT_FALSE(s.visible);
@@ -288,7 +288,7 @@ struct Marco {
 TEST_F(EstadosTest, WindowBindingAsksItsMapFrameFirstAndNothingWithoutOne) {
   Config->Centrar_Mapas = true;
   TCommandVornalisadv c(static_cast<TComandasVornalis>(106), "3");
-  Estado s;
+  EstadoBoton s;
   visor.Obten_Estado_Boton_2(c, s.tipo, s.marcado, s.visible, s.activo);
   EXPECT_EQ(s.tipo, -5);
   EXPECT_EQ(s.marcado, -5);
@@ -301,13 +301,13 @@ TEST_F(EstadosTest, WindowBindingAsksItsMapFrameFirstAndNothingWithoutOne) {
   hooks.estadoBoton2D = &Marco::Estado2D;
   visor.SetHooksForm(hooks);
   marco.responde = true;
-  s = Estado{};
+  s = EstadoBoton{};
   visor.Obten_Estado_Boton_2(c, s.tipo, s.marcado, s.visible, s.activo);
   EXPECT_EQ(s.marcado, 3);
   EXPECT_FALSE(s.visible);
 
   marco.responde = false;
-  s = Estado{};
+  s = EstadoBoton{};
   visor.Obten_Estado_Boton_2(c, s.tipo, s.marcado, s.visible, s.activo);
   EXPECT_EQ(marco.preguntas, 2);
   EXPECT_EQ(s.tipo, 1);
