@@ -4,10 +4,14 @@
 
 #include "foundation/system/eventogps.h"
 #include "foundation/text/dstring.h"
+#include "foundation/runtime/report.h"
+#include "model/commands/comandas/comando.h"
+#include "model/commands/lista/vectorcomandas.h"
 #include "model/tree/tipoobjetogps.h"
 
-// The root of the tree: no parent.
-TVisor_Vornalis_Comun::TVisor_Vornalis_Comun() : TElementoGPS(togVisor, nullptr) {}
+// The root of the tree: no parent. The command lists' globals come first:
+// menus and toolbars read them as soon as the controller exists.
+TVisor_Vornalis_Comun::TVisor_Vornalis_Comun() : TElementoGPS(togVisor, nullptr) { TVectorComandas::InitGlobals(); }
 
 TVisor_Vornalis_Comun::~TVisor_Vornalis_Comun() = default;
 
@@ -36,7 +40,25 @@ bool TVisor_Vornalis_Comun::OnEventoAPI(int event, DString& text) { return ExecV
 
 bool TVisor_Vornalis_Comun::ExecVornalisAPI(int, DString&) { return false; }
 
+void TVisor_Vornalis_Comun::GetAccessedFromMenuToolBarTeclado(const TCommandVornalisadv& comanda, DString& origen) {
+  if (comanda.desdeMenu)
+    origen = "Menu";
+  else if (comanda.visor)
+    origen = "ToolBar";
+  else
+    origen = "Teclado";
+}
+
 TVisor_Vornalis::~TVisor_Vornalis() = default;
+
+void TVisor_Vornalis::Carga_Menus() {
+  for (int tipo = 1; tipo <= 10; ++tipo) {
+    if (TVectorComandas* lista = GetVectorComandas_porTipo(static_cast<ETipoComandasVornalis>(tipo))) lista->Lee();
+  }
+  TVectorComandas* teclas = GetVectorComandas_porTipo(tcTeclas);
+  DString mensaje;
+  if (teclas && !teclas->Verifica_Teclas_Ok(mensaje)) Warning_Vornalis(0, mensaje.c_str(), eWarnWarning);
+}
 
 TVisor_Vornaliswin::~TVisor_Vornaliswin() = default;
 

@@ -6,16 +6,52 @@
 //   TVisor_Vornalis        the desktop controller
 //   TVisor_Vornaliswin     the window binding, which the main form creates
 //
-// This is the event path: the binding of event objects to the controller
+// This is the event path (the binding of event objects to the controller
 // and the two sinks, GPS events and events of the named-pipe command
-// interface.
+// interface) and the command-state query that menus, toolbars and key lists
+// ask before they show a command.
+
+#include <cstdint>
 
 #include "foundation/runtime/funcevent.h"
 #include "model/tree/elementogps.h"
 
 class DString;
+class TEstadoEntorno;
 class TEventoGPSb;
 class TTipoInvalidate;
+enum TComandasVornalis : int32_t;
+
+// The map window's state: what a click on the map does now.
+enum TEnumEstadoWinMapa : int32_t {
+  ewmNormal = 0,
+  ewmCalibrarMapa = 1,
+  ewmEditRelieve = 11,
+  ewmEditRuta = 12,
+  ewmEdit13 = 13,
+  ewmEditTrack = 14,
+  ewmEditMarcosPrint = 15,
+  ewmEditVectorial = 16,
+  ewmCrearWpts = 18,
+  ewmNuevoWpt = 19,
+  ewmRoadbook = 20,
+  ewmEditorRutas = 24,
+  ewmEdit26 = 26,
+  ewmDemoraDistancia = 28,
+};
+
+// One state question on its way through the rules: the command, its target
+// element E (the command's element, else the selected one; may be null) and
+// the four answers. A rule leaves alone what it does not set.
+struct TConsultaEstado {
+  TCommandVornalisadv& comanda;
+  TElementoGPS* e;
+  bool soloLecturaE;
+  int& tipo;     // 0 plain, 1 two-state, 2 a group its parameter selects
+  int& marcado;  // 0 off; any other value on
+  bool& visible;
+  bool& activo;
+};
 
 class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
  public:
@@ -46,7 +82,77 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The map view's scale as a share of its natural scale.
   virtual double GetEscalaPorcent() { return 1.0; }
 
+  // Where a command came from, as recorded macros and logs name it:
+  // "Menu", "ToolBar" (a command that names its controller) or "Teclado".
+  static void GetAccessedFromMenuToolBarTeclado(const TCommandVornalisadv& comanda, DString& origen);
+
+  // ---- Command states ----
+  // How a command stands now: shown, runnable, two-state and on. Starts
+  // from visible, enabled, plain, off; E answers first; then the command's
+  // own rule, if it has one.
+  virtual void Obten_Estado_Boton_2(TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
+                                    bool& activo);
+  // What the query reads outside the controller; not owned. Null: nothing
+  // there (no view, no data, no fleet...).
+  void SetEstadoEntorno(TEstadoEntorno* entorno) { entorno_ = entorno; }
+  const TEstadoEntorno& Entorno() const;
+
+  // The controller's own state, as the query reads it.
+  virtual TEnumEstadoWinMapa GetEstado() const { return estado_; }
+  virtual void SetEstado(TEnumEstadoWinMapa estado) { estado_ = estado; }
+  virtual TElementoGPS* GetSeleccionado() const { return seleccionado_; }
+  virtual void SetSeleccionado(TElementoGPS* e) { seleccionado_ = e; }
+  // The map view is empty (no view counts as empty).
+  virtual bool Visor2DVacio() const;
+  // The document holds no data.
+  virtual bool Datos_Vacio() const;
+  // 0 plain map view, 2 full 3D view; others are steps between.
+  virtual int Get3DMode() const { return 0; }
+  // The view's mouse tool: 1 zoom window, 2 pan, 3 selection rectangle,
+  // 4 elevation-model brush, 5 3D rotation, 8 identify; 0 none.
+  virtual int GetModoRaton() const { return 0; }
+  // 1 playing, 2 paused, 3 stopped, 4 rewinding, 5 fast forward.
+  virtual int Estado_Play() const { return 3; }
+  virtual bool Esta_Editando_Ruta() const { return false; }
+  // The frame or window that `comanda` toggles, when it is open for e;
+  // null otherwise.
+  virtual void* isFrameOn(TComandasVornalis comanda, TElementoGPS* e) const;
+  // Runs a command; the query runs only the two look-up commands.
+  virtual bool Ejecuta_Comanda(TCommandVornalisadv& comanda);
+  // The element the view follows; null when not anchored.
+  virtual TElementoGPS* GetElementoAnclado() const { return nullptr; }
+  virtual bool Cursor_Teclas() const { return false; }
+  virtual bool Debug_Reenviar_ZonaProy() const { return false; }
+  virtual bool Giro_Continuo_3D() const { return false; }
+  virtual bool Grabando_Video3D() const { return false; }
+  // A sub-track interval is set.
+  virtual bool Hay_Intervalo_Subtrack() const { return false; }
+  // The selected track point; -1 none.
+  virtual int Punto_Track_Seleccionado() const { return -1; }
+  // The vector-editing tool, 1 to 6; 0 none.
+  virtual int Herramienta_EditPol() const { return 0; }
+
+ protected:
+  // The rule of every command that has one, in command order. Each answers
+  // true when the command had a rule there.
+  bool Obten_Estado_Boton_Comun(TConsultaEstado& q);
+  // Moving map, live navigation, trip log, devices and friends.
+  bool Obten_Estado_Boton_RivezoRud(TConsultaEstado& q);
+  // Maps, waypoints, elevation models, tracks, routes, sets, vector
+  // editing and photos.
+  bool Obten_Estado_Boton_Datos(TConsultaEstado& q);
+  // E of a command: its own element, else the selected one.
+  TElementoGPS* ElementoDe(const TCommandVornalisadv& comanda) const;
+  // The answers set to their start (visible, enabled, plain, off) and the
+  // question that the rules read.
+  TConsultaEstado Consulta(TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
+                           bool& activo) const;
+
  private:
+  TEstadoEntorno* entorno_ = nullptr;
+  TEnumEstadoWinMapa estado_ = ewmNormal;
+  TElementoGPS* seleccionado_ = nullptr;
+
   // The event objects' callbacks: take the message over, pass it on, free
   // it (and the command text).
   void func_OnEventoGPS(TParamsFuncEvent& params);
@@ -57,6 +163,21 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
  public:
   TVisor_Vornalis() = default;
   ~TVisor_Vornalis() override;
+
+  // Reads the program-wide command lists 1 to 10 from their files, then
+  // checks the shortcuts of the key list; a clash is reported.
+  void Carga_Menus();
+
+  // The desktop's own commands (frames, windows, a few settings), then the
+  // common rules.
+  void Obten_Estado_Boton_2(TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
+                            bool& activo) override;
+
+ protected:
+  // The desktop's own rules, and those of the data commands; both answer
+  // without the common rules. True when the command had a rule there.
+  bool Obten_Estado_Boton_Desktop(TConsultaEstado& q);
+  bool Obten_Estado_Boton_Datos_Desktop(TConsultaEstado& q);
 };
 
 class TVisor_Vornaliswin : public TVisor_Vornalis {
@@ -68,6 +189,10 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
     void* owner = nullptr;
     // The form's real-time handler of live-GPS events.
     void (*msgTiempoReal2)(void* owner, long long wParam, long long lParam) = nullptr;
+    // The 2D map frame's command-state answer; null: the window has no 2D
+    // map frame. True ends the query.
+    bool (*estadoBoton2D)(void* owner, TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
+                          bool& activo) = nullptr;
   };
 
   TVisor_Vornaliswin() = default;
@@ -78,6 +203,9 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
 
   // Hands the values to the form's real-time handler.
   void OnEventoGPS(long long wParam, long long lParam) override;
+  // The 2D map frame answers first; without one nothing is changed.
+  void Obten_Estado_Boton_2(TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
+                            bool& activo) override;
 
  private:
   THooksForm hooks_;
