@@ -4,6 +4,7 @@
 
 #include "foundation/system/eventogps.h"
 #include "foundation/text/dstring.h"
+#include "model/commands/comandas/comando.h"
 #include "model/tree/tipoobjetogps.h"
 
 // The root of the tree: no parent.
@@ -35,6 +36,15 @@ void TVisor_Vornalis_Comun::func_OnEventoAPI(TParamsFuncEvent& params) {
 bool TVisor_Vornalis_Comun::OnEventoAPI(int event, DString& text) { return ExecVornalisAPI(event, text); }
 
 bool TVisor_Vornalis_Comun::ExecVornalisAPI(int, DString&) { return false; }
+
+void TVisor_Vornalis_Comun::GetAccessedFromMenuToolBarTeclado(const TCommandVornalisadv& comanda, DString& origen) {
+  if (comanda.desdeMenu)
+    origen = "Menu";
+  else if (comanda.visor)
+    origen = "ToolBar";
+  else
+    origen = "Teclado";
+}
 
 TVisor_Vornalis::~TVisor_Vornalis() = default;
 

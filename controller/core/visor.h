@@ -82,6 +82,10 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The map view's scale as a share of its natural scale.
   virtual double GetEscalaPorcent() { return 1.0; }
 
+  // Where a command came from, as recorded macros and logs name it:
+  // "Menu", "ToolBar" (a command that names its controller) or "Teclado".
+  static void GetAccessedFromMenuToolBarTeclado(const TCommandVornalisadv& comanda, DString& origen);
+
   // ---- Command states ----
   // How a command stands now: shown, runnable, two-state and on. Starts
   // from visible, enabled, plain, off; E answers first; then the command's
