@@ -10,10 +10,10 @@
 #include "foundation/system/eventogps.h"
 #include "foundation/system/gestor_ram.h"
 #include "foundation/text/stringerr.h"
+#include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
 #include "model/fields/atributos.h"
 #include "model/fields/paramsretvalcampo.h"
-#include "model/tree/comandas.h"
 #include "model/tree/obtenhijosparams.h"
 #include "model/tree/valcampo.h"
 
@@ -127,9 +127,9 @@ bool TLoadedElements::Desplaza_Orden_hijo(TElementoGPS* e, int pasos) {
 
 bool TLoadedElements::SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int) {
   if (static_cast<int32_t>(flags) & 0x80) return false;
-  TVectorComandas sub;
-  sub.Anyade_Comanda(static_cast<TComandasVornalis>(kComandaRecientes));
-  menu.Anyade_Popup(IdiomaDefGPS.secMenu[29].c_str(), sub);
+  auto* sub = new TVectorComandas();
+  sub->Anyade_Comanda(static_cast<TComandasVornalis>(kComandaRecientes));
+  menu.Anyade_Popup(IdiomaDefGPS.secMenu[29].c_str(), *sub);
   return true;
 }
 

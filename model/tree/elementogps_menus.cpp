@@ -1,6 +1,7 @@
 // Menu blocks of the element: the file submenu, the share submenus and the
 // state of the delete and rename commands.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 #include "foundation/files/fichero_qor.h"
 #include "foundation/files/fitx_utils.h"
 #include "model/config/config.h"
-#include "model/tree/comandas.h"
+#include "model/commands/comandas/comando.h"
+#include "model/commands/lista/vectorcomandas.h"
 #include "model/tree/elementogps.h"
 #include "model/tree/trackproviders.h"
 
@@ -56,15 +58,16 @@ void TElementoGPS::Anyade_Submenu_SubItem_Conjunto(TVectorComandas& menu) const 
   if (!f) return;
   DString folder, name;
   f->nom.Separa_Path_Fitx(folder, name);
-  TVectorComandas sub;
-  sub << cmdArchivoClose;
-  sub.Anyade_Comanda(cmdArchivoEliminar, false, FormatoUno(Texto_Idioma("Menu", 614), name.c_str()).c_str());
+  auto sub = std::make_unique<TVectorComandas>();
+  *sub << cmd_2604;
+  sub->Anyade_Comanda(cmd_2617, false, FormatoUno(Texto_Idioma("Menu", 614), name.c_str()).c_str());
   // The handler deletes whatever file the parameter names: a path that
   // would not survive the quoting is not offered.
   if (!TieneComillasOControl(f->nom))
-    sub.Anyade_Comanda(cmdArchivoEliminarDisco, false, FormatoUno(Texto_Idioma("Menu", 615), name.c_str()).c_str(),
-                       ParametroBorrarArchivo(f->nom).c_str());
-  menu.Anyade_Popup(name.c_str(), sub);
+    sub->Anyade_Comanda(Command_Popup_Archivo_Eliminar_Disk, false,
+                        FormatoUno(Texto_Idioma("Menu", 615), name.c_str()).c_str(),
+                        ParametroBorrarArchivo(f->nom).c_str());
+  menu.Anyade_Popup(name.c_str(), *sub.release());
 }
 
 void TElementoGPS::Anyade_Command_Popup_Share(TVectorComandas& menu, TTipoObjetoGPS kind) const {
@@ -90,16 +93,18 @@ void TElementoGPS::Anyade_Command_Popup_Share(TVectorComandas& menu, TTipoObjeto
     default:
       break;
   }
-  TVectorComandas share, serv;
-  if (email) share << cmdArchivoEnviarEmail;
-  if (services) AddShareTrackProviders(serv);
-  if (suunto && IsProviderAvailable(TAvailableProviders::suunto)) share << cmdArchivoSendToSuunto;
-  if (dropbox && IsProviderAvailable(TAvailableProviders::dropbox)) share << cmdArchivoSendToDropBox;
+  // Each submenu list goes to the menu, which owns it from then on.
+  auto share = std::make_unique<TVectorComandas>();
+  auto serv = std::make_unique<TVectorComandas>();
+  if (email) *share << cmd_580;
+  if (services) AddShareTrackProviders(*serv);
+  if (suunto && IsProviderAvailable(TAvailableProviders::suunto)) *share << cmd_2648;
+  if (dropbox && IsProviderAvailable(TAvailableProviders::dropbox)) *share << cmd_2619;
   TElementoGPS* self = const_cast<TElementoGPS*>(this);
-  AddShareDevice(share, self->GetPadreTipo(togStorage), self);
-  if (friends) AddShareFriends(share, serv);
-  if (share.Numero() > 0) menu.Anyade_Popup(Texto_Idioma("VeduzIZU", 96), share, cmdNinguno, ".elems104");
-  if (serv.Numero() > 0) menu.Anyade_Popup(Texto_Idioma("Menu", 855), serv, cmdNinguno, ".elems105");
+  AddShareDevice(*share, self->GetPadreTipo(togStorage), self);
+  if (friends) AddShareFriends(*share, *serv);
+  if (share->Numero() > 0) menu.Anyade_Popup(Texto_Idioma("VeduzIZU", 96), *share.release(), cmdNinguna, ".elems104");
+  if (serv->Numero() > 0) menu.Anyade_Popup(Texto_Idioma("Menu", 855), *serv.release(), cmdNinguna, ".elems105");
 }
 
 bool TElementoGPS::AddShareTrackProviders(TVectorComandas& list) const {
@@ -126,9 +131,9 @@ bool TElementoGPS::AddShareTrackProviders(TVectorComandas& list) const {
       if (TFitxUtils::Verifica_Existencia_Archivo(path)) icon = path.c_str();
     }
     if (e.data.id == "vornalis" && Config) Config->TrackProvidersCredentials.GetValorStr(e.data.credentials);
-    TCommandVornalisadv& c = list.Anyade_Comanda(cmdVuelosEnviarTracks, false, e.data.name.c_str(), nullptr,
-                                                 icon.IsEmpty() ? nullptr : icon.c_str());
-    c.provider = std::make_unique<TTrackProviderData>(std::move(e.data));
+    TItemComanda& c =
+        list.Anyade_Comanda(cmd_780, false, e.data.name.c_str(), nullptr, icon.IsEmpty() ? nullptr : icon.c_str());
+    TrackProvider_AlMapa(e.data, c.dataParams);
   }
   return true;
 }
@@ -146,27 +151,27 @@ void TElementoGPS::AddShareFriends(TVectorComandas& share, TVectorComandas& serv
   DString account;
   Config->GPRS_Sending_Email.GetValorStr(account);
   if (account.IsEmpty()) return;
-  share << cmdSendToFriend;
-  services << cmdArchivoShareWithFriends;
+  share << cmd_2626;
+  services << cmd_2631;
 }
 
 bool TElementoGPS::AddMenuOrderByCommands(TVectorComandas&) const { return false; }
 
 bool TElementoGPS::Obten_Estado_Boton(TCommandVornalisadv& cmd, int& check, int&, bool& enabled, bool&) const {
-  switch (cmd.cmd) {
-    case cmdArchivoEliminarDisco: {
+  switch (cmd.comanda) {
+    case Command_Popup_Archivo_Eliminar_Disk: {
       check = 0;
       // A parameter names a file to delete: only the element's own file,
       // and only when the element may delete it.
-      if (!cmd.HasParameter()) {
+      if (cmd.param.IsEmpty()) {
         enabled = PermisoBorrarArchivo();
       } else {
         const TElementoGPS* f = GetPersistentElem();
-        enabled = f && cmd.parameter == ParametroBorrarArchivo(f->nom).c_str() && f->PermisoBorrarArchivo();
+        enabled = f && cmd.param == ParametroBorrarArchivo(f->nom).c_str() && f->PermisoBorrarArchivo();
       }
       return true;
     }
-    case cmdArchivoRenombrar:
+    case Command_Popup_Archivo_Renombrar:
       check = 0;
       enabled = !SaveProhibido();
       return true;

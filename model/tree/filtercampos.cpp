@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "foundation/text/stringerr.h"
+#include "model/commands/comandas/comandas.h"
 #include "model/fields/campos.h"
-#include "model/tree/comandas.h"
 
 TFilterCampos::TFilterCampos(TElementoGPS* parent) : TElementoGPS(togFilterCampos, parent) {}
 TFilterCampos::~TFilterCampos() = default;
@@ -57,7 +57,7 @@ bool TFilterCampos::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParam
 
 void TFilterCampos::Obten_Campos_Props(TCampos& c) {
   for (int i = 0; i < filtros_.Numero(); ++i) c.Anyade(filtros_[i].campo);
-  c.Anyade_Comanda(cmdFiltroCampos, false);
+  c.Anyade_Comanda(cmd_872, false);
 }
 
 bool TFilterCampos::Campo_Global_Editable(TEnumCampo) const { return true; }

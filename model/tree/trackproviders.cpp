@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
+#include "foundation/runtime/settings/datamap.h"
 #include "foundation/text/markup/json.h"
 
 bool TrackProvider_PalabraValida(const DString& s) {
@@ -74,5 +76,41 @@ bool Lee_TrackProviders(const DString& text, std::vector<TTrackProviderEntry>& l
     e.imageExt = ExtensionImagen(Miembro(*p, "Image"));
     list.push_back(std::move(e));
   }
+  return true;
+}
+
+namespace {
+
+constexpr const char* kClaveId = "provider.id";
+constexpr const char* kClaveNombre = "provider.name";
+constexpr const char* kClaveFormatos = "provider.formats";
+constexpr const char* kClaveCredenciales = "provider.credentials";
+
+std::string ClaveFormato(size_t i) { return std::string(kClaveFormatos) + "." + std::to_string(i); }
+
+}  // namespace
+
+void TrackProvider_AlMapa(const TTrackProviderData& data, TDataMap& mapa) {
+  mapa.AddString(kClaveId, data.id.c_str());
+  mapa.AddString(kClaveNombre, data.name.c_str());
+  mapa.AddInt(kClaveFormatos, static_cast<int>(data.formats.size()));
+  for (size_t i = 0; i < data.formats.size(); ++i) mapa.AddString(ClaveFormato(i), data.formats[i].c_str());
+  mapa.AddString(kClaveCredenciales, data.credentials.c_str());
+}
+
+bool TrackProvider_DelMapa(const TDataMap& mapa, TTrackProviderData& data) {
+  std::string id;
+  int n = 0;
+  if (!mapa.GetString(kClaveId, id) || !mapa.GetInt(kClaveFormatos, n) || n < 0) return false;
+  TTrackProviderData r;
+  r.id = id.c_str();
+  r.name = mapa.GetStringDef(kClaveNombre, "").c_str();
+  r.credentials = mapa.GetStringDef(kClaveCredenciales, "").c_str();
+  for (int i = 0; i < n; ++i) {
+    std::string f;
+    if (!mapa.GetString(ClaveFormato(static_cast<size_t>(i)), f)) return false;
+    r.formats.push_back(f.c_str());
+  }
+  data = std::move(r);
   return true;
 }

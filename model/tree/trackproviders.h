@@ -6,7 +6,18 @@
 #include <vector>
 
 #include "foundation/text/dstring.h"
-#include "model/tree/comandas.h"
+
+class TDataMap;
+
+// A track service taken from the provider list, handed to the upload
+// command as data: its handler reads these members, never a text that
+// embeds them.
+struct TTrackProviderData {
+  DString id;
+  DString name;
+  std::vector<DString> formats;
+  DString credentials;  // set for the maker's own service only
+};
 
 struct TTrackProviderEntry {
   TTrackProviderData data;
@@ -24,3 +35,9 @@ bool TrackProvider_PalabraValida(const DString& s);
 // Whether a text is safe as a provider name: 1 to 128 bytes, no control
 // characters and none of / \ " @ | : * ? < >.
 bool TrackProvider_NombreValido(const DString& s);
+
+// The provider travels in the parameter map of its menu entry (command 780),
+// one key per member, so that it reaches the handler as the same members.
+void TrackProvider_AlMapa(const TTrackProviderData& data, TDataMap& mapa);
+// False, with `data` untouched, when the map holds no provider.
+bool TrackProvider_DelMapa(const TDataMap& mapa, TTrackProviderData& data);

@@ -113,6 +113,9 @@ class TVectorComandas : public VectorP<TItemComanda> {
   void Anyade_Submenu_Sort(const TCampos& campos);
 
   // ---- file forms ----
+  // The options manager's applicability test of an "Item" element, asked for
+  // every item Lee_Vector_XML reads; without one every item is accepted.
+  static void SetVerificaPlataforma(bool (*verifica)(TItemXML& item));
   bool Lee_Vector_XML(TItemXML& menu, TStringErr& error);
   // Fills `menu` (a "Menu" element) / writes it at an indentation level.
   void Guarda_Vector_XML(TItemXML& menu);
@@ -145,3 +148,8 @@ class TVectorComandas : public VectorP<TItemComanda> {
 TVectorComandas* GetVectorComandas_porTipo(ETipoComandasVornalis tipo);
 // Set from "/btn:<folder>" on the command line: replaces the edition folder.
 extern DString g_CarpetaBotones;
+// Sets g_CarpetaBotones from the text after "/btn:": one folder name below
+// the program folder. An empty name, ".", "..", an absolute path or a name
+// holding a separator is refused (false), and the override is left empty, so
+// an argument cannot point the program at any other folder.
+bool SetCarpetaBotones(const DString& carpeta);

@@ -11,7 +11,7 @@
 #include "foundation/text/stringerr.h"
 #include "model/commands/procesos/procesoslentos.h"
 #include "model/fields/paramsretvalcampo.h"
-#include "model/tree/comandas.h"
+#include "model/commands/lista/vectorcomandas.h"
 #include "model/tree/datosvornalis.h"
 #include "model/tree/elementogpslist.h"
 #include "model/tree/valcampo.h"
@@ -29,10 +29,6 @@ constexpr int64_t kCabeceraMiembro = 8;
 constexpr int32_t kPasoMemoria = 100000;
 constexpr int32_t kFlagMenuSinSeleccion = 0x80;
 constexpr int kMascaraBorrar = 8;
-
-// Commands placed by number; their names and icons come from the command
-// table.
-constexpr TComandasVornalis Cmd(int n) { return static_cast<TComandasVornalis>(n); }
 
 int32_t LongitudTipo() { return static_cast<int32_t>(std::strlen(TElementoGPSMultipleProps::kTipoStream)); }
 
@@ -359,20 +355,20 @@ bool TElementoGPSMultipleProps::SetMenuPopup(TVectorComandas& menu, EFlagsContex
   const bool mismoTipo = Todos_Mismo_Tipo();
   if (mismoTipo) {
     if (tipo == togManagerFiles)
-      menu.Anyade_Comanda(Cmd(597), true);
+      menu.Anyade_Comanda(cmd_597, true);
     else if (tipo == togFriend)
-      menu << Cmd(3205);
+      menu << cmd_3205;
     else if (tipo == togTrack)
-      menu << Cmd(729);
+      menu << cmd_729;
   }
-  menu << Cmd(151) << Cmd(123);
+  menu << Command_Popup_Vistas_Ver_Propiedades << cmd_123;
   if (archivos > 0 && tipo != togManagerFiles)
-    menu << cmdArchivoClose;
+    menu << cmd_2604;
   else if (borrables > 0)
-    menu << Cmd(1909);
+    menu << cmd_1909;
   if (mismoTipo) {
-    if (archivos > 0 || tipo == togManagerFiles) menu << cmdArchivoEliminarDisco;
-    if (tipo == togTrack || tipo == togRuta || tipo == togBalizas || tipo == togMapa) menu << Cmd(582);
+    if (archivos > 0 || tipo == togManagerFiles) menu << Command_Popup_Archivo_Eliminar_Disk;
+    if (tipo == togTrack || tipo == togRuta || tipo == togBalizas || tipo == togMapa) menu << cmd_582;
     Anyade_Command_Popup_Share(menu, tipo);
   }
   return true;

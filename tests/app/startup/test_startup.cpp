@@ -52,6 +52,7 @@
 #include "model/tree/elementogps.h"
 #include "model/tree/elementlock.h"
 #include "platform/folders.h"
+#include "tests/foundation/runtime/contador_reportes.h"
 #include "tests/temp_folder.h"
 #include "ui/fonts/render/fontrender.h"
 
@@ -186,26 +187,6 @@ void ExpectWired() {
 void ExpectUnwired() {
   for (const Gancho& g : kGanchos) EXPECT_FALSE(g.puesto()) << g.nombre << " is still set after the stop";
 }
-
-// Counts the reports of one code on the report channel while it lives.
-class ContadorReportes {
- public:
-  explicit ContadorReportes(int code) {
-    code_ = code;
-    n_ = 0;
-    GetCallbackWarningsVornalis().SetDisplay(
-        [](void*, void*, int c, const char*, int) {
-          if (c == code_) ++n_;
-        },
-        nullptr, nullptr);
-  }
-  ~ContadorReportes() { GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr); }
-  int n() const { return n_; }
-
- private:
-  static inline int code_ = 0;
-  static inline int n_ = 0;
-};
 
 class Startup : public ::testing::Test {
  protected:

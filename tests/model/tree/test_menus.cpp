@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "foundation/runtime/settings/datamap.h"
+#include "model/commands/comandas/comando.h"
+#include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
-#include "model/tree/comandas.h"
 #include "model/tree/trackproviders.h"
 #include "tests/model/tree/tree_fixture.h"
 #include "tests/temp_folder.h"
@@ -22,10 +24,10 @@ std::string Lista(const TVectorComandas& m) {
   std::string s;
   for (int i = 0; i < m.Numero(); ++i) {
     if (i) s += ",";
-    if (m[i].submenu)
-      s += "[" + Lista(*m[i].submenu) + "]";
+    if (m[i].subMenu)
+      s += "[" + Lista(*m[i].subMenu) + "]";
     else
-      s += std::to_string(m[i].cmd);
+      s += std::to_string(m[i].comanda);
   }
   return s;
 }
@@ -61,10 +63,10 @@ TEST_F(MenusTest, GpxOptionAddsTheHoldingFilesSubmenuOnlyBelowTheFile) {
   TVectorComandas m;
   EXPECT_TRUE(wpt->SetMenuRaro(m, "x+gpx"));
   ASSERT_EQ(m.Numero(), 1);
-  EXPECT_EQ(Ts(m[0].text), "walk.gpx");
+  EXPECT_EQ(Ts(m[0].texto), "walk.gpx");
   EXPECT_EQ(Lista(m), "[2604,2617,598]");
-  const TCommandVornalisadv& del = (*m[0].submenu)[2];
-  EXPECT_EQ(Ts(del.parameter), "/file:\"/data/wpts/walk.gpx\"");
+  const TItemComanda& del = (*m[0].subMenu)[2];
+  EXPECT_EQ(Ts(del.param), "/file:\"/data/wpts/walk.gpx\"");
 
   TVectorComandas own;
   EXPECT_FALSE(file->SetMenuRaro(own, "+gpx"));
@@ -140,22 +142,32 @@ TEST_F(MenusTest, TrackServicesComeAsDataWithTheCredentialSetting) {
   TVectorComandas list;
   ASSERT_TRUE(t.AddShareTrackProviders(list));
   ASSERT_EQ(Lista(list), "780,780");
-  EXPECT_EQ(Ts(list[0].text), "Strava");
-  EXPECT_TRUE(list[0].parameter.IsEmpty());
-  ASSERT_TRUE(list[0].provider);
-  EXPECT_EQ(Ts(list[0].provider->id), "strava");
-  ASSERT_EQ(list[0].provider->formats.size(), 2u);
-  EXPECT_EQ(Ts(list[0].provider->formats[1]), "kml");
-  EXPECT_TRUE(list[0].provider->credentials.IsEmpty());
+  EXPECT_EQ(Ts(list[0].texto), "Strava");
+  EXPECT_TRUE(list[0].param.IsEmpty());
+  // The provider reaches the handler through the command the entry makes.
+  TCommandVornalisadv click(list[0].comanda, list[0].dataParams, nullptr, nullptr, nullptr);
+  TTrackProviderData p0;
+  ASSERT_TRUE(TrackProvider_DelMapa(*click.dataParams, p0));
+  EXPECT_EQ(Ts(p0.id), "strava");
+  EXPECT_EQ(Ts(p0.name), "Strava");
+  ASSERT_EQ(p0.formats.size(), 2u);
+  EXPECT_EQ(Ts(p0.formats[1]), "kml");
+  EXPECT_TRUE(p0.credentials.IsEmpty());
   // The built-in key is the setting's default.
   DString def;
   Config->TrackProvidersCredentials.GetValorDefault(def);
   EXPECT_EQ(Ts(def), "NeDlmbpc");
-  EXPECT_EQ(Ts(list[1].provider->credentials), Ts(Config->TrackProvidersCredentials.cc_str()));
+  TTrackProviderData p1;
+  ASSERT_TRUE(TrackProvider_DelMapa(list[1].dataParams, p1));
+  EXPECT_EQ(Ts(p1.credentials), Ts(Config->TrackProvidersCredentials.cc_str()));
   Config->TrackProvidersCredentials = "other";
   TVectorComandas again;
   t.AddShareTrackProviders(again);
-  EXPECT_EQ(Ts(again[1].provider->credentials), "other");
+  ASSERT_TRUE(TrackProvider_DelMapa(again[1].dataParams, p1));
+  EXPECT_EQ(Ts(p1.credentials), "other");
+  // Other entries carry no provider.
+  TTrackProviderData none;
+  EXPECT_FALSE(TrackProvider_DelMapa(TDataMap(), none));
   Config->TrackProvidersCredentials = def;
 }
 
@@ -190,7 +202,7 @@ TEST_F(MenusTest, CommandStatesOfDeleteAndRename) {
     }
     return answered;
   };
-  TCommandVornalisadv del(cmdArchivoEliminarDisco);
+  TCommandVornalisadv del(Command_Popup_Archivo_Eliminar_Disk, nullptr);
   bool en = false;
   EXPECT_TRUE(estado(*file, del, en));
   EXPECT_TRUE(en);
@@ -198,7 +210,7 @@ TEST_F(MenusTest, CommandStatesOfDeleteAndRename) {
   EXPECT_FALSE(en);  // a waypoint is no file of its own
 
   // With the parameter of its own file: the file's permission answers.
-  del.parameter = TElementoGPS::ParametroBorrarArchivo(file->nom);
+  del.param = TElementoGPS::ParametroBorrarArchivo(file->nom);
   EXPECT_TRUE(estado(*wpt, del, en));
   EXPECT_TRUE(en);
   file->SetSaveProhibido(true);
@@ -206,18 +218,18 @@ TEST_F(MenusTest, CommandStatesOfDeleteAndRename) {
   EXPECT_FALSE(en);
   file->SetSaveProhibido(false);
   // A parameter naming another file is never enabled.
-  del.parameter = "/file:\"/etc/passwd\"";
+  del.param = "/file:\"/etc/passwd\"";
   EXPECT_TRUE(estado(*wpt, del, en));
   EXPECT_FALSE(en);
 
-  TCommandVornalisadv ren(cmdArchivoRenombrar);
+  TCommandVornalisadv ren(Command_Popup_Archivo_Renombrar, nullptr);
   EXPECT_TRUE(estado(*wpt, ren, en));
   EXPECT_TRUE(en);
   wpt->SetSaveProhibido(true);
   EXPECT_TRUE(estado(*wpt, ren, en));
   EXPECT_FALSE(en);
 
-  TCommandVornalisadv other(cmdArchivoClose);
+  TCommandVornalisadv other(cmd_2604, nullptr);
   en = true;
   int check = 7, s2 = 7;
   bool f2 = true;

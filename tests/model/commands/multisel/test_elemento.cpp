@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "foundation/files/nom_fitx.h"
-#include "model/tree/comandas.h"
+#include "model/commands/lista/vectorcomandas.h"
 #include "tests/model/commands/multisel/multisel_fixture.h"
 #include "tests/temp_folder.h"
 
@@ -230,7 +230,7 @@ TEST(MultiSelElemento, LoadGoesOverACopyOfTheMembers) {
 
 std::vector<int> Ids(const TVectorComandas& menu) {
   std::vector<int> ids;
-  for (int i = 0; i < menu.Numero(); ++i) ids.push_back(menu[i].submenu ? -1 : menu[i].cmd);
+  for (int i = 0; i < menu.Numero(); ++i) ids.push_back(menu[i].subMenu ? -1 : menu[i].comanda);
   return ids;
 }
 
