@@ -266,11 +266,13 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Comun(TConsultaEstado& q) {
       q.visible = modo3D == 2;
       break;
     case 1315:
-      // Compared to one decimal, both sides truncated.
+      // Compared to one decimal, both sides truncated. The setting is a
+      // float: 2.3 is stored as 2.2999999, which must still read as 2.3.
       q.tipo = param.IsEmpty() ? 2 : 1;
       if (!param.IsEmpty()) {
+        constexpr double kHolgura = 1e-4;
         const double z = static_cast<float>(Config->Z_Proportion);
-        q.marcado = std::trunc(param.atof() * 10.0) == std::trunc(z * 10.0) ? 1 : 0;
+        q.marcado = std::trunc(param.atof() * 10.0 + kHolgura) == std::trunc(z * 10.0 + kHolgura) ? 1 : 0;
       }
       q.visible = modo3D == 2;
       break;

@@ -21,6 +21,8 @@ constexpr int kEdicionTerv = 1;
 constexpr char kCloseApp[] = "/closeapp";
 constexpr char kCloseFactory[] = "/closefactory";
 constexpr char kRegisterFiles[] = "/registerFiles";
+// The folder of the command lists; the start reads it (never a file).
+constexpr char kBotones[] = "/btn:";
 
 int g_edicion = kEdicionTerv;
 bool g_closeApp = false;
@@ -33,7 +35,8 @@ std::vector<std::string>& Argumentos() {
 }
 
 bool EsSwitch(const char* a) {
-  return std::strcmp(a, kCloseApp) == 0 || std::strcmp(a, kCloseFactory) == 0 || std::strcmp(a, kRegisterFiles) == 0;
+  return std::strcmp(a, kCloseApp) == 0 || std::strcmp(a, kCloseFactory) == 0 || std::strcmp(a, kRegisterFiles) == 0 ||
+         std::strncmp(a, kBotones, sizeof(kBotones) - 1) == 0;
 }
 
 // Where a query starts: the first "?", "#", "&" or "=", or one of them
@@ -123,7 +126,7 @@ bool Ejecuta_CmdLineP(int count, char** args8, char16_t** argsW) {
       g_closeFactory = true;
       continue;
     }
-    if (arg.IsEmpty()) continue;
+    if (arg.IsEmpty() || EsSwitch(arg.c_str())) continue;
     if (IsUriProtocolORUFile(arg)) {
       if (!IsUriProtocolORUFileSafe(arg)) {
         DString t("Cloud link refused: ");

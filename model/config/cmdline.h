@@ -6,7 +6,8 @@
 // and the controller ask it for the files and cloud links to open.
 //
 // Switches are exactly "/closeapp", "/closefactory" and "/registerFiles"
-// (whole argument, case-sensitive). Every other argument that is not empty
+// (whole argument, case-sensitive), and "/btn:<folder>" (the start reads
+// it). Every other argument that is not empty
 // is a file argument: a path, or a cloud link of the program's scheme
 // "vudurivoru://". A cloud link that holds "..", an absolute path or a NUL
 // once decoded is refused: it is neither handed over nor opened. Links are

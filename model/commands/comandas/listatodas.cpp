@@ -29,13 +29,7 @@ bool EnNumeros(TComandasVornalis c, Numeros numeros) {
   return std::find(numeros.begin(), numeros.end(), static_cast<int32_t>(c)) != numeros.end();
 }
 
-// The setting may not be declared by the settings object; asking the store
-// by name answers its default (off) then.
-bool LoggearComandasRivezoRud() {
-  if (!Config) return false;
-  DString v;
-  return Config->GetValorStr("Com", "Loggear_Comandas_RivezoRud", v, "0") && v.atoi() != 0;
-}
+bool LoggearComandasRivezoRud() { return Config && Config->Loggear_Comandas_RivezoRud; }
 
 }  // namespace
 

@@ -209,6 +209,10 @@ TEST_F(EstadosTest, ZScaleVariantCheckedWithinItsTenth) {
     EXPECT_EQ(s.marcado, c.marcado) << c.z;
     EXPECT_TRUE(s.visible);
   }
+  // A float setting of 2.3 is 2.2999999: its own entry stays checked.
+  Config->Z_Proportion = 2.3f;
+  EXPECT_EQ(Pregunta(1315, "2.3").marcado, 1);
+  EXPECT_EQ(Pregunta(1315, "2.2").marcado, 0);
   const EstadoBoton grupo = Pregunta(1315);
   EXPECT_EQ(grupo.tipo, 2);
   EXPECT_EQ(grupo.marcado, 0);

@@ -127,6 +127,8 @@ TEST_F(CmdLine, OnlyTheExactSwitchesAreSwitches) {
       {{"V", "/closeapp"}, true, false, {}},
       {{"V", "/closefactory"}, false, true, {}},
       {{"V", "/closefactory", "/closeapp"}, true, true, {}},
+      // The command-list folder is read by the start, never opened or handed over.
+      {{"V", "/btn:Mine", "a.trk"}, false, false, {"a.trk"}},
       // Other letter case: no switch; on this system a path like any other.
       {{"V", "/CloseApp", "/closeApp "}, false, false, {"/CloseApp", "/closeApp "}},
   };
