@@ -106,10 +106,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Comun(TConsultaEstado& q) {
     q.tipo = tipo;
     q.activo = mapa;
   };
-  auto dosEstados = [&](bool on) {
-    q.tipo = 1;
-    q.marcado = on ? 1 : 0;
-  };
+  auto dosEstados = [&](bool on) { q.Marca(on); };
   auto campoNoCero = [&](TEnumCampo campo) {
     TValCampo v;
     TParamsRetValCampo p;
