@@ -51,6 +51,12 @@ struct TConsultaEstado {
   int& marcado;  // 0 off; any other value on
   bool& visible;
   bool& activo;
+
+  // A two-state command and its on state.
+  void Marca(int on) {
+    tipo = 1;
+    marcado = on;
+  }
 };
 
 class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {

@@ -102,14 +102,11 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Comun(TConsultaEstado& q) {
   const int modo3D = Get3DMode();
   const int raton = GetModoRaton();
   // A plain command enabled with the map; a two-state one checked by `on`.
-  auto conMapa = [&](int tipo) {
-    q.tipo = tipo;
+  auto conMapa = [&] {
+    q.tipo = 0;
     q.activo = mapa;
   };
-  auto dosEstados = [&](bool on) {
-    q.tipo = 1;
-    q.marcado = on ? 1 : 0;
-  };
+  auto dosEstados = [&](bool on) { q.Marca(on); };
   auto campoNoCero = [&](TEnumCampo campo) {
     TValCampo v;
     TParamsRetValCampo p;
@@ -123,8 +120,8 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Comun(TConsultaEstado& q) {
   switch (id) {
     // ---- View ----
     case 15: q.activo = false; break;
-    case 101: conMapa(0); q.activo = mapa && en.Vista_Is_Zoom_In_Enabled(); break;
-    case 102: conMapa(0); q.activo = mapa && en.Vista_Is_Zoom_Out_Enabled(); break;
+    case 101: q.tipo = 0; q.activo = mapa && en.Vista_Is_Zoom_In_Enabled(); break;
+    case 102: q.tipo = 0; q.activo = mapa && en.Vista_Is_Zoom_Out_Enabled(); break;
     case 104: dosEstados(raton == 1); q.activo = mapa; break;
     case 105: dosEstados(raton == 2); q.activo = mapa; break;
     case 106: {
@@ -144,7 +141,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Comun(TConsultaEstado& q) {
     case 269: dosEstados(modo3D != 0); q.activo = GetEstado() != ewmEdit26; break;
     case 113: dosEstados(Config->Pinta_Rejilla_UTM); q.activo = mapa; break;
     case 114: dosEstados(Config->Pinta_Rejilla_Grados); q.activo = mapa; break;
-    case 116: conMapa(0); break;
+    case 116: conMapa(); break;
     case 117: dosEstados(Config->Pintar_mapas_halftone); break;
     case 119: case 120: case 121: case 122: case 124: q.marcado = 0; q.activo = mapa; break;
     case 127: q.activo = mapa && en.Vista_Zoom_Previo_Numero() > 0; break;
@@ -155,7 +152,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Comun(TConsultaEstado& q) {
       break;
     case 130: dosEstados(Cursor_Teclas()); q.activo = mapa; break;
     case 138: dosEstados(raton == 4); q.activo = mapa; break;
-    case 140: conMapa(0); break;
+    case 140: conMapa(); break;
     case 142: dosEstados(raton == 5); q.activo = mapa; break;
     case 144:
       dosEstados(raton == 8);
@@ -200,7 +197,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Comun(TConsultaEstado& q) {
     // ---- Files, editing and general ----
     case 502: case 503: q.tipo = 0; q.activo = !Datos_Vacio(); break;
     case 504: case 505: q.tipo = 0; q.activo = mapa && modo3D == 0; break;
-    case 550: conMapa(0); break;
+    case 550: conMapa(); break;
     case 554:
       if (!param.IsEmpty()) {
         TStringNomFitx fitx(param.c_str());

@@ -14,11 +14,6 @@ namespace estados_datos {
 // Element flag bit that forbids copying the element's contents.
 constexpr uint32_t kNoCopiar = 0x80u;
 
-void Marca(TConsultaEstado& q, int marcado) {
-  q.tipo = 1;
-  q.marcado = marcado;
-}
-
 bool EsUno(int estado, std::initializer_list<int> valores) {
   for (int v : valores) {
     if (estado == v) return true;
@@ -64,7 +59,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       q.activo = !en.Mapas_EsVacio();
       return true;
     case 308:
-      Marca(q, cfg.DrawMapsShadingRelief);
+      q.Marca(cfg.DrawMapsShadingRelief);
       return true;
     case 314:
     case 323:
@@ -75,11 +70,11 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       return true;
     case 318:
     case 362:
-      Marca(q, estado == ewmEditVectorial && editSet);
+      q.Marca(estado == ewmEditVectorial && editSet);
       q.activo = en.Mapas_HayVectoriales();
       return true;
     case 329:
-      Marca(q, cfg.Pintar_RecuadrosMapas);
+      q.Marca(cfg.Pintar_RecuadrosMapas);
       return true;
     case 333:
     case 335:
@@ -93,7 +88,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       q.visible = cfg.Pintar_RecuadrosMapas;
       return true;
     case 343:
-      Marca(q, !cfg.Show_All_Maps);
+      q.Marca(!cfg.Show_All_Maps);
       return true;
     case 356:
       q.tipo = 0;
@@ -106,7 +101,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       q.activo = !en.Mapas_EsVacio() && !q.soloLecturaE;
       return true;
     case 396:
-      Marca(q, cfg.Draw_Map_File_Tiles);
+      q.Marca(cfg.Draw_Map_File_Tiles);
       return true;
 
     // ---- Waypoints ----
@@ -152,7 +147,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       return true;
     case 606:
       // Editing works on one triangulation, or starts a new one.
-      Marca(q, estado == ewmEditRelieve);
+      q.Marca(estado == ewmEditRelieve);
       q.activo = relieves == 0 || unTIN;
       return true;
     case 607:
@@ -163,7 +158,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       q.visible = true;
       return true;
     case 652:
-      Marca(q, cfg.Pintar_Grid_Todo__DEM);
+      q.Marca(cfg.Pintar_Grid_Todo__DEM);
       return true;
     case 658:
     case 659:
@@ -177,11 +172,11 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       q.visible = !cfg.Activities_and_Tracks;
       return true;
     case 706:
-      Marca(q, play == 1);
+      q.Marca(play == 1);
       q.activo = tracks > 0 && en.Flota_PermitidoPlay();
       return true;
     case 707:
-      Marca(q, play == 2);
+      q.Marca(play == 2);
       q.activo = tracks > 0;
       return true;
     case 708:
@@ -193,24 +188,24 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       q.activo = tracks > 0;
       return true;
     case 710:
-      Marca(q, cfg.Ignore_Error_Points2);
+      q.Marca(cfg.Ignore_Error_Points2);
       q.activo = tracks > 0;
       return true;
     case 711:
       // One entry per colouring field, or the whole submenu without one.
-      Marca(q, q.comanda.param.IsEmpty() ? cfg.Colorear_2 != 0 : q.comanda.param.atoi() == cfg.Colorear_2);
+      q.Marca(q.comanda.param.IsEmpty() ? cfg.Colorear_2 != 0 : q.comanda.param.atoi() == cfg.Colorear_2);
       q.activo = tracks > 0;
       return true;
     case 712:
-      Marca(q, cfg.Enviar_Pos_Animacion == 1);
+      q.Marca(cfg.Enviar_Pos_Animacion == 1);
       q.visible = simulado;
       return true;
     case 714:
-      Marca(q, play == 4);
+      q.Marca(play == 4);
       q.activo = tracks > 0;
       return true;
     case 715:
-      Marca(q, play == 5);
+      q.Marca(play == 5);
       q.activo = tracks > 0;
       return true;
     case 716:
@@ -230,7 +225,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
     case 727:
     case 728: {
       static constexpr int kModo[] = {0, 2, 3};
-      Marca(q, cfg.Modo_Animacion == kModo[id - 726]);
+      q.Marca(cfg.Modo_Animacion == kModo[id - 726]);
       q.visible = play == 1;
       return true;
     }
@@ -238,22 +233,22 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       q.activo = tracks > 1;
       return true;
     case 730:
-      Marca(q, cfg.Enviar_Pos_Animacion == 2);
+      q.Marca(cfg.Enviar_Pos_Animacion == 2);
       q.visible = simulado;
       return true;
     case 731:
-      Marca(q, cfg.Enviar_Pos_AnimacionPDA == 1);
+      q.Marca(cfg.Enviar_Pos_AnimacionPDA == 1);
       q.visible = simulado;
       return true;
     case 732:
-      Marca(q, q.comanda.param.atoi() == modoTramos);
+      q.Marca(q.comanda.param.atoi() == modoTramos);
       return true;
     case 733:
     case 810:
       q.visible = cfg.Activities_and_Tracks;
       return true;
     case 734:
-      Marca(q, estado == ewmEditTrack);
+      q.Marca(estado == ewmEditTrack);
       return true;
     case 758:
     case 761:
@@ -342,7 +337,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       q.visible = EsUno(estado, {ewmEdit13, ewmEditRelieve, ewmEditVectorial});
       return true;
     case 1608:
-      Marca(q, cfg.Recenter_Screen_Adding_WPT);
+      q.Marca(cfg.Recenter_Screen_Adding_WPT);
       q.visible = editSet;
       q.activo = herramientas;
       return true;
@@ -359,7 +354,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       q.visible = editSet && EsUno(estado, {ewmEdit13, ewmEditRelieve, ewmEditVectorial, ewmEditTrack});
       return true;
     case 1614:
-      Marca(q, cfg.Magnet_EditPoliline);
+      q.Marca(cfg.Magnet_EditPoliline);
       q.visible = editSet;
       return true;
     case 1615:
@@ -373,7 +368,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
     case 1634:
     case 1635: {
       const int herramienta = id == 1617 ? 6 : id == 1629 ? 3 : id == 1634 ? 2 : 1;
-      Marca(q, Herramienta_EditPol() == herramienta);
+      q.Marca(Herramienta_EditPol() == herramienta);
       q.visible = editSet;
       q.activo = herramientas;
       return true;
@@ -398,7 +393,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_Datos(TConsultaEstado& q) {
       q.visible = estado == ewmEditVectorial;
       return true;
     case 1647:
-      Marca(q, Herramienta_EditPol() == 4);
+      q.Marca(Herramienta_EditPol() == 4);
       q.visible = editSet && EsUno(estado, {ewmEditTrack, ewmRoadbook});
       q.activo = q.visible && herramientas;
       return true;
@@ -444,7 +439,7 @@ bool TVisor_Vornalis::Obten_Estado_Boton_Datos_Desktop(TConsultaEstado& q) {
 
   switch (id) {
     case 755:
-      estados_datos::Marca(q, frameTrack());
+      q.Marca(frameTrack());
       q.activo = en.Tracks_Numero() > 0;
       return true;
     case 762:
@@ -464,7 +459,7 @@ bool TVisor_Vornalis::Obten_Estado_Boton_Datos_Desktop(TConsultaEstado& q) {
       return true;
     case 784:
     case 2217:
-      estados_datos::Marca(q, frameTrack());
+      q.Marca(frameTrack());
       q.visible = true;
       return true;
     case 1612:
@@ -473,7 +468,7 @@ bool TVisor_Vornalis::Obten_Estado_Boton_Datos_Desktop(TConsultaEstado& q) {
                  en.TrackPuntSelectedNoExtremo();
       return true;
     case 2302:
-      estados_datos::Marca(q, isFrameOn(q.comanda.comanda, q.e) != nullptr);
+      q.Marca(isFrameOn(q.comanda.comanda, q.e) != nullptr);
       q.activo = en.HayFotos();
       return true;
     case 2643: {

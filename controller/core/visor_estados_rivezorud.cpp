@@ -9,12 +9,6 @@
 
 namespace estados_rivezorud {
 
-// A two-state command and its on state.
-void Marca(TConsultaEstado& q, int marcado) {
-  q.tipo = 1;
-  q.marcado = marcado;
-}
-
 // The on state of a moving-map display toggle; some copy an integer
 // setting as it is.
 int AjusteRivezoRud(int id, TConfig& cfg) {
@@ -92,7 +86,7 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_RivezoRud(TConsultaEstado& q) {
 
   switch (id) {
     case 201:
-      Marca(q, en.Flota_EsActivo(0));
+      q.Marca(en.Flota_EsActivo(0));
       if (en.Protocolo_Existe(kPuertoActual)) {
         q.activo = en.Protocolo_Admite(kPuertoActual, TCapacidadProtocolo::RivezoRud);
       }
@@ -126,11 +120,11 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_RivezoRud(TConsultaEstado& q) {
     case 222:
     case 226:
     case 231:
-      Marca(q, AjusteRivezoRud(id, cfg));
+      q.Marca(AjusteRivezoRud(id, cfg));
       q.activo = activa;
       return true;
     case 221:
-      Marca(q, cfg.TrackUp_RivezoRud);
+      q.Marca(cfg.TrackUp_RivezoRud);
       return true;
     case 224:
       q.tipo = 0;
@@ -142,10 +136,10 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_RivezoRud(TConsultaEstado& q) {
       q.activo = en.Movil_Existe() && en.Movil_Puede_Navegar_Siguiente();
       return true;
     case 233:
-      Marca(q, cfg.Loggear_Comandas_RivezoRud);
+      q.Marca(cfg.Loggear_Comandas_RivezoRud);
       return true;
     case 242:
-      Marca(q, en.Flota_EsActivo(1));
+      q.Marca(en.Flota_EsActivo(1));
       q.activo = cfg.puertos.Existe(1) && en.Protocolo_Existe(1) &&
                  en.Protocolo_Admite(1, TCapacidadProtocolo::RivezoRud);
       return true;
@@ -154,23 +148,23 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_RivezoRud(TConsultaEstado& q) {
       q.activo = !activa;
       return true;
     case 252:
-      Marca(q, amigos);
+      q.Marca(amigos);
       q.visible = q.activo = true;
       return true;
     case 258:
-      Marca(q, amigos);
+      q.Marca(amigos);
       return true;
     case 260:
-      Marca(q, cfg.GPRS_Sending_Enabled);
+      q.Marca(cfg.GPRS_Sending_Enabled);
       q.activo = true;
       return true;
     case 265:
     case 267:
-      Marca(q, en.Movil_Existe() && en.Movil_Grabando_Tramo_Extra());
+      q.Marca(en.Movil_Existe() && en.Movil_Grabando_Tramo_Extra());
       q.activo = en.Flota_EsActivoPos();
       return true;
     case 270:
-      Marca(q, cfg.Autozoom_RivezoRud);
+      q.Marca(cfg.Autozoom_RivezoRud);
       return true;
     case 288:
     case 6288:
@@ -252,19 +246,19 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_RivezoRud(TConsultaEstado& q) {
     case 2515:
     case 2516:
     case 2517:
-      Marca(q, en.Flota_GetOdoData(id - 2515));
+      q.Marca(en.Flota_GetOdoData(id - 2515));
       return true;
     case 2538:
-      Marca(q, cfg.Use_TMC_for_Routing);
+      q.Marca(cfg.Use_TMC_for_Routing);
       return true;
     case 2539:
-      Marca(q, cfg.Show_TMC_Events);
+      q.Marca(cfg.Show_TMC_Events);
       return true;
     case 2540:
-      Marca(q, cfg.AutoSearch_TMC);
+      q.Marca(cfg.AutoSearch_TMC);
       return true;
     case 2541:
-      Marca(q, !cfg.AutoSearch_TMC);
+      q.Marca(!cfg.AutoSearch_TMC);
       return true;
     case 2626:
     case 3214:
@@ -275,11 +269,11 @@ bool TVisor_Vornalis_Comun::Obten_Estado_Boton_RivezoRud(TConsultaEstado& q) {
       q.activo = amigos;
       return true;
     case 3203:
-      Marca(q, 0);
+      q.Marca(0);
       q.visible = true;
       return true;
     case 3204:
-      Marca(q, amigos);
+      q.Marca(amigos);
       q.visible = q.activo = true;
       return true;
     case 6265:
