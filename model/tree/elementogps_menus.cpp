@@ -114,14 +114,14 @@ bool TElementoGPS::AddShareTrackProviders(TVectorComandas& list) const {
   if (TFitxUtils::Verifica_Existencia_Archivo(file)) TFicheroQOR::LeeTodoAString(file, text, nullptr);
   std::vector<TTrackProviderEntry> providers;
   if (!Lee_TrackProviders(text, providers)) return false;
+  DString folder = TStringNomFitx::Ret_Path_Temp();
+  folder += "/trackproviders";
   for (TTrackProviderEntry& e : providers) {
     // Every part was checked to be a plain word or a name without path
     // characters, so the icon stays inside its folder.
     DString icon;
     if (!e.imageExt.IsEmpty()) {
       TStringNomFitx path;
-      DString folder = TStringNomFitx::Ret_Path_Temp();
-      folder += "/trackproviders";
       DString name("rtpfi");
       name += e.data.name;
       name += e.data.id;

@@ -35,14 +35,14 @@ constexpr TListaGlobal kListas[] = {
 };
 constexpr int kNumListas = int(sizeof(kListas) / sizeof(kListas[0]));
 
-// Built on first use, so that no other global's construction order matters.
+// Built on first use, so that no other global's construction order matters;
+// named from the table, so that a list added there needs no other line.
 TVectorComandas* Listas() {
-  static TVectorComandas listas[kNumListas] = {
-      {kListas[0].nombre, 0},  {kListas[1].nombre, 0},  {kListas[2].nombre, 0},  {kListas[3].nombre, 0},
-      {kListas[4].nombre, 0},  {kListas[5].nombre, 0},  {kListas[6].nombre, 0},  {kListas[7].nombre, 0},
-      {kListas[8].nombre, 0},  {kListas[9].nombre, 0},  {kListas[10].nombre, 0}, {kListas[11].nombre, 0},
-      {kListas[12].nombre, 0},
-  };
+  static TVectorComandas* const listas = [] {
+    static TVectorComandas l[kNumListas];
+    for (int i = 0; i < kNumListas; ++i) l[i].nomFitx = kListas[i].nombre;
+    return l;
+  }();
   return listas;
 }
 
