@@ -1,6 +1,7 @@
 // The build-time renderer of the picture sheets, and what it wrote for the
-// program: frames where the skin's sheet reader looks for them and a frame
-// for every icon the command table names.
+// program: frames where the skin's sheet reader looks for them, a frame for
+// every icon the command table names, and skin pictures of the geometry
+// their painters cut them by.
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,38 @@ TEST(BuiltSheets, SheetsAreRowsOfSquareFrames) {
   }
   // Frame 0 of the field sheets means "no icon".
   EXPECT_FALSE(Painted(Built("buttonsCampos24.png"), 0, 24));
+}
+
+// The painters cut the skin pictures by their height: a picture of the
+// wrong shape gives wrong frames or none.
+TEST(BuiltSheets, SkinPicturesHaveTheShapeTheirPaintersCut) {
+  struct Case {
+    const char* file;
+    int frames;  // square frames side by side; 0: any shape
+    int minSide;  // nine-slice pictures need room for both borders
+  } const cases[] = {
+      {"checkedbutton.png", 3, 0},           {"props_arrows_nav.png", 8, 0},
+      {"props_edit.png", 3, 0},              {"new_window.png", 3, 0},
+      {"updown_arrow.png", 2, 0},            {"buttons_more.png", 3, 0},
+      {"props_tree_checks.png", 3, 0},       {"props_background_section.png", 0, 21},
+      {"but_normal.png", 0, 21},             {"but_pressed.png", 0, 21},
+      {"vcolor_title_background.png", 0, 21}, {"vcolor_background.png", 0, 21},
+      {"over_background.png", 0, 11},       {"props_arrow_folders_closed.png", 0, 1},
+      {"props_arrow_folders_open.png", 0, 1}, {"bot_fields_select.png", 0, 1},
+      {"vcolor_shadow_bar.png", 0, 1},       {"vcolor_indicador.png", 0, 1},
+      {"x_repose.png", 0, 1},                {"x_over.png", 0, 1},
+      {"x_pressed.png", 0, 1},               {"CursorUp16.png", 0, 1},
+  };
+  for (const Case& c : cases) {
+    const QImage img = Built(c.file);
+    ASSERT_FALSE(img.isNull()) << c.file;
+    if (c.frames) {
+      EXPECT_EQ(img.width(), c.frames * img.height()) << c.file;
+    }
+    EXPECT_GE(std::min(img.width(), img.height()), c.minSide) << c.file;
+  }
+  // The menu tick is drawn only from a picture exactly 26 pixels high.
+  EXPECT_EQ(Built("checkedbutton.png").size(), QSize(78, 26));
 }
 
 }  // namespace
