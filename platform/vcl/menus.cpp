@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/vcl/controls_qt.h"
 #include "platform/vcl/menus_qt.h"
 
 namespace gdi = platform::gdi;
@@ -332,6 +333,12 @@ TPopupMenu::TPopupMenu() = default;
 TPopupMenu::~TPopupMenu() = default;
 
 void TPopupMenu::Popup(int x, int y) { platform::vcl::PopupWidget(*this)->exec(QPoint(x, y)); }
+
+void TPopupMenu::PopupAt(TControl* control, int x, int y) {
+  QWidget* w = control ? platform::vcl::Widget(*control) : nullptr;
+  const QPoint p = w ? w->mapToGlobal(QPoint(x, y)) : QPoint(x, y);
+  Popup(p.x(), p.y());
+}
 
 namespace platform::vcl {
 

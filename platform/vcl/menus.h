@@ -48,6 +48,7 @@ class TOwnerDrawState {
   unsigned bits_ = 0;
 };
 
+class TControl;
 class TMenu;
 
 class TMenuItem {
@@ -155,6 +156,8 @@ class TPopupMenu : public TMenu {
   ~TPopupMenu() override;
   // Shows the menu at a point of the screen and returns when it closes.
   void Popup(int x, int y);
+  // The same at a point of a control, in its client coordinates.
+  void PopupAt(TControl* control, int x, int y);
   // Runs before the menu shows.
   std::function<void(TPopupMenu* sender)> OnPopup;
 };
