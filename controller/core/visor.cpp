@@ -51,6 +51,10 @@ void TVisor_Vornalis_Comun::GetAccessedFromMenuToolBarTeclado(const TCommandVorn
 
 TVisor_Vornalis::~TVisor_Vornalis() = default;
 
+void TVisor_Vornalis::Post_Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda) {
+  if (postComanda_) postComanda_(postOwner_, comanda);
+}
+
 void TVisor_Vornalis::Carga_Menus() {
   for (int tipo = 1; tipo <= 10; ++tipo) {
     if (TVectorComandas* lista = GetVectorComandas_porTipo(static_cast<ETipoComandasVornalis>(tipo))) lista->Lee();

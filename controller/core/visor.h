@@ -20,6 +20,7 @@ class DString;
 class TEstadoEntorno;
 class TEventoGPSb;
 class TTipoInvalidate;
+class TVectorComandas;
 enum TComandasVornalis : int32_t;
 
 // The map window's state: what a click on the map does now.
@@ -174,6 +175,19 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // checks the shortcuts of the key list; a clash is reported.
   void Carga_Menus();
 
+  // Where clicked menu items send their commands: the main window installs
+  // a callback that queues a copy for the main thread. owner is passed back.
+  using TPostComanda = void (*)(void* owner, const TCommandVornalisadv& comanda);
+  void SetPostComanda(TPostComanda callback, void* owner) {
+    postComanda_ = callback;
+    postOwner_ = owner;
+  }
+  // Hands the command to the callback (which copies it); without one
+  // nothing happens.
+  void Post_Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda);
+  // The colour-by-field submenu's list; none at this level.
+  virtual void CreaMenuColorVariable(TVectorComandas& /*lista*/) {}
+
   // The desktop's own commands (frames, windows, a few settings), then the
   // common rules.
   void Obten_Estado_Boton_2(TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
@@ -184,6 +198,10 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // without the common rules. True when the command had a rule there.
   bool Obten_Estado_Boton_Desktop(TConsultaEstado& q);
   bool Obten_Estado_Boton_Datos_Desktop(TConsultaEstado& q);
+
+ private:
+  TPostComanda postComanda_ = nullptr;
+  void* postOwner_ = nullptr;
 };
 
 class TVisor_Vornaliswin : public TVisor_Vornalis {
