@@ -19,6 +19,7 @@
 class DString;
 class TEstadoEntorno;
 class TEventoGPSb;
+class TRectCoord;
 class TTipoInvalidate;
 class TVectorComandas;
 enum TComandasVornalis : int32_t;
@@ -192,6 +193,13 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // common rules.
   void Obten_Estado_Boton_2(TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
                             bool& activo) override;
+
+  // The map view's find command with the typed text, or over a rectangle:
+  // 0 when files were opened, -1 otherwise. Nothing is found here yet.
+  virtual int Click_Comand_Popup_Vistas_Buscar(TComandasVornalis /*comanda*/, const char* /*texto*/,
+                                               TRectCoord* /*rect*/) {
+    return -1;
+  }
 
  protected:
   // The desktop's own rules, and those of the data commands; both answer

@@ -1,0 +1,48 @@
+#pragma once
+// The record of one drag-and-drop event as the program's drop targets hand
+// it to the windows and frames: what is carried (files, a text), where the
+// pointer is, and the receiver's answer. Built empty, accepting.
+
+#include "foundation/files/nom_fitx.h"
+#include "foundation/maths/rect_ig.h"
+#include "foundation/text/dstring.h"
+#include "foundation/text/vectors.h"
+
+class TControl;
+
+class TDragDropDataQOR {
+ public:
+  // Bits of `tipo`.
+  enum TypeDropQOR : int {
+    tdFiles = 1,
+    tdFileContents = 2,  // streams of another program, each named in `files`
+    tdString = 4,
+    tdText = 8,
+    tdOver = 32,
+    tdLeave = 64,
+    tdCustom = 128,
+  };
+
+  TDragDropDataQOR() = default;
+  virtual ~TDragDropDataQOR() = default;
+  TDragDropDataQOR(const TDragDropDataQOR&) = delete;
+  TDragDropDataQOR& operator=(const TDragDropDataQOR&) = delete;
+
+  bool IsFiles() const { return (tipo & tdFiles) != 0; }
+  bool IsString() const { return (tipo & tdString) != 0; }
+  // The pointer in screen pixels.
+  TPointIG pointVCL() const { return point; }
+  // The program's own control that started the drag, or null.
+  TControl* GetSource_VCL() const { return source; }
+  void SiAccept() { accept = true; }
+  void NoAccept() { accept = false; }
+  void SetAccept(bool on) { accept = on; }
+
+  int tipo = 0;
+  TPointIG point{0, 0};
+  DString texto;
+  VectorS<TStringNomFitx> files{0, 10};
+  bool accept = true;
+  TControl* source = nullptr;
+  bool controlKey = false;
+};
