@@ -50,7 +50,9 @@ TEST_F(Menus, StoredShortcutsReadAsKeys) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(Text(ShortCutToText(c.stored)), std::u16string(c.text));
-    if (*c.text) EXPECT_EQ(vcl::ShortCutOfKeySequence(vcl::KeySequenceOfShortCut(c.stored)), c.stored);
+    if (*c.text) {
+      EXPECT_EQ(vcl::ShortCutOfKeySequence(vcl::KeySequenceOfShortCut(c.stored)), c.stored);
+    }
   }
   // The number pad keeps its own codes both ways.
   EXPECT_EQ(vcl::ShortCutOfKeySequence(vcl::KeySequenceOfShortCut(0x6B)), 0x6B);

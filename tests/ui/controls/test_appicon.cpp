@@ -168,7 +168,9 @@ TEST(BadgePainter, CircleOfTheColourAroundWhiteText) {
     const int radio = int(std::hypot(r.Width() / 2.0, r.Height() / 2.0) * 0.9);
     const TPointIG c = r.Centro();
     EXPECT_EQ(l.At(c.x - radio + 2, c.y), azul) << labels[i];
-    if (c.x + radio + 2 < 32) EXPECT_EQ(l.At(c.x + radio + 2, c.y), kAmarillo) << labels[i];
+    if (c.x + radio + 2 < 32) {
+      EXPECT_EQ(l.At(c.x + radio + 2, c.y), kAmarillo) << labels[i];
+    }
     // The text lies inside its box.
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)

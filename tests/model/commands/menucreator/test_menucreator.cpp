@@ -244,7 +244,9 @@ TEST_F(MenuCreator, StatesComeFromTheController) {
       return static_cast<TMenuItem*>(nullptr);
     };
     EXPECT_TRUE(item("Plain")->Visible() && item("Plain")->Enabled() && !item("Plain")->Checked());
-    if (caso.principal) EXPECT_FALSE(item("Hidden")->Visible());
+    if (caso.principal) {
+      EXPECT_FALSE(item("Hidden")->Visible());
+    }
     EXPECT_FALSE(item("Disabled")->Enabled());
     EXPECT_FALSE(vcl::Action(*item("Disabled"))->isEnabled());
     EXPECT_TRUE(item("Checked")->Checked());
