@@ -2,7 +2,6 @@
 
 #include "foundation/bitmaps/dibformat.h"
 #include "foundation/drawing/idc.h"
-#include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/report.h"
 #include "foundation/text/stringerr.h"
 
@@ -81,12 +80,17 @@ void TSkinPestanyas::PintaFlecha(IDC& dc, const TRectIG& r, int quarterTurns, in
   dc.StretchDIBits_Adv(dst, TRectIG(0, 0, w, h), dibFlecha, &params);
 }
 
-bool CargaImagenSkinB(const char* name, TDibIG& dib) {
+TStringNomFitx PathFileSkins(const char* name) {
   TStringNomFitx path;
   path.Set_Path_Exe();
   path << "symbols/skins";
   path << name;
   path.Arregla_dir_carac();
+  return path;
+}
+
+bool CargaImagenSkinB(const char* name, TDibIG& dib) {
+  const TStringNomFitx path = PathFileSkins(name);
   TDibIGformat image;
   TStringErr err;
   if (image.Lee(path, err, nullptr)) {

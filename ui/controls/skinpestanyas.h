@@ -9,10 +9,10 @@
 #include "foundation/bitmaps/colour.h"
 #include "foundation/bitmaps/dib.h"
 #include "foundation/drawing/stretch9.h"
+#include "foundation/files/nom_fitx.h"
 #include "foundation/maths/rect_ig.h"
 
 class IDC;
-class TStringNomFitx;
 
 // One face of a tab: a nine-slice over its own copy of a bitmap, or, with no
 // bitmap, a plain fill.
@@ -62,6 +62,9 @@ class TSkinPestanyas {
   static void DeleteGlobals();
 };
 
+// The file name below "symbols/skins" of the program folder ('/' or '\\'
+// separators in name).
+TStringNomFitx PathFileSkins(const char* name);
 // Reads one image of the skins folder (name may carry a subfolder). False,
 // with the failure reported through WarnErrorFileSkins and the image left
 // empty, when it cannot be read.

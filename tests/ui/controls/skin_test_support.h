@@ -73,10 +73,11 @@ class SkinFolder : public ::testing::Test {
 
   std::string Skins() const { return program / "symbols/skins"; }
 
-  // Writes a 32-bit PNG of w × h below the skins folder.
-  void Write(const char* name, int w, int h, const PixelFn& pixel) {
+  // Writes a PNG of w × h below the skins folder: 32-bit, or 24-bit (no
+  // alpha) when bpp says so.
+  void Write(const char* name, int w, int h, const PixelFn& pixel, int bpp = 32) {
     TDibIGformat img;
-    ASSERT_TRUE(img.Crea(w, -h, 32));
+    ASSERT_TRUE(img.Crea(w, -h, bpp));
     for (int y = 0; y < h; y++)
       for (int x = 0; x < w; x++) {
         const Px p = pixel(x, y);
@@ -88,8 +89,8 @@ class SkinFolder : public ::testing::Test {
     ASSERT_TRUE(img.Guarda(TStringNomFitx(path.c_str()), err, nullptr)) << err.c_str();
   }
   // A row of square frames as high as the sheet.
-  void WriteSheet(const char* name, int side, int frames) {
-    Write(name, side * frames, side, [side](int x, int y) { return FramePixel(x, y, side); });
+  void WriteSheet(const char* name, int side, int frames, int bpp = 32) {
+    Write(name, side * frames, side, [side](int x, int y) { return FramePixel(x, y, side); }, bpp);
   }
   void WriteSolid(const char* name, int w, int h, TColorIG c) {
     Write(name, w, h, [c](int, int) { return Px{c, 255}; });
