@@ -36,6 +36,17 @@ struct Axis {
   }
 };
 
+// Filled, then outlined within r: a rasterizer's rectangle is only filled,
+// and GDI's outline would stop short of the same pixels.
+void FillFramed(IDC& dc, const TRectIG& r, TColorIG fill, TColorIG border) {
+  dc.SetBrush(fill);
+  dc.SetPen(fill, 1);
+  dc.Rectangle(r);
+  if (border.EsNULL() || r.Width() < 1 || r.Height() < 1) return;
+  dc.SetPen(border, 1);
+  dc.Rectangle_Vacio(TRectIG(r.left, r.top, r.right - 1, r.bottom - 1));
+}
+
 }  // namespace
 
 // ---- the callbacks' record and the button ----
@@ -204,9 +215,7 @@ void TToolBarQOR::Pinta(IDC& dc, const TRectIG& r, int& position, int hot, int p
   position += barHeight;
 
   if (!background.EsNULL() && background != owner_.background) {
-    dc.SetPen(background, 1);
-    dc.SetBrush(background);
-    dc.Rectangle(band);
+    FillFramed(dc, band, background, TColorIG(TColorIG::kNull));
   }
 
   const float s = dc.screenScale;
@@ -338,9 +347,7 @@ void TToolBarQOR::Pinta_Tool(IDC& dc, const TRectIG& band, int& x, TToolButtonQO
       fill = skin.colorToolBar_OverBk;
       border = skin.colorToolBar_OverBorder;
     }
-    dc.SetBrush(fill);
-    dc.SetPen(border, 1);
-    dc.Rectangle(rect);
+    FillFramed(dc, rect, fill, border);
     dark = fill.MediaGris() < 127;
     text = dark ? TColorIG(0xFFFFFFu) : TColorIG(0u);
   }
@@ -357,14 +364,7 @@ void TToolBarQOR::Pinta_Tool(IDC& dc, const TRectIG& band, int& x, TToolButtonQO
       box.Inflate(-8, -2);
     else
       box.Inflate(-2, -8);
-    dc.SetBrush(b.boxColor);
-    if (b.boxBorderColor.EsNULL()) {
-      dc.SetPen(b.boxColor, 1);
-      dc.Rectangle(box);
-    } else {
-      dc.SetPen(b.boxBorderColor, 1);
-      dc.Rectangle(box);
-    }
+    FillFramed(dc, box, b.boxColor, b.boxBorderColor);
   }
 
   if (drawIcon) {
