@@ -1,10 +1,12 @@
 #include "platform/vcl/controls.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstring>
@@ -39,7 +41,10 @@ HWND TControl::Impl::Surface() {
   return window;
 }
 
-TSurfaceWidget::TSurfaceWidget(TControl::Impl& control, QWidget* parent) : QWidget(parent), control_(control) {}
+TSurfaceWidget::TSurfaceWidget(TControl::Impl& control, QWidget* parent) : QWidget(parent), control_(control) {
+  // Moves with no button down reach the control too, as they do on Windows.
+  setMouseTracking(true);
+}
 
 void TSurfaceWidget::paintEvent(QPaintEvent* event) {
   if (paintHandler) paintHandler();
@@ -80,6 +85,82 @@ void TSurfaceWidget::resizeEvent(QResizeEvent* event) {
   if (control_.window) control_.Surface();
 }
 
+// ---- pointer events ----
+
+namespace {
+
+TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
+  TShiftState s;
+  if (keys & Qt::ShiftModifier) s = s << ssShift;
+  if (keys & Qt::AltModifier) s = s << ssAlt;
+  if (keys & Qt::ControlModifier) s = s << ssCtrl;
+  if (buttons & Qt::LeftButton) s = s << ssLeft;
+  if (buttons & Qt::RightButton) s = s << ssRight;
+  if (buttons & Qt::MiddleButton) s = s << ssMiddle;
+  return s;
+}
+
+// False for buttons the class library does not report (back, forward...).
+bool ButtonOf(Qt::MouseButton b, TMouseButton& out) {
+  switch (b) {
+    case Qt::LeftButton: out = mbLeft; return true;
+    case Qt::RightButton: out = mbRight; return true;
+    case Qt::MiddleButton: out = mbMiddle; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void TSurfaceWidget::Press(QMouseEvent* event, bool twice) {
+  TControl* c = control_.control;
+  TMouseButton button;
+  if (!c || !c->OnMouseDown || !ButtonOf(event->button(), button)) return QWidget::mousePressEvent(event);
+  TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
+  if (twice) shift = shift << ssDouble;
+  const QPoint p = event->position().toPoint();
+  c->OnMouseDown(c, button, shift, p.x(), p.y());
+}
+
+void TSurfaceWidget::mousePressEvent(QMouseEvent* event) { Press(event, false); }
+
+void TSurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, true); }
+
+void TSurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
+  TControl* c = control_.control;
+  TMouseButton button;
+  if (!c || !c->OnMouseUp || !ButtonOf(event->button(), button)) return QWidget::mouseReleaseEvent(event);
+  const QPoint p = event->position().toPoint();
+  c->OnMouseUp(c, button, ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+void TSurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
+  TControl* c = control_.control;
+  if (!c || !c->OnMouseMove) return QWidget::mouseMoveEvent(event);
+  const QPoint p = event->position().toPoint();
+  c->OnMouseMove(c, ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+void TSurfaceWidget::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  if (TControl* c = control_.control; c && c->OnMouseLeave) c->OnMouseLeave(c);
+}
+
+void TSurfaceWidget::wheelEvent(QWheelEvent* event) {
+  TControl* c = control_.control;
+  bool handled = false;
+  if (c && c->OnMouseWheel) {
+    // Qt counts eighths of a degree, 120 a notch: the Windows wheel delta.
+    const QPoint p = event->position().toPoint();
+    c->OnMouseWheel(c, ShiftOf(event->modifiers(), event->buttons()), event->angleDelta().y(), p.x(), p.y(), handled);
+  }
+  // An unhandled wheel goes on to the parent.
+  if (handled)
+    event->accept();
+  else
+    event->ignore();
+}
+
 namespace {
 
 QWidget* ParentWidget(TWinControl* parent) { return parent ? parent->impl().widget.data() : nullptr; }
@@ -92,7 +173,7 @@ bool Own(const QWidget* w, bool (QWidget::*toAncestor)(const QWidget*) const, bo
 
 }  // namespace
 
-TControl::TControl() : impl_(std::make_unique<Impl>()) {}
+TControl::TControl() : impl_(std::make_unique<Impl>()) { impl_->control = this; }
 
 TControl::~TControl() = default;
 

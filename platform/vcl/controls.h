@@ -35,8 +35,46 @@ class TControlStyle {
   unsigned bits_ = 0;
 };
 
+// The buttons and keys held during a pointer event, as the class library
+// reports them: a button released is no longer in the state of its release.
+enum TShiftStateFlag : unsigned {
+  ssShift = 1u << 0,
+  ssAlt = 1u << 1,
+  ssCtrl = 1u << 2,
+  ssLeft = 1u << 3,
+  ssRight = 1u << 4,
+  ssMiddle = 1u << 5,
+  ssDouble = 1u << 6,  // the press is the second of a double click
+};
+
+class TShiftState {
+ public:
+  TShiftState() = default;
+  TShiftState operator<<(TShiftStateFlag f) const { return TShiftState(bits_ | f); }
+  TShiftState operator>>(TShiftStateFlag f) const { return TShiftState(bits_ & ~unsigned(f)); }
+  bool Contains(TShiftStateFlag f) const { return (bits_ & f) != 0; }
+  bool Empty() const { return bits_ == 0; }
+  bool operator==(const TShiftState& o) const { return bits_ == o.bits_; }
+
+ private:
+  explicit TShiftState(unsigned bits) : bits_(bits) {}
+  unsigned bits_ = 0;
+};
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+class TControl;
 class TWinControl;
 class TControlCanvas;
+
+// Pointer handlers. Positions are in the control's client pixels. A wheel
+// delta is 120 a notch, positive away from the user; the handler sets
+// handled to keep the wheel from the parent.
+using TMouseEvent = std::function<void(TControl* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TControl* sender, TShiftState shift, int x, int y)>;
+using TNotifyEvent = std::function<void(TControl* sender)>;
+using TMouseWheelEvent =
+    std::function<void(TControl* sender, TShiftState shift, int wheelDelta, int x, int y, bool& handled)>;
 
 class TControl {
  public:
@@ -63,6 +101,15 @@ class TControl {
   void SetControlStyle(TControlStyle style);
   // Asks for a repaint; it happens later, from the event loop.
   void Invalidate();
+
+  // Delivered by the widget of a paint box or windowed control (moves also
+  // with no button down); a button held keeps the pointer's events on the
+  // control that it was pressed on until its release.
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TNotifyEvent OnMouseLeave;
+  TMouseWheelEvent OnMouseWheel;
 
   struct Impl;  // defined in platform/vcl, over the widget
   Impl& impl() const { return *impl_; }

@@ -10,6 +10,7 @@
 #include "platform/vcl/controls.h"
 
 struct TControl::Impl {
+  TControl* control = nullptr;  // the owner, whose handlers receive the widget's events
   QPointer<QWidget> widget;  // null once Qt deleted it with its parent widget
   TWinControl* parent = nullptr;
   TControlStyle style;
@@ -28,6 +29,9 @@ struct TControl::Impl {
 };
 
 // A widget that shows its control's back buffer.
+class QMouseEvent;
+class QWheelEvent;
+
 class TSurfaceWidget : public QWidget {
  public:
   TSurfaceWidget(TControl::Impl& control, QWidget* parent);
@@ -39,8 +43,16 @@ class TSurfaceWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
+  void Press(QMouseEvent* event, bool twice);
+
   TControl::Impl& control_;
   QImage shown_;  // the buffer made opaque for the screen
 };
