@@ -35,27 +35,20 @@ class TItemAction : public QAction {
 // The style asks for the size or the picture of an item with an option only;
 // the widget remembers which action it last filled an option for, which is
 // the one being measured or painted.
-class TItemMenu : public QMenu {
+template <class Base>
+class TRemembering : public Base {
  public:
-  const QAction* current = nullptr;
+  mutable const QAction* current = nullptr;
 
  protected:
   void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
-    QMenu::initStyleOption(option, action);
-    const_cast<TItemMenu*>(this)->current = action;
+    Base::initStyleOption(option, action);
+    current = action;
   }
 };
 
-class TItemMenuBar : public QMenuBar {
- public:
-  const QAction* current = nullptr;
-
- protected:
-  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
-    QMenuBar::initStyleOption(option, action);
-    const_cast<TItemMenuBar*>(this)->current = action;
-  }
-};
+using TItemMenu = TRemembering<QMenu>;
+using TItemMenuBar = TRemembering<QMenuBar>;
 
 class TCanvasDC : public TCanvas {
  public:
