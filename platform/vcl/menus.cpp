@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_qt.h"
 #include "platform/vcl/menus_qt.h"
 
@@ -123,12 +124,7 @@ class TMenuStyle : public QProxyStyle {
     gdi::BitmapDescription d;
     if (gdi::GetObject(bitmap, d) && d.bits) {
       QImage shown(w, h, QImage::Format_RGB32);
-      // GDI leaves the fourth byte alone; the picture is opaque.
-      for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) + int64_t(y) * d.width_bytes);
-        auto* out = reinterpret_cast<uint32_t*>(shown.scanLine(y));
-        for (int x = 0; x < w; ++x) out[x] = in[x] | 0xFF000000u;
-      }
+      platform::vcl::CopyOpaque(d, shown, shown.rect());
       painter.drawImage(option.rect.topLeft(), shown);
     }
     gdi::DeleteObject(bitmap);
