@@ -41,6 +41,17 @@ HWND TControl::Impl::Surface() {
   return window;
 }
 
+void platform::vcl::CopyOpaque(const gdi::BitmapDescription& d, QImage& out, const QRect& area) {
+  // GDI leaves the fourth byte alone (often 0).
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(out.scanLine(y));
+    const auto* in = d.bits ? reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) +
+                                                                 int64_t(y) * d.width_bytes)
+                            : row;
+    for (int x = area.left(); x <= area.right(); ++x) row[x] = in[x] | 0xFF000000u;
+  }
+}
+
 TSurfaceWidget::TSurfaceWidget(TControl::Impl& control, QWidget* parent) : QWidget(parent), control_(control) {
   // Moves with no button down reach the control too, as they do on Windows.
   setMouseTracking(true);
@@ -68,14 +79,7 @@ void TSurfaceWidget::paintEvent(QPaintEvent* event) {
     gdi::ReleaseScreenDC(screen);
     if (rows < 1) return;
   }
-  // GDI leaves the fourth byte alone (often 0); the screen copy is opaque.
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    auto* out = reinterpret_cast<uint32_t*>(shown_.scanLine(y));
-    const auto* in = d.bits ? reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) +
-                                                                 int64_t(y) * d.width_bytes)
-                            : out;
-    for (int x = area.left(); x <= area.right(); ++x) out[x] = in[x] | 0xFF000000u;
-  }
+  platform::vcl::CopyOpaque(d, shown_, area);
   QPainter painter(this);
   painter.drawImage(area.topLeft(), shown_, area);
 }

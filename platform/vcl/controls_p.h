@@ -28,6 +28,12 @@ struct TControl::Impl {
   HWND Surface();
 };
 
+namespace platform::vcl {
+// The part `area` of a 32-bit section with rows from the top, into `out` and
+// opaque for the screen; with no bits, `out` already holds the pixels.
+void CopyOpaque(const gdi::BitmapDescription& d, QImage& out, const QRect& area);
+}  // namespace platform::vcl
+
 // A widget that shows its control's back buffer.
 class QMouseEvent;
 class QWheelEvent;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/vcl/controls_p.h"
 #include "platform/vcl/controls_qt.h"
 #include "platform/vcl/menus_qt.h"
 
@@ -35,27 +36,20 @@ class TItemAction : public QAction {
 // The style asks for the size or the picture of an item with an option only;
 // the widget remembers which action it last filled an option for, which is
 // the one being measured or painted.
-class TItemMenu : public QMenu {
+template <class Base>
+class TRemembering : public Base {
  public:
-  const QAction* current = nullptr;
+  mutable const QAction* current = nullptr;
 
  protected:
   void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
-    QMenu::initStyleOption(option, action);
-    const_cast<TItemMenu*>(this)->current = action;
+    Base::initStyleOption(option, action);
+    current = action;
   }
 };
 
-class TItemMenuBar : public QMenuBar {
- public:
-  const QAction* current = nullptr;
-
- protected:
-  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
-    QMenuBar::initStyleOption(option, action);
-    const_cast<TItemMenuBar*>(this)->current = action;
-  }
-};
+using TItemMenu = TRemembering<QMenu>;
+using TItemMenuBar = TRemembering<QMenuBar>;
 
 class TCanvasDC : public TCanvas {
  public:
@@ -130,12 +124,7 @@ class TMenuStyle : public QProxyStyle {
     gdi::BitmapDescription d;
     if (gdi::GetObject(bitmap, d) && d.bits) {
       QImage shown(w, h, QImage::Format_RGB32);
-      // GDI leaves the fourth byte alone; the picture is opaque.
-      for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) + int64_t(y) * d.width_bytes);
-        auto* out = reinterpret_cast<uint32_t*>(shown.scanLine(y));
-        for (int x = 0; x < w; ++x) out[x] = in[x] | 0xFF000000u;
-      }
+      platform::vcl::CopyOpaque(d, shown, shown.rect());
       painter.drawImage(option.rect.topLeft(), shown);
     }
     gdi::DeleteObject(bitmap);
