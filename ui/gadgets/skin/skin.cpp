@@ -242,15 +242,7 @@ TRectIG TSkinVornalis::lists_arrows_GetRect_down() {
   return TRectIG(h, 0, 2 * h, h);
 }
 
-TDibIG* TSkinVornalis::GetMenuCheckedImage() {
-  if (!dibChecked_ && !checkedTried_) {
-    checkedTried_ = true;
-    auto* dib = new TDibIG;
-    if (CargaImagenSkinB("checkedbutton.png", *dib)) dibChecked_ = dib;
-    else delete dib;
-  }
-  return dibChecked_;
-}
+TDibIG* TSkinVornalis::GetMenuCheckedImage() { return Hoja(dibChecked_, checkedTried_, "checkedbutton.png", false); }
 
 void TSkinVornalis::Pinta_Menu_Checked(IDC& dc, const TRectIG& r, bool withIcon, bool atRight) {
   TDibIG* tick = GetMenuCheckedImage();
