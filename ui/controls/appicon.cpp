@@ -90,7 +90,6 @@ void TAppIcon::SetBadgeNumber(int n, const TColorIG* colour) {
   if (!taskbar_ || (n == badgeNumero_ && !colour)) return;
   CreaNuevoIcono(n, nullptr, colour);
   taskbar_->SetOverlayIcon(ventana_, icono_, u"");
-  badgeNumero_ = n;
 }
 
 void TAppIcon::SetBadgeString(const char* text, const TColorIG* colour) {

@@ -90,7 +90,6 @@ void TFrame_Buscar_String::Init(const DString& titulo, const VectorS<DString>& c
   numResultados = 0;
   actual = 0;
   EnableButtons();
-  ActuLabelResult();
   LabelResult->clear();
   CheckListBoxCampos->clear();
   for (int i = 0; i < columnas.Numero(); ++i) {

@@ -46,11 +46,14 @@ TDibIG* Hoja(TDibIG*& sheet, bool& tried, const char* file, bool ownAlpha) {
   return sheet;
 }
 
+// Frame n of a row of square frames of side h.
+TRectIG Marco(int n, int h) { return TRectIG(n * h, 0, n * h + h, h); }
+
 // Frame n of a row of square frames into out, top-down, bytes as they are:
 // alpha and channel order come with them.
 bool CopiaMarco(const TDibIG& sheet, int n, TDibIG& out) {
   const int h = sheet.AHeight(), bpp = sheet.Bits_Per_Pixel();
-  const TRectIG rect(n * h, 0, n * h + h, h);
+  const TRectIG rect = Marco(n, h);
   if (bpp < 8 || bpp % 8 != 0 || !sheet.GetBits()) {
     if (!sheet.Copia_Trozo(out, rect)) return false;
     out.SetYDirection(false);
@@ -217,15 +220,13 @@ void TSkinVornalis::InitVColor() {
 bool TSkinVornalis::Rect_props_arrows_nav(TRectIG& out, bool second, bool s1, bool s2, bool s0) {
   const int state = s0 ? 0 : s1 ? 1 : s2 ? 2 : 3;
   const int frame = second ? 7 - state : state;
-  const int h = dibArrowsNav.AHeight();
-  out = TRectIG(frame * h, 0, frame * h + h, h);
+  out = Marco(frame, dibArrowsNav.AHeight());
   return true;
 }
 
 bool TSkinVornalis::Rect_props_edit(TRectIG& out, bool a, bool b) {
   const int frame = a ? 0 : b ? 1 : 2;
-  const int h = dibEdit.AHeight();
-  out = TRectIG(frame * h, 0, frame * h + h, h);
+  out = Marco(frame, dibEdit.AHeight());
   return true;
 }
 
@@ -238,24 +239,14 @@ TRectIG TSkinVornalis::buttons_more_GetRect(bool a, bool b) {
 
 TRectIG TSkinVornalis::lists_arrows_GetRect_down() {
   InitPropiedades();
-  const int h = dibUpDownArrow.AHeight();
-  return TRectIG(h, 0, 2 * h, h);
+  return Marco(1, dibUpDownArrow.AHeight());
 }
 
-TDibIG* TSkinVornalis::GetMenuCheckedImage() {
-  if (!dibChecked_ && !checkedTried_) {
-    checkedTried_ = true;
-    auto* dib = new TDibIG;
-    if (CargaImagenSkinB("checkedbutton.png", *dib)) dibChecked_ = dib;
-    else delete dib;
-  }
-  return dibChecked_;
-}
+TDibIG* TSkinVornalis::GetMenuCheckedImage() { return Hoja(dibChecked_, checkedTried_, "checkedbutton.png", false); }
 
 void TSkinVornalis::Pinta_Menu_Checked(IDC& dc, const TRectIG& r, bool withIcon, bool atRight) {
   TDibIG* tick = GetMenuCheckedImage();
   if (!tick || tick->AHeight() != kTick) return;
-  const int x = withIcon ? kTick : 2 * kTick;
   TRectIG dst;
   if (atRight) {
     dst.left = r.right - kTick;
@@ -266,7 +257,7 @@ void TSkinVornalis::Pinta_Menu_Checked(IDC& dc, const TRectIG& r, bool withIcon,
     dst = TRectIG(r.left - 2, r.top - 2, r.right, r.bottom);
   }
   tick->Set_PreMultiplied(true);
-  dc.StretchDIBits(dst, TRectIG(x, 0, x + kTick, kTick), *tick, platform::gdi::SRCCOPY);
+  dc.StretchDIBits(dst, Marco(withIcon ? 1 : 2, kTick), *tick, platform::gdi::SRCCOPY);
 }
 
 void TSkinVornalis::PintaBoton(IDC& dc, const TRectIG& r, bool pressed, const char* text, bool checked) {
@@ -320,7 +311,7 @@ void TSkinVornalis::Pinta_BotonAd(IDC& dc, TRectIG& r, int flags) {
   const int frame = (flags & 0x10) ? 2 : (flags & 4) ? 1 : 0;
   // One square frame of the strip is the button.
   if (!(flags & 0x20)) ColocaBoton(dc, r, h, h);
-  dc.StretchDIBits(r, TRectIG(frame * h, 0, frame * h + h, h), dib, platform::gdi::SRCCOPY);
+  dc.StretchDIBits(r, Marco(frame, h), dib, platform::gdi::SRCCOPY);
 }
 
 bool TSkinVornalis::GetCommandImage(int icon, const DString& name, TDibIG& out) {
