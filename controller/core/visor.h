@@ -21,6 +21,9 @@ class TEstadoEntorno;
 class TEventoGPSb;
 class TRectCoord;
 class TTipoInvalidate;
+class TControl;
+class TFrameFlotante;
+class TUndoEditElementoGPS;
 class TVectorComandas;
 enum TComandasVornalis : int32_t;
 
@@ -140,6 +143,17 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The vector-editing tool, 1 to 6; 0 none.
   virtual int Herramienta_EditPol() const { return 0; }
 
+  // ---- What the toolbars ask ----
+  // A command that repeats while its button is held: the controller runs it
+  // on its beat from start to stop. frame: the floating frame the button is
+  // on, or null. Nothing repeats here.
+  virtual void StartComandaRepetitiva(TComandasVornalis /*comanda*/, TFrameFlotante* /*frame*/) {}
+  virtual void StopComandaRepetitiva(TFrameFlotante* /*frame*/) {}
+  // Logged in to the maker's account (ask: may ask the server); never here.
+  virtual bool IsMyKeltraLoggedIn(bool /*ask*/) { return false; }
+  // The document's undo stack; null without a document.
+  virtual TUndoEditElementoGPS* GetUndo() { return nullptr; }
+
  protected:
   // The rule of every command that has one, in command order. Each answers
   // true when the command had a rule there.
@@ -188,6 +202,19 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   void Post_Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda);
   // The colour-by-field submenu's list; none at this level.
   virtual void CreaMenuColorVariable(TVectorComandas& /*lista*/) {}
+  // Runs a toolbar command on the selected element; here through
+  // Ejecuta_Comanda.
+  virtual void Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda) { Ejecuta_Comanda(comanda); }
+  // The variants a command offers (a toolbar button's drop-down), appended
+  // to `lista`; false when it offers none, as every command does here.
+  virtual bool ObtenSubMenu_Boton(TComandasVornalis /*comanda*/, const char* /*param*/, TVectorComandas& /*lista*/) {
+    return false;
+  }
+  // The element that a drag started on the program's own control `source`
+  // carries; null for none.
+  virtual TElementoGPS* LeeElementoDrag_VCL(TControl* /*source*/) { return nullptr; }
+  // Rebuilds the favourites after their list changed; nothing here.
+  virtual void Actu_Favoritos(bool /*menus*/, bool /*toolbar*/) {}
 
   // The desktop's own commands (frames, windows, a few settings), then the
   // common rules.
