@@ -42,13 +42,21 @@
 #include "model/config/configpuertos.h"
 #include "model/document/opciones/configmanager.h"
 #include "model/fields/registro.h"
+#include "model/commands/comandas/comandas.h"
 #include "model/tree/elementogps.h"
+#include "model/tree/undo.h"
 #include "online/network/internetqor.h"
 #include "online/services/productos.h"
 #include "plugins/host/listamapas.h"
 #include "ui/fonts/render/fontrender.h"
+#include "ui/gadgets/skin/skin.h"
 
 namespace {
+
+bool ImagenComandaSkin(int comanda, TDibIG& out) {
+  return SkinVornalis.GetCommandImage(IDiconComanda(static_cast<TComandasVornalis>(comanda), false, false), DString(),
+                                      out);
+}
 
 // Report code of language-file problems.
 constexpr int kCodigoIdioma = 34001;
@@ -371,6 +379,8 @@ bool VornalisStart(const char* programFolder, DString& error) {
   // Devices' identity files name the desktop editions by the online
   // services' product names.
   Set_IsTervSylaProduct_Hook(&IsTervSylaProduct);
+  // The undo and redo buttons take their pictures from the skin.
+  TUndoEditElementoGPS::SetCommandImageHook(&ImagenComandaSkin);
   // The serial ports keep their "COMn" numbers in the settings.
   ListaPuertosCOMM = new TListaPuertosCOMM;
   ListaPuertosCOMM->SetTablaPuertos(Config);
@@ -424,6 +434,7 @@ void VornalisStop() {
   delete ListaPuertosCOMM;
   ListaPuertosCOMM = nullptr;
   Set_IsTervSylaProduct_Hook(nullptr);
+  TUndoEditElementoGPS::SetCommandImageHook(nullptr);
   InstalaConfigVista(nullptr);
   QuitaServiciosImagenes();
   TGestorRAM::SetAjustes({});

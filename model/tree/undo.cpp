@@ -128,6 +128,7 @@ TUndoEditElementoGPS::~TUndoEditElementoGPS() {
 }
 
 void TUndoEditElementoGPS::SetCommandImageHook(TCommandImageFn fn) { commandImage = fn; }
+TUndoEditElementoGPS::TCommandImageFn TUndoEditElementoGPS::GetCommandImageHook() { return commandImage; }
 
 void TUndoEditElementoGPS::SetVisor(TUndoVisor* v) {
   visor = v;
@@ -390,7 +391,9 @@ TDibIG* TUndoEditElementoGPS::GetBotIcon(bool redo) {
     iconoRojo->Asigna(*icono, false);
     iconoRojo->ForAllPixels(funcRojea);
   }
-  return icono;
+  // Reddened for a while after a change, so the user sees that it can be
+  // undone; the toolbar puts the plain picture back once that time is over.
+  return !redo && IsRecent() ? iconoRojo : icono;
 }
 
 uint32_t TUndoEditElementoGPS::TempsUltimoPush() const {

@@ -191,6 +191,7 @@ class TUndoEditElementoGPS {
   // subsystem. False when there is none.
   using TCommandImageFn = bool (*)(int command, TDibIG& out);
   static void SetCommandImageHook(TCommandImageFn fn);
+  static TCommandImageFn GetCommandImageHook();
 
  private:
   void EmpilaRedo(TUnUndoEditElementoGPS& e, TUndoEditElementoGPS& target, bool agrupado);

@@ -55,6 +55,7 @@
 #include "model/fields/tablas_campos.h"
 #include "model/tree/elementogps.h"
 #include "model/tree/elementlock.h"
+#include "model/tree/undo.h"
 #include "platform/folders.h"
 #include "tests/foundation/runtime/contador_reportes.h"
 #include "tests/temp_folder.h"
@@ -116,6 +117,8 @@ const Gancho kGanchos[] = {
     {"units language texts", [] { return TUnidades::Entorno().TextoIdioma != nullptr; }, nullptr},
     {"units currencies",
      [] { return TUnidades::Entorno().MonedaTexto && TUnidades::Entorno().MonedaIndice; }, nullptr},
+    {"undo button pictures from the skin", [] { return TUndoEditElementoGPS::GetCommandImageHook() != nullptr; },
+     nullptr},
     {"settings object", [] { return Config != nullptr; }, nullptr},
     {"own devices in the settings", [] { return Config != nullptr && Config->misGPSs != nullptr; }, nullptr},
     {"constant settings", [] { return ConfigConst != nullptr; }, nullptr},

@@ -420,6 +420,16 @@ TEST_F(UndoTest, ButtonImagesComeFromTheSkinOnce) {
   uint32_t px = 0;
   r->ForAllPixels([&px](TColorIG& c) { px = c.valor; });
   EXPECT_EQ(px, 0x11223344u);
+
+  // For ten seconds after a change the undo button shows the reddened copy.
+  TManualTicks ticks(5000);
+  ASSERT_TRUE(undo.Empila_Modif(*W(0), -1));
+  TDibIG* rojo = undo.GetBotIcon(false);
+  ASSERT_NE(rojo, u);
+  rojo->ForAllPixels([&px](TColorIG& c) { px = c.valor; });
+  EXPECT_EQ(px, 0x00FF1020u);
+  ticks.Set(5000 + 10000);
+  EXPECT_EQ(undo.GetBotIcon(false), u);
   TUndoEditElementoGPS::SetCommandImageHook(nullptr);
 
   TColorIG c(0x00F01020u);
