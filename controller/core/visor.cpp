@@ -13,6 +13,13 @@
 // menus and toolbars read them as soon as the controller exists.
 TVisor_Vornalis_Comun::TVisor_Vornalis_Comun() : TElementoGPS(togVisor, nullptr) { TVectorComandas::InitGlobals(); }
 
+TVisor_Vornalis_Comun::TEstadoBoton TVisor_Vornalis_Comun::Estado_Boton(TComandasVornalis comanda, const DString& param) {
+  TEstadoBoton e;
+  TCommandVornalisadv c(comanda, param.c_str());
+  Obten_Estado_Boton_2(c, e.tipo, e.marcado, e.visible, e.activo);
+  return e;
+}
+
 TVisor_Vornalis_Comun::~TVisor_Vornalis_Comun() = default;
 
 void TVisor_Vornalis_Comun::Enlaza_EventoGPS(TEventoGPSb& e) {

@@ -103,6 +103,13 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // own rule, if it has one.
   virtual void Obten_Estado_Boton_2(TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
                                     bool& activo);
+  // The four answers for a bare command and parameter, as menus and toolbars
+  // ask before they show it.
+  struct TEstadoBoton {
+    int tipo = 0, marcado = 0;
+    bool visible = true, activo = true;
+  };
+  TEstadoBoton Estado_Boton(TComandasVornalis comanda, const DString& param);
   // What the query reads outside the controller; not owned. Null: nothing
   // there (no view, no data, no fleet...).
   void SetEstadoEntorno(TEstadoEntorno* entorno) { entorno_ = entorno; }

@@ -22,17 +22,11 @@ std::unordered_map<int64_t, TMenuItemVornaTAG*>& Registro() {
 }
 int64_t gSiguienteTag = 1;
 
-struct TEstadoComanda {
-  int tipo = 0, marcado = 0;
-  bool visible = true, activo = true;
-};
+using TEstadoBoton = TVisor_Vornalis_Comun::TEstadoBoton;
 
-TEstadoComanda Estado(TVisor_Vornalis* visor, TComandasVornalis comanda, const DString& param) {
-  TEstadoComanda e;
-  if (!visor) return e;
-  TCommandVornalisadv c(comanda, param.c_str());
-  visor->Obten_Estado_Boton_2(c, e.tipo, e.marcado, e.visible, e.activo);
-  return e;
+// No controller: every command shown and runnable, as the query starts.
+TEstadoBoton Estado(TVisor_Vornalis* visor, TComandasVornalis comanda, const DString& param) {
+  return visor ? visor->Estado_Boton(comanda, param) : TEstadoBoton();
 }
 
 TMenuVornalisPopup* gMenuPopup = nullptr;
@@ -142,7 +136,7 @@ int TMenuVornalisCreator::Configura_Submenu4(TVectorComandas* lista, TMenuItem* 
       continue;
     }
 
-    const TEstadoComanda e = Estado(visor, li.comanda, li.param);
+    const TEstadoBoton e = Estado(visor, li.comanda, li.param);
     if (!e.visible && !principal) continue;
     int icono = IDiconComanda(li.comanda, e.marcado != 0, true);
     DString nombreIcono;
@@ -228,7 +222,7 @@ int Actu_Menu_Config(TMenuItem* raiz, TVisor_Vornalis* visor) {
     TMenuItem* hijo = raiz->Items(i);
     TMenuItemVornaTAG* tag = GetTagDataMenuItem(hijo);
     if (tag) {
-      const TEstadoComanda e = Estado(visor, tag->comanda, tag->param);
+      const TEstadoBoton e = Estado(visor, tag->comanda, tag->param);
       hijo->SetVisible(e.visible);
       hijo->SetEnabled(e.activo);
       hijo->SetChecked(e.marcado != 0);

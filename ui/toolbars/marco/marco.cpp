@@ -34,17 +34,11 @@ std::unordered_map<int64_t, TVectorComandas*>& SubMenus() {
 }
 int64_t gSiguienteSubMenu = 1;
 
-struct TEstado {
-  int tipo = 0, marcado = 0;
-  bool visible = true, activo = true;
-};
+using TEstadoBoton = TVisor_Vornalis_Comun::TEstadoBoton;
 
-TEstado Estado(TVisor_Vornalis* visor, TComandasVornalis comanda, const DString& param) {
-  TEstado e;
-  if (!visor) return e;
-  TCommandVornalisadv c(comanda, param.c_str());
-  visor->Obten_Estado_Boton_2(c, e.tipo, e.marcado, e.visible, e.activo);
-  return e;
+// No controller: every command shown and runnable, as the query starts.
+TEstadoBoton Estado(TVisor_Vornalis* visor, TComandasVornalis comanda, const DString& param) {
+  return visor ? visor->Estado_Boton(comanda, param) : TEstadoBoton();
 }
 
 TFrame_ToolBarVorna& Frame(TParamsToolButtonQOR& p) { return *static_cast<TFrame_ToolBarVorna*>(p.userData); }
@@ -140,7 +134,7 @@ void TFrame_ToolBarVorna::AddToolCommand(TToolBarQOR& bar, TItemComanda& item) {
 
   TComandasVornalis comanda = item.comanda;
   DString param = item.param;
-  const TEstado e = Estado(visor_, comanda, param);
+  const TEstadoBoton e = Estado(visor_, comanda, param);
   TDibIG icono;
   SkinVornalis.GetCommandImage(IDiconComanda(comanda, e.marcado != 0, bar.showCaptions), item.icono, icono);
 
@@ -216,7 +210,7 @@ bool TFrame_ToolBarVorna::Actu_Tool(TToolButtonQOR& b) {
   TComandasVornalis comanda;
   DString param;
   GetCommandButton(b.key, comanda, param);
-  const TEstado e = Estado(visor_, comanda, param);
+  const TEstadoBoton e = Estado(visor_, comanda, param);
   bool cambio = false;
   if (e.visible != b.visible) {
     b.visible = e.visible;
