@@ -4,14 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/bitmaps/dib.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/maths/transf.h"
 #include "foundation/runtime/tickcount.h"
 #include "model/config/config.h"
+#include "platform/gdi/gdi.h"
+#include "platform/vcl/asyncinput.h"
 
 namespace {
-
-const TMouseStateSource* g_mouseState = nullptr;
 
 constexpr double kGananciaCentroDrag = -0.01;   // pixels per ms per pixel from the anchor
 constexpr float kMinDistanciaDedos = 1.0f;
@@ -22,14 +23,15 @@ constexpr double kParadaSinPaso = 1000.0;
 constexpr double kPasoMax = 300.0;
 constexpr double kGiroParado = 0.00001;
 constexpr int kFriccionDefecto = 40;
+constexpr int kAlfaZoomVentana = 51;
+constexpr int kGrosorMarcaCentro = 8;
+constexpr float kRadioMarcaCentro = 24.0f;
 
 vector2D Vec(const TPointIG& p) { return {double(p.x), double(p.y)}; }
 
 bool EsNulo(const vector2D& v) { return v.x == 0.0 && v.y == 0.0; }
 
 }  // namespace
-
-void SetMouseStateSource(const TMouseStateSource* source) { g_mouseState = source; }
 
 TZoomScrolls::TZoomScrolls() {}
 
@@ -38,9 +40,11 @@ void TZoomScrolls::Realizando_Panning2(const vector2D& d, bool inProgress, TTipo
 }
 
 void TZoomScrolls::GetMouseStateNOW(bool& leftDown, TPointIG& cursor, double& now) {
-  leftDown = false;
-  cursor = TPointIG();
-  if (g_mouseState) g_mouseState->Lee(leftDown, cursor);
+  const platform::vcl::TAsyncInput& input = platform::vcl::AsyncInput();
+  leftDown = input.KeyDown(platform::vcl::VK_LBUTTON);
+  int x, y;
+  input.CursorPos(x, y);
+  cursor = TPointIG(x, y);
   now = GetTickCountAdvD();
 }
 
@@ -470,4 +474,35 @@ void TZoomScrolls::Calcula_Rect_Minatura(const TRectIG& box, TRectIG& imageOut, 
   else
     imageOut.bottom = int32_t(rect_imagen.Height() * sx);
   TTransformacionRects(rect_imagen, imageOut).Trans(rect_viewport, viewOut);
+}
+
+// ======== feedback ========
+
+void TZoomScrolls::Pinta_Elementos_ZoomScrooll(const TColorIG& outline) {
+  if (!boton_pulsado || !idc) return;
+  if (modo_defecto == kZoomVentana) {
+    const TRectIG& r = rect_zoom_ventana;
+    const bool valid = r.Width() >= kMinZoomVentana && r.Height() >= kMinZoomVentana;
+    if (valid && idc->AdvRenderizer_Enabled()) {
+      idc->SetBrush(TColorIG(0, 0, 255));
+      idc->RectangleA(r, kAlfaZoomVentana);
+    } else if (valid && IDC::AlphaBlend_Enabled()) {
+      idc->SetBrush(TColorIG(0, 0, 255));
+      const TPointIG esquinas[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+      idc->AlphaBlend_Polygon_i(esquinas, 4, kAlfaZoomVentana);
+    }
+    idc->SetPen(outline, valid ? 2 : 1);
+    idc->Rectangle_Vacio(r);
+  }
+  if (modo == kCentroDrag) {
+    if (TDibIG* dib = GetImageCenterDrag()) {
+      TRectIG src = dib->Rect();
+      TRectIG dst = src;
+      dst.Set_Center(ancla);
+      idc->StretchDIBits(dst, src, *dib, platform::gdi::SRCCOPY);
+    } else {
+      idc->SetPen(TColorIG(153, 153, 153), kGrosorMarcaCentro);
+      idc->Circle(ancla, kRadioMarcaCentro);
+    }
+  }
 }

@@ -5,28 +5,19 @@
 // selection rubber bands, the centre-drag joystick), and zooms, pans and
 // publishes scroll positions on request. It knows nothing of maps: every
 // change leaves through its virtual operations, which the view implements.
-// Main thread only. Times come from GetTickCountAdvD, so a test steps them.
+// Main thread only. Times come from GetTickCountAdvD and the pointer from
+// platform::vcl::AsyncInput(), so a test steps both.
 
 #include <cstdint>
 
 #include "foundation/maths/rect_ig.h"
 #include "foundation/maths/vectors.h"
 #include "foundation/text/dstring.h"
+#include "foundation/bitmaps/colour.h"
 #include "foundation/drawing/tipoinvalidate.h"
 
 class IDC;
 class TDibIG;
-
-// Where the controller samples the pointer while its inertia runs: the left
-// button's physical state and the cursor in screen coordinates. The program
-// installs one over the window system; tests install their own. Not owned.
-class TMouseStateSource {
- public:
-  virtual ~TMouseStateSource() = default;
-  virtual void Lee(bool& leftDown, TPointIG& cursor) const = 0;
-};
-// Null restores the default: button up, cursor at (0, 0).
-void SetMouseStateSource(const TMouseStateSource* source);
 
 class TZoomScrolls {
  public:
@@ -145,6 +136,10 @@ class TZoomScrolls {
   // Fit the image into an overview box; viewOut gets the viewport inside it
   // (left unwritten when the image or the box is empty).
   void Calcula_Rect_Minatura(const TRectIG& box, TRectIG& imageOut, TRectIG& viewOut, const TRectIG&);
+  // While the button is held, paint on idc the zoom-window rubber band
+  // (tinted blue where the context can blend, outlined in `outline`) and
+  // the centre-drag marker at the anchor.
+  void Pinta_Elementos_ZoomScrooll(const TColorIG& outline);
 
   // ======== state, read and written by the owner ========
   TRectIG rect_imagen{0, 0, 0, 0};        // pixels the whole scrollable image covers

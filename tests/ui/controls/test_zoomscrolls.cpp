@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/bitmaps/dib.h"
 #include "foundation/runtime/tickcount.h"
 #include "model/config/config.h"
+#include "platform/vcl/asyncinput.h"
 #include "tests/foundation/drawing/idc_test_support.h"
 #include "ui/controls/zoomscrolls.h"
 
@@ -19,10 +21,11 @@ struct Reloj : TTickSource {
   double NowMs() const override { return t; }
 };
 
-struct Raton : TMouseStateSource {
+struct Raton : platform::vcl::TAsyncInput {
   bool left = false;
   TPointIG cursor{0, 0};
-  void Lee(bool& l, TPointIG& c) const override { l = left, c = cursor; }
+  void CursorPos(int& x, int& y) const override { x = cursor.x, y = cursor.y; }
+  bool KeyDown(int vk) const override { return vk == platform::vcl::VK_LBUTTON && left; }
 };
 
 struct Pan {
@@ -54,6 +57,9 @@ class Vista : public TZoomScrolls {
   int empilados = 0, animados = 0, selects = 0;
   std::vector<std::pair<TRectIG, TPointIG>> selectEnds;
   std::vector<std::pair<double, double>> scrollV, scrollH;
+  TDibIG* marca = nullptr;
+
+  TDibIG* GetImageCenterDrag() override { return marca; }
 
   void Obten_Tamanyo_Viewport() override {
     rect_viewport = viewport;
@@ -115,11 +121,11 @@ class ZoomScrollsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetTickSource(&reloj);
-    SetMouseStateSource(&raton);
+    platform::vcl::SetAsyncInput(&raton);
   }
   void TearDown() override {
     SetTickSource(nullptr);
-    SetMouseStateSource(nullptr);
+    platform::vcl::SetAsyncInput(nullptr);
   }
   void Avanza(double ms) { reloj.t += ms; }
   // Runs the owner's timer every `period` ms while the inertia is on, at
@@ -267,6 +273,29 @@ TEST_F(ZoomScrollsTest, TimerStepLengths) {
     EXPECT_EQ(w.inercia_activa, c.running) << c.gap;
     EXPECT_EQ(w.ended.size(), c.running ? 0u : 1u) << c.gap;
   }
+}
+
+TEST_F(ZoomScrollsTest, InertialGlideStopsAfterAPauseInsteadOfJumping) {
+  v.modo_defecto = TZoomScrolls::kPanning;
+  raton.left = true;
+  raton.cursor = {100, 100};
+  v.LButtonDown(0, {100, 100}, 0, 0);
+  v.MouseMove(0, {110, 100}, true, 0, true, 0);
+  Avanza(20);
+  raton.cursor = {120, 100};
+  v.TimerPanningInercia(reloj.t, 16);
+  raton.left = false;
+  v.LButtonUp(0, {120, 100}, 3, true);
+  ASSERT_TRUE(v.inercia_activa);
+  const size_t steps = v.pans.size();
+
+  // The owner's timer was held up for just over a second.
+  Avanza(1000.5);
+  v.TimerPanningInercia(reloj.t, 16);
+  EXPECT_FALSE(v.inercia_activa);
+  EXPECT_EQ(v.pans.size(), steps);
+  EXPECT_EQ(v.rapidez, 0.0f);
+  EXPECT_EQ(v.ended, std::vector<bool>{true});
 }
 
 TEST_F(ZoomScrollsTest, CentreDragPansSteadilyUntilRelease) {
@@ -582,6 +611,62 @@ TEST_F(ZoomScrollsTest, OverviewFit) {
   v.Calcula_Rect_Minatura(TRectIG(0, 0, 240, 240), image, view, TRectIG());
   EXPECT_EQ(image, TRectIG(0, 0, 240, 240));
   EXPECT_EQ(view, TRectIG(7, 7, 7, 7));
+}
+
+// A white canvas with a 100 x 100 or a 39 x 100 zoom window held.
+TEST_F(ZoomScrollsTest, ZoomWindowFeedbackTintsOnlyAValidBand) {
+  const TColorIG outline(255, 0, 0);
+  for (const int right : {200, 139}) {
+    idc_test::IDCCanvas canvas(300, 300);
+    std::fill(canvas.px.begin(), canvas.px.end(), 0xFFFFFFu);
+    Vista w;
+    w.idc = &canvas.dc;
+    w.modo_defecto = TZoomScrolls::kZoomVentana;
+    w.LButtonDown(0, {100, 100}, 0, 0);
+    w.MouseMove(0, {right, 200}, true, 0, false, 0);
+    w.Pinta_Elementos_ZoomScrooll(outline);
+    const uint32_t inside = canvas.at(120, 150);
+    if (right == 200) {
+      // A fifth of pure blue over white.
+      EXPECT_NEAR(int(inside >> 16), 204, 4) << std::hex << inside;
+      EXPECT_NEAR(int(inside & 0xFFu), 255, 4) << std::hex << inside;
+    } else {
+      EXPECT_EQ(inside, 0xFFFFFFu);
+    }
+    EXPECT_EQ(canvas.at(120, 100), idc_test::kRedPx) << right;
+    EXPECT_EQ(canvas.at(250, 250), 0xFFFFFFu);
+
+    // Nothing once the button is up.
+    std::fill(canvas.px.begin(), canvas.px.end(), 0xFFFFFFu);
+    w.MouseMove(0, {right, 200}, false, 0, false, 0);
+    w.Pinta_Elementos_ZoomScrooll(outline);
+    EXPECT_EQ(canvas.Count(0xFFFFFFu), 300 * 300);
+  }
+}
+
+TEST_F(ZoomScrollsTest, CentreDragMarkerIsThePictureOrAGreyRing) {
+  idc_test::IDCCanvas canvas(200, 200);
+  v.idc = &canvas.dc;
+  v.LButtonDown(0, {100, 100}, 0, TZoomScrolls::kCentroDrag);
+  v.MouseMove(0, {120, 100}, true, TZoomScrolls::kCentroDrag, false, 0);
+  v.Pinta_Elementos_ZoomScrooll(TColorIG(255, 0, 0));
+  const uint32_t grey = 0x999999u;
+  EXPECT_EQ(canvas.at(124, 100), grey);
+  EXPECT_EQ(canvas.at(100, 76), grey);
+  EXPECT_EQ(canvas.at(100, 100), idc_test::kBlack);
+  EXPECT_EQ(canvas.at(140, 100), idc_test::kBlack);
+
+  std::fill(canvas.px.begin(), canvas.px.end(), idc_test::kBlack);
+  TDibIG marca;
+  ASSERT_TRUE(marca.Crea(10, 6, 24));
+  for (int y = 0; y < 6; y++)
+    for (int x = 0; x < 10; x++) marca.SetPixel(x, y, idc_test::kGreen, 255);
+  v.marca = &marca;
+  v.Pinta_Elementos_ZoomScrooll(TColorIG(255, 0, 0));
+  EXPECT_EQ(canvas.Count(idc_test::kGreenPx), 60);
+  EXPECT_EQ(canvas.at(95, 97), idc_test::kGreenPx);
+  EXPECT_EQ(canvas.at(104, 102), idc_test::kGreenPx);
+  EXPECT_EQ(canvas.Count(grey), 0);
 }
 
 TEST_F(ZoomScrollsTest, RecalculaTopleftFollowsTheFocus) {
