@@ -140,6 +140,19 @@ class ZoomScrollsTest : public ::testing::Test {
     return n;
   }
 
+  // An inertial drag pressed at (100, 100) whose cursor is at (x, 100) at
+  // the first timer step, 20 ms later.
+  void InertialDragTo(int x) {
+    v.modo_defecto = TZoomScrolls::kPanning;
+    raton.left = true;
+    raton.cursor = {100, 100};
+    v.LButtonDown(0, {100, 100}, 0, 0);
+    v.MouseMove(0, {110, 100}, true, 0, true, 0);
+    Avanza(20);
+    raton.cursor = {x, 100};
+    v.TimerPanningInercia(reloj.t, 16);
+  }
+
   Reloj reloj;
   Raton raton;
   Vista v;
@@ -233,14 +246,7 @@ TEST_F(ZoomScrollsTest, InertialDragGlidesFromSampledMotionAndStops) {
 }
 
 TEST_F(ZoomScrollsTest, DraggingBackCancelsInertiaAndPansDirectly) {
-  v.modo_defecto = TZoomScrolls::kPanning;
-  raton.left = true;
-  raton.cursor = {100, 100};
-  v.LButtonDown(0, {100, 100}, 0, 0);
-  v.MouseMove(0, {110, 100}, true, 0, true, 0);
-  Avanza(20);
-  raton.cursor = {140, 100};
-  v.TimerPanningInercia(reloj.t, 16);
+  InertialDragTo(140);
   ASSERT_GT(v.rapidez, 1.0f);
   const size_t panned = v.pans.size();
 
@@ -276,14 +282,7 @@ TEST_F(ZoomScrollsTest, TimerStepLengths) {
 }
 
 TEST_F(ZoomScrollsTest, InertialGlideStopsAfterAPauseInsteadOfJumping) {
-  v.modo_defecto = TZoomScrolls::kPanning;
-  raton.left = true;
-  raton.cursor = {100, 100};
-  v.LButtonDown(0, {100, 100}, 0, 0);
-  v.MouseMove(0, {110, 100}, true, 0, true, 0);
-  Avanza(20);
-  raton.cursor = {120, 100};
-  v.TimerPanningInercia(reloj.t, 16);
+  InertialDragTo(120);
   raton.left = false;
   v.LButtonUp(0, {120, 100}, 3, true);
   ASSERT_TRUE(v.inercia_activa);
