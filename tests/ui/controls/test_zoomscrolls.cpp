@@ -457,8 +457,11 @@ TEST_F(ZoomScrollsTest, ZoomWindowMinimum) {
   EXPECT_EQ(v.empilados, 0);
 
   TRectIG r(100, 100, 139, 200);
-  EXPECT_FALSE(v.ZoomWindow(r, true, false, nullptr, true));
+  EXPECT_FALSE(v.ZoomWindow(r, true, true, nullptr, true));
   EXPECT_EQ(r, TRectIG(100, 100, 139, 200));
+  EXPECT_TRUE(v.escalas.empty());
+  EXPECT_EQ(v.empilados + v.animados, 0);
+  EXPECT_EQ(v.centro.x, 0);
   EXPECT_TRUE(v.ZoomWindow(r, false, false, nullptr, false));
   EXPECT_EQ(v.escalas.size(), 1u);
   TRectIG empty(5, 5, 5, 5);
@@ -582,19 +585,36 @@ TEST_F(ZoomScrollsTest, ScrollPositionsPublished) {
 }
 
 TEST_F(ZoomScrollsTest, ScrollBarMovesTheImage) {
-  v.rect_imagen = TRectIG(-200, -100, 1400, 1100);
-  v.MovidoScrollH(0.5);
-  ASSERT_EQ(v.pans.size(), 1u);
-  EXPECT_EQ(v.pans[0].d.x, -200);
-  EXPECT_EQ(v.rect_imagen.left, -400);
-  v.MovidoScrollV(1.0);
-  EXPECT_EQ(v.pans[1].d.y, -500);
-  EXPECT_EQ(v.rect_imagen.top, -600);
-  EXPECT_EQ(v.ended, (std::vector<bool>{true, true}));
-  // The bars then read back where they were put.
-  v.Actualiza_Scrolls();
-  EXPECT_NEAR(v.scrollH.back().first, 0.5, 1e-9);
-  EXPECT_NEAR(v.scrollV.back().first, 1.0, 1e-9);
+  // Viewport 800 x 600 at the origin.
+  const TRectIG large(-200, -100, 1400, 1100), small(100, 100, 500, 400);
+  struct Caso {
+    bool vertical;
+    TRectIG image;
+    double position;
+    int delta;        // how far the image moves
+    double readBack;  // where the bar then reads
+  } casos[] = {
+      {false, large, 0.0, 200, 0.0},  {false, large, 0.5, -200, 0.5}, {false, large, 1.0, -600, 1.0},
+      {true, large, 0.0, 100, 0.0},   {true, large, 1.0, -500, 1.0},
+      {false, small, 0.7, -100, 0.0},  // no travel: the edges meet
+      {true, small, 0.7, -100, 0.0},
+  };
+  for (const Caso& c : casos) {
+    Vista w;
+    w.rect_imagen = c.image;
+    c.vertical ? w.MovidoScrollV(c.position) : w.MovidoScrollH(c.position);
+    ASSERT_EQ(w.pans.size(), 1u);
+    EXPECT_EQ(c.vertical ? w.pans[0].d.y : w.pans[0].d.x, c.delta) << c.vertical << " " << c.position;
+    EXPECT_EQ(c.vertical ? w.pans[0].d.x : w.pans[0].d.y, 0);
+    EXPECT_EQ(c.vertical ? w.rect_imagen.top : w.rect_imagen.left,
+              (c.vertical ? c.image.top : c.image.left) + c.delta);
+    EXPECT_EQ(c.vertical ? w.posicion_scroll.y : w.posicion_scroll.x, -c.delta);
+    EXPECT_EQ(w.ended, std::vector<bool>{true});
+    // The handler leaves publishing to the owner.
+    EXPECT_TRUE(w.scrollH.empty());
+    w.Actualiza_Scrolls();
+    EXPECT_NEAR(c.vertical ? w.scrollV.back().first : w.scrollH.back().first, c.readBack, 1e-9);
+  }
 }
 
 TEST_F(ZoomScrollsTest, OverviewFit) {
