@@ -185,10 +185,17 @@ class TScrollBar : public TControl {
   void SetMax(int v);
   void SetPageSize(int v);
   void SetPosition(int v);
+  // The steps of an arrow press and of a press on the track beside the
+  // thumb; 1 each until set, as in the class library.
+  int SmallChange() const { return smallChange_; }
+  int LargeChange() const { return largeChange_; }
+  void SetSmallChange(int v) { smallChange_ = v; }
+  void SetLargeChange(int v) { largeChange_ = v; }
   // Runs whenever the position changes, by the user or by the program.
   std::function<void(TScrollBar* sender)> OnChange;
 
  private:
   void ApplyRange();
   int min_ = 0, max_ = 100, pageSize_ = 0;
+  int smallChange_ = 1, largeChange_ = 1;
 };
