@@ -238,6 +238,8 @@ TTreeViewAdv::~TTreeViewAdv() {
   root.DeleteChildren();
   delete Items;
   if (iconImageOwned) delete iconImage;
+  // A host that outlives the view must not call back into it.
+  if (paintBox && !ownHosts) paintBox->OnPaint = nullptr;
   if (ownHosts) {
     delete vScroll;
     delete paintBox;
