@@ -10,6 +10,7 @@
 // resolves it when it needs the element, so a node may outlive its element.
 // Main thread only.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "foundation/bitmaps/colour.h"
@@ -175,7 +176,6 @@ class TTreeViewAdvAnim {
   int32_t scrollAmount = 0;
   static constexpr int32_t kDurationSentinel = 3000;
 
-  void SetSource(TTreeNodeAdv* node, bool del);
   void SetDest(TTreeNodeAdv* node);
   void Start();
   void DoAnimateTimer();
@@ -190,6 +190,9 @@ class TTreeViewAdvAnim {
     return 1;
   }
   bool isNode(const TTreeNodeAdv* node) const { return running && node && (node == source || node == dest); }
+  void SetSource(TTreeNodeAdv* node, bool del) {
+    source = node, deleteAtEnd = del, collapsing = false, expandStyle = 0, parentStyle = 0;
+  }
   bool isNodeHided(const TTreeNodeAdv* node) const {
     return isNode(node) && !collapsing && !expandStyle && dest != nullptr;
   }
@@ -238,7 +241,7 @@ class TTreeViewAdv {
     TTreeNodeAdv* AddChild(TTreeNodeAdv* parent, const DString& text, int index = -1, bool animate = false) {
       return view->iAddChild(parent, text, index, animate);
     }
-    TTreeNode* AddChild(TTreeNode* parent, const DString& text) {
+    TTreeNode* AddChildVCL(TTreeNode* parent, const DString& text) {
       return view->iAddChild(view->BuscaNodeVCL(parent), text, -1, false);
     }
     void Clear() { view->iClear(); }
@@ -301,6 +304,7 @@ class TTreeViewAdv {
   TScrollBarAdv* overlayScroll = nullptr;  // owned
   TTreeView* vclTree = nullptr;
   TWinControl* hostPanel = nullptr;
+  bool ownHosts = false;  // hostPanel, paintBox and vScroll were made by Init
 
   TTreeNodeAdv root;
   TTreeNodeAdv* hoverNode = nullptr;
@@ -359,6 +363,9 @@ class TTreeViewAdv {
   TTreeNodeAdv* BuscaNodeVCL(TTreeNode* node) const { return static_cast<TTreeNodeAdv*>(node); }
   TTreeNode* Get_Virt_VCLnode(TTreeNodeAdv* node) const { return node; }
   TTreeNodeAdv* BuscaNodoData(intptr_t data);
+  // The list that holds the node: its parent's children, or the root's.
+  VectorP<TTreeNodeAdv>& Holder(const TTreeNodeAdv* node) { return node->parent ? node->parent->children : root.children; }
+  int VisibleChildren(const TTreeNodeAdv* node);
   void FullCollapse();
   void RecalcItemsVisibles();
   // The node's every pointer held by the view is cleared.
@@ -387,7 +394,7 @@ class TTreeViewAdv {
   // ---- expansion ----
   // target -1 toggles; animate 0 none, -1 or 1 when allowed.
   void DoClickExpandCollapse(TTreeNodeAdv* node, int target, int animate);
-  bool isItemVisible(const TTreeNodeAdv* node, int index, bool checkParent) const;
+  bool isItemVisible(const TTreeNodeAdv* node, int index, bool checkParent);
   void iMakeVisible(TTreeNodeAdv* node);
   void iMakeVisibleExp(TTreeNodeAdv* node);
 
@@ -462,6 +469,9 @@ class TTreeViewAdv {
   void Pinta_Tools(IDC& idc, TTreeNodeAdv* node, const TRectIG& tools, const TRectIG& area, TColorIG bk, int hover,
                    bool pressed);
   void PrepareMoreNode(TTreeNodeAdv* parent);
+  void LayoutChildren(TTreeNodeAdv* node, const TRectIG& area, float& y, int level);
+  static void DelayedRepaint(void* view, void* sender);
+  void CancelRepaints();
   void MarkSelectedAncestry();
   bool secondPass = false;
   int paintPasses = 0;  // passes of the last paint, for owners that measure
