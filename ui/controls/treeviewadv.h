@@ -185,6 +185,11 @@ class TTreeViewAdvAnim {
   float GetItemHeightProp(const TTreeNodeAdv* node, bool ownRow) const {
     if (!running) return 1;
     if (node == source) return (ownRow && (expandStyle || collapsing)) ? 1 : sourceFactor;
+    // The more-items rows make room for a row leaving or arriving.
+    if (ownRow && node && node->moreItems && node->parent) {
+      if (node->parent == sourceParentMore) return 1 + progress;
+      if (node->parent == destParentMore) return 2 - progress;
+    }
     if (ownRow && node == dest) return progress;
     if (!ownRow && dest && parentStyle && node == dest->parent) return progress;
     return 1;
@@ -213,6 +218,11 @@ class TTreeViewAdvAnim {
   // The height the animation covers besides the distance moved, measured at
   // full size.
   float FullHeightToCover();
+  // The animated half of the expand/collapse step: an expansion (target not
+  // 0, style 1, or 2 for a node with a more-items row) opens the node at once
+  // and grows its children; a collapse shrinks them and closes the node at
+  // the end.
+  void StartExpandCollapse(TTreeNodeAdv* node, int target, int8_t style);
 };
 
 // A plain function with its context word; the second argument of every call

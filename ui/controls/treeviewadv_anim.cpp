@@ -29,16 +29,20 @@ int TvAnimViewHeight(const TTreeViewAdv& v) {
 
 }  // namespace
 
-void TTreeViewAdvAnim::SetSource(TTreeNodeAdv* node, bool del) {
-  source = node;
-  deleteAtEnd = del;
-  collapsing = false;
-  expandStyle = 0;
-  parentStyle = 0;
-}
-
 void TTreeViewAdvAnim::SetDest(TTreeNodeAdv* node) {
   dest = node;
+  Start();
+}
+
+void TTreeViewAdvAnim::StartExpandCollapse(TTreeNodeAdv* node, int target, int8_t style) {
+  SetSource(node, false);
+  dest = nullptr;
+  if (target) {
+    expandStyle = style;
+    node->expanded = int8_t(target);
+  } else {
+    collapsing = true;
+  }
   Start();
 }
 
@@ -187,12 +191,6 @@ void TTreeViewAdvAnim::Paint(IDC& idc, TTreeViewAdv& v) {
   row->rect.top = top;
   row->rect.bottom = bottom;
   dest = row;
-}
-
-void TTreeViewAdv::SetAnimSource(TTreeNodeAdv* node, bool del) { anim.SetSource(node, del); }
-
-void TTreeViewAdv::CancelAnimate() {
-  if (anim.running) anim.Stop(false);
 }
 
 void TTreeViewAdv::DoAnimateTimer() {

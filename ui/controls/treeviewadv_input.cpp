@@ -69,8 +69,11 @@ TTreeNodeAdv* TTreeNodeAdv::GetNodeAtAdv(const TPointIG& p, int& zone) {
 
 TTreeNodeAdv* TTreeViewAdv::GetNodeAtAdv(const TPointIG& p, int& zone) {
   zone = eZonaTreeRow;
-  TTreeNodeAdv* node = root.GetNodeAtAdv(p, zone);
-  return node == &root ? nullptr : node;
+  // The root is never hit; its rows are tried at once, so hit testing works
+  // after a layout without a paint too.
+  for (int i = 0; i < root.Count(); i++)
+    if (TTreeNodeAdv* hit = root.Child(i)->GetNodeAtAdv(p, zone)) return hit;
+  return nullptr;
 }
 
 TTreeNodeAdv* TTreeViewAdv::GetNodeAt(int x, int y) {
