@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Ticks : TTickSource {
+struct AnimTicks : TTickSource {
   double t = 50000;
   double NowMs() const override { return t; }
 };
@@ -37,12 +37,18 @@ class TreeAnim : public ::testing::Test {
     tree.CalculaRectsItems();
     tree.DoAnimateTimer();
   }
+  // As the expand/collapse step and the animated deletion start it.
+  void Toggle() { tree.anim.StartExpandCollapse(node, node->expanded ? 0 : 1, 1); }
+  void DeleteAnimated(TTreeNodeAdv* n) {
+    tree.anim.SetSource(n, true);
+    tree.anim.Start();
+  }
   float ChildrenHeight() {
     tree.Calculate_subItemsH(node, 1);
     return node->subItemsH;
   }
 
-  Ticks ticks;
+  AnimTicks ticks;
   double start = ticks.t;
   TTreeViewAdv tree;
   TTreeNodeAdv* node = nullptr;
@@ -63,7 +69,7 @@ TEST_F(TreeAnim, ExpandingCoversRowAndChildrenInTheirTimeAndGrowsTheChildren) {
     tree.CalculaRectsItems();
     start = ticks.t;
     ends = 0;
-    tree.DoClickExpandCollapse(node, -1, 1);
+    Toggle();
     ASSERT_TRUE(tree.isAnimating());
     EXPECT_NE(node->iGetExpanded(), 0);  // at once; the children grow
     StepAt(0);
@@ -82,7 +88,7 @@ TEST_F(TreeAnim, ExpandingCoversRowAndChildrenInTheirTimeAndGrowsTheChildren) {
 }
 
 TEST_F(TreeAnim, ProgressEasesInAndOut) {
-  tree.DoClickExpandCollapse(node, -1, 1);
+  Toggle();
   StepAt(0);
   const float d = tree.anim.duration;
   const struct {
@@ -97,7 +103,7 @@ TEST_F(TreeAnim, ProgressEasesInAndOut) {
 TEST_F(TreeAnim, CollapseKeepsTheNodeOpenUntilTheEnd) {
   node->iSetExpanded(1, 0);
   tree.CalculaRectsItems();
-  tree.DoClickExpandCollapse(node, -1, 1);
+  Toggle();
   StepAt(0);
   EXPECT_FLOAT_EQ(tree.anim.duration, 1000);
   StepAt(500);
@@ -111,7 +117,7 @@ TEST_F(TreeAnim, CollapseKeepsTheNodeOpenUntilTheEnd) {
 TEST_F(TreeAnim, AnimatedDeletionShrinksTheRowAndDeletesItAtTheEnd) {
   TTreeNodeAdv* after = node->GetNext();
   tree.OnGetItemHeight = {};
-  tree.Items->Delete(after, 2);
+  DeleteAnimated(after);
   ASSERT_TRUE(tree.isAnimating());
   StepAt(0);
   EXPECT_NEAR(tree.anim.duration, 33 / 0.13f, 0.01);  // a short row still takes a moment
@@ -125,7 +131,7 @@ TEST_F(TreeAnim, AnimatedDeletionShrinksTheRowAndDeletesItAtTheEnd) {
 
 TEST_F(TreeAnim, CancelEndsAtOnceAndDeletesTheMarkedSource) {
   TTreeNodeAdv* after = node->GetNext();
-  tree.Items->Delete(after, 2);
+  DeleteAnimated(after);
   StepAt(0);
   tree.CancelAnimate();
   EXPECT_FALSE(tree.isAnimating());

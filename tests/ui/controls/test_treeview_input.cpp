@@ -21,7 +21,7 @@
 
 namespace {
 
-struct Ticks : TTickSource {
+struct InputTicks : TTickSource {
   double t = 100000;
   double NowMs() const override { return t; }
 };
@@ -62,32 +62,32 @@ class TreeInput : public ::testing::Test {
     return out;
   }
 
-  Ticks ticks;
+  InputTicks ticks;
   TTreeViewAdv tree;
   TTreeNodeAdv *a, *b, *b1, *b2, *c;
   int changes = 0;
 };
 
-const TShiftState kCtrl = TShiftState() << ssCtrl;
-const TShiftState kShift = TShiftState() << ssShift;
+const TShiftState kInputCtrl = TShiftState() << ssCtrl;
+const TShiftState kInputShift = TShiftState() << ssShift;
 
 TEST_F(TreeInput, CtrlClickAddsASecondNodeAndASecondCtrlClickTakesItOut) {
   Click(a);
   EXPECT_EQ(tree.Selected(), a);
   EXPECT_TRUE(Selections().empty());
 
-  Click(c, kCtrl);
+  Click(c, kInputCtrl);
   EXPECT_EQ(tree.Selected(), c);
   EXPECT_EQ(Selections(), (std::vector<const TTreeNodeAdv*>{a, c}));
   EXPECT_EQ(tree.SelectionCount(), 2);
 
-  Click(c, kCtrl);
+  Click(c, kInputCtrl);
   EXPECT_EQ(tree.Selected(), a);
   EXPECT_TRUE(Selections().empty());
   EXPECT_EQ(tree.SelectionCount(), 1);
 
-  Click(a, kCtrl);
-  Click(a, kCtrl);  // the last one out: nothing is selected
+  Click(a, kInputCtrl);
+  Click(a, kInputCtrl);  // the last one out: nothing is selected
   EXPECT_EQ(tree.Selected(), nullptr);
   EXPECT_EQ(changes, 5);
 }
@@ -95,11 +95,11 @@ TEST_F(TreeInput, CtrlClickAddsASecondNodeAndASecondCtrlClickTakesItOut) {
 TEST_F(TreeInput, ShiftClickRangeTakesHiddenChildrenOfACollapsedNode) {
   Click(a);
   changes = 0;
-  Click(c, kShift);
+  Click(c, kInputShift);
   EXPECT_EQ(tree.Selected(), a);
   EXPECT_EQ(Selections(), (std::vector<const TTreeNodeAdv*>{a, b, b1, b2, c}));
   EXPECT_EQ(changes, 1);
-  Click(c, kShift);  // nothing new: no change event
+  Click(c, kInputShift);  // nothing new: no change event
   EXPECT_EQ(changes, 1);
 }
 
@@ -220,7 +220,7 @@ TEST_F(TreeInput, DragRestingOnACollapsedNodeExpandsItAfterTwoSeconds) {
   EXPECT_NE(b->iGetExpanded(), 0);
   tree.OnDragDrop(nullptr, at.x, at.y);
   EXPECT_FALSE(tree.drag.running);
-  EXPECT_EQ(pump.PendingTimers(), 0);
+  EXPECT_EQ(PostExecutePendingCount(), 0);
 }
 
 TEST_F(TreeInput, DragAtTheTopStartsScrollingAfterASecondFasterEveryTick) {
