@@ -22,6 +22,8 @@
 #include "platform/vcl/controls.h"
 #include "platform/vcl/treeviewevents.h"
 
+class TEdit;
+
 class IDC;
 class TDibIG;
 class TScrollBarAdv;
@@ -183,6 +185,11 @@ class TTreeViewAdvAnim {
   float GetItemHeightProp(const TTreeNodeAdv* node, bool ownRow) const {
     if (!running) return 1;
     if (node == source) return (ownRow && (expandStyle || collapsing)) ? 1 : sourceFactor;
+    // The more-items rows make room for a row leaving or arriving.
+    if (ownRow && node && node->moreItems && node->parent) {
+      if (node->parent == sourceParentMore) return 1 + progress;
+      if (node->parent == destParentMore) return 2 - progress;
+    }
     if (ownRow && node == dest) return progress;
     if (!ownRow && dest && parentStyle && node == dest->parent) return progress;
     return 1;
@@ -202,6 +209,20 @@ class TTreeViewAdvAnim {
     if (sourceParentMore == node) sourceParentMore = nullptr;
     if (destParentMore == node) destParentMore = nullptr;
   }
+
+  // ---- animation internals (treeviewadv_anim.cpp) ----
+  // Ends the run: the bumped parent's count goes back, the source is deleted
+  // when marked, OnEndAnimation is called. endOfCollapse: the run reached its
+  // end, so a collapse takes effect.
+  void Stop(bool endOfCollapse);
+  // The height the animation covers besides the distance moved, measured at
+  // full size.
+  float FullHeightToCover();
+  // The animated half of the expand/collapse step: an expansion (target not
+  // 0, style 1, or 2 for a node with a more-items row) opens the node at once
+  // and grows its children; a collapse shrinks them and closes the node at
+  // the end.
+  void StartExpandCollapse(TTreeNodeAdv* node, int target, int8_t style);
 };
 
 // A plain function with its context word; the second argument of every call
@@ -464,4 +485,30 @@ class TTreeViewAdv {
   void MarkSelectedAncestry();
   bool secondPass = false;
   int paintPasses = 0;  // passes of the last paint, for owners that measure
+
+  // ---- pointer internals (treeviewadv_input.cpp) ----
+  // The in-place editor (made on first use) and the posted calls of the
+  // pointer code; its end deletes the one and withdraws the others.
+  struct TInputHolder {
+    explicit TInputHolder(TTreeViewAdv* v) : view(v) {}
+    ~TInputHolder();
+    TInputHolder(const TInputHolder&) = delete;
+    TInputHolder& operator=(const TInputHolder&) = delete;
+    TTreeViewAdv* view;
+    TEdit* editor = nullptr;
+  };
+  TInputHolder input{this};
+  // Posted 800 ms after a press on a row's text; the sender is the edit
+  // token of that press, so a start from a cancelled press does nothing.
+  void OnStartEditor3(void* token);
+  void CancelPendingEdit();
+  // Drag over the tree: state 0 enters, 1 leaves, 2 moves.
+  void OnDragOver(TControl* sender, int x, int y, int state);
+  void OnDragDrop(TControl* sender, int x, int y);
+  void DragOverAutoScrollExpand(int x, int y);
+  void StopDragTimer();
+  void OnTimerDropOver(void* sender);
+  // Depth-first positions of every node, for a shift-click range.
+  void RenumberPreorder();
+  void FireChange();
 };
