@@ -315,7 +315,13 @@ void TTreeViewAdv::OnPaint2(IDC& idc, const TRectIG& rect) {
     }
     if (again) continue;
 
-    if (continuousRedraw) ReInvalidate(-1);
+    if (anim.running) {
+      anim.Paint(idc, *this);
+      DoAnimateTimer();
+      ReInvalidate(1);
+    } else if (continuousRedraw) {
+      ReInvalidate(-1);
+    }
     if (bordered) {
       idc.SetPen(colorBorder, 1, 0);
       idc.Rectangle_Vacio(frame);

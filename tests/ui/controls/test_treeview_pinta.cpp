@@ -247,6 +247,19 @@ TEST_F(TreePaint, AScrolledTreeThatLostRowsJumpsBack) {
   EXPECT_EQ(view.scrollMax, 0);
 }
 
+TEST_F(TreePaint, ThePaintBoxPointerReachesTheTree) {
+  TTreeNodeAdv* n = Add(nullptr, "n");
+  Add(n, "child");
+  view.SetDoAnimations(0);
+  Paint();
+  // A click on the expander of the first row opens it.
+  box.OnMouseDown(&box, mbLeft, TShiftState() << ssLeft, 8, 9);
+  box.OnMouseUp(&box, mbLeft, TShiftState(), 8, 9);
+  EXPECT_EQ(n->expanded, 1);
+  Paint();
+  EXPECT_EQ(painted, (std::vector<std::string>{"n", "child"}));
+}
+
 TEST_F(TreePaint, ARowThatGrowsAsksForOneSecondPass) {
   Add(nullptr, "a");
   Add(nullptr, "wide");
