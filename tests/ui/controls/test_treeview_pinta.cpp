@@ -102,21 +102,24 @@ class TreePaint : public ::testing::Test {
     painted.clear();
     (void)platform::vcl::Widget(box)->grab();
   }
-  uint32_t Pixel(int x, int y) const {
+  uint32_t Pixel(int x, int y) const { return PixelOf(box, x, y); }
+  // 0xRRGGBB of a control's back buffer; all ones when it has none.
+  static uint32_t PixelOf(const TControl& control, int x, int y) {
     platform::gdi::BitmapDescription d;
-    HWND window = platform::vcl::WindowSurface(box);
+    HWND window = platform::vcl::WindowSurface(control);
     if (!window || !platform::gdi::GetObject(platform::gdi::WindowBackBuffer(window), d) || !d.bits)
       return 0xFFFFFFFFu;
     const auto* row =
         reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) + int64_t(y) * d.width_bytes);
     return row[x] & 0xFFFFFFu;
   }
-  std::vector<uint32_t> Region(const TRectIG& r) const {
+  static std::vector<uint32_t> RegionOf(const TControl& control, const TRectIG& r) {
     std::vector<uint32_t> px;
     for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) px.push_back(Pixel(x, y));
+      for (int x = r.left; x < r.right; ++x) px.push_back(PixelOf(control, x, y));
     return px;
   }
+  std::vector<uint32_t> Region(const TRectIG& r) const { return RegionOf(box, r); }
 };
 
 TEST_F(TreePaint, ThreeTopLevelRowsShowExactlyTheirCaptions) {
@@ -145,22 +148,11 @@ TEST_F(TreePaint, ThreeTopLevelRowsShowExactlyTheirCaptions) {
     }
   };
   (void)platform::vcl::Widget(ref)->grab();
-  auto refRegion = [&](const TRectIG& r) {
-    std::vector<uint32_t> px;
-    platform::gdi::BitmapDescription d;
-    HWND window = platform::vcl::WindowSurface(ref);
-    EXPECT_TRUE(window && platform::gdi::GetObject(platform::gdi::WindowBackBuffer(window), d) && d.bits);
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        px.push_back(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) +
-                                                        int64_t(y) * d.width_bytes)[x] & 0xFFFFFFu);
-    return px;
-  };
   for (int i = 0; i < 3; ++i) {
     const TRectIG r = rects[i];
     EXPECT_EQ(r.top, 18 * i);
     const auto got = Region(r);
-    EXPECT_EQ(got, refRegion(r)) << captions[i];
+    EXPECT_EQ(got, RegionOf(ref, r)) << captions[i];
     int ink = 0;
     for (uint32_t p : got) ink += p != 0xFFFFFFu;
     EXPECT_GT(ink, 10) << captions[i];
