@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/runtime/postexecute_pump.h"
+#include "foundation/runtime/tickcount.h"
 #include "ui/controls/treeviewadv.h"
 
 namespace {
@@ -319,6 +321,35 @@ TEST_F(TreeModel, AnAnimatedDeletionHidesOwnerDataUntilTheRowIsGone) {
   view.Items->Delete(view.root.Child(0), 2);
   EXPECT_FALSE(view.isAnimating());
   EXPECT_EQ(view.root.Count(), 0);
+}
+
+struct ManualClock : TTickSource {
+  double now = 1000000;
+  double NowMs() const override { return now; }
+};
+
+TEST_F(TreeModel, ThrottledRepaintsWaitForTheirIntervalAndCollapseIntoOne) {
+  ManualClock clock;
+  SetTickSource(&clock);
+  TPostExecutePump pump;
+  static int repaints;
+  repaints = 0;
+  view.OnInvalidate.func = [](void*, void*) { ++repaints; };
+  view.ReInvalidate(50);  // long since the last: at once
+  EXPECT_EQ(repaints, 1);
+  view.ReInvalidate(50);
+  view.ReInvalidate(50);  // one delayed repaint for both
+  EXPECT_EQ(PostExecutePendingCount(), 1);
+  pump.Pump();
+  EXPECT_EQ(repaints, 1);  // not due yet
+  clock.now += 60;
+  pump.Pump();
+  EXPECT_EQ(repaints, 2);
+  view.ReInvalidate(1);  // 1: always at once
+  EXPECT_EQ(repaints, 3);
+  view.ReInvalidate(50);
+  EXPECT_EQ(PostExecutePendingCount(), 1);
+  SetTickSource(nullptr);
 }
 
 TEST_F(TreeModel, ToolsAreKeptOncePerId) {
