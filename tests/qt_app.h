@@ -1,6 +1,7 @@
 #pragma once
 // The one Qt application of a test program, made on first need: fonts,
-// screens and widgets need one. A program makes either kind, not both.
+// screens and widgets need one. A program linked with Qt Widgets always
+// makes the widget kind, so that its tests may ask for either in any order.
 
 #include <QGuiApplication>
 
@@ -18,7 +19,11 @@ inline char** QtArgv() {
 
 inline QGuiApplication& GuiApp() {
   static int argc = 1;
+#ifdef QT_WIDGETS_LIB
+  if (!QCoreApplication::instance()) new QApplication(argc, QtArgv());
+#else
   if (!QCoreApplication::instance()) new QGuiApplication(argc, QtArgv());
+#endif
   return *static_cast<QGuiApplication*>(QCoreApplication::instance());
 }
 
