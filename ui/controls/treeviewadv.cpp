@@ -238,6 +238,15 @@ TTreeViewAdv::~TTreeViewAdv() {
   root.DeleteChildren();
   delete Items;
   if (iconImageOwned) delete iconImage;
+  // A host that outlives the view must not call back into it.
+  if (paintBox && !ownHosts) {
+    paintBox->OnPaint = nullptr;
+    paintBox->OnMouseDown = paintBox->OnMouseUp = nullptr;
+    paintBox->OnMouseMove = nullptr;
+    paintBox->OnMouseLeave = nullptr;
+    paintBox->OnMouseWheel = nullptr;
+  }
+  if (vScroll && !ownHosts) vScroll->OnChange = nullptr;
   if (ownHosts) {
     delete vScroll;
     delete paintBox;
@@ -263,7 +272,21 @@ void TTreeViewAdv::Init(TPaintBox* box, TScrollBar* bar, TTreeView* tree) {
   }
   paintBox = box;
   vScroll = bar;
-  if (paintBox) paintBox->OnPaint = [this](TPaintBox* sender) { OnPaint(sender); };
+  if (paintBox) {
+    paintBox->OnPaint = [this](TPaintBox* sender) { OnPaint(sender); };
+    paintBox->OnMouseDown = [this](TControl* c, TMouseButton b, TShiftState s, int x, int y) {
+      OnMouseDown(c, b, s, x, y);
+    };
+    paintBox->OnMouseUp = [this](TControl* c, TMouseButton b, TShiftState s, int x, int y) {
+      OnMouseUp(c, b, s, x, y);
+    };
+    paintBox->OnMouseMove = [this](TControl* c, TShiftState s, int x, int y) { OnMouseMove(c, s, x, y); };
+    paintBox->OnMouseLeave = [this](TControl* c) { OnMouseLeave(c); };
+    paintBox->OnMouseWheel = [this](TControl* c, TShiftState s, int delta, int x, int y, bool& handled) {
+      OnMouseWheel(c, s, delta, x, y, handled);
+    };
+  }
+  if (vScroll) vScroll->OnChange = [this](TScrollBar* sender) { vScroll_OnChange(sender); };
   editingAllowed = tree && tree->OnEditing && !tree->ReadOnly;
 }
 
@@ -334,8 +357,28 @@ TTreeNodeAdv* TTreeViewAdv::iAddChild(TTreeNodeAdv* parent, const DString& text,
   auto& list = parent ? parent->children : root.children;
   if (index < 0 || index > list.Numero()) index = -1;
   list.Anyade(node, index);
+  if (animate && doAnimations()) AnimateInsertion(node);
   Invalidate();
   return node;
+}
+
+void TTreeViewAdv::AnimateInsertion(TTreeNodeAdv* node) {
+  selectedNode = node;
+  // Laid out one pixel high, the row has a place to grow from.
+  node->heightCache = 1;
+  if (node->parent) ++node->parent->partialCount;
+  anim.measuring = true;
+  CalculaRectsItems();
+  anim.measuring = false;
+  if (node->RectUnset()) node->rect = TRectIG(0, 0, 1000, 20);
+  node->heightCache = -1;
+  if (node->parent) --node->parent->partialCount;
+  anim.SetDest(node);
+  if (!anim.running && anim.source && anim.deleteAtEnd) {
+    TTreeNodeAdv* old = anim.source;
+    anim.source = nullptr;
+    iDelete(old, 0);
+  }
 }
 
 void TTreeViewAdv::iClear() {
@@ -357,9 +400,17 @@ void TTreeViewAdv::iDelete(TTreeNodeAdv* node, int mode) {
     ForgetNode(node);
     anim.SetSource(node, true);
     if (mode == 2) {
-      // No animation runs here to carry the row away: it goes at once.
-      anim.source = nullptr;
-      list.Elimina(i);
+      if (!doAnimations()) {
+        anim.source = nullptr;
+        list.Elimina(i);
+      } else {
+        // Owner data is not to be read while the row shrinks away.
+        if (!vclTree || !vclTree->OnDeletion) node->CancelData();
+        if (anim.running) CancelAnimate();
+        anim.SetSource(node, true);
+        anim.dest = nullptr;
+        anim.Start();
+      }
     }
   }
   Invalidate();
@@ -438,7 +489,13 @@ void TTreeViewAdv::DoClickExpandCollapse(TTreeNodeAdv* node, int target, int ani
   if (!wasExpanded && target && vclTree && vclTree->OnExpanding) vclTree->OnExpanding(vclTree, node, allow);
   if (wasExpanded && !target && vclTree && vclTree->OnCollapsing) vclTree->OnCollapsing(vclTree, node, allow);
   if (!allow) return;
-  node->expanded = int8_t(target);
+  const int8_t style = node->MostrarItemVirtExpander() && target ? 2 : 1;
+  const bool animated = animate != 0 && doAnimations() != 0 && !anim.running;
+  if (anim.running && anim.dest && anim.dest->parent == node && target) anim.parentStyle = style;
+  if (animated)
+    anim.StartExpandCollapse(node, target, style);
+  else
+    node->expanded = int8_t(target);
   if (target && vclTree && vclTree->OnExpanded) vclTree->OnExpanded(vclTree, node);
   if (wasExpanded && !target && vclTree && vclTree->OnCollapsed) vclTree->OnCollapsed(vclTree, node);
   Invalidate();
@@ -520,15 +577,5 @@ void TTreeViewAdv::iSetTopItemA(TTreeNodeAdv* node) {
 void TTreeViewAdv::SetAnimSource(TTreeNodeAdv* node, bool del) { anim.SetSource(node, del); }
 
 void TTreeViewAdv::CancelAnimate() {
-  if (!anim.running) return;
-  anim.running = false;
-  TTreeNodeAdv* source = anim.source;
-  const bool del = anim.deleteAtEnd;
-  anim.source = nullptr;
-  if (source && del) iDelete(source, 0);
-  if (anim.bumpedParent) {
-    --anim.bumpedParent->partialCount;
-    anim.bumpedParent = nullptr;
-  }
-  if (OnEndAnimation) OnEndAnimation.func(OnEndAnimation.ctx, owner);
+  if (anim.running) anim.Stop(false);
 }

@@ -370,6 +370,8 @@ class TTreeViewAdv {
   TTreeNodeAdv* iAddChild(TTreeNodeAdv* parent, const DString& text, int index, bool animate);
   void iClear();
   void iDelete(TTreeNodeAdv* node, int mode);
+  // The new node arrives where a row marked to move left (a move).
+  void AnimateInsertion(TTreeNodeAdv* node);
   TTreeNodeAdv* BuscaNodeVCL(TTreeNode* node) const { return static_cast<TTreeNodeAdv*>(node); }
   TTreeNode* Get_Virt_VCLnode(TTreeNodeAdv* node) const { return node; }
   TTreeNodeAdv* BuscaNodoData(intptr_t data);

@@ -315,7 +315,13 @@ void TTreeViewAdv::OnPaint2(IDC& idc, const TRectIG& rect) {
     }
     if (again) continue;
 
-    if (continuousRedraw) ReInvalidate(-1);
+    if (anim.running) {
+      anim.Paint(idc, *this);
+      DoAnimateTimer();
+      ReInvalidate(1);
+    } else if (continuousRedraw) {
+      ReInvalidate(-1);
+    }
     if (bordered) {
       idc.SetPen(colorBorder, 1, 0);
       idc.Rectangle_Vacio(frame);
@@ -538,9 +544,9 @@ void TTreeViewAdv::Pinta_Expander(IDC& idc, TTreeNodeAdv* node, int x0, int ym, 
   }
   const int e = int(4 * scale);
   if (ym + e + 1 >= row.bottom) return;
+  Fill(idc, TRectIG(x0 - e, ym - e, x0 + e + 1, ym + e + 1), hover ? kMagenta : kWhite);
   idc.SetPen(kBlack, 1, 0);
-  idc.SetBrush(hover ? kMagenta : kWhite);
-  idc.Rectangle(TRectIG(x0 - e, ym - e, x0 + e + 1, ym + e + 1));
+  idc.Rectangle_Vacio(TRectIG(x0 - e, ym - e, x0 + e, ym + e));
   const int t = int(2 * scale);
   if (state != 2) idc.Line(x0 - t, ym, x0 + t + 1, ym);
   if (state == 0) idc.Line(x0, ym - t, x0, ym + t + 1);

@@ -285,6 +285,42 @@ TEST_F(TreeModel, AMoveWithoutAnimationDropsTheOldRowAtTheInsertion) {
   EXPECT_EQ(view.anim.source, nullptr);
 }
 
+TEST_F(TreeModel, AnAnimatedMoveCarriesTheOldRowToTheNewOne) {
+  view.SetDoAnimations(1);
+  TTreeNodeAdv* a = Add(nullptr, "a");
+  Add(nullptr, "b");
+  view.Items->Delete(a, 1);
+  TTreeNodeAdv* arrived = view.Items->AddChild(nullptr, "a", 2, true);
+  EXPECT_TRUE(view.isAnimating());
+  EXPECT_EQ(view.anim.source, a);
+  EXPECT_EQ(view.anim.dest, arrived);
+  EXPECT_EQ(view.Selected(), arrived);
+  EXPECT_EQ(arrived->heightCache, -1);  // measured one pixel high, then back
+  view.CancelAnimate();
+  EXPECT_EQ(deleted, std::vector<std::string>{"a"});
+  EXPECT_EQ(view.root.Count(), 2);
+}
+
+TEST_F(TreeModel, AnAnimatedDeletionHidesOwnerDataUntilTheRowIsGone) {
+  TTreeNodeAdv* a = Add(nullptr, "a");
+  TTreeNodeAdv* a1 = Add(a, "a1");
+  a->Data = 3, a1->Data = 4;
+  events.OnDeletion = nullptr;
+  view.Items->Delete(a, 2);
+  EXPECT_TRUE(view.isAnimating());
+  EXPECT_EQ(view.root.Count(), 1);
+  EXPECT_EQ(a->Data + a1->Data, 0);
+  view.CancelAnimate();
+  EXPECT_EQ(view.root.Count(), 0);
+
+  // With animations off the row goes at once.
+  view.SetDoAnimations(0);
+  Add(nullptr, "b");
+  view.Items->Delete(view.root.Child(0), 2);
+  EXPECT_FALSE(view.isAnimating());
+  EXPECT_EQ(view.root.Count(), 0);
+}
+
 TEST_F(TreeModel, ToolsAreKeptOncePerId) {
   TTreeNodeAdv* a = Add(nullptr, "a");
   a->AddTool(4);
