@@ -141,4 +141,27 @@ TEST_F(TreeAnim, CancelEndsAtOnceAndDeletesTheMarkedSource) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(TreeAnim, LongMoveDownIsCappedAndScrollsTowardsTheDestination) {
+  childHeight = 1000;
+  node->iSetExpanded(1, 0);
+  TTreeNodeAdv* moving = tree.Items->AddChild(nullptr, DString("moving"), 0, false);
+  TTreeNodeAdv* dest = node->GetNext();
+  tree.treeArea = TRectIG(0, 0, 200, 400);
+  tree.CalculaRectsItems();
+  tree.anim.SetSource(moving, true);
+  tree.anim.SetDest(dest);
+  StepAt(0);
+  EXPECT_FLOAT_EQ(tree.anim.duration, 3001);
+  ASSERT_LT(tree.anim.scrollAmount, 0);  // the destination lies below the view
+  EXPECT_EQ(tree.root.partialCount, 10);
+  StepAt(1500.5);
+  EXPECT_NEAR(tree.scrollOffset, -tree.anim.scrollAmount / 2.0, 1);
+  EXPECT_GT(tree.anim.floating.y, tree.anim.sourcePoint.y);
+  EXPECT_LT(tree.anim.floating.y, tree.anim.destPoint.y);
+  StepAt(3002);
+  EXPECT_FALSE(tree.isAnimating());
+  EXPECT_EQ(tree.root.IndexOf(moving), -1);
+  EXPECT_EQ(tree.anim.dest, nullptr);  // the next expansion is no move
+}
+
 }  // namespace
