@@ -15,6 +15,7 @@
 #include "foundation/bitmaps/dibformat.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/callbackwarnings.h"
+#include "tests/foundation/runtime/reportes.h"
 #include "foundation/text/stringerr.h"
 #include "plugins/host/listamapas.h"
 #include "tests/temp_folder.h"
@@ -32,24 +33,6 @@ using PixelFn = std::function<Px(int x, int y)>;
 inline Px FramePixel(int x, int y, int side) {
   return {TColorIG(10 * (x / side) + 5, 4 * (x % side), 4 * y), 255};
 }
-
-class Reports {
- public:
-  std::vector<std::pair<int, std::string>> got;
-  Reports() { GetCallbackWarningsVornalis().SetDisplay(&Take, this, nullptr); }
-  ~Reports() { GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr); }
-  std::vector<std::string> Texts(int code) const {
-    std::vector<std::string> out;
-    for (const auto& [c, text] : got)
-      if (c == code) out.push_back(text);
-    return out;
-  }
-
- private:
-  static void Take(void* data, void*, int code, const char* text, int) {
-    static_cast<Reports*>(data)->got.emplace_back(code, text ? text : "");
-  }
-};
 
 class SkinFolder : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@
 
 #include "foundation/drawing/idc.h"
 #include "foundation/runtime/callbackwarnings.h"
+#include "tests/foundation/runtime/reportes.h"
 #include "tests/temp_folder.h"
 #include "tests/ui/fonts/font_test_support.h"
 #include "ui/fonts/render/fontrender.h"
@@ -43,25 +44,6 @@ class OnlyFontsOf {
 
  private:
   FcConfig* old_;
-};
-
-// The reports made while the object lives.
-class Reports {
- public:
-  std::vector<std::pair<int, std::string>> got;
-  Reports() { GetCallbackWarningsVornalis().SetDisplay(&Take, this, nullptr); }
-  ~Reports() { GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr); }
-  std::vector<std::string> Texts(int code) const {
-    std::vector<std::string> out;
-    for (const auto& [c, text] : got)
-      if (c == code) out.push_back(text);
-    return out;
-  }
-
- private:
-  static void Take(void* data, void*, int code, const char* text, int) {
-    static_cast<Reports*>(data)->got.emplace_back(code, text ? text : "");
-  }
 };
 
 // A renderer with its fonts, taken apart at the end; the default face is
