@@ -1,6 +1,8 @@
 #include "platform/vcl/controls.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -116,9 +118,102 @@ bool ButtonOf(Qt::MouseButton b, TMouseButton& out) {
 
 }  // namespace
 
+// ---- drags between the program's controls ----
+
+namespace {
+
+struct TDragRun {
+  TControl* source = nullptr;
+  bool started = false;
+  int threshold = 0;
+  QPoint startGlobal;
+  QPoint lastGlobal;
+  TControl* target = nullptr;  // the control asked last
+  bool accepted = false;
+};
+TDragRun g_drag;
+// Where the last press was: a drag measures its threshold from there.
+QPoint g_lastPress;
+
+TControl* ControlAt(const QPoint& global) {
+  for (QWidget* w = QApplication::widgetAt(global); w; w = w->parentWidget())
+    if (auto* s = dynamic_cast<TSurfaceWidget*>(w)) return s->Control();
+  return nullptr;
+}
+
+QPoint LocalOf(const TControl* c, const QPoint& global) {
+  QWidget* w = platform::vcl::Widget(*c);
+  return w ? w->mapFromGlobal(global) : QPoint();
+}
+
+void AskDragOver(TControl* target, const QPoint& global, TDragState state, bool& accept) {
+  accept = false;
+  if (!target || !target->OnDragOver) return;
+  const QPoint p = LocalOf(target, global);
+  target->OnDragOver(target, g_drag.source, p.x(), p.y(), state, accept);
+}
+
+// The pointer moved to global during the source's drag.
+void DragMove(const QPoint& global) {
+  g_drag.lastGlobal = global;
+  TControl* under = ControlAt(global);
+  bool accept = false;
+  if (under != g_drag.target) {
+    if (g_drag.target) AskDragOver(g_drag.target, global, dsDragLeave, accept);
+    g_drag.target = under;
+    AskDragOver(under, global, dsDragEnter, accept);
+  } else {
+    AskDragOver(under, global, dsDragMove, accept);
+  }
+  g_drag.accepted = accept;
+  if (QWidget* w = platform::vcl::Widget(*g_drag.source))
+    w->setCursor(platform::vcl::QtCursor(accept ? crDrag : crNoDrop));
+}
+
+}  // namespace
+
+void TControl::BeginDrag(bool immediate, int threshold) {
+  if (g_drag.source) g_drag.source->EndDrag(false);
+  g_drag = TDragRun();
+  g_drag.source = this;
+  g_drag.started = immediate;
+  g_drag.threshold = threshold < 0 ? QApplication::startDragDistance() : threshold;
+  g_drag.startGlobal = g_drag.lastGlobal = g_lastPress;
+  if (immediate) DragMove(g_drag.lastGlobal);
+}
+
+bool TControl::Dragging() const { return g_drag.source == this; }
+
+void TControl::EndDrag(bool drop) {
+  if (g_drag.source != this) return;
+  // Cleared first: the handlers may start the next drag.
+  const TDragRun run = g_drag;
+  g_drag = TDragRun();
+  SetCursor(impl_->cursor);
+  if (!run.started) return;
+  TControl* took = nullptr;
+  const QPoint p = run.target ? LocalOf(run.target, run.lastGlobal) : QPoint();
+  if (drop && run.target && run.accepted) {
+    took = run.target;
+    if (took->OnDragDrop) took->OnDragDrop(took, this, p.x(), p.y());
+  } else if (run.target && run.target->OnDragOver) {
+    bool accept = false;
+    run.target->OnDragOver(run.target, this, p.x(), p.y(), dsDragLeave, accept);
+  }
+  if (OnEndDrag) OnEndDrag(this, took, p.x(), p.y());
+}
+
+void platform::vcl::ForgetDragControl(const TControl* c) {
+  if (g_drag.source == c) g_drag = TDragRun();
+  if (g_drag.target == c) g_drag.target = nullptr;
+}
+
+// ---- pointer events ----
+
 void TSurfaceWidget::Press(QMouseEvent* event, bool twice) {
   TControl* c = control_.control;
   TMouseButton button;
+  g_lastPress = event->globalPosition().toPoint();
   if (!c || !c->OnMouseDown || !ButtonOf(event->button(), button)) return QWidget::mousePressEvent(event);
   TShiftState shift = ShiftOf(event->modifiers(), event->buttons());
   if (twice) shift = shift << ssDouble;
@@ -132,6 +227,14 @@ void TSurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) { Press(event, tr
 
 void TSurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
   TControl* c = control_.control;
+  if (c && g_drag.source == c && event->button() == Qt::LeftButton) {
+    if (g_drag.started) {
+      g_drag.lastGlobal = event->globalPosition().toPoint();
+      c->EndDrag(true);
+      return;
+    }
+    c->EndDrag(false);
+  }
   TMouseButton button;
   if (!c || !c->OnMouseUp || !ButtonOf(event->button(), button)) return QWidget::mouseReleaseEvent(event);
   const QPoint p = event->position().toPoint();
@@ -140,6 +243,12 @@ void TSurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void TSurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
   TControl* c = control_.control;
+  if (c && g_drag.source == c) {
+    const QPoint global = event->globalPosition().toPoint();
+    if (!g_drag.started && (global - g_drag.startGlobal).manhattanLength() >= g_drag.threshold)
+      g_drag.started = true;
+    if (g_drag.started) return DragMove(global);
+  }
   if (!c || !c->OnMouseMove) return QWidget::mouseMoveEvent(event);
   const QPoint p = event->position().toPoint();
   c->OnMouseMove(c, ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
@@ -165,6 +274,29 @@ void TSurfaceWidget::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
 
+void TSurfaceWidget::contextMenuEvent(QContextMenuEvent* event) {
+  TControl* c = control_.control;
+  bool handled = false;
+  if (c && c->OnContextPopup) {
+    const bool keys = event->reason() == QContextMenuEvent::Keyboard;
+    c->OnContextPopup(c, keys ? -1 : event->pos().x(), keys ? -1 : event->pos().y(), handled);
+  }
+  if (handled)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TSurfaceWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (auto* w = dynamic_cast<TWinControl*>(control_.control); w && w->OnEnter) w->OnEnter(w);
+}
+
+void TSurfaceWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (auto* w = dynamic_cast<TWinControl*>(control_.control); w && w->OnExit) w->OnExit(w);
+}
+
 namespace {
 
 QWidget* ParentWidget(TWinControl* parent) { return parent ? parent->impl().widget.data() : nullptr; }
@@ -179,7 +311,7 @@ bool Own(const QWidget* w, bool (QWidget::*toAncestor)(const QWidget*) const, bo
 
 TControl::TControl() : impl_(std::make_unique<Impl>()) { impl_->control = this; }
 
-TControl::~TControl() = default;
+TControl::~TControl() { platform::vcl::ForgetDragControl(this); }
 
 TWinControl* TControl::Parent() const { return impl_->parent; }
 int TControl::Left() const { return impl_->widget ? impl_->widget->x() : 0; }
@@ -230,9 +362,18 @@ void TControl::Invalidate() {
 TWinControl::TWinControl(TWinControl* parent) {
   impl_->parent = parent;
   impl_->widget = new TSurfaceWidget(*impl_, ParentWidget(parent));
+  // A click on it or on a paint box placed on it gives it the keyboard.
+  impl_->widget->setFocusPolicy(Qt::ClickFocus);
 }
 
 TWinControl::~TWinControl() = default;
+
+void TWinControl::SetFocus() {
+  QWidget* w = impl_->widget.data();
+  if (w && w->isVisible() && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const { return impl_->widget && impl_->widget->hasFocus(); }
 
 HWND TWinControl::Handle() { return impl_->Surface(); }
 

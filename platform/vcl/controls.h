@@ -75,6 +75,18 @@ using TMouseMoveEvent = std::function<void(TControl* sender, TShiftState shift, 
 using TNotifyEvent = std::function<void(TControl* sender)>;
 using TMouseWheelEvent =
     std::function<void(TControl* sender, TShiftState shift, int wheelDelta, int x, int y, bool& handled)>;
+// x, y: where the popup was asked for, in the sender's client pixels; -1, -1
+// when it was asked from the keyboard. An unhandled popup goes to the parent.
+using TContextPopupEvent = std::function<void(void* sender, int x, int y, bool& handled)>;
+
+// A drag between controls of the program (not between programs): the source
+// starts it with BeginDrag while a button is held; the controls under the
+// pointer are asked whether they take it, and the one under the release gets
+// the drop when it said yes.
+enum TDragState { dsDragEnter = 0, dsDragLeave = 1, dsDragMove = 2 };
+using TDragOverEvent =
+    std::function<void(TControl* sender, TControl* source, int x, int y, TDragState state, bool& accept)>;
+using TDragDropEvent = std::function<void(TControl* sender, TControl* source, int x, int y)>;
 
 class TControl {
  public:
@@ -110,6 +122,23 @@ class TControl {
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnMouseLeave;
   TMouseWheelEvent OnMouseWheel;
+  TContextPopupEvent OnContextPopup;
+
+  // Starts a drag with this control as its source. Immediate starts at once;
+  // otherwise after the pointer moved threshold pixels (-1: the system's
+  // distance) with the button still held; a release before that ends it
+  // unseen and the release reaches the control as usual. While a drag runs
+  // the source gets no pointer moves nor the release.
+  void BeginDrag(bool immediate, int threshold = -1);
+  // Ends the running drag of this control, with the drop on the control under
+  // the pointer when drop is set and it took the drag.
+  void EndDrag(bool drop);
+  bool Dragging() const;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  // The drag that this control started ended; target is null when nothing
+  // took the drop.
+  std::function<void(TControl* sender, TControl* target, int x, int y)> OnEndDrag;
 
   struct Impl;  // defined in platform/vcl, over the widget
   Impl& impl() const { return *impl_; }
@@ -129,6 +158,14 @@ class TWinControl : public TControl {
   // control has no area or no surface can be made.
   HWND Handle();
   bool HandleAllocated() const;
+
+  // Takes the keyboard; nothing when the control cannot have it (hidden,
+  // disabled). A click on the control or on a control placed on it gives it
+  // the keyboard too.
+  void SetFocus();
+  bool Focused() const;
+  TNotifyEvent OnEnter;  // it took the keyboard
+  TNotifyEvent OnExit;   // it lost the keyboard
 };
 
 // The canvas of a control: the device context of its window surface, taken

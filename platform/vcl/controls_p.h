@@ -32,17 +32,22 @@ namespace platform::vcl {
 // The part `area` of a 32-bit section with rows from the top, into `out` and
 // opaque for the screen; with no bits, `out` already holds the pixels.
 void CopyOpaque(const gdi::BitmapDescription& d, QImage& out, const QRect& area);
+// A control going away is no longer the source or target of a drag.
+void ForgetDragControl(const TControl* c);
 }  // namespace platform::vcl
 
 // A widget that shows its control's back buffer.
 class QMouseEvent;
 class QWheelEvent;
+class QContextMenuEvent;
+class QFocusEvent;
 
 class TSurfaceWidget : public QWidget {
  public:
   TSurfaceWidget(TControl::Impl& control, QWidget* parent);
   // Runs at each paint, before the buffer is copied (the paint box's OnPaint).
   std::function<void()> paintHandler;
+  TControl* Control() const { return control_.control; }
   // The window surface shown, null until made.
   HWND Window() const { return control_.window; }
 
@@ -55,6 +60,9 @@ class TSurfaceWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Press(QMouseEvent* event, bool twice);

@@ -31,8 +31,6 @@ using TTVEditingEvent = std::function<void(void* sender, TTreeNode* node, bool& 
 // text: the new text, UTF-8; the handler may change it.
 using TTVEditedEvent = std::function<void(void* sender, TTreeNode* node, std::string& text)>;
 using TTVChangedEvent = std::function<void(void* sender, TTreeNode* node)>;
-// x, y: where the popup was asked for, in the sender's client pixels.
-using TContextPopupEvent = std::function<void(void* sender, int x, int y, bool& handled)>;
 using TDblClickEvent = std::function<void(void* sender)>;
 
 class TTreeView {
@@ -63,4 +61,9 @@ class TTreeView {
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnMouseLeave;
   TDblClickEvent OnDblClick;
+  // Sender: the paint box. The drag object of the class library has no use
+  // here, so the start carries none.
+  std::function<void(void* sender)> OnStartDrag;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
 };

@@ -1,6 +1,7 @@
 // Tree view: the node model, the hosts, expansion, visibility and deletion.
 
 #include "ui/controls/treeviewadv.h"
+#include "ui/controls/scrollbaradv.h"
 
 #include "foundation/bitmaps/dib.h"
 #include "foundation/drawing/idc.h"
@@ -245,8 +246,13 @@ TTreeViewAdv::~TTreeViewAdv() {
     paintBox->OnMouseMove = nullptr;
     paintBox->OnMouseLeave = nullptr;
     paintBox->OnMouseWheel = nullptr;
+    paintBox->OnContextPopup = nullptr;
+    paintBox->OnDragOver = nullptr;
+    paintBox->OnDragDrop = nullptr;
   }
+  if (hostPanel && !ownHosts) hostPanel->OnEnter = hostPanel->OnExit = nullptr;
   if (vScroll && !ownHosts) vScroll->OnChange = nullptr;
+  delete overlayScroll;
   if (ownHosts) {
     delete vScroll;
     delete paintBox;
@@ -285,9 +291,22 @@ void TTreeViewAdv::Init(TPaintBox* box, TScrollBar* bar, TTreeView* tree) {
     paintBox->OnMouseWheel = [this](TControl* c, TShiftState s, int delta, int x, int y, bool& handled) {
       OnMouseWheel(c, s, delta, x, y, handled);
     };
+    paintBox->OnDragOver = [this](TControl* c, TControl* src, int x, int y, TDragState st, bool& accept) {
+      OnDragOver(c, src, x, y, st, accept);
+    };
+    paintBox->OnDragDrop = [this](TControl* c, TControl* src, int x, int y) { OnDragDrop(c, src, x, y); };
+    if (tree && tree->OnContextPopup)
+      paintBox->OnContextPopup = [this](void* c, int x, int y, bool& handled) { OnContextPopupT(c, x, y, handled); };
+  }
+  if (hostPanel) {
+    hostPanel->OnEnter = [this](TControl*) { OnEnterFocus(); };
+    hostPanel->OnExit = [this](TControl*) { OnExitFocus(); };
   }
   if (vScroll) vScroll->OnChange = [this](TScrollBar* sender) { vScroll_OnChange(sender); };
   editingAllowed = tree && tree->OnEditing && !tree->ReadOnly;
+  delete overlayScroll;
+  overlayScroll = new TScrollBarAdv();
+  overlayScroll->Init(vScroll, true, true);
 }
 
 void TTreeViewAdv::ActivaAdv(bool on) {

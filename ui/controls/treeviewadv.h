@@ -505,8 +505,8 @@ class TTreeViewAdv {
   void OnStartEditor3(void* token);
   void CancelPendingEdit();
   // Drag over the tree: state 0 enters, 1 leaves, 2 moves.
-  void OnDragOver(TControl* sender, int x, int y, int state);
-  void OnDragDrop(TControl* sender, int x, int y);
+  void OnDragOver(TControl* sender, TControl* source, int x, int y, TDragState state, bool& accept);
+  void OnDragDrop(TControl* sender, TControl* source, int x, int y);
   void DragOverAutoScrollExpand(int x, int y);
   void StopDragTimer();
   void OnTimerDropOver(void* sender);

@@ -10,6 +10,7 @@
 #include "foundation/runtime/tickcount.h"
 #include "platform/vcl/edit.h"
 #include "ui/controls/treeviewadv.h"
+#include "ui/controls/scrollbaradv.h"
 
 namespace {
 
@@ -117,12 +118,16 @@ void TTreeViewAdv::RenumberPreorder() {
 // ---- pointer ----
 
 void TTreeViewAdv::OnMouseDown(TControl* sender, TMouseButton button, TShiftState shift, int x, int y) {
+  const TPointIG p(x, y);
+  if (button == mbLeft && overlayScroll && overlayScroll->OnMouseDown(p)) {
+    Invalidate();
+    return;
+  }
   // The class library reports a double click before the press that made it.
   if (shift.Contains(ssDouble) && button == mbLeft) OnDblClick(sender);
   const uint32_t now = GetTickCountAdv();
   const uint32_t sinceDbl = now - lastDblClick;
   if (isAnimating() && sinceDbl > kTvDblClickCancelsAnimMs) CancelAnimate();
-  const TPointIG p(x, y);
   int zone;
   TTreeNodeAdv* node = GetNodeAtAdv(p, zone);
   mouseDown = 1;
@@ -176,6 +181,7 @@ void TTreeViewAdv::OnMouseDown(TControl* sender, TMouseButton button, TShiftStat
   }
 
   if (vclTree && vclTree->OnMouseDown) vclTree->OnMouseDown(paintBox, button, shift, x, y);
+  if (vclTree && vclTree->OnStartDrag) vclTree->OnStartDrag(paintBox);
   if (changed) {
     Invalidate();
     FireChange();
@@ -185,6 +191,12 @@ void TTreeViewAdv::OnMouseDown(TControl* sender, TMouseButton button, TShiftStat
 void TTreeViewAdv::OnMouseMove(TControl* sender, TShiftState shift, int x, int y) {
   (void)sender;
   const TPointIG p(x, y);
+  if (overlayScroll) {
+    bool repaint = false;
+    const bool taken = overlayScroll->OnMouseMove(p, shift.Contains(ssLeft), repaint);
+    if (repaint) Invalidate();
+    if (taken) return;
+  }
   int zone;
   TTreeNodeAdv* node = GetNodeAtAdv(p, zone);
   if (editPending && std::abs(x - mouseDownPoint.x) + std::abs(y - mouseDownPoint.y) > kTvEditSlop) CancelPendingEdit();
@@ -205,6 +217,11 @@ void TTreeViewAdv::OnMouseMove(TControl* sender, TShiftState shift, int x, int y
 void TTreeViewAdv::OnMouseUp(TControl* sender, TMouseButton button, TShiftState shift, int x, int y) {
   (void)sender;
   const TPointIG p(x, y);
+  if (button == mbLeft && overlayScroll && overlayScroll->OnMouseUp(p)) {
+    lastPoint = p;
+    Invalidate();
+    return;
+  }
   lastPoint = p;
   mouseDown = 0;
   secondPoint = TPointIG(-1000, -1000);
@@ -241,6 +258,9 @@ void TTreeViewAdv::OnDblClick(TControl* sender) {
 
 void TTreeViewAdv::OnMouseLeave(TControl* sender) {
   (void)sender;
+  // A bar that hides on leaving asks for a repaint at every leave; the row
+  // under the pointer must still lose its highlight then.
+  if (overlayScroll && overlayScroll->OnMouseLeave()) Invalidate();
   if (vclTree && vclTree->OnMouseLeave) vclTree->OnMouseLeave(paintBox);
   if (hoverNode) {
     hoverNode = nullptr;
@@ -293,8 +313,8 @@ void TTreeViewAdv::OnExitFocus() {
 }
 
 void TTreeViewAdv::SetFocus() {
-  // The platform's controls have no focus call: the host takes the keyboard
-  // when the user clicks it, and the focus events set the focused look.
+  // The focus events of the host set the focused look.
+  if (hostPanel && hostPanel->Visible()) hostPanel->SetFocus();
 }
 
 void TTreeViewAdv::SetOverNode(TTreeNodeAdv* node) {
@@ -305,8 +325,7 @@ void TTreeViewAdv::SetOverNode(TTreeNodeAdv* node) {
 }
 
 void TTreeViewAdv::BeginDrag(bool immediate, int threshold) {
-  (void)immediate;
-  (void)threshold;
+  if (paintBox) paintBox->BeginDrag(immediate, threshold);
   mouseDownNode = nullptr;
 }
 
@@ -396,19 +415,17 @@ void TTreeViewAdv::StopDragTimer() {
   CancelPostExecute(TNotifyClosure::Of<&TTreeViewAdv::OnTimerDropOver>(this));
 }
 
-void TTreeViewAdv::OnDragOver(TControl* sender, int x, int y, int state) {
-  (void)sender;
-  if (state == 1)
+void TTreeViewAdv::OnDragOver(TControl* sender, TControl* source, int x, int y, TDragState state, bool& accept) {
+  if (state == dsDragLeave)
     StopDragTimer();
   else
     DragOverAutoScrollExpand(x, y);
+  if (vclTree && vclTree->OnDragOver) vclTree->OnDragOver(sender, source, x, y, state, accept);
 }
 
-void TTreeViewAdv::OnDragDrop(TControl* sender, int x, int y) {
-  (void)sender;
-  (void)x;
-  (void)y;
+void TTreeViewAdv::OnDragDrop(TControl* sender, TControl* source, int x, int y) {
   StopDragTimer();
+  if (vclTree && vclTree->OnDragDrop) vclTree->OnDragDrop(sender, source, x, y);
 }
 
 void TTreeViewAdv::DragOverAutoScrollExpand(int x, int y) {

@@ -8,6 +8,7 @@
 #include "foundation/runtime/postexecute.h"
 #include "foundation/runtime/tickcount.h"
 #include "ui/controls/treeviewadv.h"
+#include "ui/controls/scrollbaradv.h"
 
 namespace {
 const TColorIG kWhite(0xFFFFFFu), kBlack(0x000000u), kMagenta(0xFF00FFu);
@@ -280,6 +281,8 @@ void TTreeViewAdv::OnPaint2(IDC& idc, const TRectIG& rect) {
         vScroll->SetMax(content + 6);
         vScroll->SetPageSize(area.bottom);
         vScroll->SetPosition(scrollOffset);
+        vScroll->SetSmallChange(rowHeight);
+        vScroll->SetLargeChange(area.bottom);
       }
       scrollUpdating = 0;
     } else {
@@ -322,6 +325,7 @@ void TTreeViewAdv::OnPaint2(IDC& idc, const TRectIG& rect) {
     } else if (continuousRedraw) {
       ReInvalidate(-1);
     }
+    if (overlayScroll) overlayScroll->OnPaintAlpha(idc, area);
     if (bordered) {
       idc.SetPen(colorBorder, 1, 0);
       idc.Rectangle_Vacio(frame);

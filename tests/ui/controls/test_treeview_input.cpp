@@ -45,6 +45,10 @@ class TreeInput : public ::testing::Test {
   TTreeNodeAdv* Add(TTreeNodeAdv* parent, const char* text) {
     return tree.Items->AddChild(parent, DString(text), -1, false);
   }
+  void DragOver(int x, int y, TDragState state) {
+    bool accept = false;
+    tree.OnDragOver(nullptr, nullptr, x, y, state, accept);
+  }
   TPointIG TextPoint(TTreeNodeAdv* n) const {
     const TRectIG r = n->DisplayRect(3);
     return {r.left + 2, (r.top + r.bottom) / 2};
@@ -208,7 +212,7 @@ TEST_F(TreeInput, DragRestingOnACollapsedNodeExpandsItAfterTwoSeconds) {
   TPostExecutePump pump;
   tree.treeArea = TRectIG(0, 0, 200, 400);
   const TPointIG at = TextPoint(b);
-  tree.OnDragOver(nullptr, at.x, at.y, 2);
+  DragOver(at.x, at.y, dsDragMove);
   EXPECT_TRUE(tree.drag.running);
   for (int ms = 0; ms < 1900; ms += 100) {
     ticks.t += 100;
@@ -218,7 +222,7 @@ TEST_F(TreeInput, DragRestingOnACollapsedNodeExpandsItAfterTwoSeconds) {
   ticks.t += 200;
   pump.Pump();
   EXPECT_NE(b->iGetExpanded(), 0);
-  tree.OnDragDrop(nullptr, at.x, at.y);
+  tree.OnDragDrop(nullptr, nullptr, at.x, at.y);
   EXPECT_FALSE(tree.drag.running);
   EXPECT_EQ(PostExecutePendingCount(), 0);
 }
@@ -226,7 +230,7 @@ TEST_F(TreeInput, DragRestingOnACollapsedNodeExpandsItAfterTwoSeconds) {
 TEST_F(TreeInput, DragAtTheTopStartsScrollingAfterASecondFasterEveryTick) {
   TPostExecutePump pump;
   tree.treeArea = TRectIG(0, 0, 200, 400);
-  tree.OnDragOver(nullptr, 50, 5, 2);
+  DragOver(50, 5, dsDragMove);
   ASSERT_EQ(tree.drag.action, 1);
   ticks.t += 900;
   pump.Pump();
@@ -236,7 +240,7 @@ TEST_F(TreeInput, DragAtTheTopStartsScrollingAfterASecondFasterEveryTick) {
     pump.Pump();
   }
   EXPECT_EQ(tree.drag.interval, 30);
-  tree.OnDragOver(nullptr, 50, 5, 1);  // leaves
+  DragOver(50, 5, dsDragLeave);
   EXPECT_FALSE(tree.drag.running);
 }
 

@@ -12,6 +12,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/controls_qt.h"
+#include "foundation/runtime/tickcount.h"
+#include "ui/controls/scrollbaradv.h"
 #include "ui/controls/treeviewadv.h"
 
 #include <QApplication>
@@ -269,3 +271,46 @@ TEST_F(TreePaint, ARowThatGrowsAsksForOneSecondPass) {
 }
 
 }  // namespace
+
+// With a scroll bar the tree lays an overlay bar over its right edge, which
+// takes the pointer before the rows do.
+class TreeOverlayBar : public TreePaint {
+ protected:
+  TScrollBar bar{&form, sbVertical};
+  int ownerPresses = 0;
+  void SetUp() override {
+    TreePaint::SetUp();
+    view.Init(&box, &bar, &events);
+    events.OnMouseDown = [this](TControl*, TMouseButton, TShiftState, int, int) { ownerPresses++; };
+    for (int i = 0; i < 30; ++i) Add(nullptr, "r");
+  }
+};
+
+TEST_F(TreeOverlayBar, APressOnTheTrackPagesWithoutTouchingTheRows) {
+  box.OnMouseMove(&box, TShiftState(), 150, 50);  // shows the bar
+  Paint();
+  EXPECT_EQ(bar.SmallChange(), 18);
+  EXPECT_EQ(bar.LargeChange(), 100);
+  const TRectIG track = view.overlayScroll->Track();
+  ASSERT_FALSE(track.EsVacio());
+  EXPECT_EQ(track.right, 200);
+  const TPointIG below((track.left + track.right) / 2, track.bottom - 2);
+  box.OnMouseDown(&box, mbLeft, TShiftState() << ssLeft, below.x, below.y);
+  box.OnMouseUp(&box, mbLeft, TShiftState(), below.x, below.y);
+  EXPECT_EQ(view.scrollOffset, 100);
+  EXPECT_EQ(view.Selected(), nullptr);
+  EXPECT_EQ(ownerPresses, 0);
+  // Beside the bar the rows take the press again (long after any double click).
+  view.lastDblClick = GetTickCountAdv() - 10000;
+  box.OnMouseDown(&box, mbLeft, TShiftState() << ssLeft, 40, 9);
+  EXPECT_EQ(ownerPresses, 1);
+}
+
+TEST_F(TreeOverlayBar, LeavingHidesTheBarAndClearsTheHoveredRow) {
+  Paint();
+  box.OnMouseMove(&box, TShiftState(), 40, 9);
+  ASSERT_NE(view.hoverNode, nullptr);
+  box.OnMouseLeave(&box);
+  EXPECT_EQ(view.hoverNode, nullptr);
+  EXPECT_FALSE(view.overlayScroll->Dentro());
+}
