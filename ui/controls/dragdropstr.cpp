@@ -141,7 +141,7 @@ TDropTarjetFiles_QOR::TDropTarjetFiles_QOR() = default;
 
 TDropTarjetFiles_QOR::~TDropTarjetFiles_QOR() {
   CancelPostExecute(TNotifyClosure::Of<&TDropTarjetFiles_QOR::peOnDrop>(this));
-  for (TDragDropDataDrop* r : pendientes_) delete r;
+  for (TDragDropDataQOR* r : pendientes_) delete r;
   if (window_) window_->removeEventFilter(this);
 }
 
@@ -176,7 +176,7 @@ bool TDropTarjetFiles_QOR::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-void TDropTarjetFiles_QOR::Rellena(TDragDropDataDrop& r, const QDropEvent& e) const {
+void TDropTarjetFiles_QOR::Rellena(TDragDropDataQOR& r, const QDropEvent& e) const {
   const QPoint p = PuntoPantalla(window_, e.position());
   r.point = TPointIG(p.x(), p.y());
   r.ownerData = ownerData;
@@ -197,7 +197,7 @@ void TDropTarjetFiles_QOR::DragOver(QDragMoveEvent* e) {
     e->acceptProposedAction();
     return;
   }
-  TDragDropDataDrop r;
+  TDragDropDataQOR r;
   Rellena(r, *e);
   r.tipo = TDragDropDataQOR::tdOver | tipo_;
   // The files are known while dragging here, so owners can judge them.
@@ -209,7 +209,7 @@ void TDropTarjetFiles_QOR::DragOver(QDragMoveEvent* e) {
 
 void TDropTarjetFiles_QOR::DragLeave() {
   if (!onDrag) return;
-  TDragDropDataDrop r;
+  TDragDropDataQOR r;
   r.tipo = TDragDropDataQOR::tdLeave;
   r.point = TPointIG(lastPoint_.x(), lastPoint_.y());
   r.ownerData = ownerData;
@@ -225,7 +225,7 @@ void TDropTarjetFiles_QOR::Drop(QDropEvent* e) {
   if (EsSoloStream(*m, files)) return Responde(e, false);
 
   if (customFormat_ && onDrop && m->hasFormat(kMimeObjsQOR)) {
-    TDragDropDataDrop r;
+    TDragDropDataQOR r;
     Rellena(r, *e);
     r.tipo = TDragDropDataQOR::tdCustom;
     const QByteArray bytes = m->data(kMimeObjsQOR);
@@ -237,7 +237,7 @@ void TDropTarjetFiles_QOR::Drop(QDropEvent* e) {
   if (!files.isEmpty()) {
     if (onDrop) {
       // Handed over after the drop returned: the owner may open dialogs.
-      auto r = std::make_unique<TDragDropDataDrop>();
+      auto r = std::make_unique<TDragDropDataQOR>();
       Rellena(*r, *e);
       r->tipo = TDragDropDataQOR::tdFiles;
       for (const QString& f : files) r->files << TStringNomFitx(ADString(f));
@@ -265,7 +265,7 @@ void TDropTarjetFiles_QOR::Drop(QDropEvent* e) {
     Post_Str(text.toUtf8().constData(), point, 0);
     return Responde(e, true);
   }
-  TDragDropDataDrop r;
+  TDragDropDataQOR r;
   Rellena(r, *e);
   r.tipo = tipo;
   r.texto = ADString(text);
@@ -276,7 +276,7 @@ void TDropTarjetFiles_QOR::Drop(QDropEvent* e) {
 void TDropTarjetFiles_QOR::peOnDrop(void* record) {
   auto it = std::find(pendientes_.begin(), pendientes_.end(), record);
   if (it == pendientes_.end()) return;
-  std::unique_ptr<TDragDropDataDrop> r(*it);
+  std::unique_ptr<TDragDropDataQOR> r(*it);
   pendientes_.erase(it);
   if (onDrop) onDrop(*r);
 }

@@ -70,12 +70,6 @@ TControl* Get_inside__DoDragDropQOR();
 
 // The record the drop target hands out: the owner's reference and the
 // program data travel with it.
-class TDragDropDataDrop : public TDragDropDataQOR {
- public:
-  void* ownerData = nullptr;
-  DStringB datos;  // program data (kind tdCustom)
-};
-
 // A drop-target callback: a function bound to its object.
 struct TDragDropCallbackQOR {
   void (*code)(void* object, TDragDropDataQOR& data) = nullptr;
@@ -132,7 +126,7 @@ class TDropTarjetFiles_QOR : public QObject, public TBasePostExecute {
   TDragDropCallbackQOR onDrag;  // dragging over, and leaving
   void* ownerData = nullptr;
 
-  // Main thread, posted: hands a file drop (a TDragDropDataDrop) to the drop
+  // Main thread, posted: hands a file drop (a record) to the drop
   // callback, then deletes it.
   void peOnDrop(void* record);
   // kind 0 posts text as a kText event, 1 as a kFile event; any other kind
@@ -147,12 +141,12 @@ class TDropTarjetFiles_QOR : public QObject, public TBasePostExecute {
   void DragOver(QDragMoveEvent* e);
   void DragLeave();
   void Drop(QDropEvent* e);
-  void Rellena(TDragDropDataDrop& r, const QDropEvent& e) const;
+  void Rellena(TDragDropDataQOR& r, const QDropEvent& e) const;
 
   QPointer<QWidget> window_;
   bool postDropFiles_ = false;
   int customFormat_ = 0;
   int tipo_ = 0;
   QPoint lastPoint_;
-  std::vector<TDragDropDataDrop*> pendientes_;  // posted, not yet handed over
+  std::vector<TDragDropDataQOR*> pendientes_;  // posted, not yet handed over
 };

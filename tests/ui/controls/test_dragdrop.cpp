@@ -35,7 +35,7 @@ struct Duenyo {
   std::vector<Visto> drops, drags;
   bool aceptar = true;
   static Visto Copia(TDragDropDataQOR& d) {
-    auto& r = static_cast<TDragDropDataDrop&>(d);
+    const TDragDropDataQOR& r = d;
     Visto v{r.tipo, {}, r.texto.c_str(), std::string(r.datos.c_str(), r.datos.IsEmpty() ? 0 : r.datos.strlen()),
             r.ownerData, r.point, r.source};
     for (int i = 0; i < r.files.Numero(); ++i) v.files.emplace_back(r.files[i].c_str());

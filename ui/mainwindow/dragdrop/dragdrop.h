@@ -6,6 +6,7 @@
 #include "foundation/files/nom_fitx.h"
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/dstring.h"
+#include "foundation/text/dstringb.h"
 #include "foundation/text/vectors.h"
 
 class TControl;
@@ -45,4 +46,6 @@ class TDragDropDataQOR {
   bool accept = true;
   TControl* source = nullptr;
   bool controlKey = false;
+  void* ownerData = nullptr;  // the drop target's word for its owner
+  DStringB datos;             // the program's own data (kind tdCustom)
 };
