@@ -14,6 +14,8 @@
 #include "foundation/runtime/language/idiomagps.h"
 #include "model/tree/elementogps.h"
 #include "model/tree/elemsio.h"
+#include "ui/controls/butonadv.h"
+#include "ui/controls/formsize.h"
 
 namespace {
 
@@ -59,7 +61,10 @@ TForm_Eliminar::TForm_Eliminar(QWidget* owner) : QDialog(owner) {
   ButtonOk->setDefault(true);
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(kCancelar); });
   connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
+  ReviewFormSizesDPI2x(this);
 }
+
+TForm_Eliminar::~TForm_Eliminar() = default;
 
 bool TForm_Eliminar::UltimaEliminarTotal() { return g_eliminarTotal; }
 void TForm_Eliminar::SetUltimaEliminarTotal(bool on) { g_eliminarTotal = on; }
@@ -77,7 +82,12 @@ int TForm_Eliminar::Ejecuta(const char* fileName) {
   ButtonOk->setText(ATextoQt(IdiomaDefGPS.secOpciones[204]));
   ButtonCancel->setText(ATextoQt(IdiomaDefGPS.secWindows.TextoCancelar()));
   // The confirm button warns in red: the deletion cannot be undone.
-  ButtonOk->setStyleSheet("QPushButton { background-color: #fa6855; } QPushButton:hover { background-color: #F5364F; }");
+  if (!ButtonOkAdv) {
+    ButtonOkAdv = std::make_unique<TButtonAdv>(ButtonOk, true);
+    const TColorIG hot(0xF5, 0x36, 0x4F);
+    ButtonOkAdv->SetBkColor(TColorIG(0xfa, 0x68, 0x55), &hot);
+  }
+  ButtonOkAdv->iSetCaption(IdiomaDefGPS.secOpciones[204]);
   return exec();
 }
 
@@ -135,6 +145,7 @@ TForm_Guardar_Todo::TForm_Guardar_Todo(QWidget* owner) : QDialog(owner) {
     done(1);
   });
   connect(BotCancel, &QPushButton::clicked, this, [this] { done(2); });
+  ReviewFormSizesDPI2x(this);
 }
 
 void TForm_Guardar_Todo::reject() { done(2); }

@@ -4,6 +4,7 @@
 // elements are saved (TForm_Guardar_Todo). Main thread only.
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 #include "foundation/text/vectors.h"
@@ -12,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class TButtonAdv;
 class TElementoGPS;
 
 class TForm_Eliminar : public QDialog {
@@ -22,6 +24,7 @@ class TForm_Eliminar : public QDialog {
   static constexpr int kCancelar = 2;
 
   explicit TForm_Eliminar(QWidget* owner = nullptr);
+  ~TForm_Eliminar() override;
 
   // kEliminarTotal, kSoloLocal or kCancelar (also when the window is closed).
   // The choice made is offered again the next time in this run.
@@ -39,6 +42,7 @@ class TForm_Eliminar : public QDialog {
   QLabel* LabelIrreversible;
   QPushButton* ButtonCancel;
   QPushButton* ButtonOk;
+  std::unique_ptr<TButtonAdv> ButtonOkAdv;  // the red skin over ButtonOk
 
  private:
   void ButtonOkClick();

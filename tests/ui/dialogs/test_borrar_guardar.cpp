@@ -15,6 +15,7 @@
 #include "model/tree/elementogps.h"
 #include "model/tree/elemsio.h"
 #include "tests/ui/dialogs/dialogs_fixture.h"
+#include "ui/controls/butonadv.h"
 #include "ui/dialogs/borrarguardar.h"
 
 namespace borrar_guardar_test {
@@ -56,6 +57,8 @@ TEST_F(BorrarGuardar, DeleteAnswersTheChoiceAndRemembersItForTheRun) {
       f.RadioButEliminarTotal->setChecked(true);
     });
     EXPECT_EQ(form.Ejecuta("track.gpx"), TForm_Eliminar::kEliminarTotal);
+    ASSERT_NE(form.ButtonOkAdv, nullptr);
+    EXPECT_EQ(form.ButtonOkAdv->background.valor, TColorIG(0xfa, 0x68, 0x55).valor);
   }
   {
     TForm_Eliminar form;
