@@ -24,6 +24,15 @@ bool g_eliminarTotal = false;
 
 QString ATextoQt(const DString& s) { return QString::fromUtf8(s.c_str()); }
 
+// A named child at its design rectangle, as the form was laid out.
+template <class W>
+W* Pon(QWidget* parent, const char* name, int x, int y, int w, int h) {
+  auto* c = new W(parent);
+  c->setObjectName(name);
+  c->setGeometry(x, y, w, h);
+  return c;
+}
+
 }  // namespace
 
 // ---- TForm_Eliminar ----
@@ -34,30 +43,16 @@ TForm_Eliminar::TForm_Eliminar(QWidget* owner) : QDialog(owner) {
   QFont f("Tahoma");
   f.setPixelSize(11);
   setFont(f);
-  LabelEliminar = new QLabel(this);
-  LabelEliminar->setObjectName("LabelEliminar");
-  LabelEliminar->setGeometry(8, 26, 380, 30);
+  LabelEliminar = Pon<QLabel>(this, "LabelEliminar", 8, 26, 380, 30);
   LabelEliminar->setWordWrap(true);
-  RadioButSoloLocal = new QRadioButton(this);
-  RadioButSoloLocal->setObjectName("RadioButSoloLocal");
-  RadioButSoloLocal->setGeometry(16, 64, 360, 24);
-  auto* shape = new QFrame(this);
-  shape->setObjectName("Shape1");
+  RadioButSoloLocal = Pon<QRadioButton>(this, "RadioButSoloLocal", 16, 64, 360, 24);
+  auto* shape = Pon<QFrame>(this, "Shape1", 40, 96, 313, 1);
   shape->setFrameShape(QFrame::HLine);
-  shape->setGeometry(40, 96, 313, 1);
-  RadioButEliminarTotal = new QRadioButton(this);
-  RadioButEliminarTotal->setObjectName("RadioButEliminarTotal");
-  RadioButEliminarTotal->setGeometry(16, 103, 360, 24);
-  LabelIrreversible = new QLabel(this);
-  LabelIrreversible->setObjectName("LabelIrreversible");
-  LabelIrreversible->setGeometry(56, 126, 330, 34);
+  RadioButEliminarTotal = Pon<QRadioButton>(this, "RadioButEliminarTotal", 16, 103, 360, 24);
+  LabelIrreversible = Pon<QLabel>(this, "LabelIrreversible", 56, 126, 330, 34);
   LabelIrreversible->setWordWrap(true);
-  ButtonCancel = new QPushButton(this);
-  ButtonCancel->setObjectName("ButtonCancel");
-  ButtonCancel->setGeometry(152, 168, 105, 25);
-  ButtonOk = new QPushButton(this);
-  ButtonOk->setObjectName("ButtonOk");
-  ButtonOk->setGeometry(270, 168, 113, 25);
+  ButtonCancel = Pon<QPushButton>(this, "ButtonCancel", 152, 168, 105, 25);
+  ButtonOk = Pon<QPushButton>(this, "ButtonOk", 270, 168, 113, 25);
   ButtonOk->setDefault(true);
   connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(kCancelar); });
   connect(ButtonOk, &QPushButton::clicked, this, [this] { ButtonOkClick(); });
@@ -122,13 +117,9 @@ TForm_Guardar_Todo::TForm_Guardar_Todo(QWidget* owner) : QDialog(owner) {
   main->addLayout(middle, 1);
   auto* bottom = new QWidget(this);
   bottom->setFixedHeight(57);
-  BotSi = new QPushButton(bottom);
-  BotSi->setObjectName("BotSi");
-  BotSi->setGeometry(16, 16, 101, 25);
+  BotSi = Pon<QPushButton>(bottom, "BotSi", 16, 16, 101, 25);
   BotSi->setDefault(true);
-  BotNo = new QPushButton(bottom);
-  BotNo->setObjectName("BotNo");
-  BotNo->setGeometry(125, 16, 101, 25);
+  BotNo = Pon<QPushButton>(bottom, "BotNo", 125, 16, 101, 25);
   BotCancel = new QPushButton(bottom);
   BotCancel->setObjectName("BotCancel");
   auto* bottomLayout = new QHBoxLayout(bottom);
