@@ -13,6 +13,8 @@
 #include "ui/controls/skinpestanyas.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
 #include <QVariant>
 #include <QWidget>
@@ -161,10 +163,32 @@ void TButtonAdv::Init(QPushButton* button, bool loadImages) {
   paintBox->OnMouseUp = [this](TControl*, TMouseButton b, TShiftState s, int x, int y) { MouseUp(b, s, x, y); };
   paintBox->OnMouseMove = [this](TControl*, TShiftState s, int x, int y) { MouseMove(s, x, y); };
   paintBox->OnMouseLeave = [this](TControl*) { MouseLeave(); };
+  if (button) TakeDesignedLook(*button, *box);
   filter_ = new Filter(*this, hostPanel);
   hostPanel->installEventFilter(filter_);
 
   Bdibs.Load(loadImages);
+}
+
+// The designed button's icon becomes the picture (Qt icons carry their own
+// alpha, so no colour is keyed out), and its own context menu stays.
+void TButtonAdv::TakeDesignedLook(QPushButton& button, QWidget& box) {
+  if (button.contextMenuPolicy() == Qt::CustomContextMenu) {
+    box.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&box, &QWidget::customContextMenuRequested, &button,
+                     [&button](const QPoint& p) { emit button.customContextMenuRequested(p); });
+  }
+  if (button.icon().isNull()) return;
+  const QImage image = button.icon().pixmap(button.iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+  auto dib = std::make_unique<TDibIG>();
+  if (image.isNull() || !dib->Crea(image.width(), -image.height(), 32)) return;
+  dib->bgr = true;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      dib->SetPixel(x, y, TColorIG(qRed(p), qGreen(p), qBlue(p)), qAlpha(p));
+    }
+  SetBitmapBoton(dib.release());
 }
 
 void TButtonAdv::Repaint() {

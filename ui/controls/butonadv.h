@@ -65,6 +65,8 @@ class TButtonAdv {
   bool ownsPicture = false;
   TColorIG background, hotBackground, border, hotBorder;
 
+  // Takes over the designed button: its text becomes the caption, its icon
+  // the picture (owned), and a custom context menu of it is still asked for.
   TButtonAdv(QPushButton* designed, bool loadImages);
   ~TButtonAdv();
   TButtonAdv(const TButtonAdv&) = delete;
@@ -101,6 +103,7 @@ class TButtonAdv {
 
  private:
   void Init(QPushButton* button, bool loadImages);
+  void TakeDesignedLook(QPushButton& button, QWidget& box);
   void Repaint();
   bool Inside(int x, int y) const;
   struct Filter;

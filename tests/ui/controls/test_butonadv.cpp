@@ -11,6 +11,8 @@
 #include "ui/controls/butonadv.h"
 
 #include <QDialog>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -83,6 +85,24 @@ TEST_F(ButtonAdvTest, TakesTheDesignedButtonsPlace) {
   dialog.show();
   button->hostPanel->resize(140, 40);
   EXPECT_EQ(Box()->size(), QSize(140, 40));
+}
+
+TEST_F(ButtonAdvTest, TheDesignedIconBecomesThePicture) {
+  Make();
+  EXPECT_EQ(button->picture, nullptr);  // no icon, no picture
+  button.reset();
+
+  QPixmap pixmap(16, 16);
+  pixmap.fill(QColor(0, 0, 255));
+  ok->setIcon(QIcon(pixmap));
+  ok->setIconSize(QSize(16, 16));
+  Make();
+  ASSERT_NE(button->picture, nullptr);
+  EXPECT_TRUE(button->ownsPicture);
+  EXPECT_EQ(button->picture->Width(), 16);
+  button->iSetCaption(DString());
+  Paint();
+  EXPECT_EQ(Pixel(50, 15), Rgb(TColorIG(0, 0, 255)));  // drawn at the centre
 }
 
 TEST_F(ButtonAdvTest, AClickOnThePaintBoxAcceptsTheDialog) {
