@@ -12,7 +12,7 @@
 #include "tests/qt_app.h"
 #include "ui/controls/formsize.h"
 
-namespace {
+namespace formsize_test {
 
 // The default screen scale of a test, given back afterwards.
 class FormSizeTest : public ::testing::Test {
@@ -191,4 +191,4 @@ TEST_F(MonitorsTest, PortraitAndLandscapeMonitors) {
   EXPECT_EQ(index, 1);
 }
 
-}  // namespace
+}  // namespace formsize_test
