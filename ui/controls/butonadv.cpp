@@ -128,7 +128,7 @@ TButtonAdv::~TButtonAdv() {
   // The handlers reach this object: the box's widget goes with the box,
   // and the panel must not show an empty place.
   paintBox.reset();
-  if (hostPanel) delete hostPanel;
+  delete hostPanel.data();
 }
 
 void TButtonAdv::Init(QPushButton* button, bool loadImages) {

@@ -15,8 +15,11 @@
 #include "foundation/text/dstring.h"
 #include "platform/vcl/controls.h"
 
-class QPushButton;
-class QWidget;
+// After our headers: Qt's foreach macro would rewrite the containers' foreach.
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
 class TDibIG;
 
 class TButtonAdv {
@@ -54,8 +57,9 @@ class TButtonAdv {
   bool twoLines = false;       // the caption's two lines split at its first line feed
   TDibIG* picture = nullptr;   // drawn beside the caption
   DString caption;
-  QPushButton* designed = nullptr;
-  QWidget* hostPanel = nullptr;  // stands in the designed button's place; the form owns it
+  // Null once Qt deleted them with their form.
+  QPointer<QPushButton> designed;
+  QPointer<QWidget> hostPanel;  // stands in the designed button's place
   std::unique_ptr<TPaintBox> paintBox;
   bool pressed = false;  // left button down on the box, not yet released or dragged out
   bool hot = false;      // pointer over the box with the left button up

@@ -87,6 +87,17 @@ TEST_F(ButtonAdvTest, TakesTheDesignedButtonsPlace) {
   EXPECT_EQ(Box()->size(), QSize(140, 40));
 }
 
+// The form may go first: the button then has nothing left to free.
+TEST_F(ButtonAdvTest, OutlivesItsForm) {
+  auto* form = new QDialog;
+  auto* designed = new QPushButton("Go", form);
+  auto skinned = std::make_unique<TButtonAdv>(designed, false);
+  delete form;
+  EXPECT_EQ(skinned->hostPanel, nullptr);
+  EXPECT_EQ(skinned->designed, nullptr);
+  skinned.reset();
+}
+
 TEST_F(ButtonAdvTest, TheDesignedIconBecomesThePicture) {
   Make();
   EXPECT_EQ(button->picture, nullptr);  // no icon, no picture
