@@ -1,0 +1,218 @@
+#include "ui/dialogs/inputdlgs.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "foundation/runtime/language/idiomagps.h"
+
+namespace {
+
+QString QTexto(const char* s) { return QString::fromUtf8(s ? s : ""); }
+QString QTexto(const DString& s) { return QString::fromUtf8(s.c_str()); }
+
+// OK and Cancel are the only texts the dialogs translate themselves.
+void BotonesOkCancel(QDialog* form, QPushButton* ok, QPushButton* cancel) {
+  ok->setText(QTexto(IdiomaDefGPS.secWindows.TextoOk()));
+  cancel->setText(QTexto(IdiomaDefGPS.secWindows.TextoCancelar()));
+  ok->setDefault(true);
+  QObject::connect(cancel, &QPushButton::clicked, form, &QDialog::reject);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- input
+
+TForm_InputDialog::TForm_InputDialog(QWidget* parent) : TFormModalResult(parent) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(350, 202);
+  LabelPregunta = new QLabel(this);
+  LabelPregunta->setGeometry(8, 8, 337, 49);
+  LabelPregunta->setWordWrap(true);
+  LabelPregunta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  EditRespuesta = new QLineEdit(this);
+  EditRespuesta->setGeometry(8, 64, 265, 21);
+  ComboBoxRespuesta = new QComboBox(this);
+  ComboBoxRespuesta->setGeometry(8, 64, 337, 21);
+  ComboBoxRespuesta->setEditable(true);
+  // Typed answers must not grow the list of choices.
+  ComboBoxRespuesta->setInsertPolicy(QComboBox::NoInsert);
+  MemoRespuesta = new QPlainTextEdit(this);
+  MemoRespuesta->setGeometry(8, 64, 334, 73);
+  BotOk = new QPushButton(this);
+  BotOk->setGeometry(100, 161, 113, 25);
+  BotCancel = new QPushButton(this);
+  BotCancel->setGeometry(219, 161, 113, 25);
+  BotonesOkCancel(this, BotOk, BotCancel);
+  connect(BotOk, &QPushButton::clicked, this, [this] { BotOkClick(); });
+}
+
+void TForm_InputDialog::Prepara(const char* prompt, const char* title, DString& text, VectorS<DString>* choices,
+                                bool, bool multiLine, bool password, bool acceptEmpty) {
+  respuesta_ = &text;
+  multiLinea_ = multiLine;
+  conOpciones_ = choices != nullptr;
+  aceptaVacio_ = acceptEmpty;
+  setWindowTitle(QTexto(title));
+  LabelPregunta->setText(QTexto(prompt));
+  EditRespuesta->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+  MemoRespuesta->setVisible(multiLine);
+  ComboBoxRespuesta->setVisible(!multiLine && conOpciones_);
+  EditRespuesta->setVisible(!multiLine && !conOpciones_);
+  ComboBoxRespuesta->clear();
+  if (choices)
+    for (int i = 0; i < choices->Numero(); ++i) ComboBoxRespuesta->addItem(QTexto((*choices)[i]));
+  if (multiLine) {
+    MemoRespuesta->setPlainText(QTexto(text));
+  } else if (conOpciones_) {
+    ComboBoxRespuesta->setEditText(QTexto(text));
+  } else {
+    EditRespuesta->setText(QTexto(text));
+    EditRespuesta->selectAll();
+  }
+  ControlRespuesta()->setFocus();
+}
+
+bool TForm_InputDialog::Execute(const char* prompt, const char* title, DString& text, VectorS<DString>* choices,
+                                bool unused, bool multiLine, bool password, bool acceptEmpty) {
+  Prepara(prompt, title, text, choices, unused, multiLine, password, acceptEmpty);
+  return exec() == mrOk;
+}
+
+QWidget* TForm_InputDialog::ControlRespuesta() const {
+  if (multiLinea_) return MemoRespuesta;
+  if (conOpciones_) return ComboBoxRespuesta;
+  return EditRespuesta;
+}
+
+QString TForm_InputDialog::TextoRespuesta() const {
+  if (multiLinea_) return MemoRespuesta->toPlainText();
+  if (conOpciones_) return ComboBoxRespuesta->currentText();
+  return EditRespuesta->text();
+}
+
+void TForm_InputDialog::BotOkClick() {
+  const QString texto = TextoRespuesta();
+  if (texto.isEmpty() && !aceptaVacio_) return;
+  if (respuesta_) {
+    *respuesta_ = texto.toUtf8().constData();
+    respuesta_->Trim();
+  }
+  accept();
+}
+
+bool Execute_Dialog_Input(const char* prompt, const char* title, DString& text, VectorS<DString>* choices,
+                          bool unused, bool multiLine, bool password, bool acceptEmpty) {
+  TForm_InputDialog form;
+  return form.Execute(prompt, title, text, choices, unused, multiLine, password, acceptEmpty);
+}
+
+// ---------------------------------------------------------------- list
+
+TForm_Preguntar_Lista::TForm_Preguntar_Lista(QWidget* parent) : TFormModalResult(parent) {
+  resize(257, 197);
+  LabelPreg = new QLabel(this);
+  LabelPreg->move(16, 16);
+  ListBoxSelect = new QListWidget(this);
+  ListBoxSelect->setGeometry(16, 35, 225, 97);
+  BotOk = new QPushButton(this);
+  BotOk->setGeometry(35, 156, 97, 25);
+  BotCancel = new QPushButton(this);
+  BotCancel->setGeometry(142, 156, 99, 25);
+  BotonesOkCancel(this, BotOk, BotCancel);
+  connect(BotOk, &QPushButton::clicked, this, [this] {
+    seleccion_ = Seleccionado();
+    accept();
+  });
+  connect(ListBoxSelect, &QListWidget::itemDoubleClicked, this, [this] {
+    seleccion_ = Seleccionado();
+    if (seleccion_ >= 0) accept();
+  });
+}
+
+int TForm_Preguntar_Lista::Seleccionado() const {
+  const QList<QListWidgetItem*> items = ListBoxSelect->selectedItems();
+  return items.isEmpty() ? -1 : ListBoxSelect->row(items.first());
+}
+
+void TForm_Preguntar_Lista::Prepara(VectorS<DString>& options, const char* prompt, int selected,
+                                    const char* title) {
+  ListBoxSelect->clear();
+  for (int i = 0; i < options.Numero(); ++i) ListBoxSelect->addItem(QTexto(options[i]));
+  if (selected >= 0 && selected < options.Numero())
+    ListBoxSelect->setCurrentRow(selected);
+  else
+    ListBoxSelect->clearSelection();
+  seleccion_ = -1;
+  setWindowTitle(QTexto(title));
+  LabelPreg->setText(QTexto(prompt));
+  LabelPreg->adjustSize();
+  const QRect cancel = BotCancel->geometry();
+  resize(cancel.x() + cancel.width() + 16, cancel.y() + cancel.height() + 16);
+}
+
+int TForm_Preguntar_Lista::Execute(VectorS<DString>& options, const char* prompt, int selected,
+                                   const char* title) {
+  Prepara(options, prompt, selected, title);
+  exec();
+  return Resultado();
+}
+
+// ---------------------------------------------------------------- radio
+
+TForm_Pregunta_Radios::TForm_Pregunta_Radios(QWidget* parent) : TFormModalResult(parent) {
+  RadioGroup = new QGroupBox(this);
+  columna_ = new QVBoxLayout(RadioGroup);
+  Radios = new QButtonGroup(this);
+  BotOk = new QPushButton(this);
+  BotCancel = new QPushButton(this);
+  BotonesOkCancel(this, BotOk, BotCancel);
+  connect(BotOk, &QPushButton::clicked, this, [this] {
+    if (Seleccionado() >= 0) accept();
+  });
+  resize(471, 240);
+}
+
+void TForm_Pregunta_Radios::resizeEvent(QResizeEvent* event) {
+  TFormModalResult::resizeEvent(event);
+  // The group stretches with the form; the buttons keep to its lower right.
+  const int w = width(), h = height();
+  RadioGroup->setGeometry(16, 16, w - 32, h - 81);
+  BotOk->setGeometry(w - 234, h - 41, 105, 25);
+  BotCancel->setGeometry(w - 121, h - 41, 105, 25);
+}
+
+void TForm_Pregunta_Radios::Prepara(VectorS<DString>& options, int index, const char* title,
+                                    const char* groupCaption) {
+  for (QAbstractButton* b : Radios->buttons()) {
+    Radios->removeButton(b);
+    delete b;
+  }
+  for (int i = 0; i < options.Numero(); ++i) {
+    auto* radio = new QRadioButton(QTexto(options[i]), RadioGroup);
+    columna_->addWidget(radio);
+    Radios->addButton(radio, i);
+  }
+  if (QAbstractButton* b = Radios->button(index)) b->setChecked(true);
+  setWindowTitle(QTexto(title));
+  RadioGroup->setTitle(QTexto(groupCaption));
+  RadioGroup->setFocus();
+}
+
+int TForm_Pregunta_Radios::Seleccionado() const { return Radios->checkedId(); }
+
+bool TForm_Pregunta_Radios::Ejecuta(VectorS<DString>& options, int& index, const char* title,
+                                    const char* groupCaption) {
+  Prepara(options, index, title, groupCaption);
+  if (exec() != mrOk) return false;
+  index = Seleccionado();
+  return true;
+}
