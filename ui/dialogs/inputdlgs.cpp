@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/runtime/language/idiomagps.h"
+#include "ui/controls/formsize.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void BotonesOkCancel(QDialog* form, QPushButton* ok, QPushButton* cancel) {
 
 TForm_InputDialog::TForm_InputDialog(QWidget* parent) : TFormModalResult(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(350, 202);
+  resize(350, 202);
   LabelPregunta = new QLabel(this);
   LabelPregunta->setGeometry(8, 8, 337, 49);
   LabelPregunta->setWordWrap(true);
@@ -53,6 +54,7 @@ TForm_InputDialog::TForm_InputDialog(QWidget* parent) : TFormModalResult(parent)
   BotCancel->setGeometry(219, 161, 113, 25);
   BotonesOkCancel(this, BotOk, BotCancel);
   connect(BotOk, &QPushButton::clicked, this, [this] { BotOkClick(); });
+  ReviewFormSizesDPI2x(this);
 }
 
 void TForm_InputDialog::Prepara(const char* prompt, const char* title, DString& text, VectorS<DString>* choices,
@@ -136,6 +138,7 @@ TForm_Preguntar_Lista::TForm_Preguntar_Lista(QWidget* parent) : TFormModalResult
     seleccion_ = Seleccionado();
     if (seleccion_ >= 0) accept();
   });
+  ReviewFormSizesDPI2x(this);
 }
 
 int TForm_Preguntar_Lista::Seleccionado() const {
@@ -179,15 +182,23 @@ TForm_Pregunta_Radios::TForm_Pregunta_Radios(QWidget* parent) : TFormModalResult
     if (Seleccionado() >= 0) accept();
   });
   resize(471, 240);
+  RadioGroup->setGeometry(16, 16, 439, 159);
+  BotOk->setGeometry(237, 199, 105, 25);
+  BotCancel->setGeometry(350, 199, 105, 25);
+  ReviewFormSizesDPI2x(this);
+  // The margins as rescaled: the group stretches with the form, the buttons
+  // keep to its lower right.
+  margenes_ = QSize(width(), height()) - RadioGroup->size();
+  esquina_ = QPoint(width(), height()) - BotOk->pos();
 }
 
 void TForm_Pregunta_Radios::resizeEvent(QResizeEvent* event) {
   TFormModalResult::resizeEvent(event);
-  // The group stretches with the form; the buttons keep to its lower right.
-  const int w = width(), h = height();
-  RadioGroup->setGeometry(16, 16, w - 32, h - 81);
-  BotOk->setGeometry(w - 234, h - 41, 105, 25);
-  BotCancel->setGeometry(w - 121, h - 41, 105, 25);
+  if (!margenes_.isValid()) return;  // still being built
+  RadioGroup->resize(size() - margenes_);
+  const QPoint mueve = QPoint(width(), height()) - esquina_ - BotOk->pos();
+  BotOk->move(BotOk->pos() + mueve);
+  BotCancel->move(BotCancel->pos() + mueve);
 }
 
 void TForm_Pregunta_Radios::Prepara(VectorS<DString>& options, int index, const char* title,

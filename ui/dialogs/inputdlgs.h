@@ -115,4 +115,6 @@ class TForm_Pregunta_Radios : public TFormModalResult {
 
  private:
   QVBoxLayout* columna_;
+  QSize margenes_;  // form size minus the group's
+  QPoint esquina_;  // form's lower right minus OK's top left
 };

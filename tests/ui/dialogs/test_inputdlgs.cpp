@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -207,6 +208,16 @@ TEST_F(RadioDialogTest, OkNeedsAnOptionAndSetsTheIndex) {
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.result(), TForm_Pregunta_Radios::mrOk);
   EXPECT_EQ(form.Seleccionado(), 1);
+}
+
+TEST_F(RadioDialogTest, GroupStretchesAndButtonsKeepToTheCorner) {
+  TForm_Pregunta_Radios form;
+  const QRect grupo = form.RadioGroup->geometry(), ok = form.BotOk->geometry(), cancel = form.BotCancel->geometry();
+  form.show();
+  form.resize(form.width() + 40, form.height() + 30);
+  EXPECT_EQ(form.RadioGroup->geometry(), grupo.adjusted(0, 0, 40, 30));
+  EXPECT_EQ(form.BotOk->geometry(), ok.translated(40, 30));
+  EXPECT_EQ(form.BotCancel->geometry(), cancel.translated(40, 30));
 }
 
 TEST_F(RadioDialogTest, EjecutaKeepsTheIndexOnCancel) {
