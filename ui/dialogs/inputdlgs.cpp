@@ -30,6 +30,45 @@ void BotonesOkCancel(QDialog* form, QPushButton* ok, QPushButton* cancel) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- drops
+
+void TDropTarjetFormVCL::Init(QWidget* form) {
+  form_ = form;
+  TDropTarjetFiles_QOR::Init(form, true, 0);
+  onDrop = TDragDropCallbackQOR::Of<&TDropTarjetFormVCL::EvOnDrop>(this);
+  onDrag = TDragDropCallbackQOR::Of<&TDropTarjetFormVCL::EvOnDragOver>(this);
+}
+
+QWidget* TDropTarjetFormVCL::CajaTexto(const TPointIG& point) const {
+  if (!form_) return nullptr;
+  for (QWidget* w = form_->childAt(form_->mapFromGlobal(QPoint(point.x, point.y))); w && w != form_;
+       w = w->parentWidget())
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+      // An editable combo box's text lives in its edit box.
+      auto* combo = qobject_cast<QComboBox*>(w->parentWidget());
+      return combo ? combo : w;
+    }
+  return nullptr;
+}
+
+void TDropTarjetFormVCL::EvOnDragOver(TDragDropDataQOR& data) {
+  const bool propio = onDrop.code == TDragDropCallbackQOR::Of<&TDropTarjetFormVCL::EvOnDrop>(this).code;
+  if (data.IsFiles() && !propio) return;
+  data.SetAccept(data.IsString() && CajaTexto(data.point) != nullptr);
+}
+
+void TDropTarjetFormVCL::EvOnDrop(TDragDropDataQOR& data) {
+  QWidget* caja = CajaTexto(data.point);
+  if (!caja) return data.NoAccept();
+  const QString texto = QTexto(data.texto);
+  if (auto* edit = qobject_cast<QLineEdit*>(caja))
+    edit->setText(texto);
+  else if (auto* memo = qobject_cast<QPlainTextEdit*>(caja))
+    memo->setPlainText(texto);
+  else if (auto* combo = qobject_cast<QComboBox*>(caja))
+    combo->setEditText(texto);
+}
+
 // ---------------------------------------------------------------- input
 
 TForm_InputDialog::TForm_InputDialog(QWidget* parent) : TFormModalResult(parent) {
@@ -54,6 +93,13 @@ TForm_InputDialog::TForm_InputDialog(QWidget* parent) : TFormModalResult(parent)
   BotCancel->setGeometry(219, 161, 113, 25);
   BotonesOkCancel(this, BotOk, BotCancel);
   connect(BotOk, &QPushButton::clicked, this, [this] { BotOkClick(); });
+  // Drops go to the form's target, which replaces the whole answer; the
+  // boxes' own handling would insert at the pointer.
+  for (QWidget* w : {static_cast<QWidget*>(EditRespuesta), static_cast<QWidget*>(ComboBoxRespuesta),
+                     static_cast<QWidget*>(MemoRespuesta), static_cast<QWidget*>(MemoRespuesta->viewport())})
+    w->setAcceptDrops(false);
+  if (ComboBoxRespuesta->lineEdit()) ComboBoxRespuesta->lineEdit()->setAcceptDrops(false);
+  dropTarget.Init(this);
   ReviewFormSizesDPI2x(this);
 }
 

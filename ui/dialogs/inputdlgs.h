@@ -9,8 +9,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "foundation/text/dstring.h"
 #include "foundation/text/vectors.h"
+#include "ui/controls/dragdropstr.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -21,6 +24,22 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
+
+// The drop target of a plain form: dragged text may be dropped on the
+// form's text boxes (edit box, memo, combo box), where it replaces the whole
+// text; anything else is refused.
+class TDropTarjetFormVCL : public TDropTarjetFiles_QOR {
+ public:
+  TDropTarjetFormVCL() = default;
+  void Init(QWidget* form);
+  void EvOnDragOver(TDragDropDataQOR& data);
+  void EvOnDrop(TDragDropDataQOR& data);
+
+ private:
+  // The text box under a screen point; null for none.
+  QWidget* CajaTexto(const TPointIG& point) const;
+  QWidget* form_ = nullptr;
+};
 
 // A dialog that ends with the class library's modal results: 1 for OK, 2
 // for Cancel, Escape or the close box.
@@ -55,6 +74,7 @@ class TForm_InputDialog : public TFormModalResult {
   QPlainTextEdit* MemoRespuesta;
   QPushButton* BotOk;
   QPushButton* BotCancel;
+  TDropTarjetFormVCL dropTarget;
 
  private:
   void BotOkClick();

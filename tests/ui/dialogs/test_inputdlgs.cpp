@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +143,45 @@ TEST_F(InputDialogTest, ExecuteDialogInputRunsModally) {
     });
     EXPECT_EQ(Execute_Dialog_Input("p", "t", texto, nullptr, false, false, false, false), ok);
     EXPECT_STREQ(texto.c_str(), ok ? "typed" : "x");
+  }
+}
+
+// Dragging a text over the form at a point of the form: whether the drag is
+// taken there and, when drop, whether the drop is.
+struct ArrastreTexto {
+  QWidget& form;
+  QMimeData datos;
+  explicit ArrastreTexto(QWidget& f, const char* texto) : form(f) { datos.setText(QString::fromUtf8(texto)); }
+  bool Sobre(QPoint p) {
+    QDragEnterEvent enter(p, Qt::CopyAction, &datos, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&form, &enter);
+    QDragMoveEvent move(p, Qt::CopyAction, &datos, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&form, &move);
+    return move.isAccepted();
+  }
+  bool Suelta(QPoint p) {
+    QDropEvent drop(QPointF(p), Qt::CopyAction, &datos, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&form, &drop);
+    return drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+  }
+};
+
+TEST_F(InputDialogTest, DroppedTextReplacesTheAnswerOnlyOverATextBox) {
+  for (bool multiLinea : {false, true}) {
+    SCOPED_TRACE(multiLinea);
+    DString texto = "old answer";
+    TForm_InputDialog form;
+    form.Prepara("p", "t", texto, nullptr, false, multiLinea, false, false);
+    form.open();
+    ArrastreTexto arrastre(form, "Dropped");
+    const QPoint sobreLabel = form.LabelPregunta->geometry().center();
+    const QPoint sobreCaja = form.ControlRespuesta()->geometry().center();
+    EXPECT_FALSE(arrastre.Sobre(sobreLabel));
+    EXPECT_FALSE(arrastre.Suelta(sobreLabel));
+    EXPECT_TRUE(arrastre.Sobre(sobreCaja));
+    EXPECT_TRUE(arrastre.Suelta(sobreCaja));
+    QTest::mouseClick(form.BotOk, Qt::LeftButton);
+    EXPECT_STREQ(texto.c_str(), "Dropped");
   }
 }
 
