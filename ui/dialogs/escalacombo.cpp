@@ -124,22 +124,24 @@ void TFrame_Combo_Escala::BotComboDownClick() {
   PopupMenuEscalas->popup(LabelComboEscala->mapToGlobal(QPoint(0, LabelComboEscala->height())));
 }
 
+bool TFrame_Combo_Escala::PideTexto(int prompt, DString& texto) {
+  DString t = texto;
+  if (!Execute_Dialog_Input(IdiomaDefGPS.secVeduzIZU[prompt].c_str(), IdiomaDefGPS.secVeduzIZU[1].c_str(), t,
+                            nullptr, false, false, false, false))
+    return false;
+  texto = t;
+  return true;
+}
+
 void TFrame_Combo_Escala::SelectEscalaPorcClick() {
-  DString t = porcentaje_;
-  if (!Execute_Dialog_Input(IdiomaDefGPS.secVeduzIZU[112].c_str(), IdiomaDefGPS.secVeduzIZU[1].c_str(), t, nullptr,
-                            false, false, false, false))
-    return;
-  porcentaje_ = t;
+  if (!PideTexto(112, porcentaje_)) return;
+  const DString& t = porcentaje_;
   if (onEscala) onEscala(onEscalaOwner, float(t.atof() / 100.0 * escalaBase_));
 }
 
 void TFrame_Combo_Escala::SelectEscalaMxPClick() {
-  DString t = escalaTexto_;
-  if (!Execute_Dialog_Input(IdiomaDefGPS.secVeduzIZU[113].c_str(), IdiomaDefGPS.secVeduzIZU[1].c_str(), t, nullptr,
-                            false, false, false, false))
-    return;
-  escalaTexto_ = t;
-  const double v = t.atof();
+  if (!PideTexto(113, escalaTexto_)) return;
+  const double v = escalaTexto_.atof();
   if (escalaBase_ >= 1e-6 && v >= 1e-6 && onEscala) onEscala(onEscalaOwner, float(1.0 / v));
 }
 

@@ -64,6 +64,9 @@ class TFrame_Combo_Escala : public QFrame {
 
  private:
   void EntregaEscala(double escala);
+  // Asks with the text `prompt` of "VeduzIZU", proposing texto; on OK texto
+  // becomes the answer.
+  bool PideTexto(int prompt, DString& texto);
 
   DString porcentaje_;
   DString escalaTexto_;

@@ -273,3 +273,61 @@ bool TForm_Pregunta_Radios::Ejecuta(VectorS<DString>& options, int& index, const
   index = Seleccionado();
   return true;
 }
+
+// ---------------------------------------------------------------- memo
+
+TForm_Edit_Memo::TForm_Edit_Memo(QWidget* parent) : TFormModalResult(parent) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  auto* columna = new QVBoxLayout(this);
+  columna->setContentsMargins(16, 16, 16, 16);
+  Memo = new QPlainTextEdit(this);
+  Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo->setTabChangesFocus(false);
+  columna->addWidget(Memo);
+  auto* botones = new QWidget(this);
+  botones->setFixedHeight(41);
+  BotPrint = new QPushButton(botones);
+  BotPrint->setGeometry(8, 8, 111, 25);
+  BotPrint->hide();
+  BotOk = new QPushButton(botones);
+  BotOk->setGeometry(147, 8, 113, 25);
+  BotCancel = new QPushButton(botones);
+  BotCancel->setGeometry(268, 8, 113, 25);
+  columna->addWidget(botones);
+  BotonesOkCancel(this, BotOk, BotCancel);
+  connect(BotOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Memo, &QPlainTextEdit::textChanged, this, [this] { modificado_ = true; });
+  resize(423, 277);
+  ReviewFormSizesDPI2x(this);
+}
+
+bool TForm_Edit_Memo::Ejecuta(DString& text, bool modal, const char* find) {
+  texto_ = &text;
+  setWindowTitle(QTexto(IdiomaDefGPS.secVeduzIZU[1]));
+  BotPrint->setText(QTexto(IdiomaDefGPS.secPrinter[6]));
+  Memo->setPlainText(QTexto(text));
+  modificado_ = false;
+  if (find && *find) {
+    const QString buscado = QTexto(find);
+    const int desde = Memo->toPlainText().indexOf(buscado);
+    if (desde >= 0) {
+      QTextCursor c = Memo->textCursor();
+      c.setPosition(desde);
+      c.setPosition(desde + int(buscado.size()), QTextCursor::KeepAnchor);
+      Memo->setTextCursor(c);
+      // Scrolled once the memo has its size.
+      QMetaObject::invokeMethod(Memo, &QPlainTextEdit::ensureCursorVisible, Qt::QueuedConnection);
+    }
+  }
+  if (modal) return exec() == mrOk;
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  show();
+  return true;
+}
+
+void TForm_Edit_Memo::done(int result) {
+  // Without Cancel any close means OK.
+  if (BotCancel->isHidden()) result = mrOk;
+  if (result == mrOk && modificado_ && texto_) *texto_ = Memo->toPlainText().toUtf8().constData();
+  TFormModalResult::done(result);
+}

@@ -138,3 +138,27 @@ class TForm_Pregunta_Radios : public TFormModalResult {
   QSize margenes_;  // form size minus the group's
   QPoint esquina_;  // form's lower right minus OK's top left
 };
+
+// A longer text shown for reading or editing. Modal: the caller's text
+// takes the edited one on OK. Not modal: the form stays on top and takes
+// the text back when closed with OK, so the text must outlive the form.
+class TForm_Edit_Memo : public TFormModalResult {
+ public:
+  explicit TForm_Edit_Memo(QWidget* parent = nullptr);
+
+  // find, when given and present, is selected and scrolled into view.
+  // Modal: true when closed with OK; not modal: true at once.
+  bool Ejecuta(DString& text, bool modal, const char* find);
+  bool Modificado() const { return modificado_; }
+
+  QPlainTextEdit* Memo;
+  QPushButton* BotPrint;  // hidden unless the caller shows it
+  QPushButton* BotOk;
+  QPushButton* BotCancel;
+
+  void done(int result) override;
+
+ private:
+  DString* texto_ = nullptr;
+  bool modificado_ = false;
+};

@@ -41,6 +41,14 @@ void ResponderEntrada(const char* texto) {
   });
 }
 
+// Opens one of the frame's typed-answer dialogs and answers it.
+std::function<void(TFrame_Combo_Escala&)> PorDialogo(const char* texto, void (TFrame_Combo_Escala::*pide)()) {
+  return [texto, pide](TFrame_Combo_Escala& f) {
+    ResponderEntrada(texto);
+    (f.*pide)();
+  };
+}
+
 }  // namespace
 
 class EscalaComboTest : public DialogsTest {
@@ -92,42 +100,12 @@ TEST_F(EscalaComboTest, HandsOnTheChosenScale) {
       {"menu 200%", [](TFrame_Combo_Escala& f) { f.Items[5]->trigger(); }, 4.0f},
       {"menu 10%", [](TFrame_Combo_Escala& f) { f.MenuClick(0); }, 0.2f},
       {"menu out of range", [](TFrame_Combo_Escala& f) { f.MenuClick(8); }, std::nullopt},
-      {"typed 200%",
-       [](TFrame_Combo_Escala& f) {
-         ResponderEntrada("200%");
-         f.SelectEscalaPorcClick();
-       },
-       4.0f},
-      {"typed 50%",
-       [](TFrame_Combo_Escala& f) {
-         ResponderEntrada("50%");
-         f.SelectEscalaPorcClick();
-       },
-       1.0f},
-      {"percentage cancelled",
-       [](TFrame_Combo_Escala& f) {
-         ResponderEntrada(nullptr);
-         f.SelectEscalaPorcClick();
-       },
-       std::nullopt},
-      {"metres a pixel 2.5",
-       [](TFrame_Combo_Escala& f) {
-         ResponderEntrada("2.5");
-         f.SelectEscalaMxPClick();
-       },
-       0.4f},
-      {"metres a pixel 2,5 reads 2",
-       [](TFrame_Combo_Escala& f) {
-         ResponderEntrada("2,5");
-         f.SelectEscalaMxPClick();
-       },
-       0.5f},
-      {"metres a pixel 0 ignored",
-       [](TFrame_Combo_Escala& f) {
-         ResponderEntrada("0");
-         f.SelectEscalaMxPClick();
-       },
-       std::nullopt},
+      {"typed 200%", PorDialogo("200%", &TFrame_Combo_Escala::SelectEscalaPorcClick), 4.0f},
+      {"typed 50%", PorDialogo("50%", &TFrame_Combo_Escala::SelectEscalaPorcClick), 1.0f},
+      {"percentage cancelled", PorDialogo(nullptr, &TFrame_Combo_Escala::SelectEscalaPorcClick), std::nullopt},
+      {"metres a pixel 2.5", PorDialogo("2.5", &TFrame_Combo_Escala::SelectEscalaMxPClick), 0.4f},
+      {"metres a pixel 2,5 reads 2", PorDialogo("2,5", &TFrame_Combo_Escala::SelectEscalaMxPClick), 0.5f},
+      {"metres a pixel 0 ignored", PorDialogo("0", &TFrame_Combo_Escala::SelectEscalaMxPClick), std::nullopt},
       {"double click",
        [](TFrame_Combo_Escala& f) { QTest::mouseDClick(f.LabelComboEscala, Qt::LeftButton); },
        2.0f},

@@ -278,3 +278,45 @@ TEST_F(RadioDialogTest, EjecutaKeepsTheIndexOnCancel) {
     EXPECT_EQ(indice, ok ? 2 : 0);
   }
 }
+
+class EditMemoTest : public DialogsTest {};
+
+TEST_F(EditMemoTest, TextComesBackOnlyWhenChangedAndClosedWithOk) {
+  struct Caso {
+    bool cambia, ok;
+    const char* queda;
+  } const casos[] = {{true, true, "log text!"}, {false, true, "log text"}, {true, false, "log text"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.cambia << c.ok);
+    DString texto = "log text";
+    QTimer::singleShot(0, [&c] {
+      auto* form = dynamic_cast<TForm_Edit_Memo*>(QApplication::activeModalWidget());
+      ASSERT_NE(form, nullptr);
+      EXPECT_FALSE(form->Modificado());
+      if (c.cambia) {
+        form->Memo->moveCursor(QTextCursor::End);
+        TecleaEn(form->Memo, "!");
+      }
+      QTest::mouseClick(c.ok ? form->BotOk : form->BotCancel, Qt::LeftButton);
+    });
+    TForm_Edit_Memo form;
+    EXPECT_EQ(form.Ejecuta(texto, true, nullptr), c.ok);
+    EXPECT_STREQ(texto.c_str(), c.queda);
+    EXPECT_EQ(form.BotOk->text(), "Windows 0");
+  }
+}
+
+TEST_F(EditMemoTest, FindSelectsTheFirstOccurrenceAndNoCancelMeansOk) {
+  DString texto = "one two one two";
+  TForm_Edit_Memo form;
+  form.BotCancel->hide();
+  EXPECT_TRUE(form.Ejecuta(texto, false, "two"));
+  EXPECT_TRUE(form.isVisible());
+  const QTextCursor c = form.Memo->textCursor();
+  EXPECT_EQ(c.selectionStart(), 4);
+  EXPECT_EQ(c.selectedText(), "two");
+  form.Memo->insertPlainText("2");
+  form.close();
+  EXPECT_EQ(form.result(), TForm_Edit_Memo::mrOk);
+  EXPECT_STREQ(texto.c_str(), "one 2 one two");
+}
