@@ -120,6 +120,16 @@ bool UpdateLayeredWindow(HWND window, HDC, const gdi::GdiPoint* position, const 
   return true;
 }
 
+bool RemoveLayeredStyle(HWND window) {
+  QWidget* top = TopLevel(window);
+  if (!top) return false;
+  delete LayeredPicture::Of(top);
+  top->setAttribute(Qt::WA_TranslucentBackground, false);
+  top->setWindowOpacity(1.0);
+  top->update();
+  return true;
+}
+
 bool LoadLayeredWindowFunctions(SetLayeredWindowAttributesProc& set, UpdateLayeredWindowProc& update) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
   set = &SetLayeredWindowAttributes;

@@ -34,6 +34,11 @@ bool UpdateLayeredWindow(HWND window, HDC screen, const gdi::GdiPoint* position,
                          const gdi::GdiPoint* sourceOrigin, COLORREF key, const gdi::BLENDFUNCTION* blend,
                          unsigned flags);
 
+// Takes the layered style off the window's top-level window: it paints
+// itself again, opaque and without the picture. False for an unknown window;
+// harmless on a window that is not layered.
+bool RemoveLayeredStyle(HWND window);
+
 using SetLayeredWindowAttributesProc = decltype(&SetLayeredWindowAttributes);
 using UpdateLayeredWindowProc = decltype(&UpdateLayeredWindow);
 
