@@ -41,7 +41,8 @@ class TButtonAdv {
     void Load(bool withImages);
     // The image of a state: disabled, else pressed, else over, else normal.
     TDibIGstretch9& Get(bool pressed, bool hot, bool enabled);
-    // Frees fonts and images; the next Load starts again.
+    // Frees fonts and images (not those of SetBitmapBorde's owners); the
+  // next Load starts again.
     void Clear();
 
    private:
@@ -60,10 +61,12 @@ class TButtonAdv {
   bool hot = false;      // pointer over the box with the left button up
   bool focused = false;  // the host panel has the keyboard focus
   bool enabled = true;
-  bool wordWrap = false;
+  bool wordWrap = false;  // the designed button's dynamic property "WordWrap"
   bool ownsPicture = false;
   TColorIG background, hotBackground, border, hotBorder;
 
+  // Takes over the designed button: its text becomes the caption, its icon
+  // the picture (owned), and a custom context menu of it is still asked for.
   TButtonAdv(QPushButton* designed, bool loadImages);
   ~TButtonAdv();
   TButtonAdv(const TButtonAdv&) = delete;
@@ -85,6 +88,9 @@ class TButtonAdv {
   // The caption colour for a base colour: black or white by contrast,
   // greyed when disabled.
   static TColorIG CaptionColour(TColorIG base, bool isEnabled);
+  // With twoLineCaption, text split at its first line feed (false, and
+  // nothing split, without one or for texts of two bytes or fewer).
+  static bool SplitCaption(const DString& text, bool twoLineCaption, DString& first, DString& second);
 
   // The paint box's handlers (public so that owners and tests may drive them).
   void Paint();
@@ -97,6 +103,7 @@ class TButtonAdv {
 
  private:
   void Init(QPushButton* button, bool loadImages);
+  void TakeDesignedLook(QPushButton& button, QWidget& box);
   void Repaint();
   bool Inside(int x, int y) const;
   struct Filter;

@@ -15,14 +15,19 @@
 
 #include "foundation/maths/rect_ig.h"
 
-class QWidget;
+class QRect;
 class QScreen;
+class QWidget;
 
 enum TAnchorKind : unsigned { akLeft = 1u, akTop = 2u, akRight = 4u, akBottom = 8u };
 using TAnchors = unsigned;
 
 TAnchors GetAnchors(const QWidget* control);
 void SetAnchors(QWidget* control, TAnchors anchors);
+// Sets a control's bounds; its children anchored right or bottom follow the
+// growth as the class library would move or stretch them (not those of a
+// control with a layout, which places them itself).
+void SetGeometryFollowing(QWidget* control, const QRect& bounds);
 
 // Enlarges the children and the client area of a form that runs at more
 // than 1.5 times 96 pixels per inch, by the default screen scale
@@ -71,7 +76,7 @@ class TScreenMonitors {
   bool GetVerticalScreen(TRectIG& r, bool& primary, int skipNumber) const;
   bool GeHorizontalScreen(TRectIG& r, bool& primary) const;
   // The platform's screen of the first portrait monitor and its index;
-  // null and -1 when none (or the monitors are a test's list).
+  // null and -1 when none (the screen is null too under a test's list).
   QScreen* GetVerticalScreenVCL(int& index) const;
   int Numero() const;
 };
