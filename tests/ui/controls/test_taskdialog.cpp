@@ -63,7 +63,15 @@ TEST_F(TaskDialogTest, ReturnsTheNumberOfTheAnswerClickedAnd2WhenClosed) {
     AnswerNextModal("Visible part");
     EXPECT_EQ(Ejecuta_TaskDialog(u"Export which part?", kAnswers, kResults, u"Export", options), 102);
   }
-  AnswerNextModal("Selected area");
+  // The answers are skinned buttons standing in for the designed ones: the
+  // click lands on the skinned button.
+  vornalis_test::WhenModal([](QWidget* form) {
+    ASSERT_NE(form, nullptr);
+    QPushButton* b = vornalis_test::ButtonCaptioned(form, "Selected area");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isHidden());
+    vornalis_test::ClickButton(b);
+  });
   EXPECT_EQ(Ejecuta_TaskDialog_Form(u"Export which part?", kAnswers, kResults, u"Export", 1), 103);
   AnswerNextModal("no such answer");  // closes the form
   EXPECT_EQ(Ejecuta_TaskDialog(u"Export which part?", kAnswers, kResults, u"Export", 1), 2);
