@@ -29,6 +29,7 @@
 #include "foundation/runtime/procid.h"
 #include "foundation/runtime/report.h"
 #include "foundation/system/gestor_ram.h"
+#include "foundation/system/messagebox.h"
 #include "foundation/system/puertoscomm.h"
 #include "foundation/system/vornautils.h"
 #include "foundation/system/temporales.h"
@@ -48,6 +49,7 @@
 #include "online/network/internetqor.h"
 #include "online/services/productos.h"
 #include "plugins/host/listamapas.h"
+#include "ui/controls/taskdialog.h"
 #include "ui/fonts/render/fontrender.h"
 #include "ui/gadgets/skin/skin.h"
 
@@ -407,6 +409,9 @@ bool VornalisStart(const char* programFolder, DString& error) {
 
   // 9. The program's mouse cursors, for the views to select by number.
   Carga_Cursores(platform::gdi::GetModuleHandle());
+  // Questions and notices from code below the custom controls come to the
+  // program's own message box.
+  Set_Application_MessageBox(&Application_MessageBox_Form);
   return true;
 }
 
@@ -419,6 +424,7 @@ void VornalisStop() {
   TElementoGPS::DeleteGlobals();
   Campos_DeleteGlobals();
 
+  Set_Application_MessageBox(nullptr);
   Descarga_Cursores();
   fontRender.Delete();
   fontRender.SetIdioma(nullptr);

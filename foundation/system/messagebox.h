@@ -13,6 +13,8 @@ constexpr int kNo = 7;
 
 using TApplicationMessageBoxFn = int (*)(const char* text, const char* caption, int type);
 void Set_Application_MessageBox(TApplicationMessageBoxFn fn);
+// The installed function; null when none is.
+TApplicationMessageBoxFn Get_Application_MessageBox();
 
 // The button pressed; 0, which is no button, when no box could be shown
 // (nothing installed), so a caller never reads a refusal as consent.

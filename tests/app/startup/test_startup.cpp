@@ -36,6 +36,7 @@
 #include "foundation/runtime/tempsclock.h"
 #include "foundation/runtime/tickcount.h"
 #include "foundation/system/joystick/joystick.h"
+#include "foundation/system/messagebox.h"
 #include "foundation/system/puertoscomm.h"
 #include "foundation/system/vornautils.h"
 #include "foundation/system/temporales.h"
@@ -158,6 +159,7 @@ const Gancho kGanchos[] = {
      nullptr},
 
     {"program cursors", [] { return Screen->Cursors[crCursorMano] != nullptr; }, nullptr},
+    {"program's message box", [] { return Get_Application_MessageBox() != nullptr; }, nullptr},
 
     {"desktop editions of the online services", [] { return Get_IsTervSylaProduct_Hook() != nullptr; }, nullptr},
     {"serial port list", [] { return ListaPuertosCOMM != nullptr; }, nullptr},
