@@ -133,7 +133,18 @@ class TPropertyTableQOR {
   bool Item_Visible(const TPropertyItemQOR* it) const;
   TPropertyItemQOR* BuscaItemXY(const TPointIG& p, EZonasPropertyItem& zone);
   TColorIG Color_Background() const;
+  // Lays the row out from row.top; row spans the client width (less the box inset).
+  void CalcRectItem(IDC& dc, TPropertyItemQOR* it, const TRectIG& row);
+  void CalculaColoresItem(const TPropertyItemQOR* it, TColorIG& background, TColorIG& caption,
+                          TColorIG& value) const;
+  // Paints a visible row at y and advances y by its height.
+  void Pinta_Item(IDC& dc, TPropertyItemQOR* it, int& y);
+  void Pinta_Item_CruzExp(IDC& dc, TPropertyItemQOR* it, float s);
+  void DrawCheckBox(IDC& dc, TPropertyItemQOR* it, float s);
+  void Pinta_Icono_Modificable(IDC& dc, TPropertyItemQOR* it, int right, float s);
+  void Pinta_Caja_Lee(IDC& dc, int bottom, float s);
 
  private:
   std::vector<std::unique_ptr<TPropertyItemQOR>> items;
+  float scale_ = 1.0f;  // of the last paint, for scrolling by rows
 };
