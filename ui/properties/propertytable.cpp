@@ -283,6 +283,7 @@ void TPropertyTableQOR::Pinta_Caja_Lee(IDC& dc, int bottom, float s) {
   const bool night = Config && int(Config->Vision_Nocturna) != 0;
   TDibStretched9s& img = night ? SkinVornalis.bkSection : SkinVornalis.bkSectionNegative;
   const TRectIG box(clientRect.left + Sc(s, 5), boxTop + 3, clientRect.right - Sc(s, 5), bottom);
+  if (box.bottom <= clientRect.top || box.top >= clientRect.bottom) return;
   if (img.Es_Ok() && box.bottom > box.top) img.Pinta(dc, box, false);
 }
 
@@ -297,6 +298,11 @@ void TPropertyTableQOR::Pinta_Item(IDC& dc, TPropertyItemQOR* it, int& y) {
   if (inBox) row.left += Sc(s, 15), row.right -= Sc(s, 15);
   CalcRectItem(dc, it, row);
   y = it->rItem.bottom;
+  // Rows out of sight keep their layout, for scrolling and the box, but draw nothing.
+  if (it->rItem.bottom <= clientRect.top || it->rItem.top >= clientRect.bottom) {
+    Cierra_Caja(dc, it, y);
+    return;
+  }
 
   TColorIG back, capColour, valColour;
   CalculaColoresItem(it, back, capColour, valColour);
@@ -374,11 +380,16 @@ void TPropertyTableQOR::Pinta_Item(IDC& dc, TPropertyItemQOR* it, int& y) {
     }
   }
 
+  Cierra_Caja(dc, it, y);
+}
+
+void TPropertyTableQOR::Cierra_Caja(IDC& dc, TPropertyItemQOR* it, int& y) {
   if (style != 2) return;
+  const float s = scale_;
   if (inBox) {
     if (it->next) {
       dc.SetPen(kSeparator);
-      dc.Line(it->rItem.left, y - Sc(s, 1), iconRight - 10, y - Sc(s, 1));
+      dc.Line(it->rItem.left, y - Sc(s, 1), it->rItem.right - Sc(s, 15) - 10, y - Sc(s, 1));
     } else {
       y += Sc(s, 12);
       Pinta_Caja_Lee(dc, y - Sc(s, 3), s);

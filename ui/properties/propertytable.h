@@ -143,6 +143,8 @@ class TPropertyTableQOR {
   void DrawCheckBox(IDC& dc, TPropertyItemQOR* it, float s);
   void Pinta_Icono_Modificable(IDC& dc, TPropertyItemQOR* it, int right, float s);
   void Pinta_Caja_Lee(IDC& dc, int bottom, float s);
+  // After a row: its separator, or the end of its box, or a new box.
+  void Cierra_Caja(IDC& dc, TPropertyItemQOR* it, int& y);
 
  private:
   std::vector<std::unique_ptr<TPropertyItemQOR>> items;

@@ -187,6 +187,23 @@ TEST_F(PropTable, RowHeightsFollowKindAndScale) {
   EXPECT_EQ(table_.contentHeight, 24 + 88 + 24);
 }
 
+TEST_F(PropTable, RowsOutOfSightAreLaidOutButNotDrawn) {
+  for (int i = 0; i < 40; ++i) table_.AddItem(0)->caption = ("r" + std::to_string(i)).c_str();
+  table_.Done();
+  table_.scrollOffset = 22 * 10;
+  Paint(1.0f, 300, 100);
+  EXPECT_EQ(table_.contentHeight, 12 + 40 * 22 + 12);
+  // The box margin leaves r9 half in sight; r14 starts at the bottom edge.
+  EXPECT_FALSE(Drawn("r8"));
+  EXPECT_TRUE(Drawn("r9"));
+  EXPECT_TRUE(Drawn("r13"));
+  EXPECT_FALSE(Drawn("r14"));
+  // Still laid out: arrows walk and scroll over them.
+  table_.selected = table_.Item(39);
+  ASSERT_TRUE(table_.KeyArrow(-1));
+  EXPECT_EQ(table_.scrollOffset, 220 + table_.Item(38)->rItem.bottom - 100);
+}
+
 TEST_F(PropTable, AValueWithACarriageReturnTakesTwoLines) {
   TPropertyItemQOR* one = table_.AddItem(0);
   one->caption = "n";
