@@ -281,7 +281,7 @@ void TPropertyTableQOR::Pinta_Icono_Modificable(IDC& dc, TPropertyItemQOR* it, i
 
 void TPropertyTableQOR::Pinta_Caja_Lee(IDC& dc, int bottom, float s) {
   const bool night = Config && int(Config->Vision_Nocturna) != 0;
-  TDibStretched9s& img = night ? SkinVornalis.bkSection : SkinVornalis.bkSectionNegative;
+  TDibStretched9s& img = night ? SkinVornalis.bkSectionNegative : SkinVornalis.bkSection;
   const TRectIG box(clientRect.left + Sc(s, 5), boxTop + 3, clientRect.right - Sc(s, 5), bottom);
   if (box.bottom <= clientRect.top || box.top >= clientRect.bottom) return;
   if (img.Es_Ok() && box.bottom > box.top) img.Pinta(dc, box, false);
