@@ -10,7 +10,7 @@ namespace {
 // The selection blue of the rows, whatever the style's palette says.
 constexpr QColor kAzulSeleccion(0, 3, 238);
 
-QColor AQColor(TColorIG c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+QColor QColorFila(TColorIG c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 
 class TDelegadoIconos : public QStyledItemDelegate {
  public:
@@ -87,7 +87,7 @@ bool TListBoxIconos::ItemSeleccionado(int i) const {
 
 void TListBoxIconos::DrawItem(QPainter& p, int index, const QRect& rect, bool selectedOrFocused) const {
   p.save();
-  p.fillRect(rect, selectedOrFocused ? kAzulSeleccion : AQColor(colorFondo));
+  p.fillRect(rect, selectedOrFocused ? kAzulSeleccion : QColorFila(colorFondo));
   if (Existe(index)) {
     const TItemListBoxIconos& it = items_[index];
     int x = rect.left();
@@ -96,7 +96,7 @@ void TListBoxIconos::DrawItem(QPainter& p, int index, const QRect& rect, bool se
         p.drawPixmap(rect.left() + 1, rect.top() + 1, imagenes_->images[it.imageIndex]);
       x += imagenes_->width + 3;
     }
-    p.setPen(selectedOrFocused ? QColor(Qt::white) : AQColor(colorTexto));
+    p.setPen(selectedOrFocused ? QColor(Qt::white) : QColorFila(colorTexto));
     const QRect texto(x, rect.top(), rect.right() - x + 1, rect.height());
     p.drawText(texto, Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextSingleLine,
                QString::fromUtf8(it.text.c_str()));
