@@ -161,6 +161,12 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The document's undo stack; null without a document.
   virtual TUndoEditElementoGPS* GetUndo() { return nullptr; }
 
+  // ---- Field write (property editor) ----
+  // Writes a value the user entered into field f of e; the common
+  // controller writes nothing and answers false.
+  virtual bool Modifica_Campo_Global3(TElementoGPS& /*e*/, TEnumCampo /*f*/, TValCampo& /*v*/) { return false; }
+  // ---- end field write ----
+
  protected:
   // The rule of every command that has one, in command order. Each answers
   // true when the command had a rule there.
@@ -222,6 +228,22 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   virtual TElementoGPS* LeeElementoDrag_VCL(TControl* /*source*/) { return nullptr; }
   // Rebuilds the favourites after their list changed; nothing here.
   virtual void Actu_Favoritos(bool /*menus*/, bool /*toolbar*/) {}
+
+  // ---- Field write (property editor) ----
+  // Writes v, typed in the user's unit, into field f of e: a file's name
+  // field renames the element and its file; any other field records undo
+  // when its text changes, goes back to the internal unit and is written by
+  // the element, then the views hear of it and repaint. False, nothing
+  // written: e is gone, f is not editable, the rename failed, or the
+  // element refused with a message, which is shown. A refusal without a
+  // message counts as done.
+  bool Modifica_Campo_Global3(TElementoGPS& e, TEnumCampo f, TValCampo& v) override;
+  // e is still held by the document. Without a document nothing is known
+  // to be gone.
+  virtual bool Verifica_Objeto(const TElementoGPS* e, int /*kind*/) { return e != nullptr; }
+  // Renames e and its file; the document answers. False here: no document.
+  virtual bool Renombra_Elemento(TElementoGPS& /*e*/, const char* /*nombre*/) { return false; }
+  // ---- end field write ----
 
   // The desktop's own commands (frames, windows, a few settings), then the
   // common rules.
