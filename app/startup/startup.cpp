@@ -37,6 +37,7 @@
 #include "foundation/text/dstring.h"
 #include "foundation/text/textlog.h"
 #include "model/commands/lista/vectorcomandas.h"
+#include "model/commands/procesos/procesoslentos.h"
 #include "model/config/cmdline.h"
 #include "model/config/config.h"
 #include "model/config/configconst.h"
@@ -52,6 +53,7 @@
 #include "ui/controls/taskdialog.h"
 #include "ui/fonts/render/fontrender.h"
 #include "ui/gadgets/skin/skin.h"
+#include "ui/dialogs/waitwindow.h"
 
 namespace {
 
@@ -412,6 +414,9 @@ bool VornalisStart(const char* programFolder, DString& error) {
   // Questions and notices from code below the custom controls come to the
   // program's own message box.
   Set_Application_MessageBox(&Application_MessageBox_Form);
+  // Long tasks show the wait window; their error messages wait for the main
+  // window, which installs both callbacks again with its own.
+  SetCallbackProcesosLentos(&VentanaProcesosLentos, nullptr, nullptr);
   return true;
 }
 
@@ -425,6 +430,8 @@ void VornalisStop() {
   Campos_DeleteGlobals();
 
   Set_Application_MessageBox(nullptr);
+  SetCallbackProcesosLentos(nullptr, nullptr, nullptr);
+  EndVentanasProcesosLentos();
   Descarga_Cursores();
   fontRender.Delete();
   fontRender.SetIdioma(nullptr);

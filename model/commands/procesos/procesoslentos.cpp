@@ -282,6 +282,8 @@ void SetCallbackProcesosLentos(TFuncWinProcesosLentos ventana, TFuncMsgProcesosL
   g_ventana = ventana;
 }
 
+TFuncWinProcesosLentos GetCallbackVentanaProcesosLentos() { return g_ventana.load(); }
+
 void EndProcesosLentos() { TDatosProcLentos::DeleteGlobals(); }
 
 // ---- TDatosProcLentos ----

@@ -186,6 +186,7 @@ bool Procesos_Lentos_On();
 void Cancel_Procesos_Lentos();
 // Installs both callbacks and the user pointer given to them.
 void SetCallbackProcesosLentos(TFuncWinProcesosLentos ventana, TFuncMsgProcesosLentos mensaje, void* user);
+TFuncWinProcesosLentos GetCallbackVentanaProcesosLentos();
 // Frees the background record at shut-down.
 void EndProcesosLentos();
 

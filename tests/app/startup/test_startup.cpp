@@ -2,6 +2,7 @@
 // and frees the globals that the data made as it was used, and the language
 // texts the program asks for come from the shipped language file.
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -47,6 +48,7 @@
 #include "foundation/text/markup/xmlitem.h"
 #include "foundation/text/textlog.h"
 #include "model/commands/lista/vectorcomandas.h"
+#include "model/commands/procesos/procesoslentos.h"
 #include "model/config/cmdline.h"
 #include "model/config/config.h"
 #include "model/config/configconst.h"
@@ -160,6 +162,7 @@ const Gancho kGanchos[] = {
 
     {"program cursors", [] { return Screen->Cursors[crCursorMano] != nullptr; }, nullptr},
     {"program's message box", [] { return Get_Application_MessageBox() != nullptr; }, nullptr},
+    {"wait window of long tasks", [] { return GetCallbackVentanaProcesosLentos() != nullptr; }, nullptr},
 
     {"desktop editions of the online services", [] { return Get_IsTervSylaProduct_Hook() != nullptr; }, nullptr},
     {"serial port list", [] { return ListaPuertosCOMM != nullptr; }, nullptr},

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "tests/qt_app.h"
+#include "tests/ui/paintbox_pixels.h"
 
 namespace butonadv_test {
 
@@ -25,14 +26,7 @@ constexpr TColorIG kBorder{10, 10, 10}, kHotBorder{250, 0, 0};
 
 uint32_t Rgb(TColorIG c) { return uint32_t(c.Red()) << 16 | uint32_t(c.Green()) << 8 | uint32_t(c.Blue()); }
 
-// 0xRRGGBB of the box's back buffer; all bits set when there is none.
-uint32_t BufferPixel(const TPaintBox& box, int x, int y) {
-  platform::gdi::BitmapDescription d;
-  HWND window = platform::vcl::WindowSurface(box);
-  if (!window || !platform::gdi::GetObject(platform::gdi::WindowBackBuffer(window), d) || !d.bits) return 0xFFFFFFFFu;
-  const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) + int64_t(y) * d.width_bytes);
-  return row[x] & 0xFFFFFFu;
-}
+uint32_t BufferPixel(const TPaintBox& box, int x, int y) { return vornalis_test::PixelOf(box, x, y); }
 
 // A dialog whose OK button (10, 10, 100 x 30) accepts it, taken over by a
 // skinned button without images.

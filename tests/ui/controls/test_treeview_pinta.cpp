@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "tests/qt_app.h"
+#include "tests/ui/paintbox_pixels.h"
 
 namespace {
 
@@ -105,16 +106,7 @@ class TreePaint : public ::testing::Test {
     (void)platform::vcl::Widget(box)->grab();
   }
   uint32_t Pixel(int x, int y) const { return PixelOf(box, x, y); }
-  // 0xRRGGBB of a control's back buffer; all ones when it has none.
-  static uint32_t PixelOf(const TControl& control, int x, int y) {
-    platform::gdi::BitmapDescription d;
-    HWND window = platform::vcl::WindowSurface(control);
-    if (!window || !platform::gdi::GetObject(platform::gdi::WindowBackBuffer(window), d) || !d.bits)
-      return 0xFFFFFFFFu;
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) + int64_t(y) * d.width_bytes);
-    return row[x] & 0xFFFFFFu;
-  }
+  static uint32_t PixelOf(const TControl& control, int x, int y) { return vornalis_test::PixelOf(control, x, y); }
   static std::vector<uint32_t> RegionOf(const TControl& control, const TRectIG& r) {
     std::vector<uint32_t> px;
     for (int y = r.top; y < r.bottom; ++y)

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "tests/qt_app.h"
+#include "tests/ui/paintbox_pixels.h"
 
 namespace {
 
@@ -52,15 +53,7 @@ class PropertyNav : public testing::Test {
   void TearDown() override { SkinVornalis.dibArrowsNav.Vacia(); }
 
   void Paint(TPaintBox& b) { (void)platform::vcl::Widget(b)->grab(); }
-  static uint32_t Pixel(const TControl& control, int x, int y) {
-    platform::gdi::BitmapDescription d;
-    HWND window = platform::vcl::WindowSurface(control);
-    if (!window || !platform::gdi::GetObject(platform::gdi::WindowBackBuffer(window), d) || !d.bits)
-      return 0xFFFFFFFFu;
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) + int64_t(y) * d.width_bytes);
-    return row[x] & 0xFFFFFFu;
-  }
+  static uint32_t Pixel(const TControl& control, int x, int y) { return vornalis_test::PixelOf(control, x, y); }
   // A click at p: the direction it gives.
   int Click(const TPointIG& p, const TPointIG& release) {
     nav.MouseDown(p);

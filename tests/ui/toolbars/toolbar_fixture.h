@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include "tests/qt_app.h"
+#include "tests/ui/paintbox_pixels.h"
 
 namespace toolbar_test {
 
@@ -65,14 +66,7 @@ class ToolBarFixture : public ::testing::Test {
   // Paints now, as the widget's next paint would.
   void Paint() { (void)platform::vcl::Widget(box)->grab(); }
 
-  uint32_t Pixel(int x, int y) const {
-    platform::gdi::BitmapDescription d;
-    HWND window = platform::vcl::WindowSurface(box);
-    if (!window || !platform::gdi::GetObject(platform::gdi::WindowBackBuffer(window), d) || !d.bits)
-      return 0xFFFFFFFFu;
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) + int64_t(y) * d.width_bytes);
-    return row[x] & 0xFFFFFFu;
-  }
+  uint32_t Pixel(int x, int y) const { return vornalis_test::PixelOf(box, x, y); }
 
   TToolButtonQOR* Icon(TToolBarQOR& bar, const char* key) {
     return bar.AddControl("", &icon, key, false, TColorIG(TColorIG::kNull), false);
