@@ -54,17 +54,35 @@ struct TPropertyEditorHooks {
   bool (*editaContenedor)(TElementoGPS& e, TValCampo& v) = nullptr;
   // Address search over the value's geocode; true when a position was found.
   bool (*buscaDireccion)(TElementoGPS& e, TValCampo& v) = nullptr;
-  // Font dialog: fills font-record (system record, v.pointer) and colour; true when accepted.
+  // Font dialog over the value's font record (v.pointer, may be null: a
+  // blank record named v.text) and colour (v.number); true when accepted,
+  // with v.pointer and v.number set. Null: the platform's font dialog.
   bool (*dlgFuente)(TValCampo& v) = nullptr;
+  // Open dialog of a file kind (ETipoArchivo); true with path set when chosen.
+  bool (*nombreArchivo)(int kind, DString& path, const char* title, const char* startFolder) = nullptr;
 };
 TPropertyEditorHooks& PropertyEditorHooks();
 
-// Visibility of any editor control (null: not visible).
+// The control's own visible flag, whatever its parent shows (null: hidden).
 bool IsCntrVisible(QWidget* control);
 void SetCntrVisible(QWidget* control, bool visible);
 
+// The editor an edit gets, in the order the choice tests them.
+enum TEditorPropiedad : int32_t {
+  epNinguno = 0,  // nothing started
+  epColores, epDlgCoords, epFrameCoords, epEscalas, epSiNo, epLineas, epRellenos, epFuente, epHipsometrico,
+  epSlider, epContenedor, epDlgProyeccion, epDlgArchivo, epDlgCarpeta, epComanda, epDespegues, epFecha,
+  epIconos, epDireccion, epCheckList, epLista, epTexto,
+};
+
 class TPropertyEditorQOR : public TBasePostExecute {
  public:
+  // The editor for a field of that magnitude; typed: started by a key.
+  // command: the element runs a command for it; flying: the flying edition;
+  // list: the element lists the allowed values.
+  static TEditorPropiedad EligeEditor(int magnitude, TEnumCampo field, bool typed, bool command, bool flying,
+                                      bool list);
+
   TVisor_Vornalis_Comun* controller = nullptr;
   QPlainTextEdit* memo = nullptr;
   bool enabled = true;
@@ -175,7 +193,8 @@ class TPropertyEditorQOR : public TBasePostExecute {
   void Muestra_Dlg_Color();
 
  private:
-  bool frameAngular_ = false;  // the frame editor is the angle entry frame
+  bool frameAngular_ = false;
+  bool saliendo_ = false;      // inside ControlExit: hiding fires focus-outs  // the frame editor is the angle entry frame
   QObject* filter_ = nullptr;  // routes the controls' focus and key events here
 
   bool Verifica_Elem_Modificable(TElementoGPS* element, TEnumCampo field);
