@@ -299,7 +299,10 @@ void TPropertyEditorQOR::Resize(const TRectIG& rect) {
 }
 
 void TPropertyEditorQOR::Oculta_Controles() {
-  TNoReentrar guard(saliendo_);  // hiding must not end the edit through a focus-out
+  // Hiding must not end the edit through a focus-out; this may run inside
+  // ControlExit (a write that refreshes the panel), whose guard stays.
+  const bool antes = saliendo_;
+  saliendo_ = true;
   try {
     for (QWidget* w : {static_cast<QWidget*>(memo), static_cast<QWidget*>(combo),
                        static_cast<QWidget*>(datePicker), static_cast<QWidget*>(slider),
@@ -307,6 +310,7 @@ void TPropertyEditorQOR::Oculta_Controles() {
       SetCntrVisible(w, false);
   } catch (...) {
   }
+  saliendo_ = antes;
 }
 
 void TPropertyEditorQOR::Chapu_Todo_Null() {

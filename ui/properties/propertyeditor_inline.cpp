@@ -17,7 +17,6 @@
 #include "foundation/coords/configcoords.h"
 #include "foundation/files/fitx_utils.h"
 #include "foundation/maths/units.h"
-#include "foundation/runtime/locks.h"
 #include "foundation/runtime/report.h"
 #include "foundation/text/stringerr.h"
 #include "model/fields/atributos.h"
@@ -291,10 +290,12 @@ void TPropertyEditorQOR::LeeCheckList() {
 // ---- frames of other subsystems ----
 
 void TPropertyEditorQOR::DestruyeFrame() {
-  TNoReentrar guard(saliendo_);
+  const bool antes = saliendo_;  // deleting a focused frame fires a focus-out
+  saliendo_ = true;
   delete frameEditor;
   frameEditor = nullptr;
   frameAngular_ = false;
+  saliendo_ = antes;
 }
 
 bool TPropertyEditorQOR::Muestra_Editor_Coordenadas(const TValCampo& current, QWidget* parent, TRectIG& rect) {

@@ -125,6 +125,18 @@ TEST_F(PropertyEditor, EnterAndEscapeEndTheEditAndWrite) {
   EXPECT_EQ(ed.memo->height(), alto + 20);
 }
 
+std::string textoAvisado;
+TEST_F(PropertyEditor, TheTextChangeEventSeesEveryChangeButNotTheStart) {
+  ed.OnTextChange.fn = [](TParamsFuncEvent& p) { textoAvisado = p.event->text1.c_str(); };
+  elem.Con(7, 1, "start");
+  textoAvisado = "none";
+  ASSERT_TRUE(Activa(7));
+  EXPECT_EQ(textoAvisado, "none");
+  ed.memo->setPlainText("st");
+  EXPECT_EQ(textoAvisado, "st");
+  ed.Oculta_Controles();
+}
+
 TEST_F(PropertyEditor, NumericFieldsDropOtherCharacters) {
   elem.Con(7, 21, "1");
   ASSERT_TRUE(Activa(7));
