@@ -2,10 +2,21 @@
 
 #include <gtest/gtest.h>
 
+// Before Qt: Qt's foreach macro would rewrite the containers' foreach.
 #include "foundation/drawing/idc.h"
+#include "platform/gdi/gdi.h"
+#include "platform/vcl/controls.h"
+#include "platform/vcl/controls_qt.h"
 #include "ui/controls/listcolumnas.h"
 
+#include <QApplication>
+#include <QWidget>
+
+#include "tests/qt_app.h"
+
 namespace {
+
+QApplication& listaApp = vornalis_test::WidgetApp();
 
 TEST(ListaHeader, HeadersKeepAtLeastTwoGridColumns) {
   TListaHeader l;
@@ -95,6 +106,33 @@ TEST_F(ListaItems, ItemValuesFollowTheirRows) {
   EXPECT_EQ(l.GetItemData(7), 0u);
   l.ClearList();
   EXPECT_EQ(l.GetItemData(0), 0u);
+}
+
+// Hosted on a paint box: the header row and the selected item are painted
+// where a press finds them.
+TEST_F(ListaItems, PaintBoxShowsHeaderAndSelectedRow) {
+  IDC::SetDefaultScreenScale(1.0f);
+  for (const char* t : {"a\tb", "c\td", "e\tf"}) l.AddString(t);
+  TWinControl form;
+  TPaintBox box{&form};
+  form.SetBounds(0, 0, 200, 120);
+  box.SetBounds(0, 0, 160, 100);
+  l.Init(&box);
+  const int h = l.RowHeight(1.0f);
+  box.OnMouseDown(&box, mbLeft, TShiftState(), 5, 2 * h + 3);  // item 1
+  EXPECT_EQ(l.GetSelIndex(), 1);
+  (void)platform::vcl::Widget(box)->grab();
+  platform::gdi::BitmapDescription d;
+  HWND window = platform::vcl::WindowSurface(box);
+  ASSERT_TRUE(window && platform::gdi::GetObject(platform::gdi::WindowBackBuffer(window), d) && d.bits);
+  auto at = [&](int x, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.bits) + int64_t(y) * d.width_bytes)[x] &
+           0xFFFFFFu;
+  };
+  EXPECT_EQ(at(158, h / 2), 0xE6E6E6u);          // header
+  EXPECT_EQ(at(158, h + h / 2), 0xFFFFFFu);      // item 0
+  EXPECT_EQ(at(158, 2 * h + h / 2), 0x0078D7u);  // item 1, selected
+  EXPECT_EQ(at(158, 3 * h + h / 2), 0xFFFFFFu);  // item 2
 }
 
 }  // namespace

@@ -60,13 +60,6 @@ class TabStrip : public skin_test::SkinFolder {
   void Paint(idc_test::IDCCanvas& c, int width, int selected = 0, int focused = -1, int flags = 0) {
     strip.Pinta_Header(c.dc, TRectIG(0, 0, width, kTabH), TRectIG(0, 0, c.w, c.h), list, selected, focused, flags);
   }
-  TPointIG CentreOf(const TRectIG& r) const { return r.Centro(); }
-  static int CountIn(const idc_test::IDCCanvas& c, const TRectIG& r, uint32_t v) {
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) n += c.at(x, y) == v;
-    return n;
-  }
   std::string missing_;
 };
 
