@@ -495,7 +495,8 @@ bool TPropertyTable2D_QOR::MouseUp(const TPointIG& p, int& action, int& column, 
 }
 
 bool TPropertyTable2D_QOR::MouseLeave() {
-  const bool had = !(hover.x == -1 && hover.y == -2);
+  // A miss leaves (-1, -1): only a column, a row or the chooser count.
+  const bool had = hover.x >= 0 || hover.y >= 0 || hover.y == -3;
   hover = TPointIG(-1, -2);
   return had;
 }

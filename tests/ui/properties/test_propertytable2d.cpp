@@ -296,6 +296,12 @@ TEST_F(Table2D, DraggingAColumnBorderResizesIt) {
   const TPointIG border = At(100 + 2, 5);
   table_.MouseMove(border, 0, rb, cb);
   EXPECT_TRUE(cb);
+  EXPECT_EQ(table_.hover.x, 0);
+  EXPECT_EQ(table_.hover.y, -1);
+  EXPECT_TRUE(table_.MouseLeave());
+  EXPECT_FALSE(table_.MouseLeave());
+  table_.MouseMove(At(350, 150), 0, rb, cb);  // over nothing
+  EXPECT_FALSE(table_.MouseLeave());
   table_.MouseDown(border, false, false, false, changed);
   EXPECT_EQ(table_.mode, T2D::mResizingColumn);
   EXPECT_TRUE(table_.MouseMove(At(130, 5), 1, rb, cb));
