@@ -10,10 +10,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-#include <cstdlib>
 #include <string>
 
-#include "bench/ratio_reporter.h"
+#include "bench/qt_bench.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/imagenig.h"
 #include "ui/properties/propertytable.h"
@@ -129,8 +128,7 @@ void QtScrollPage(benchmark::State& state) {
   r.Paint();
   QScrollBar* bar = r.view.verticalScrollBar();
   for (auto _ : state) {
-    const int next = bar->value() + bar->pageStep();
-    bar->setValue(next >= bar->maximum() ? 0 : next);
+    QtNextPage(bar);
     r.Paint();
   }
 }
@@ -145,15 +143,8 @@ BENCHMARK(QtScrollPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  IDC::SetDefaultScreenScale(1.0f);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter("Property table / QTableView over QStandardItemModel, 500 tracks (2,000 rows) in 400 x 800:",
+  return RunQtBenchmarks(argc, argv, "Property table / QTableView over QStandardItemModel, 500 tracks (2,000 rows) in 400 x 800:",
                          {{"TableFillPaint/real_time", "QtFillPaint/real_time"},
                           {"TablePaint/real_time", "QtPaint/real_time"},
                           {"TableScrollPage/real_time", "QtScrollPage/real_time"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
 }

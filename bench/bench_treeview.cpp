@@ -9,11 +9,10 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "bench/ratio_reporter.h"
+#include "bench/qt_bench.h"
 #include "foundation/drawing/idc.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/controls_qt.h"
@@ -123,8 +122,7 @@ void QtScrollPage(benchmark::State& state) {
   r.Paint();
   QScrollBar* bar = r.view.verticalScrollBar();
   for (auto _ : state) {
-    const int next = bar->value() + bar->pageStep();
-    bar->setValue(next >= bar->maximum() ? 0 : next);
+    QtNextPage(bar);
     r.Paint();
   }
 }
@@ -139,15 +137,8 @@ BENCHMARK(QtScrollPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  IDC::SetDefaultScreenScale(1.0f);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter("Painted tree view / QTreeView over QStandardItemModel, 100,000 rows in 400 x 800:",
+  return RunQtBenchmarks(argc, argv, "Painted tree view / QTreeView over QStandardItemModel, 100,000 rows in 400 x 800:",
                          {{"TreeExpandAll/real_time", "QtExpandAll/real_time"},
                           {"TreePaint/real_time", "QtPaint/real_time"},
                           {"TreeScrollPage/real_time", "QtScrollPage/real_time"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
 }
