@@ -11,6 +11,7 @@
 #include "foundation/drawing/idc.h"
 #include "platform/gdi/gdi.h"
 #include "ui/controls/calendario.h"
+#include "ui/controls/pintautil.h"
 
 using platform::gdi::DT_BOTTOM;
 using platform::gdi::DT_CENTER;
@@ -25,12 +26,6 @@ namespace {
 const TColorIG kBlanco(255, 255, 255), kNegro(0, 0, 0), kRojo(255, 0, 0), kAzul(0, 0, 255), kVerde(0, 255, 0),
     kCian(0, 255, 255), kAmarillo(255, 255, 0), kNaranja(255, 204, 51), kGrisClaro(153, 153, 153);
 constexpr double kSegsDiaPinta = 86400.0;
-
-void Relleno(IDC& idc, const TRectIG& r, TColorIG c) {
-  idc.SetPen(c, 1, 0);
-  idc.SetBrush(c);
-  idc.Rectangle(r);
-}
 
 TColorIG Mezcla(TColorIG a, TColorIG b) {
   return TColorIG((a.Red() + b.Red()) / 2, (a.Green() + b.Green()) / 2, (a.Blue() + b.Blue()) / 2);
@@ -137,7 +132,7 @@ void TCalendario::Pinta(IDC& idc, int mode) {
     CreaFonts();
   }
   rHoy = TRectIG(0, 0, 0, 0);
-  Relleno(idc, a, kBlanco);
+  RellenaRectIG(idc, a, kBlanco);
   if (estadisticas) InitColorVariable();
   if (modoAnyos)
     Pinta_Modo_AnyMes(idc, a);
@@ -249,7 +244,7 @@ void TCalendario::Pinta_Calendario(IDC& idc, const TRectIG& a) {
 }
 
 void TCalendario::Pinta_Cabecera(IDC& idc) {
-  Relleno(idc, rCabecera, colorCabecera);
+  RellenaRectIG(idc, rCabecera, colorCabecera);
   Pinta_Boton(idc, "<", rAnterior, zonaPulsada == eZonaAnterior, zonaHover == eZonaAnterior,
               TColoresIG::F_clBtnFace());
   Pinta_Boton(idc, ">", rSiguiente, zonaPulsada == eZonaSiguiente, zonaHover == eZonaSiguiente,
@@ -257,7 +252,7 @@ void TCalendario::Pinta_Cabecera(IDC& idc) {
   TColorIG azulHoy;
   DecodeFromString(azulHoy, "##055fff");
   Pinta_Boton(idc, textoHoy.c_str(), rBotonHoy, zonaPulsada == eZonaHoy, zonaHover == eZonaHoy, azulHoy);
-  if (zonaHover == eZonaTitulo) Relleno(idc, rTitulo, kNegro);
+  if (zonaHover == eZonaTitulo) RellenaRectIG(idc, rTitulo, kNegro);
   DString t = GetNomMes(fecha.mes);
   t << " " << int(fecha.anyo);
   idc.SetTextColor(kBlanco);
@@ -267,7 +262,7 @@ void TCalendario::Pinta_Cabecera(IDC& idc) {
 void TCalendario::Pinta_Boton(IDC& idc, const char* text, const TRectIG& r, bool pressed, bool hover, TColorIG c) {
   idc.SetFont(fontBoton, eFontNoScale);
   const TColorIG fill = hover ? colorResalte : c;
-  Relleno(idc, r, fill);
+  RellenaRectIG(idc, r, fill);
   idc.SetTextColor(fill.OppositeBW(128));
   Texto(idc, text, r, DT_CENTER | DT_VCENTER);
   // Bevel: light over the top left, dark over the bottom right.
@@ -324,7 +319,7 @@ void TCalendario::PintaDia(IDC& idc, const TRectIG& cell, const TRectIG& a, cons
       idc.CircleSolid(TPointIG(r.right - 4, r.CenterY()), 3);
     } else {
       const TColorIG c = rampa.ColorParam(d.estadistica);
-      Relleno(idc, TRectIG(r.left + 1, r.top, r.right, r.bottom), c);
+      RellenaRectIG(idc, TRectIG(r.left + 1, r.top, r.right, r.bottom), c);
       idc.SetFont(fontPeque, eFontNoScale);
       idc.SetTextColor(c.OppositeBW(128));
       Texto(idc, t.c_str(), r, DT_CENTER | DT_VCENTER);
@@ -360,7 +355,7 @@ void TCalendario::PintaDia_Background(IDC& idc, const TRectIG& cell, const TRect
   }
   if (hover) fondo = colorResalte;
   textColour = d.colorTexto;
-  if (fondo != kBlanco) Relleno(idc, TRectIG(cell.left, cell.top, cell.right + 1, cell.bottom + 1), fondo);
+  if (fondo != kBlanco) RellenaRectIG(idc, TRectIG(cell.left, cell.top, cell.right + 1, cell.bottom + 1), fondo);
   if (!d.colorEsquina.EsNULL()) {
     const int q = int(5 * s);
     const TPointIG t[3] = {TPointIG(cell.right, cell.bottom - q), TPointIG(cell.right, cell.bottom),
@@ -573,7 +568,7 @@ void TCalendario::PintaDescripcionesSemana(IDC& idc) {
 
 void TCalendario::Pinta_Hoy_Inferior(IDC& idc, int best) {
   if (!hoyInferior || rInferior.Height() <= 0) return;
-  if (zonaHover == eZonaHoy) Relleno(idc, rInferior, colorResalte);
+  if (zonaHover == eZonaHoy) RellenaRectIG(idc, rInferior, colorResalte);
   TRectIG ball(rInferior.left, 0, rInferior.left + anchoCelda, altoCelda);
   ball.Set_Center_Y(rInferior.CenterY());
   idc.SetPen(kRojo, 3, 0);
@@ -637,7 +632,7 @@ void TCalendario::Pinta_TimeBar(IDC& idc, const TRectIG& a, int& y, const char* 
       fill.MultiplicaPor(0.8f);
   }
   if (&bar == barraMesActual) fill = Mezcla(fill.EsNULL() ? kBlanco : fill, kVerde);
-  if (!fill.EsNULL()) Relleno(idc, r, fill);
+  if (!fill.EsNULL()) RellenaRectIG(idc, r, fill);
   if (&bar == barraHover) {
     idc.SetPen(kNegro, 1, 0);
     idc.Rectangle_Vacio(r);

@@ -9,6 +9,7 @@
 #include "platform/gdi/gdi.h"
 #include "ui/controls/appicon.h"
 #include "ui/controls/skinpestanyas.h"
+#include "ui/controls/pintautil.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ constexpr int kAltoFuente = 14;
 int S(float s, int v) { return int(float(v) * s); }
 
 float EscalaDe(const IDC& dc) { return dc.screenScale > 0 ? dc.screenScale : IDC::GetDefaultScreenScale(); }
-
-void Relleno(IDC& dc, const TRectIG& r, TColorIG c) {
-  dc.SetPen(c, 1, 0);
-  dc.SetBrush(c);
-  dc.Rectangle(r);
-}
 
 // A line along x from x0 to x1 at y that leaves out gapFrom..gapTo when
 // gapFrom is not negative.
@@ -67,7 +62,7 @@ void TPestanyasLee::Pinta_Header(IDC& dc, const TRectIG& areaTabs, const TRectIG
   const bool single = (flags & eFlagSingleTitle) && n == 1;
   const float s = EscalaDe(dc);
 
-  Relleno(dc, whole, skin.colorBk);
+  RellenaRectIG(dc, whole, skin.colorBk);
   InitPaint(dc, n, selected);
 
   TRectIG area = areaTabs;

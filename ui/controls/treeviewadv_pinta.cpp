@@ -9,18 +9,12 @@
 #include "foundation/runtime/tickcount.h"
 #include "ui/controls/treeviewadv.h"
 #include "ui/controls/scrollbaradv.h"
+#include "ui/controls/pintautil.h"
 
 namespace {
 const TColorIG kWhite(0xFFFFFFu), kBlack(0x000000u), kMagenta(0xFF00FFu);
 
 int Round(float v) { return int(std::lround(v)); }
-
-// Fills r with one colour, outline included.
-void Fill(IDC& idc, const TRectIG& r, TColorIG c) {
-  idc.SetPen(c, 1, 0);
-  idc.SetBrush(c);
-  idc.Rectangle(r);
-}
 
 TColorIG HalfWithWhite(TColorIG c) {
   return TColorIG((c.Red() + 255) / 2, (c.Green() + 255) / 2, (c.Blue() + 255) / 2);
@@ -232,7 +226,7 @@ void TTreeViewAdv::OnPaint2(IDC& idc, const TRectIG& rect) {
     TRectIG area = rect;
     treeArea = rect;
     const TColorIG bk = GetBkColorTot(idc);
-    Fill(idc, area, bk);
+    RellenaRectIG(idc, area, bk);
     TRectIG frame = rect;
     const bool bordered = !colorBorder.EsNULL();
     if (bordered) {
@@ -255,7 +249,7 @@ void TTreeViewAdv::OnPaint2(IDC& idc, const TRectIG& rect) {
       widest = 0;
       Pinta_SubItems(&root, idc, area, y, 0, kWhite, area.bottom, widest, 0, 1, focused != 0);
       if (!secondPass) break;
-      Fill(idc, area, bk);
+      RellenaRectIG(idc, area, bk);
     }
     root.rect = area;
     root.rect.right = widest;
@@ -429,7 +423,7 @@ void TTreeViewAdv::Pinta_Item(TTreeNodeAdv* node, IDC& idc, const TRectIG& area,
     if (!ownerBackground && bk != parentColour && bk != kWhite && prevRight > 0) {
       idc.SetBrush(bk);
       idc.RectangleA(fillArea, rowFillAlpha);
-      if (selected) Fill(idc, fillRow, bk);
+      if (selected) RellenaRectIG(idc, fillRow, bk);
     }
     const int mode = OnGetDrawItemMode ? OnGetDrawItemMode.func(OnGetDrawItemMode.ctx, owner, node) : 0;
     idc.SetBkColor(bk);
@@ -548,7 +542,7 @@ void TTreeViewAdv::Pinta_Expander(IDC& idc, TTreeNodeAdv* node, int x0, int ym, 
   }
   const int e = int(4 * scale);
   if (ym + e + 1 >= row.bottom) return;
-  Fill(idc, TRectIG(x0 - e, ym - e, x0 + e + 1, ym + e + 1), hover ? kMagenta : kWhite);
+  RellenaRectIG(idc, TRectIG(x0 - e, ym - e, x0 + e + 1, ym + e + 1), hover ? kMagenta : kWhite);
   idc.SetPen(kBlack, 1, 0);
   idc.Rectangle_Vacio(TRectIG(x0 - e, ym - e, x0 + e, ym + e));
   const int t = int(2 * scale);

@@ -243,7 +243,7 @@ void TPropertyTableQOR::Pinta_Item_CruzExp(IDC& dc, TPropertyItemQOR* it, float 
   const int cx = it->rItem.left + Sc(s, 7), cy = it->rItem.CenterY();
   if (style == 2) {
     TDibIG& dib = it->expanded ? SkinVornalis.dibFolderOpen : SkinVornalis.dibFolderClosed;
-    if (!dib.Es_Ok(0)) return;
+    if (!dib.Es_Ok(1)) return;
     const int half = Sc(s, 16) / 2;
     const TRectIG dst(cx - half, cy - half, cx - half + Sc(s, 16), cy - half + Sc(s, 16));
     dc.StretchDIBits_Adv(dst, TRectIG(0, 0, dib.Width(), dib.AHeight()), dib, nullptr);
@@ -260,22 +260,22 @@ void TPropertyTableQOR::Pinta_Item_CruzExp(IDC& dc, TPropertyItemQOR* it, float 
 
 void TPropertyTableQOR::DrawCheckBox(IDC& dc, TPropertyItemQOR* it, float s) {
   TDibIG& dib = SkinVornalis.dibTreeChecks;
-  const int side = dib.Es_Ok(0) ? dib.AHeight() : 16;
+  const int side = dib.Es_Ok(1) ? dib.AHeight() : 16;
   const int sz = Sc(s, side);
   const int left = it->rValor.left + Sc(s, 10), top = it->rValor.CenterY() - sz / 2;
   it->rCheck = TRectIG(left, top, left + sz, top + sz);
-  if (!dib.Es_Ok(0) || side <= 0) return;
+  if (!dib.Es_Ok(1) || side <= 0) return;
   const TRectIG src(it->check * side, 0, (it->check + 1) * side, side);
   if (src.right <= dib.Width()) dc.StretchDIBits_Adv(it->rCheck, src, dib, nullptr);
 }
 
 void TPropertyTableQOR::Pinta_Icono_Modificable(IDC& dc, TPropertyItemQOR* it, int right, float s) {
   TDibIG& dib = SkinVornalis.dibEdit;
-  const int side = dib.Es_Ok(0) ? dib.AHeight() : 16;
+  const int side = dib.Es_Ok(1) ? dib.AHeight() : 16;
   const int sz = Sc(s, side);
   it->rEdit = TRectIG(right - sz, it->rItem.top, right, it->rItem.top + sz);
   TRectIG src;
-  if (dib.Es_Ok(0) && SkinVornalis.Rect_props_edit(src, it == selected && pressedEdit, it == hover))
+  if (dib.Es_Ok(1) && SkinVornalis.Rect_props_edit(src, it == selected && pressedEdit, it == hover))
     dc.StretchDIBits_Adv(it->rEdit, src, dib, nullptr);
 }
 
