@@ -12,6 +12,7 @@
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/imagenig.h"
 #include "foundation/maths/units.h"
+#include "foundation/runtime/language/idiomagps.h"
 #include "model/tree/elementogps.h"
 #include "ui/properties/propertyeditor.h"
 
@@ -257,6 +258,76 @@ TEST_F(EditorColores, ASelectedRedSwatchSitsOnTheHighlight) {
   Pinta("^255", 1);
   EXPECT_EQ(rgb(0, 10), TColoresIG::F_clHighlight().valor & 0xFFFFFFu);
   EXPECT_EQ(rgb(20, 10), 0x0000FFu);
+}
+
+// The entries of the colour lists need their language texts told apart.
+class EditorEntradasColor : public EditorColores {
+ protected:
+  void SetUp() override {
+    EditorColores::SetUp();
+    for (TIdiomaSeccion* sec : {static_cast<TIdiomaSeccion*>(&IdiomaDefGPS.secVeduzIZU),
+                                static_cast<TIdiomaSeccion*>(&IdiomaDefGPS.secMapas)}) {
+      ASSERT_EQ(sec->Numero(), 0);
+      for (int i = 0; i <= 164; ++i) {
+        DString t(sec->name);
+        t << i;
+        sec->Anyade_Linea("", t.c_str());
+      }
+    }
+  }
+  void TearDown() override {
+    ed.Oculta_Controles();  // the editor's end must not read the list without its texts
+    IdiomaDefGPS.secVeduzIZU.lines.Vacia();
+    IdiomaDefGPS.secMapas.lines.Vacia();
+    EditorColores::TearDown();
+  }
+  int Indice(const char* text) const { return ed.combo->findText(QString::fromUtf8(text)); }
+  static inline TColorIG eleccion;
+  static inline int dialogos = 0;
+  static bool Dialogo(TColorIG& c, VectorS<DString>&) {
+    ++dialogos;
+    if (eleccion.EsNULL()) return false;
+    c = eleccion;
+    return true;
+  }
+};
+
+TEST_F(EditorEntradasColor, TheEntriesWriteTheirNumbersWithTheirTexts) {
+  struct Caso {
+    TEnumCampo campo;
+    const char* entrada;
+    double numero;
+  } casos[] = {{709, "VeduzIZU54", 0}, {2303, "Mapas164", 0}, {827, "VeduzIZU163", -1}};
+  for (const Caso& c : casos) {
+    ed.campo = c.campo;
+    ed.Rellena_Combo_Colores(c.entrada, c.campo);
+    EXPECT_EQ(ed.combo->currentIndex(), 0) << c.entrada;  // the current text selects the entry
+    visor.escritos.clear();
+    Elige(0);
+    ASSERT_EQ(visor.escritos.size(), 1u) << c.entrada;
+    EXPECT_EQ(visor.escritos[0].valor.number, c.numero);
+    EXPECT_STREQ(visor.escritos[0].valor.text.c_str(), c.entrada);
+  }
+}
+
+TEST_F(EditorEntradasColor, OtherColourOpensTheDialogAndWritesOnlyWhenAccepted) {
+  PropertyEditorListasHooks().dlgColor = &Dialogo;
+  ed.Rellena_Combo_Colores("255", 500);
+  const int otro = Indice("VeduzIZU119");
+  ASSERT_GT(otro, 0);
+
+  eleccion.SetNULL();
+  dialogos = 0;
+  Elige(otro);
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_TRUE(visor.escritos.empty());
+  EXPECT_FALSE(ed.combo->isVisible());
+
+  eleccion = TColorIG(0x12, 0x34, 0x56);
+  Elige(otro);
+  ASSERT_EQ(visor.escritos.size(), 1u);
+  EXPECT_EQ(visor.escritos[0].valor.number, double(0x563412));
+  EXPECT_STREQ(visor.escritos[0].valor.text.c_str(), "5649426");
 }
 
 // ---- Keys and icons ----
