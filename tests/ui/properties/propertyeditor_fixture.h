@@ -11,6 +11,7 @@
 
 #include "controller/core/visor.h"
 #include "foundation/runtime/localeparams.h"
+#include "model/commands/comandas/comando.h"
 #include "foundation/text/stringerr.h"
 #include "model/fields/paramsretvalcampo.h"
 #include "tests/qt_app.h"
@@ -36,6 +37,7 @@ class ElementoFalso : public TElementoGPS {
  public:
   std::map<TEnumCampo, Campo> campos;
   std::vector<Escritura> directas;  // written by the editor without the controller
+  TElementoGPS* persistente = nullptr;
 
   ElementoFalso() : TElementoGPS(togBaliza, nullptr) {}
   Campo& Con(TEnumCampo f, int magnitud, const char* texto = "", double numero = 0) {
@@ -70,6 +72,7 @@ class ElementoFalso : public TElementoGPS {
     auto it = campos.find(f);
     return it == campos.end() ? -1 : it->second.comanda;
   }
+  TElementoGPS* GetPersistentElem() const override { return persistente; }
   bool Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr&) override {
     directas.push_back({f, v.number, v.text.c_str()});
     return true;
@@ -79,6 +82,11 @@ class ElementoFalso : public TElementoGPS {
 class ControladorFalso : public TVisor_Vornalis_Comun {
  public:
   std::vector<Escritura> escritas;
+  std::vector<std::pair<int, TElementoGPS*>> comandas;
+  bool Ejecuta_Comanda(TCommandVornalisadv& c) override {
+    comandas.push_back({int(c.comanda), c.objeto});
+    return true;
+  }
   void OnEventoGPS(long long, long long) override {}
   bool Modifica_Campo_Global3(TElementoGPS&, TEnumCampo f, TValCampo& v) override {
     escritas.push_back({f, v.number, v.text.c_str()});

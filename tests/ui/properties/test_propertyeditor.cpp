@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "tests/ui/properties/propertyeditor_fixture.h"
+#include "tests/temp_folder.h"
 #include "ui/controls/folderbrowser.h"
 
 using namespace propeditor_test;
@@ -263,6 +264,67 @@ TEST_F(PropertyEditor, MissingServicesLeaveTheirFieldsReadOnly) {
     EXPECT_FALSE(ed.IsActive(-1));
   }
   EXPECT_TRUE(ctrl.escritas.empty());
+}
+
+TEST_F(PropertyEditor, AFieldCommandRunsOnTheElement) {
+  elem.Con(7, 1, "x").comanda = 1234;
+  EXPECT_TRUE(Activa(7, 'a'));
+  ASSERT_EQ(ctrl.comandas.size(), 1u);
+  EXPECT_EQ(ctrl.comandas[0].first, 1234);
+  EXPECT_EQ(ctrl.comandas[0].second, &elem);
+  EXPECT_FALSE(ed.IsActive(-1));
+}
+
+// The file dialog of the test: what it was asked, what it answers.
+struct PeticionArchivo {
+  int kind = -1;
+  std::string folder, title;
+  const char* elegido = nullptr;
+} peticion;
+bool DialogoArchivo(int kind, DString& path, const char* title, const char* folder) {
+  peticion.kind = kind;
+  peticion.folder = folder;
+  peticion.title = title;
+  if (peticion.elegido) path = peticion.elegido;
+  return peticion.elegido != nullptr;
+}
+
+TEST_F(PropertyEditor, AFileFieldWithoutPathStartsInTheElementsOwnFolder) {
+  TempFolder dir;
+  const std::string propio = dir / "own.gpx";
+  FILE* f = fopen(propio.c_str(), "w");
+  ASSERT_TRUE(f);
+  fclose(f);
+  ElementoFalso archivo;
+  archivo.nom = propio.c_str();
+  elem.persistente = &archivo;
+  PropertyEditorHooks().nombreArchivo = &DialogoArchivo;
+  elem.Con(140, 29, "");
+  peticion = {};
+  EXPECT_TRUE(Activa(140));
+  EXPECT_EQ(peticion.kind, 34);  // polar files
+  EXPECT_EQ(peticion.folder, dir.path());
+  EXPECT_TRUE(ctrl.escritas.empty());  // cancelled
+  // A path of its own starts there; a chosen file is written.
+  elem.Con(7, 29, "/maps/a/b.tif");
+  peticion = {};
+  peticion.elegido = "/maps/c.tif";
+  EXPECT_TRUE(Activa(7));
+  EXPECT_EQ(peticion.kind, 44);
+  EXPECT_EQ(peticion.folder, "/maps/a");
+  ASSERT_EQ(ctrl.escritas.size(), 1u);
+  EXPECT_EQ(ctrl.escritas[0].texto, "/maps/c.tif");
+}
+
+TEST_F(PropertyEditor, PastedTextIsWrittenWithItsNumber) {
+  elem.Con(7, 1, "");
+  ed.controller = &ctrl;
+  ed.PasteStr(&elem, 7, "12.5 km");
+  ed.PasteStr(&elem, 99, "3");  // not editable: nothing
+  ASSERT_EQ(ctrl.escritas.size(), 1u);
+  EXPECT_EQ(ctrl.escritas[0].campo, 7);
+  EXPECT_DOUBLE_EQ(ctrl.escritas[0].numero, 12.5);
+  EXPECT_EQ(ctrl.escritas[0].texto, "12.5 km");
 }
 
 // An angle frame of the test: a widget whose number the test sets.
