@@ -469,7 +469,10 @@ void TPropertyEditorQOR::Rellena_Combo_Despegues(const DString& text) {
 
 bool TPropertyEditorQOR::LeeCombo(bool commit) {
   if (!combo) return false;
-  const int indice = combo->currentIndex();
+  int indice = combo->currentIndex();
+  // Typing over a chosen item leaves it current in Qt; the typed text is
+  // what the user meant.
+  if (combo->isEditable() && indice >= 0 && combo->currentText() != combo->itemText(indice)) indice = -1;
   if (indice < 0) {
     if (combo->isEditable() && commit) Lee_Edit_Combo();
     return false;
@@ -546,7 +549,8 @@ void TPropertyEditorQOR::Lee_Edit_Combo() {
   // there is nothing to add the site at.
   if (hooks.despegueConocido(elemento, v.text.c_str())) return;
   const DString pregunta = TextoConNombre(IdiomaDefGPS.secVuelos[163].c_str(), v.text.c_str());
-  if (Application_MessageBox(pregunta.c_str(), IdiomaDefGPS.secVeduzIZU[1].c_str(), 4) == 6)
+  if (Application_MessageBox(pregunta.c_str(), IdiomaDefGPS.secVeduzIZU[1].c_str(), messagebox::kYesNo) ==
+      messagebox::kYes)
     hooks.despegueAnyade(elemento, v.text.c_str());
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/drawing/imagenig.h"
 #include "foundation/maths/units.h"
 #include "foundation/runtime/language/idiomagps.h"
+#include "foundation/system/messagebox.h"
 #include "model/tree/elementogps.h"
 #include "ui/properties/propertyeditor.h"
 
@@ -265,22 +266,32 @@ class EditorEntradasColor : public EditorColores {
  protected:
   void SetUp() override {
     EditorColores::SetUp();
-    for (TIdiomaSeccion* sec : {static_cast<TIdiomaSeccion*>(&IdiomaDefGPS.secVeduzIZU),
-                                static_cast<TIdiomaSeccion*>(&IdiomaDefGPS.secMapas)}) {
-      ASSERT_EQ(sec->Numero(), 0);
+    for (TIdiomaSeccion* sec : Secciones()) {
+      guardados_.push_back({sec->Numero(), {}});
       for (int i = 0; i <= 164; ++i) {
         DString t(sec->name);
         t << i;
-        sec->Anyade_Linea("", t.c_str());
+        if (i < sec->Numero()) {
+          guardados_.back().second.push_back((*sec)[i]);
+          sec->Modifica_Linea(i, t.c_str());
+        } else {
+          sec->Anyade_Linea("", t.c_str());
+        }
       }
     }
   }
   void TearDown() override {
     ed.Oculta_Controles();  // the editor's end must not read the list without its texts
-    IdiomaDefGPS.secVeduzIZU.lines.Vacia();
-    IdiomaDefGPS.secMapas.lines.Vacia();
+    for (size_t k = 0; k < guardados_.size(); ++k) {
+      TIdiomaSeccion* sec = Secciones()[k];
+      const auto& [numero, textos] = guardados_[k];
+      for (size_t i = 0; i < textos.size(); ++i) sec->Modifica_Linea(int(i), textos[i].c_str());
+      while (sec->Numero() > numero) sec->lines.Elimina(sec->Numero() - 1);
+    }
     EditorColores::TearDown();
   }
+  static std::vector<TIdiomaSeccion*> Secciones() { return {&IdiomaDefGPS.secVeduzIZU, &IdiomaDefGPS.secMapas}; }
+  std::vector<std::pair<int, std::vector<DString>>> guardados_;
   int Indice(const char* text) const { return ed.combo->findText(QString::fromUtf8(text)); }
   static inline TColorIG eleccion;
   static inline int dialogos = 0;
@@ -405,6 +416,36 @@ TEST_F(EditorListas, ACancelledBrowseKeepsTheListOnThePreviousItem) {
   ASSERT_EQ(visor.escritos.size(), 1u);
   EXPECT_STREQ(visor.escritos[0].valor.text.c_str(), "/pics/x.png");
   EXPECT_EQ(visor.escritos[0].valor.number, -2);
+}
+
+// A take-off site typed over a chosen one is what is written, and an
+// unknown site is added when the user agrees.
+TEST_F(EditorListas, ATypedTakeOffSiteIsWrittenAndAddedOnYes) {
+  static std::vector<std::string> anyadidos;
+  anyadidos.clear();
+  auto& h = PropertyEditorListasHooks();
+  h.despegues = [](TElementoGPS*, VectorS<DString>& t) {
+    t.Anyade(DString("Alpha"), -1);
+    t.Anyade(DString("Beta"), -1);
+  };
+  h.despegueConocido = [](TElementoGPS*, const char* name) { return std::string(name) == "Beta"; };
+  h.despegueAnyade = [](TElementoGPS*, const char* name) { anyadidos.push_back(name); };
+  Set_Application_MessageBox([](const char*, const char*, int) { return messagebox::kYes; });
+  ed.campo = 102;
+  TRectIG celda(0, 0, 200, 20);
+  ed.CreaCombo(&parent, celda, true, false);
+  ed.Rellena_Combo_Despegues("Beta");
+  EXPECT_EQ(ed.combo->count(), 2);
+  EXPECT_FALSE(ed.LeeCombo(true));  // the known site: written, not added
+
+  ed.combo->setCurrentIndex(0);
+  ed.combo->setEditText("Gamma");
+  EXPECT_FALSE(ed.LeeCombo(true));
+  Set_Application_MessageBox(nullptr);
+  ASSERT_EQ(visor.escritos.size(), 2u);
+  EXPECT_STREQ(visor.escritos[0].valor.text.c_str(), "Beta");
+  EXPECT_STREQ(visor.escritos[1].valor.text.c_str(), "Gamma");
+  EXPECT_EQ(anyadidos, std::vector<std::string>{"Gamma"});
 }
 
 }  // namespace
