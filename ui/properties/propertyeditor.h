@@ -202,4 +202,51 @@ class TPropertyEditorQOR : public TBasePostExecute {
   void PosicionaControl(QWidget* control, const TRectIG& rect);
   void DestruyeFrame();
   void Filtra(QWidget* control);
+
+  // ---- value lists: additions (propertyeditor_listas.cpp) ----
+ public:
+  // An item's object slot: the number as the bit pattern of a
+  // single-precision float, zero-extended; and back from the low 32 bits.
+  static uintptr_t ObjetoDeNumero(double number);
+  static float NumeroDeObjeto(uintptr_t object);
+
+ private:
+  // Appends the browse entry (text 876 of "Menu", number -1) to the value
+  // list and makes it the editor's browse-entry text.
+  void Anyade_Entrada_Browse();
+  // ---- end value lists ----
 };
+
+// ---- value lists: services of higher subsystems ----
+// Installed by the symbol cache, the take-off database and the file
+// dialogs at start. A null entry leaves that list without those items.
+class TDibIG;
+class TStringNomFitx;
+struct TPropertyEditorListasHooks {
+  // The pen styles of the symbol cache, dashed ones with dashes.
+  void (*listaPenStyles)(VectorP<TValCampo>& list, bool dashes) = nullptr;
+  // The fixed icon lists: track points, pointers, tracks.
+  void (*iconosPuntTracks)(VectorP<TValCampo>& list) = nullptr;
+  void (*iconosPointers)(VectorP<TValCampo>& list) = nullptr;
+  void (*iconosTracks)(VectorP<TValCampo>& list) = nullptr;
+  // The icons of an icon file or folder, and the waypoint icons.
+  void (*iconosFuente)(const char* source, VectorP<TValCampo>& list) = nullptr;
+  void (*iconosWpts)(VectorP<TValCampo>& list) = nullptr;
+  // A symbol image by file name, searched through the symbol folders; the
+  // cache keeps it. Null when missing.
+  TDibIG* (*cargaDibSearching)(const char* name) = nullptr;
+  // Open dialog for raster images titled title; true when accepted.
+  bool (*nombreArchivoRaster)(TStringNomFitx& name, const char* title) = nullptr;
+  // Take-off sites ordered by distance from the element's first valid
+  // position (any order without one).
+  void (*despegues)(TElementoGPS* element, VectorS<DString>& texts) = nullptr;
+  // Whether a site of that name is known at the element's first valid
+  // position; true as well when the element has no valid position.
+  bool (*despegueConocido)(TElementoGPS* element, const char* name) = nullptr;
+  void (*despegueAnyade)(TElementoGPS* element, const char* name) = nullptr;
+  // Colour dialog over colour with the custom-colour lines; true when
+  // accepted. Null: the editor's own Qt colour dialog.
+  bool (*dlgColor)(TColorIG& colour, VectorS<DString>& custom) = nullptr;
+};
+TPropertyEditorListasHooks& PropertyEditorListasHooks();
+// ---- end value lists ----
