@@ -82,8 +82,6 @@ size_t AplicaTag(const char* text, size_t size, size_t i, TRichTextStyle& style,
   if (name == "image") {
     TRichImageSpec spec;
     if (!LeeEspecImagen(value, spec)) return i;
-    // Line breaks inside a value are dropped like everywhere else.
-    std::erase_if(value, [](char c) { return c == '\r' || c == '\n'; });
     pieces.push_back({TRichTextPiece::eImage, {}, std::move(value)});
   } else if (!LeeColor(value, name == "color" ? style.colour : style.background)) {
     return i;
@@ -101,7 +99,13 @@ void AnyadeTextoRico(std::vector<TRichTextPiece>& pieces, const TRichTextStyle& 
     pieces.push_back({TRichTextPiece::eText, style, text});
 }
 
-std::vector<TRichTextPiece> LeeTextoRico(const char* text, size_t size) {
+std::vector<TRichTextPiece> LeeTextoRico(const char* raw, size_t rawSize) {
+  // Line breaks are dropped before the tags are looked for, so one inside a
+  // tag leaves the tag whole.
+  std::string kept(raw, rawSize);
+  std::erase_if(kept, [](char c) { return c == '\r' || c == '\n'; });
+  const char* text = kept.data();
+  const size_t size = kept.size();
   std::vector<TRichTextPiece> pieces;
   const size_t marker = sizeof kMarker - 1;
   size_t i = size >= marker && strncasecmp(text, kMarker, marker) == 0 ? marker : 0;
@@ -109,10 +113,6 @@ std::vector<TRichTextPiece> LeeTextoRico(const char* text, size_t size) {
   std::string run;
   while (i < size) {
     const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      ++i;
-      continue;
-    }
     if (c == '\\') {
       AnyadeTextoRico(pieces, style, run);
       run.clear();
