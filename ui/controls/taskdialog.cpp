@@ -87,13 +87,11 @@ void TForm_TaskDialog::SetBotones(const char16_t* const* answers, const int* res
 QPushButton* TForm_TaskDialog::newButton() {
   BotTemplate1->hide();
   QWidget* parent = BotTemplate1->parentWidget();
-  const QPushButton* last = ultimo_ ? ultimo_ : BotTemplate1;
   auto* b = new QPushButton(parent);
-  b->setGeometry(BotTemplate1->x(), last->y() + last->height() + 2, BotTemplate1->width(), BotTemplate1->height());
   SetAnchors(b, GetAnchors(BotTemplate1));
   connect(b, &QPushButton::clicked, this, [this, b] { done(b->property(kResultado).toInt()); });
   const int top = ultimo_ ? ultimo_->y() + ultimo_->height() + 3 : BotTemplate1->y();
-  b->setGeometry(6, top, parent->width() - 12, b->height());
+  b->setGeometry(6, top, parent->width() - 12, BotTemplate1->height());
   b->show();
   ultimo_ = b;
   return b;
