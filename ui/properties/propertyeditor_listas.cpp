@@ -38,6 +38,7 @@
 #include "model/tree/elemsio.h"
 #include "model/tree/escalasnorm.h"
 #include "platform/gdi/gdi.h"
+#include "ui/controls/pintautil.h"
 #include "ui/properties/propertyeditor.h"
 
 namespace {
@@ -659,9 +660,7 @@ void TPropertyEditorQOR::ComboDrawItem(IDC& dc, const TRectIG& rect, int index, 
     tinta = TColorIG(0, 0, 0);
     if (flags & 2) fondo = TColorIG(153, 153, 153);
   }
-  dc.SetPen(fondo);
-  dc.SetBrush(fondo);
-  dc.Rectangle(rect);
+  RellenaRectIG(dc, rect, fondo);
   dc.SetFont(fontLista, 0);
   dc.SetBkMode(platform::gdi::OPAQUE);
   dc.SetBkColor(fondo);
@@ -674,9 +673,7 @@ void TPropertyEditorQOR::ComboDrawItem(IDC& dc, const TRectIG& rect, int index, 
       const int barra = text.strchr('|');
       TColorIG c(static_cast<uint32_t>(ColorDeTexto((barra > 0 ? text.SubString(1, barra) : text.SubString(1)).c_str())));
       c.DescodificaColorSistema();
-      dc.SetPen(c);
-      dc.SetBrush(c);
-      dc.Rectangle(dentro);
+      RellenaRectIG(dc, dentro, c);
       if (barra > 0) {
         DString nombre = text.SubString(barra + 1);
         dc.SetBkMode(platform::gdi::TRANSPARENT);

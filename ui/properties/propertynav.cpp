@@ -1,6 +1,7 @@
 #include "ui/properties/propertynav.h"
 
 #include "foundation/drawing/idc.h"
+#include "ui/controls/pintautil.h"
 #include "ui/gadgets/skin/skin.h"
 
 namespace {
@@ -45,9 +46,7 @@ void TPropertyNavQOR::Paint(IDC& dc) {
   const float s = dc.screenScale;
   SkinVornalis.InitPropiedades();
   const TRectIG client = dc.GetClientRect();
-  dc.SetPen(SkinVornalis.colorBackground, 1, 0);
-  dc.SetBrush(SkinVornalis.colorBackground);
-  dc.Rectangle(client);
+  RellenaRectIG(dc, client, SkinVornalis.colorBackground);
   flechaIzq = flechaDer = etiqueta = TRectIG(0, 0, 0, 0);
   if (IsEmpty()) return;
 

@@ -7,6 +7,7 @@
 #include "foundation/drawing/idc.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "model/config/config.h"
+#include "ui/controls/pintautil.h"
 #include "ui/gadgets/skin/skin.h"
 
 namespace gdi = platform::gdi;
@@ -144,9 +145,7 @@ TColorIG TPropertyTableQOR::Color_Background() const {
 void TPropertyTableQOR::PaintBackground(IDC& dc) {
   SkinVornalis.InitPropiedades();
   clientRect = dc.GetClientRect();
-  dc.SetBrush(Color_Background());
-  dc.SetPen(Color_Background());
-  dc.Rectangle(clientRect);
+  RellenaRectIG(dc, clientRect, Color_Background());
 }
 
 void TPropertyTableQOR::Paint(IDC& dc) {
@@ -306,9 +305,7 @@ void TPropertyTableQOR::Pinta_Item(IDC& dc, TPropertyItemQOR* it, int& y) {
 
   TColorIG back, capColour, valColour;
   CalculaColoresItem(it, back, capColour, valColour);
-  dc.SetBrush(back);
-  dc.SetPen(back);
-  dc.Rectangle(it->rItem);
+  RellenaRectIG(dc, it->rItem, back);
   const int iconRight = it->rItem.right - Sc(s, 15);
 
   if (maxLevel > 0) {

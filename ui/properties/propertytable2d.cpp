@@ -6,6 +6,7 @@
 #include "foundation/drawing/idc.h"
 #include "model/config/config.h"
 #include "platform/gdi/gdi.h"
+#include "ui/controls/pintautil.h"
 #include "ui/gadgets/skin/skin.h"
 
 namespace gdi = platform::gdi;
@@ -78,9 +79,7 @@ void TPropertyTable2D_QOR::Paint(IDC& dc) {
   P_ = Esc(s, padding);
 
   const TRectIG client = dc.GetClientRect();
-  dc.SetPen(SkinVornalis.colorBackground);
-  dc.SetBrush(SkinVornalis.colorBackground);
-  dc.Rectangle(client);
+  RellenaRectIG(dc, client, SkinVornalis.colorBackground);
   const int inset = Esc(s, 3);
   const TRectIG frame(client.left + inset, client.top + inset, client.right - inset, client.bottom - inset);
   const bool night = Config && int(Config->Vision_Nocturna) != 0;
@@ -91,9 +90,7 @@ void TPropertyTable2D_QOR::Paint(IDC& dc) {
                      frame.bottom - marginPoint.y);
   // The margin point is where hit testing starts: the data rectangle's corner.
   marginPoint = TPointIG(dataRect.left, dataRect.top);
-  dc.SetPen(SkinVornalis.colorBackgroundWin);
-  dc.SetBrush(SkinVornalis.colorBackgroundWin);
-  dc.Rectangle(dataRect);
+  RellenaRectIG(dc, dataRect, SkinVornalis.colorBackgroundWin);
   if (!drawCallback) return;
 
   visibleHeight = dataRect.Height();
@@ -134,9 +131,7 @@ void TPropertyTable2D_QOR::PintaFila(IDC& dc, int row, int y) {
     background = SkinVornalis.colorMenuSelectedBackground;
     text = SkinVornalis.colorMenuSelectedText;
   }
-  dc.SetPen(background);
-  dc.SetBrush(background);
-  dc.Rectangle(TRectIG(dataRect.left, y, dataRect.right, y + R_ - 1));
+  RellenaRectIG(dc, TRectIG(dataRect.left, y, dataRect.right, y + R_ - 1), background);
   dc.SetPen(kGrid);
   dc.Line(dataRect.left, y + R_ - 1, dataRect.right, y + R_ - 1);
   dc.SetTextColor(text);
@@ -156,9 +151,7 @@ void TPropertyTable2D_QOR::PintaFila(IDC& dc, int row, int y) {
 void TPropertyTable2D_QOR::PintaCelda(IDC& dc, int row, int column, const TRectIG& cell, const TRectIG& textRect,
                                       bool rowSelected) {
   auto fill = [&](const TColorIG& c) {
-    dc.SetPen(c);
-    dc.SetBrush(c);
-    dc.Rectangle(cell);
+    RellenaRectIG(dc, cell, c);
   };
   if (row == hover.y && !rowSelected) fill(SkinVornalis.colorBkOver);
   if (selection.size() == 1 && rowSelected && column == focusedColumn) fill(SkinVornalis.colorMenuSelectedBkDark);
@@ -196,9 +189,7 @@ void TPropertyTable2D_QOR::PintaCelda(IDC& dc, int row, int column, const TRectI
 void TPropertyTable2D_QOR::PintaHeader(IDC& dc) {
   const float s = s_;
   const TRectIG band(dataRect.left, dataRect.top, dataRect.right, dataRect.top + H_);
-  dc.SetPen(SkinVornalis.colorBackgroundWin);
-  dc.SetBrush(SkinVornalis.colorBackgroundWin);
-  dc.Rectangle(band);
+  RellenaRectIG(dc, band, SkinVornalis.colorBackgroundWin);
   dc.SetTextColor(SkinVornalis.colorTextWin);
   int x = band.left - columnOffset;
   for (int c = 0; c < int(columns.size()); ++c) {
@@ -212,9 +203,7 @@ void TPropertyTable2D_QOR::PintaHeader(IDC& dc) {
     TColorIG bk = SkinVornalis.colorBackgroundWin;
     if (marked) {
       bk = kHeaderPressed;
-      dc.SetPen(bk);
-      dc.SetBrush(bk);
-      dc.Rectangle(cell);
+      RellenaRectIG(dc, cell, bk);
     }
     PintaFlechasVertHeader(dc, c, cell);
     dc.SetBkMode(2);
@@ -237,9 +226,7 @@ void TPropertyTable2D_QOR::PintaHeader(IDC& dc) {
   TColorIG bk = SkinVornalis.colorBackground;
   if (mode == mChooserPressed) bk = SkinVornalis.colorMenuSelectedBackground;
   else if (hover.y == -3) bk = SkinVornalis.colorBkOver;
-  dc.SetPen(bk);
-  dc.SetBrush(bk);
-  dc.Rectangle(chooserRect);
+  RellenaRectIG(dc, chooserRect, bk);
   TDibIG& dib = SkinVornalis.dibFieldsSelect;
   if (!dib.Es_Ok(1)) return;
   const int w = Esc(s, dib.Width()), h = Esc(s, dib.Height());
