@@ -4,9 +4,9 @@
 #include <cstring>
 #include <strings.h>
 
-namespace {
+#include "foundation/text/markup/richtext.h"
 
-const char kMarker[] = "\\vornarichtext;";
+namespace {
 
 bool EsNombreTag(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'; }
 
@@ -47,14 +47,14 @@ void EscribeColor(std::string& out, const char* tag, int32_t colour) {
 }
 
 void EscribeCambio(std::string& out, const TRichTextStyle& from, const TRichTextStyle& to) {
-  if (from.bold && !to.bold) out += "\\-b;";
-  if (from.italic && !to.italic) out += "\\-i;";
-  if (from.underline && !to.underline) out += "\\-u;";
-  if (from.colour != to.colour) EscribeColor(out, "\\color:", to.colour);
-  if (from.background != to.background) EscribeColor(out, "\\bgcolor:", to.background);
-  if (!from.bold && to.bold) out += "\\b;";
-  if (!from.italic && to.italic) out += "\\i;";
-  if (!from.underline && to.underline) out += "\\u;";
+  if (from.bold && !to.bold) out += boldEndTag;
+  if (from.italic && !to.italic) out += italicEndTag;
+  if (from.underline && !to.underline) out += underlineEndTag;
+  if (from.colour != to.colour) EscribeColor(out, colorTag, to.colour);
+  if (from.background != to.background) EscribeColor(out, bgColorTag, to.background);
+  if (!from.bold && to.bold) out += boldTag;
+  if (!from.italic && to.italic) out += italicTag;
+  if (!from.underline && to.underline) out += underlineTag;
 }
 
 // Applies the tag at text[i] (a backslash) and returns the index after it;
@@ -107,8 +107,8 @@ std::vector<TRichTextPiece> LeeTextoRico(const char* raw, size_t rawSize) {
   const char* text = kept.data();
   const size_t size = kept.size();
   std::vector<TRichTextPiece> pieces;
-  const size_t marker = sizeof kMarker - 1;
-  size_t i = size >= marker && strncasecmp(text, kMarker, marker) == 0 ? marker : 0;
+  const size_t marker = std::strlen(vornaRichTextTag);
+  size_t i = size >= marker && strncasecmp(text, vornaRichTextTag, marker) == 0 ? marker : 0;
   TRichTextStyle style;
   std::string run;
   while (i < size) {
@@ -130,21 +130,21 @@ std::vector<TRichTextPiece> LeeTextoRico(const char* raw, size_t rawSize) {
 }
 
 std::string EscribeTextoRico(const std::vector<TRichTextPiece>& pieces) {
-  std::string out = kMarker;
+  std::string out = vornaRichTextTag;
   TRichTextStyle current;
   for (const TRichTextPiece& p : pieces) {
     switch (p.kind) {
       case TRichTextPiece::ePara:
-        out += "\\n;";
+        out += returnTag;
         break;
       case TRichTextPiece::eImage:
-        out += "\\image:" + p.text + ";";
+        out += imageTag + p.text + ";";
         break;
       case TRichTextPiece::eText:
         EscribeCambio(out, current, p.style);
         current = p.style;
         for (char c : p.text) {
-          if (c == '\t') out += "\\t;";
+          if (c == '\t') out += tabTag;
           else if (c != '\r' && c != '\n') out += c;
         }
         break;
