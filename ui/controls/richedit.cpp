@@ -15,6 +15,7 @@
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/report.h"
+#include "foundation/text/markup/richtext.h"
 #include "foundation/text/stringerr.h"
 
 namespace {
@@ -23,12 +24,7 @@ constexpr int kWarningImagen = 70002;
 constexpr int kTextoTamanyo = 1264;  // section "Menu": width, height, largest width, largest height
 
 std::string RutaImagen(const std::string& file, const char* folder) {
-  std::string name = file;
-  for (char& c : name)
-    if (c == '\\') c = '/';
-  const bool foreign = name[0] == '/' || (name.size() > 1 && name[1] == ':') || name == ".." ||
-                       name.starts_with("../") || name.find("/../") != std::string::npos || name.ends_with("/..");
-  if (foreign) name = name.substr(name.rfind('/') + 1);
+  const std::string name = SafePictureName(DString(file.c_str())).c_str();
   if (!folder || !*folder) return name;
   std::string path = folder;
   if (path.back() != '/') path += '/';

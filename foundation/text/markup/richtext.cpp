@@ -67,14 +67,6 @@ bool ClimbsUp(const DString& name) {
   return false;
 }
 
-// Pictures may only be files of the text's own folder: an absolute name or
-// one that climbs out falls back to its bare file name there.
-DString SafePictureName(const DString& name) {
-  const TStringNomFitx path(name);
-  if (!path.Path_Absoluto() && !ClimbsUp(name)) return name;
-  return DString(path.nom_fitx_ext());
-}
-
 // End of the name field of the picture tag whose value starts at start: the
 // first "|" or ";" (the length when neither follows).
 int NameEnd(const DString& text, int start) {
@@ -89,6 +81,12 @@ DString FolderOf(const TStringNomFitx& file) {
 }
 
 }  // namespace
+
+DString SafePictureName(const DString& name) {
+  const TStringNomFitx path(name);
+  if (!path.Path_Absoluto() && !ClimbsUp(name)) return name;
+  return DString(path.nom_fitx_ext());
+}
 
 // ------------------------------------------------------------- HTML to rich text
 

@@ -88,6 +88,10 @@ class TVornaRichTextFormatParser : public THtmlReaderBase {
   void ParseItem(const TItemXML& item, int depth);
 };
 
+// Pictures may only be files of the text's own folder: an absolute name or
+// one that climbs out falls back to its bare file name there.
+DString SafePictureName(const DString& name);
+
 // True when text begins with one of the sixteen tag prefixes.
 bool isVRTFtag(const DString& text);
 // Marks the first web address of a plain text (underlined, blue) and makes it
