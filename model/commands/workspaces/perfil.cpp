@@ -57,6 +57,10 @@ void GuardaLista(TFicheroQOR& f, const TListaFitxPerfil& list, bool voidVacios) 
 
 bool TPerfil::Nombre_Aceptable(const char* name, bool esMapa) {
   if (!name) return false;
+  // No file of a Windows-written workspace holds a double quote, and the
+  // path layer reads a quoted part as one folder word: such a name would
+  // never resolve (and "a\"/b\"" sends the folder change into itself).
+  if (std::strchr(name, '"')) return false;
   if (esMapa && (EsMapaWeb(name) || EmpiezaPor(name, "https://"))) return true;
   // A "prefix:" before any separator names a back end (a stream, a device,
   // a server); a drive letter is a foreign local path and stays.

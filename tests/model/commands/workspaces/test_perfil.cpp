@@ -266,7 +266,7 @@ TEST(PerfilNombres, OnlyLocalPathsAndWebMapsAreAccepted) {
       {"file:///a.gpx", false, false},     {"http://h/x.gpx", false, false},   {"http://h/tiles", true, true},
       {"https://h/tiles", true, true},     {"ecwp://h/img.ecw", true, true},   {"ecwp://h/img.ecw", false, false},
       {"/home/u/a:b.gpx", false, true},    {"C:\\maps\\x.rmap", true, true},   {"rel/x.gpx", false, true},
-      {"$(VornalisApp)/maps/x.rmap", true, true}, {"/a/b.zip!/m.gpx", false, true},
+      {"$(VornalisApp)/maps/x.rmap", true, true}, {"/a/b.zip!/m.gpx", false, true}, {"m\"/x\">", true, false},
   };
   for (const auto& c : cases) EXPECT_EQ(TPerfil::Nombre_Aceptable(c.name, c.mapa), c.accepted) << c.name;
 }
@@ -274,7 +274,7 @@ TEST(PerfilNombres, OnlyLocalPathsAndWebMapsAreAccepted) {
 TEST_F(PerfilTest, ReadersDropRefusedEntries) {
   Write("w.xcjt",
         "<XCJT version=\"10\"><maps><file name=\"ISTREAM:1\"/><file name=\"/m.rmap\"/></maps>"
-        "<trks><file name=\"WPD:/x.gpx\"/><file name=\"http://h/t.gpx\"/><file name=\"/t.gpx\"/></trks>"
+        "<trks><file name=\"WPD:/x.gpx\"/><file name='m\"/t\"'/><file name=\"http://h/t.gpx\"/><file name=\"/t.gpx\"/></trks>"
         "<logbook><file name=\"FTP1:h/book\"/></logbook></XCJT>");
   Write("w.cjt", "ISTREAM:2\r\n2\r\nWCE:\\x.gpx\r\n/t.gpx\r\n0\r\n3\r\n"
                  "430000\r\n4580000\r\n31T\r\n440000\r\n4590000\r\n31T\r\n0\r\n2\r\nISTREAM:3\r\n/m.rmap\r\n");
