@@ -345,7 +345,12 @@ TStringNomFitx& TStringNomFitx::cd(const char* dir_in, bool keep_name) {
     return *this;
   }
   if (dir.find('/') != std::string::npos) {
-    for (const auto& w : SplitWords(dir, "/\\")) cd(w.c_str(), keep_name);
+    // A plain split: a word splitter that keeps quoted parts whole would hand
+    // back a word still holding "/", and this call would never end.
+    size_t from = 0;
+    for (size_t at; (at = dir.find('/', from)) != std::string::npos; from = at + 1)
+      if (at > from) cd(dir.substr(from, at - from).c_str(), keep_name);
+    if (from < dir.size()) cd(dir.substr(from).c_str(), keep_name);
     return *this;
   }
 

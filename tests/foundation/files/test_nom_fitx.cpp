@@ -134,6 +134,7 @@ TEST(NomFitx, ChangeFolder) {
       {"/x/n", "/y", true, "/y/n"},
       {"/x", ".", false, "/x"},
       {"/m/a/b.gpx", "../../c", true, "/c/b.gpx"},
+      {"/x", "m\"/x\"", false, "/x/m\"/x\"/"},  // a quoted part holding "/" once recursed without end
   };
   for (const auto& c : cases) {
     TStringNomFitx p(c.path);
