@@ -12,7 +12,7 @@ QPrinter* impresora_instalada = nullptr;
 
 bool LeeInstalada(TPrinterReport& out, DString& error) {
   if (!impresora_instalada) {
-    error = "Printing is not available on this system.";
+    error = kImpresionNoDisponible;
     return false;
   }
   out = LeeImpresoraQt(*impresora_instalada);

@@ -8,6 +8,8 @@
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/monitor.h"
 
+const char kImpresionNoDisponible[] = "Printing is not available on this system.";
+
 namespace {
 TCurrentPrinterInfo::TLectorImpresora lector_impresora = nullptr;
 }
@@ -22,7 +24,7 @@ void TCurrentPrinterInfo::SetLector(TLectorImpresora lector) { lector_impresora 
 
 bool TCurrentPrinterInfo::Init(DString& error, bool apaisado) {
   if (!lector_impresora) {
-    error = "Printing is not available on this system.";
+    error = kImpresionNoDisponible;
     return false;
   }
   TPrinterReport r;
@@ -66,7 +68,7 @@ bool TDatosPrintingMaps::Print(TMonitorProc* mon, DString& error) {
   monitor = mon;
   if (!area.PuntoCentral(centro)) return false;
   if (!vista || !printer || !documento) {
-    error = "Printing is not available on this system.";
+    error = kImpresionNoDisponible;
     return false;
   }
   try {
@@ -109,7 +111,7 @@ bool TDatosPrintingMaps::PrintPage(int k, IDC_Vornalis& printerContext, DString&
   const TRectIG pagina = documento->PageRect();
   if (!usarRaster) {
     if (!documento->BindDirect(printerContext)) {
-      error = "Printing is not available on this system.";
+      error = kImpresionNoDisponible;
       return false;
     }
     printerContext.clientWidth = float(pagina.Width());

@@ -88,6 +88,9 @@ class IVistaImpresion {
   virtual void Pinta_Pagina(TMonitorProc* mon, IDC_Vornalis& ctx, bool bottomLeftPage) = 0;
 };
 
+// The error text where no printer or map view can be reached.
+extern const char kImpresionNoDisponible[];
+
 // "Printing Page " k + 1 "/" count.
 DString TextoProgresoPagina(int k, int count);
 
