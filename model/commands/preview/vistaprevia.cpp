@@ -212,8 +212,15 @@ void TThreadVistaPrevia::Cambia(TDibIG& raster, const TPeticionVistaPrevia& requ
     picture_.Swap(raster);
     state_ = state;
     shownPath_ = request.path;
+    // Posted under the lock, so that once SetAviso has withdrawn a notice no
+    // later one is posted for it.
+    if (aviso_) PostExecuteG(aviso_, this);
   }
-  if (aviso_) PostExecuteG(aviso_, this);
+}
+
+void TThreadVistaPrevia::SetAviso(TNotifyClosure notice) {
+  TCriticalSectionQOREntra guard(lock_);
+  aviso_ = notice;
 }
 
 void TThreadVistaPrevia::Pinta(IDC& dc, const TRectIG& rect) {

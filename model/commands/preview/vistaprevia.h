@@ -89,9 +89,9 @@ class TThreadVistaPrevia : public TThreadQOR {
   // path and state it stands for. False while there is no picture.
   bool CopiaImagen(TDibIG& out, TStringNomFitx* path = nullptr, EEstadoVistaPrevia* state = nullptr) const;
   EEstadoVistaPrevia Estado() const;
-  // Posted to the main thread (sender: this thread) after each new picture.
-  // Set before the first request.
-  void SetAviso(TNotifyClosure notice) { aviso_ = notice; }
+  // Posted to the main thread (sender: this thread) after each new picture;
+  // an empty closure posts nothing from the return on. Any thread.
+  void SetAviso(TNotifyClosure notice);
   bool Ocupado() const { return busy_.load(); }
 
   void Run() override;
@@ -118,7 +118,7 @@ class TThreadVistaPrevia : public TThreadQOR {
   std::atomic<bool> running_{false}, busy_{false}, stop_{false}, finished_{false};
   TEventQOR event_;
   TMonitorProc monitor_;
-  TNotifyClosure aviso_;
+  TNotifyClosure aviso_;  // under the lock
 };
 
 // The thumbnail painter the file dialog hands to its preview pane. The base
