@@ -12,43 +12,41 @@
 #include <QWidget>
 
 #include "foundation/runtime/postexecute.h"
+#include "ui/filedialogs/filedialog.h"
 
-class QFileDialog;
 class TFileThumbPaint;
 
-class TFileDialogPreview : public QWidget {
+class TFileDialogPreviewPane : public QWidget, public TFileDialogPreview {
  public:
   // painter: the dialog's, not owned; it must outlive the pane.
-  explicit TFileDialogPreview(TFileThumbPaint* painter, QWidget* parent = nullptr);
-  ~TFileDialogPreview() override;
-  TFileDialogPreview(const TFileDialogPreview&) = delete;
-  TFileDialogPreview& operator=(const TFileDialogPreview&) = delete;
+  explicit TFileDialogPreviewPane(TFileThumbPaint* painter, QWidget* parent = nullptr);
+  ~TFileDialogPreviewPane() override;
+  TFileDialogPreviewPane(const TFileDialogPreviewPane&) = delete;
+  TFileDialogPreviewPane& operator=(const TFileDialogPreviewPane&) = delete;
 
+  QWidget* Widget() override { return this; }
   // The file to show; an empty path shows the plain background.
-  void ShowFile(const QString& path);
+  void FicheroActual(const QString& path) override;
   const QString& File() const { return path_; }
-
-  // Adds a pane to the right of the dialog's file list, fed by the
-  // dialog's current file. The dialog must be a widget-based one
-  // (DontUseNativeDialog). Null without a painter: no pane.
-  static TFileDialogPreview* Attach(QFileDialog& dialog, TFileThumbPaint* painter);
 
   // Draws the current picture into the back buffer now; true when final.
   bool Render();
   // The back buffer as last drawn.
   const QImage& Picture() const { return frame_; }
-  bool IsFinal() const { return final_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void Notice(void* sender);
-  TNotifyClosure NoticeClosure() { return TNotifyClosure::Of<&TFileDialogPreview::Notice>(this); }
+  TNotifyClosure NoticeClosure() { return TNotifyClosure::Of<&TFileDialogPreviewPane::Notice>(this); }
 
   TFileThumbPaint* painter_;
   QString path_;
   QImage frame_;
   QTimer retry_;
-  bool final_ = true;
 };
+
+// Gives every dialog whose request carries a thumbnail painter a pane; the
+// painter is told the dialog's file kind.
+void InstallPreviewPane();

@@ -3,88 +3,88 @@
 
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
-
 #include "foundation/bitmaps/colour.h"
-#include "foundation/bitmaps/dibformat.h"
-#include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/postexecute_pump.h"
 #include "foundation/runtime/thread_qor.h"
-#include "foundation/text/stringerr.h"
+#include "model/commands/filedialogs/getnombrearchivo.h"
 #include "model/commands/preview/vistaprevia.h"
-#include "plugins/host/listamapas.h"
 #include "tests/qt_app.h"
-#include "tests/temp_folder.h"
 #include "ui/filedialogs/preview.h"
 
 namespace {
 
+// Draws every file in one red.
+class RedDrawer : public TDibujanteVistaPrevia {
+ public:
+  int Dibuja(const TPeticionVistaPrevia& request, TDibIG& out, TMonitorProc&, double&) override {
+    if (!out.Crea(request.rect.right, -request.rect.bottom, 24)) return 0;
+    out.bgr = true;
+    out.SetAllPixels(TColorIG(200, 0, 0));
+    return 1;
+  }
+};
+
+QColor Face() {
+  const TColorIG f = TColoresIG::F_clBtnFace();
+  return QColor(f.Red(), f.Green(), f.Blue());
+}
+
 class PreviewPane : public ::testing::Test {
  protected:
-  TempFolder dir;
   TPostExecutePump pump;
+  RedDrawer drawer;
 
   void SetUp() override {
     vornalis_test::GuiApp();
     TThreadQOR::SetThisAsMainThread();
-    TServiciosImagenes s = ServiciosImagenes();
-    InstalaServiciosPlugIns(s);
-    SetServiciosImagenes(s);
-    TStringNomFitx::Set_this_Path_Exe((dir / "Vornalis").c_str());
-    // 4 × 4, red.
-    TDibIGformat img;
-    ASSERT_TRUE(img.Crea(4, -4, 24));
-    for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 4; ++x) img.SetPixel(x, y, TColorIG(200, 0, 0), 255);
-    TStringErr_i err;
-    ASSERT_TRUE(img.Guarda(TStringNomFitx(Png().c_str()), err, nullptr)) << err.c_str();
+    Set_DibujanteVistaPrevia(&drawer);
   }
   void TearDown() override {
-    TStringNomFitx::Set_this_Path_Exe("");
-    TServiciosImagenes s = ServiciosImagenes();
-    QuitaServiciosPlugIns(s);
-    SetServiciosImagenes(s);
+    Set_DibujanteVistaPrevia(nullptr);
+    SetFabricaPreviewDialogo(nullptr);
   }
-  std::string Png() const { return dir / "red.png"; }
 };
 
 TEST_F(PreviewPane, ShowsThePictureOnceTheThreadHasDrawnIt) {
   TFileThumbPaintVorna painter;
-  painter.fileKind = taImportMapas;
+  painter.fileKind = taTracks;
   {
-    TFileDialogPreview pane(&painter);
+    TFileDialogPreviewPane pane(&painter);
     pane.resize(200, 10);
     const int mid = pane.width() / 2;
     EXPECT_TRUE(pane.Render());  // no file: the plain pane
-    EXPECT_EQ(pane.Picture().pixelColor(mid, 5), QColor(TColoresIG::F_clBtnFace().Red(),
-                                                       TColoresIG::F_clBtnFace().Green(),
-                                                       TColoresIG::F_clBtnFace().Blue()));
-    pane.ShowFile(QString::fromStdString(Png()));
+    EXPECT_EQ(pane.Picture().pixelColor(mid, 5), Face());
+    pane.FicheroActual("/data/a.trk");
     EXPECT_FALSE(pane.Render());
     // The thread's notices repaint the pane through the hand-off.
     ASSERT_TRUE(pump.PumpUntil([&] { return pane.Render(); }, 10000));
-    EXPECT_EQ(painter.Thread()->Estado(), evpImagen);
     EXPECT_EQ(pane.Picture().pixelColor(mid, 5), QColor(200, 0, 0));
-    EXPECT_EQ(pane.Picture().pixelColor(mid - 3, 5), QColor(TColoresIG::F_clBtnFace().Red(),
-                                                      TColoresIG::F_clBtnFace().Green(),
-                                                      TColoresIG::F_clBtnFace().Blue()));
   }
   // The pane is gone: a later picture posts nothing for it.
-  painter.Pide(TRectIG(0, 0, 200, 10), TStringNomFitx((dir / "other.png").c_str()), 0, TRectCoord());
+  painter.Pide(TRectIG(0, 0, 200, 10), TStringNomFitx("/data/b.trk"), 0, TRectCoord());
   ASSERT_TRUE(pump.PumpUntil([&] { return !painter.Thread()->Ocupado(); }, 10000));
   EXPECT_EQ(PostExecutePendingCount(), 0);
 }
 
-TEST_F(PreviewPane, AttachesBesideTheFileListAndFollowsTheCurrentFile) {
+TEST_F(PreviewPane, ADialogWithAPainterGetsAPaneThatFollowsItsFile) {
+  InstallPreviewPane();
   TFileThumbPaintVorna painter;
-  QFileDialog dialog;
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  EXPECT_EQ(TFileDialogPreview::Attach(dialog, nullptr), nullptr);
-  TFileDialogPreview* pane = TFileDialogPreview::Attach(dialog, &painter);
-  ASSERT_NE(pane, nullptr);
+  TDataSaveDialogVornaWin32 datos;
+  TPeticionDialogoArchivo request;
+  request.tipo = taRutas;
+  request.datos = &datos;
+  {
+    TFileDialogVornalis dialog(request);
+    EXPECT_EQ(dialog.Preview(), nullptr);  // no painter, no pane
+  }
+  datos.ThumbPaint = &painter;
+  TFileDialogVornalis dialog(request);
+  ASSERT_NE(dialog.Preview(), nullptr);
+  EXPECT_EQ(painter.fileKind, taRutas);
+  auto* pane = static_cast<TFileDialogPreviewPane*>(dialog.Preview());
   EXPECT_EQ(pane->parentWidget(), &dialog);
-  emit dialog.currentChanged(QString::fromStdString(Png()));
-  EXPECT_EQ(pane->File().toStdString(), Png());
+  emit dialog.currentChanged("/data/r.rte");
+  EXPECT_EQ(pane->File().toStdString(), "/data/r.rte");
 }
 
 }  // namespace
