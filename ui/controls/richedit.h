@@ -2,7 +2,7 @@
 // The editor of element descriptions: a QTextEdit that shows the program's
 // rich-text tags (richedit_tags.h) and gives them back. The tag text goes
 // straight into the QTextDocument, pictures as its image resources named by
-// their specification, so nothing a description holds reaches any other
+// their picture value, so nothing a description holds reaches any other
 // markup language.
 
 #include <string>
@@ -22,7 +22,7 @@ constexpr int kRichEditMaxImagen = 1000;
 // Reads the picture of spec (its file resolved in folder: an absolute name
 // or one with ".." is taken by its bare file name there). False with err:
 // the reader's error, or the size message when it is larger than
-// kRichEditMaxImagen. The specification's width and height, when given,
+// kRichEditMaxImagen. The value's width and height, when given,
 // scale the picture.
 bool CargaImagenRichEdit(const std::string& spec, const char* folder, QImage& out, TStringErr& err);
 

@@ -6,7 +6,7 @@
 // Read: the marker "\vornarichtext;" at the start (any case) is dropped;
 // "\b;" "\-b;" "\i;" "\-i;" "\u;" "\-u;" switch the style; "\n;" ends a
 // paragraph; "\t;" is a tab; "\color:" and "\bgcolor:" take "#RRGGBB",
-// "RRGGBB" or "reset"; "\image:" takes a picture specification (below).
+// "RRGGBB" or "reset"; "\image:" takes a picture value (below).
 // Carriage returns and line feeds are dropped. Anything else, a ";" or a
 // backslash that starts no known tag included, is ordinary text.
 //
@@ -31,11 +31,11 @@ struct TRichTextPiece {
   enum Kind : uint8_t { eText, ePara, eImage };
   Kind kind = eText;
   TRichTextStyle style;  // eText only
-  std::string text;      // eText: UTF-8, tabs as '\t'; eImage: the specification
+  std::string text;      // eText: UTF-8, tabs as '\t'; eImage: the picture value
   bool operator==(const TRichTextPiece&) const = default;
 };
 
-// A picture specification: a file name, optionally "|" width "|" height in
+// A picture value: a file name, optionally "|" width "|" height in
 // pixels (a fourth field, the alignment, is kept in the text but unused).
 struct TRichImageSpec {
   std::string file;
