@@ -37,6 +37,8 @@
 #include "foundation/text/dstring.h"
 #include "foundation/text/textlog.h"
 #include "model/commands/lista/vectorcomandas.h"
+#include "model/commands/filedialogs/getnombrearchivo.h"
+#include "model/commands/preview/vistapreviaelems.h"
 #include "model/commands/procesos/procesoslentos.h"
 #include "model/config/cmdline.h"
 #include "model/config/config.h"
@@ -46,6 +48,7 @@
 #include "model/fields/registro.h"
 #include "model/commands/comandas/comandas.h"
 #include "model/tree/elementogps.h"
+#include "model/tree/elemsio.h"
 #include "model/tree/undo.h"
 #include "online/network/internetqor.h"
 #include "online/services/productos.h"
@@ -54,6 +57,8 @@
 #include "ui/fonts/render/fontrender.h"
 #include "ui/gadgets/skin/skin.h"
 #include "ui/dialogs/waitwindow.h"
+#include "ui/filedialogs/filedialog.h"
+#include "ui/filedialogs/preview.h"
 
 namespace {
 
@@ -115,6 +120,34 @@ struct TArranque {
 };
 
 TArranque* g_arranque = nullptr;
+
+// What the element file layer asks of the windows: tasks under the wait
+// window, and the file dialogs.
+bool ProcesoLentoElems(TFuncProcesoLento fn, void* context, TStringErr& err, const char* text, const char* title,
+                       int waitMs) {
+  TProcesosLentos p(fn, context, text, title);
+  if (waitMs > 0) p.EsperaInicialMs = waitMs;
+  const bool ok = p.Ejecuta();
+  const EreportedMode modo = err.reportedMode;
+  err = p.Err;
+  err.reportedMode = modo;
+  return ok;
+}
+
+bool NombreArchivoElems(ETipoArchivo family, TStringNomFitx& name, EModo_Get_Nombre_Archivo mode, const char* title,
+                        ESubtipoArchivo* subtype, TFileThumbPaint* painter, bool* dialogFlag) {
+  return Get_Nombre_Archivo(family, name, mode, title, nullptr, nullptr, subtype, nullptr, painter, nullptr,
+                            dialogFlag);
+}
+
+const TServiciosElemsIO kServiciosElemsIO = [] {
+  TServiciosElemsIO s;
+  s.procesoLento = &ProcesoLentoElems;
+  s.nombreArchivo = &NombreArchivoElems;
+  return s;
+}();
+
+TDibujanteElementosVistaPrevia g_dibujanteVistaPrevia;
 
 // ---- What the hooks call ----
 
@@ -417,6 +450,12 @@ bool VornalisStart(const char* programFolder, DString& error) {
   // Long tasks show the wait window; their error messages wait for the main
   // window, which installs both callbacks again with its own.
   SetCallbackProcesosLentos(&VentanaProcesosLentos, nullptr, nullptr);
+  // The file dialogs with their places and preview pane; files that stand
+  // for elements are previewed by drawing the element.
+  InstallFileDialogs();
+  InstallPreviewPane();
+  Set_DibujanteVistaPrevia(&g_dibujanteVistaPrevia);
+  TElemsIO::SetServicios(&kServiciosElemsIO);
   return true;
 }
 
@@ -429,6 +468,10 @@ void VornalisStop() {
   TElementoGPS::DeleteGlobals();
   Campos_DeleteGlobals();
 
+  TElemsIO::SetServicios(nullptr);
+  Set_DibujanteVistaPrevia(nullptr);
+  SetFabricaPreviewDialogo(nullptr);
+  SetServiciosDialogosArchivo(TServiciosDialogosArchivo());
   Set_Application_MessageBox(nullptr);
   SetCallbackProcesosLentos(nullptr, nullptr, nullptr);
   EndVentanasProcesosLentos();

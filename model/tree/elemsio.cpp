@@ -129,6 +129,7 @@ DString TextoConNombre(const char* pattern, const char* name) {
 }
 
 void TElemsIO::SetServicios(const TServiciosElemsIO* s) { g_servicios = s; }
+const TServiciosElemsIO* TElemsIO::GetServicios() { return g_servicios; }
 
 bool TElemsIO::Ejecuta(TFuncProcesoLento fn, void* context, TStringErr& err, const char* text, int waitMs) {
   if (g_servicios && g_servicios->procesoLento)

@@ -123,6 +123,7 @@ class TElemsIO {
 
   // The caller keeps s alive; null uninstalls.
   static void SetServicios(const TServiciosElemsIO* s);
+  static const TServiciosElemsIO* GetServicios();
 
   // ---- Opening ----
   // The open dialog of the element's family, then Abre_Elemento_Msg in a

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include "model/commands/filedialogs/getnombrearchivo.h"
+#include "model/commands/preview/lugares.h"
 #include "ui/controls/appicon.h"
 #include "ui/dialogs/inputdlgs.h"
 
@@ -20,14 +20,12 @@ TFabricaPreviewDialogo& Fabrica() {
 
 QString Q(const DString& s) { return QString::fromUtf8(s.c_str()); }
 
-// Desktop, documents, then the family's folders, each once.
+// The places list of the family, without missing folders and repeats.
 QList<QUrl> Lugares(const TPeticionDialogoArchivo& r) {
-  QStringList carpetas{QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
-  if (r.datos) carpetas += Q(r.datos->Lugares).split(';', Qt::SkipEmptyParts);
   QList<QUrl> urls;
-  for (const QString& c : carpetas) {
-    const QString t = c.trimmed();
+  if (!r.datos) return urls;
+  for (const DString& c : Lugares_De_Carpetas(r.datos->Lugares)) {
+    const QString t = Q(c).trimmed();
     if (t.isEmpty() || !QFileInfo(t).isDir()) continue;
     const QUrl u = QUrl::fromLocalFile(QDir::cleanPath(t));
     if (!urls.contains(u)) urls << u;
@@ -46,6 +44,7 @@ void RecienteSistema(const TStringNomFitx& file) { TAppIcon::GetThis().AddToRece
 }  // namespace
 
 void SetFabricaPreviewDialogo(TFabricaPreviewDialogo factory) { Fabrica() = std::move(factory); }
+bool HayFabricaPreviewDialogo() { return bool(Fabrica()); }
 
 QStringList TFileDialogVornalis::FiltrosQt(const TPeticionDialogoArchivo& r) {
   QStringList out;
@@ -78,7 +77,9 @@ TFileDialogVornalis::TFileDialogVornalis(TPeticionDialogoArchivo& request, QWidg
     selectNameFilter(filtros.value(i >= 0 && i < filtros.size() ? i : 0));
   }
   if (!req_.carpeta.IsEmpty()) setDirectory(Q(req_.carpeta));
-  setSidebarUrls(Lugares(req_));
+  // Without folders of its own the family keeps the dialog's usual places.
+  const QList<QUrl> lugares = Lugares(req_);
+  if (!lugares.isEmpty()) setSidebarUrls(lugares);
   if (!req_.nombre.IsEmpty()) selectFile(Q(req_.nombre));
 
   if (Fabrica()) preview_.reset(Fabrica()(req_, this));

@@ -23,6 +23,7 @@ class TFileDialogPreview {
 // it; without it the dialogs have no pane. The dialog owns the pane.
 using TFabricaPreviewDialogo = std::function<TFileDialogPreview*(TPeticionDialogoArchivo& request, QWidget* parent)>;
 void SetFabricaPreviewDialogo(TFabricaPreviewDialogo factory);
+bool HayFabricaPreviewDialogo();
 
 class TFileDialogVornalis : public QFileDialog {
  public:

@@ -99,7 +99,7 @@ TElementoGPSMultipleProps::~TElementoGPSMultipleProps() { elems_.Vacia(false); }
 
 // ---- The list ----
 
-void TElementoGPSMultipleProps::Anyade(TElementoGPS& e) { elems_.Anyade(&e, -1); }
+int TElementoGPSMultipleProps::Anyade(TElementoGPS& e) { return elems_.Anyade(&e, -1); }
 
 int TElementoGPSMultipleProps::Numero() const { return elems_.Numero(); }
 

@@ -25,8 +25,9 @@ class TElementoGPSMultipleProps : public TElementoGPS {
   ~TElementoGPSMultipleProps() override;
 
   // ---- The list ----
-  // Appends at the end; the same element twice gives two members.
-  void Anyade(TElementoGPS& e);
+  // Appends at the end and answers the new member's position; the same
+  // element twice gives two members. Not owned.
+  int Anyade(TElementoGPS& e);
   int Numero() const override;
   int Base() const { return elems_.Base(); }
   bool Existe(int i) const { return elems_.Existe(i); }

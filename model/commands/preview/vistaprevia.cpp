@@ -138,6 +138,16 @@ void TThreadVistaPrevia::Lee_Archivo(const TPeticionVistaPrevia& request, uint64
     return;
   }
   Borra_Dib(request, eivLeyendo, gen);
+  std::unique_ptr<TDibujoVistaPrevia> drawing;
+  const int opened = drawer->Abre(request, monitor_, drawing);
+  if (opened < 0) {
+    Borra_Dib(request, eivNinguna, gen);
+    return;
+  }
+  if (opened == 0 || !drawing || monitor_.stop) {
+    Borra_Dib(request, eivError, gen);
+    return;
+  }
   for (int pass = 0;; ++pass) {
     if (pass > 0) {
       for (int waited = 0; waited < kPausaRedibujoMs && !monitor_.stop; waited += kTrozoPausaMs)
@@ -145,12 +155,7 @@ void TThreadVistaPrevia::Lee_Archivo(const TPeticionVistaPrevia& request, uint64
     }
     TDibIG out;
     double complete = 1.0;
-    const int drawn = drawer->Dibuja(request, out, monitor_, complete);
-    if (drawn < 0) {
-      Borra_Dib(request, eivNinguna, gen);
-      return;
-    }
-    if (drawn == 0 || monitor_.stop) {
+    if (!drawing->Dibuja(out, monitor_, complete) || monitor_.stop) {
       Borra_Dib(request, eivError, gen);
       return;
     }

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "foundation/bitmaps/dib.h"
 #include "foundation/coords/rectcoord.h"
@@ -50,16 +51,25 @@ struct TPeticionVistaPrevia {
   int mode = 0;       // 0 map drawing, 1 graph, 2 properties
 };
 
-// Draws a file that stands for an element. Runs in the preview thread.
+// One file opened for its preview. Runs in the preview thread.
+class TDibujoVistaPrevia {
+ public:
+  virtual ~TDibujoVistaPrevia() = default;
+  // Draws the file at the request rectangle's size into out. False when it
+  // cannot be drawn. complete stays below 1 while parts are still coming
+  // (map tiles): the thread then draws again, 200 ms later.
+  virtual bool Dibuja(TDibIG& out, TMonitorProc& monitor, double& complete) = 0;
+};
+
+// Opens files that stand for elements. Runs in the preview thread.
 class TDibujanteVistaPrevia {
  public:
   virtual ~TDibujanteVistaPrevia() = default;
-  // Draws the request's file into out, at the request rectangle's size.
-  // Answers -1 when no element kind fits the file (plain picture), 0 when it
-  // cannot be read (error picture; a stop through the monitor counts as
-  // this), 1 when drawn. A drawing still incomplete (tiles still coming)
-  // may be repeated: complete is set below 1 then.
-  virtual int Dibuja(const TPeticionVistaPrevia& request, TDibIG& out, TMonitorProc& monitor, double& complete) = 0;
+  // Reads the request's file. Answers -1 when there is nothing to draw
+  // (plain picture), 0 when it cannot be read (error picture; a stop
+  // through the monitor counts as this), 1 with drawing set.
+  virtual int Abre(const TPeticionVistaPrevia& request, TMonitorProc& monitor,
+                   std::unique_ptr<TDibujoVistaPrevia>& drawing) = 0;
 };
 
 // Installs the element drawer (not owned; null: none). Any thread; a

@@ -58,7 +58,11 @@
 #include "model/fields/tablas_campos.h"
 #include "model/tree/elementogps.h"
 #include "model/tree/elementlock.h"
+#include "model/commands/filedialogs/getnombrearchivo.h"
+#include "model/commands/preview/vistaprevia.h"
+#include "model/tree/elemsio.h"
 #include "model/tree/undo.h"
+#include "ui/filedialogs/filedialog.h"
 #include "platform/folders.h"
 #include "tests/foundation/runtime/contador_reportes.h"
 #include "tests/temp_folder.h"
@@ -163,6 +167,15 @@ const Gancho kGanchos[] = {
     {"program cursors", [] { return Screen->Cursors[crCursorMano] != nullptr; }, nullptr},
     {"program's message box", [] { return Get_Application_MessageBox() != nullptr; }, nullptr},
     {"wait window of long tasks", [] { return GetCallbackVentanaProcesosLentos() != nullptr; }, nullptr},
+    {"file dialogs", [] { return GetServiciosDialogosArchivo().dialogo != nullptr; }, nullptr},
+    {"preview pane of the file dialogs", [] { return HayFabricaPreviewDialogo(); }, nullptr},
+    {"element previews", [] { return DibujanteVistaPrevia() != nullptr; }, nullptr},
+    {"tasks and file dialogs of the element files",
+     [] {
+       const TServiciosElemsIO* s = TElemsIO::GetServicios();
+       return s && s->procesoLento && s->nombreArchivo;
+     },
+     nullptr},
 
     {"desktop editions of the online services", [] { return Get_IsTervSylaProduct_Hook() != nullptr; }, nullptr},
     {"serial port list", [] { return ListaPuertosCOMM != nullptr; }, nullptr},

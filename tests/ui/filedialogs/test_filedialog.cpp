@@ -144,4 +144,18 @@ TEST_F(FileDialogWindowTest, FiltersTakeQtsFormAndThePreselectedOne) {
   EXPECT_TRUE(dlg.testOption(QFileDialog::DontUseNativeDialog));
 }
 
+TEST_F(FileDialogWindowTest, PlacesListTheFamilysFoldersOnceAndSkipMissingOnes) {
+  const QUrl fixture = QUrl::fromLocalFile(QString::fromStdString(carpeta_));
+  TDataSaveDialogVornaWin32 datos;
+  datos.Lugares = (carpeta_ + ";/no/such/folder; " + carpeta_ + "/").c_str();
+  TPeticionDialogoArchivo r;
+  r.datos = &datos;
+  TFileDialogVornalis dlg(r);
+  const QList<QUrl> places = dlg.sidebarUrls();
+  EXPECT_EQ(places.count(fixture), 1);
+  EXPECT_FALSE(places.contains(QUrl::fromLocalFile("/no/such/folder")));
+  // The family's folders come after the desktop and the documents.
+  EXPECT_EQ(places.last(), fixture);
+}
+
 }  // namespace

@@ -14,12 +14,24 @@
 namespace {
 
 // Draws every file in one red.
-class RedDrawer : public TDibujanteVistaPrevia {
+class RedDrawing : public TDibujoVistaPrevia {
  public:
-  int Dibuja(const TPeticionVistaPrevia& request, TDibIG& out, TMonitorProc&, double&) override {
-    if (!out.Crea(request.rect.right, -request.rect.bottom, 24)) return 0;
+  explicit RedDrawing(const TRectIG& rect) : rect_(rect) {}
+  bool Dibuja(TDibIG& out, TMonitorProc&, double&) override {
+    if (!out.Crea(rect_.right, -rect_.bottom, 24)) return false;
     out.bgr = true;
     out.SetAllPixels(TColorIG(200, 0, 0));
+    return true;
+  }
+
+ private:
+  TRectIG rect_;
+};
+
+class RedDrawer : public TDibujanteVistaPrevia {
+ public:
+  int Abre(const TPeticionVistaPrevia& request, TMonitorProc&, std::unique_ptr<TDibujoVistaPrevia>& drawing) override {
+    drawing = std::make_unique<RedDrawing>(request.rect);
     return 1;
   }
 };

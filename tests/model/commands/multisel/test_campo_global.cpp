@@ -61,8 +61,8 @@ TEST_F(MultiSelCampoGlobal, EveryMemberGetsTheValueInTheWorkerAndOneRefusalStops
   // The first member waits for the progress window, so the window shows.
   a.alCambiar = [this] { ventana_.mostrada.WaitForSingleObject(TEventQOR::kInfinite); };
   TElementoGPSMultipleProps m;
-  m.Anyade(a);
-  m.Anyade(b);
+  EXPECT_EQ(m.Anyade(a), m.Base());
+  EXPECT_EQ(m.Anyade(b), m.Base() + 1);
   m.Anyade(c);
   TValCampo v;
   v.SetDouble(12.5);

@@ -153,21 +153,35 @@ TEST_F(Preview, FilesWithoutAPreviewGiveTheirEmptyState) {
   }
 }
 
+// A drawing in one colour.
+class Plain : public TDibujoVistaPrevia {
+ public:
+  Plain(const TRectIG& rect, TColorIG colour) : rect_(rect), colour_(colour) {}
+  bool Dibuja(TDibIG& out, TMonitorProc&, double&) override {
+    if (!out.Crea(rect_.right, -rect_.bottom, 24)) return false;
+    out.bgr = true;
+    out.SetAllPixels(colour_);
+    return true;
+  }
+
+ private:
+  TRectIG rect_;
+  TColorIG colour_;
+};
+
 // Draws "*.trk" files one colour each, each drawing held until the test
 // lets it go; records whether the reading was asked to stop.
 class HeldDrawer : public TDibujanteVistaPrevia {
  public:
-  int Dibuja(const TPeticionVistaPrevia& request, TDibIG& out, TMonitorProc& monitor, double&) override {
+  int Abre(const TPeticionVistaPrevia& request, TMonitorProc& monitor,
+           std::unique_ptr<TDibujoVistaPrevia>& drawing) override {
     const std::string path = request.path.c_str();
     std::unique_lock<std::mutex> l(m_);
     entered_.insert(path);
     cv_.notify_all();
     cv_.wait(l, [&] { return released_.count(path) > 0; });
     if (monitor.stop) stopped_.insert(path);
-    const TColorIG colour = path.find("slow") != std::string::npos ? kGreen : kYellow;
-    if (!out.Crea(request.rect.right, -request.rect.bottom, 24)) return 0;
-    out.bgr = true;
-    out.SetAllPixels(colour);
+    drawing = std::make_unique<Plain>(request.rect, path.find("slow") != std::string::npos ? kGreen : kYellow);
     return 1;
   }
   bool WaitEntered(const std::string& path) {
