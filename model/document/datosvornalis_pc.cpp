@@ -153,6 +153,7 @@ TDatos_Vornalis_PC::TDatos_Vornalis_PC(TVisor_Vornalis_Comun* controller, TAForm
       turutas(Elemento(controller), tracks, rutas),
       balizas(Elemento(controller)),
       balizasPOIs(),
+      flota(nullptr, this, Elemento(controller), nullptr),
       conjuntos(Elemento(controller)),
       balizasInfoPOI(Elemento(controller), tbNormal),
       controlador(controller),
@@ -188,6 +189,8 @@ TDatos_Vornalis_PC::~TDatos_Vornalis_PC() {
   if (Documento() == this) SetDocumento(nullptr);
   TFicheroQOR::SetCloseEvent(TFuncEvent());
   loadingElems.Vacia();
+  // The ports of the moving objects close before anything they feed goes.
+  flota.Cierra_Puerto(-1, true);
   delete eventoGPS;
   eventoGPS = nullptr;
   charts.Vacia();

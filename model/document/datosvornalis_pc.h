@@ -7,8 +7,6 @@
 //
 // Members of subsystems not built yet are left out, and so are their rules
 // in Verifica_Objeto, the node's children, the fields and the memory total:
-//   - flota (the moving objects): embedded member omitted; fields it would
-//     answer are false, no track counts as a moving-map recording;
 //   - relieves (elevation models): omitted, with its links to charts;
 //   - simulador3D, editTrack (track editor state): omitted;
 //   - fotos, friends, adsController, indiceMapas, storageElements,
@@ -30,6 +28,7 @@
 #include "elements/mapset/cjtocharts.h"
 #include "elements/waypoints/balizas.h"
 #include "elements/waypoints/vecbalizas.h"
+#include "devices/livegps/flota/controlflota.h"
 #include "foundation/runtime/temps.h"
 #include "foundation/text/vectors.h"
 #include "model/commands/multisel/multipleprops.h"
@@ -262,6 +261,7 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   TVecBalizas balizas;
   TVecBalizasPOIs balizasPOIs;
   TEventoGPSb* eventoGPS = nullptr;  // owned; installed by the controller
+  TControlFlota flota;
   TConjuntoElemsGPS conjuntos;
   TCjtoFotos* fotos = nullptr;
   TFriends* friends = nullptr;
