@@ -17,7 +17,7 @@
 #include "foundation/text/dstring.h"
 #include "foundation/text/vectors.h"
 #include "model/tree/elementogps.h"
-#include "navigation/movil/movil.h"
+#include "devices/movingmap/movil/movil.h"
 
 class IDCcoord;
 class TAudio;

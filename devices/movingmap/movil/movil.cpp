@@ -1,4 +1,4 @@
-#include "navigation/movil/movil.h"
+#include "devices/movingmap/movil/movil.h"
 
 #include "elements/waypoints/baliza.h"
 #include "model/tree/valcampo.h"
