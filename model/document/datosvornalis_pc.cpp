@@ -147,6 +147,7 @@ TElementoGPS* TLoadedElements::GetPadreArbolDatos(TElementoGPS* e, bool activity
 
 TDatos_Vornalis_PC::TDatos_Vornalis_PC(TVisor_Vornalis_Comun* controller, TAForm_VeduzIZU* f)
     : charts(Elemento(controller)),
+      relieves(Elemento(controller)),
       tracks(Elemento(controller)),
       rutas(Elemento(controller)),
       activities(Elemento(controller), tracks),
@@ -163,6 +164,8 @@ TDatos_Vornalis_PC::TDatos_Vornalis_PC(TVisor_Vornalis_Comun* controller, TAForm
   fuentes.memoriaLibre = MemoriaLibreSistema;
   fuentes.memoriaVirtualUsada = MemoriaVirtualProceso;
   balizas.SetIndiceMapas(indiceMapas);
+  charts.relieves = &relieves;
+  relieves.charts = &charts;
 
   // The node is made last and then parents what it shows. Everything above
   // is embedded, so a throw here leaves nothing behind but the node.
@@ -194,6 +197,7 @@ TDatos_Vornalis_PC::~TDatos_Vornalis_PC() {
   delete eventoGPS;
   eventoGPS = nullptr;
   charts.Vacia();
+  relieves.Vacia();
 
   // The collections go back under the controller before the node goes, so
   // that their own destruction never climbs to a freed parent.
@@ -225,9 +229,10 @@ bool TDatos_Vornalis_PC::Verifica_Objeto(const TElementoGPS* p, TTipoObjetoGPS) 
   if (p == loadedElements || p == &elementoVacio) return true;
   if (tracks.Busca_Elemento_GPS(e) || balizas.Busca_Elemento_GPS(e) || balizasPOIs.Busca_Elemento_GPS(e) ||
       rutas.Busca_Elemento_GPS(e) || activities.Busca_Elemento_GPS(e) || turutas.Busca_Elemento_GPS(e) ||
-      balizasInfoPOI.Busca_Elemento_GPS(e) || conjuntos.Busca_Elemento_GPS(e) || charts.Busca_Elemento_GPS(e))
+      balizasInfoPOI.Busca_Elemento_GPS(e) || conjuntos.Busca_Elemento_GPS(e) || charts.Busca_Elemento_GPS(e) ||
+      relieves.Busca_Elemento_GPS(e))
     return true;
-  return p == &charts || p == &balizas || p == &rutas || p == &tracks;
+  return p == &charts || p == &relieves || p == &balizas || p == &rutas || p == &tracks;
 }
 
 void TDatos_Vornalis_PC::PushObjAuxVerif(TElementoGPS* e) {

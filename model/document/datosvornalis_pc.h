@@ -7,7 +7,6 @@
 //
 // Members of subsystems not built yet are left out, and so are their rules
 // in Verifica_Objeto, the node's children, the fields and the memory total:
-//   - relieves (elevation models): omitted, with its links to charts;
 //   - simulador3D, editTrack (track editor state): omitted;
 //   - fotos, friends, adsController, indiceMapas, storageElements,
 //     tablaProximidades, clipboard, facebookRef/facebookElem, configManager:
@@ -25,6 +24,7 @@
 #include "elements/folders/conjuntoelems.h"
 #include "elements/folders/vecrutas.h"
 #include "elements/folders/cjtotracks.h"
+#include "elements/dem/relieves.h"
 #include "elements/mapset/cjtocharts.h"
 #include "elements/waypoints/balizas.h"
 #include "elements/waypoints/vecbalizas.h"
@@ -252,6 +252,8 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
 
   // ---- Members, in the order they are built ----
   TCjtoCharts charts;
+  // The open elevation models; linked both ways with charts.
+  TRelieves relieves;
   // The folders go before the collections they list, whose children their
   // destructors hand back: so the collections are declared first.
   TVecTracks tracks;
