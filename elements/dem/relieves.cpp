@@ -85,20 +85,20 @@ bool Tdem::Recorta(const TRectCoordi& r, Tdem& out, int maxCeldas, TMonitorProc*
     return false;
   }
   const TPuntoCoord sw = r.ExtremoSW(), ne = r.ExtremoNE();
-  // Posts whose position falls inside the rectangle, borders included.
-  const int c0 = std::max(0, int(std::ceil((sw.Get_x() - oeste) / pasoX - 1e-9)));
-  const int f0 = std::max(0, int(std::ceil((sw.Get_y() - sur) / pasoY - 1e-9)));
-  const int c1 = std::min(nx - 1, int(std::floor((ne.Get_x() - oeste) / pasoX + 1e-9)));
-  const int f1 = std::min(ny - 1, int(std::floor((ne.Get_y() - sur) / pasoY + 1e-9)));
+  // Posts whose position falls inside the rectangle, borders included; the
+  // corners are rounded to fixed-point units, so half a unit of slack.
+  const double tx = 0.5 * TPuntoCoord::kGradosPorUnidad / pasoX, ty = 0.5 * TPuntoCoord::kGradosPorUnidad / pasoY;
+  const int c0 = int(std::max(0.0, std::ceil((sw.Get_x() - oeste) / pasoX - tx)));
+  const int f0 = int(std::max(0.0, std::ceil((sw.Get_y() - sur) / pasoY - ty)));
+  const int c1 = int(std::min(double(nx - 1), std::floor((ne.Get_x() - oeste) / pasoX + tx)));
+  const int f1 = int(std::min(double(ny - 1), std::floor((ne.Get_y() - sur) / pasoY + ty)));
   if (c0 > c1 || f0 > f1) {
     err = "The rectangle lies outside the elevation model";
     return false;
   }
-  const long long total = (long long)(c1 - c0 + 1) * (f1 - f0 + 1);
   int k = 1;
   while (maxCeldas > 0 && (long long)((c1 - c0) / k + 1) * ((f1 - f0) / k + 1) > maxCeldas && k < std::max(nx, ny))
     ++k;
-  (void)total;
   const int onx = (c1 - c0) / k + 1, ony = (f1 - f0) / k + 1;
   out.Crea(onx, ony, oeste + c0 * pasoX, sur + f0 * pasoY, pasoX * k, pasoY * k);
   for (int f = 0; f < ony; ++f) {
@@ -185,14 +185,21 @@ void TRelieves::Apoya_Linea(const TPuntoCoord& a, const TPuntoCoord& b, TPolilin
     // About one point per post crossed.
     const double dx = std::fabs(b.Get_x() - a.Get_x()) / d->PasoX();
     const double dy = std::fabs(b.Get_y() - a.Get_y()) / d->PasoY();
-    n = int(std::ceil(std::max(dx, dy)));
+    n = int(std::ceil(std::max(dx, dy) - 1e-4));
   }
   n = std::clamp(n, 1, 100000);
   for (int i = 0; i <= n; ++i) {
     TPuntoCoord p;
     if (i == 0) p = a;
     else if (i == n) p = b;
-    else p.InterpolaCoord(b, float(double(i) / n), a);
+    else {
+      // In double: the single-precision interpolation of the words can step
+      // off a grid's edge.
+      const double t = double(i) / n;
+      p.Set_x(a.Get_x() + (b.Get_x() - a.Get_x()) * t);
+      p.Set_y(a.Get_y() + (b.Get_y() - a.Get_y()) * t);
+      p.SetAltura(a.GetAltura());
+    }
     p.SetAltura(r.Altura_Punto(p, true, p.GetAltura()));
     out.Anyade(p);
   }
