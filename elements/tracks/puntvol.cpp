@@ -34,6 +34,7 @@ TPuntVol& TPuntVol::operator=(const TPuntVol& other) {
   tiempo = other.tiempo;
   altura_gps = other.altura_gps;
   altura_baro = other.altura_baro;
+  altura_suelo = other.altura_suelo;
   vel_suelo = other.vel_suelo;
   vel = other.vel;
   vario = other.vario;

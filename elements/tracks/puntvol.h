@@ -44,6 +44,11 @@ class TPuntVol : public TElementoGPS {
   float vel_suelo = 0.0f;  // ground speed, m/s (field 3)
   float vel = 0.0f;        // flight speed, m/s (field 4)
   float vario = kSinVario;  // vertical speed, m/s (field 10)
+  // Ground altitude under the point: kSueloSinPedir until asked, kSueloNinguno
+  // when asked and no elevation model answered.
+  static constexpr float kSueloSinPedir = -1.0f;
+  static constexpr float kSueloNinguno = -2.0f;
+  float altura_suelo = kSueloSinPedir;
 
   explicit TPuntVol(TElementoGPS* parent = nullptr);
   // Without a parent the copy adopts other's.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "elements/polylines/polilineacoords.h"
 #include "elements/tracks/trackrutabase.h"
 #include "elements/waypoints/baliza.h"
 #include "foundation/text/vectors.h"
@@ -38,6 +39,12 @@ class TRuta : public TTrackRutaBase {
   TElementoGPS* ElemN(int i) override { return balizas.Existe(i) ? &balizas[i] : nullptr; }
   int64_t MemoriaUsada() override;
 
+  // The profile: the legs draped on the terrain, kept by the route. A point
+  // whose auxiliary datum is 1000 + k starts the leg from waypoint k.
+  TPolilineaCoords& GetPolilineaCoords() { return perfil; }
+  const TPolilineaCoords& GetPolilineaCoords() const { return perfil; }
+
  private:
+  TPolilineaCoords perfil;
   VectorP<TBaliza> balizas{20, -50, false};  // destroyed by hand, in order
 };

@@ -1,5 +1,7 @@
 #include "elements/tracks/track.h"
 
+#include "foundation/coords/distancias.h"
+
 #include "foundation/runtime/temps.h"
 #include "model/tree/valcampo.h"
 
@@ -102,4 +104,30 @@ bool TTrack::FF_Next(TTemps64_UTC& t) {
     return true;
   }
   return false;
+}
+
+bool TTrack::Vuelo_con_Alturas() const {
+  for (int i = 0; i < NumPuntos(); ++i) {
+    const TPuntVol& p = Punto(i);
+    if (p.altura_gps > TPuntVol::kAlturaMinima || p.coord.GetAltura() > TPuntVol::kAlturaMinima) return true;
+  }
+  return false;
+}
+
+bool TTrack::Vuelo_con_TrackSuelo() const {
+  for (int i = 0; i < NumPuntos(); ++i)
+    if (Punto(i).altura_suelo != TPuntVol::kSueloSinPedir) return true;
+  return false;
+}
+
+void TTrack::Asigna_Fecha_Velocidad(const TTemps64_UTC& inicio, double velocidad) {
+  if (!(velocidad > 0)) return;
+  double t = inicio.Segs1970();
+  for (int i = 0; i < NumPuntos(); ++i) {
+    if (i > 0) {
+      const double d = Distancia(Punto(i - 1).coord, Punto(i).coord, DISTANCIA_POR_DEFECTO);
+      if (d > 0) t += d / velocidad;
+    }
+    Punto(i).SetTime(TTemps64_UTC(t));
+  }
 }

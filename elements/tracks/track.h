@@ -57,6 +57,15 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   bool Rew_Previus(TTemps64_UTC& t) override;
   bool FF_Next(TTemps64_UTC& t) override;
 
+  // Some point carries a GPS or stored altitude.
+  bool Vuelo_con_Alturas() const;
+  // Some point was already given a ground altitude (asked, with or without
+  // an answer).
+  bool Vuelo_con_TrackSuelo() const;
+  // Times again from inicio, each point reached at velocidad (m/s) along
+  // the great-circle legs; nothing for a speed that is not positive.
+  void Asigna_Fecha_Velocidad(const TTemps64_UTC& inicio, double velocidad);
+
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
 };

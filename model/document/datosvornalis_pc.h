@@ -29,6 +29,7 @@
 #include "elements/waypoints/balizas.h"
 #include "elements/waypoints/vecbalizas.h"
 #include "devices/livegps/flota/controlflota.h"
+#include "foundation/coords/rectcompact.h"
 #include "foundation/runtime/temps.h"
 #include "foundation/text/vectors.h"
 #include "model/commands/multisel/multipleprops.h"
@@ -40,7 +41,9 @@
 #include "model/tree/tipoarchivos.h"
 #include "model/tree/undo.h"
 
+class IDCcoord;
 class TAForm_VeduzIZU;
+class TAltServer;
 class TClipboardObjsVorna;
 class TCjtoFotos;
 class TConfigManagerMain;
@@ -55,6 +58,7 @@ class TListStorageElements;
 class TMapa;
 class TMonitorProc;
 class TTablaProximidades;
+class TRuta;
 class TTrack;
 class TTrackRutaBase;
 class TVisor_Vornalis_Comun;
@@ -249,6 +253,72 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
 
   void SetFuentes(const TFuentes& f) { fuentes = f; }
   TVisor_Vornalis_Comun* Controlador() const { return controlador; }
+
+  // ---- Ground altitudes (datosvornalis_alturas.cpp) ----
+  // Context of a single-position lookup run as a task.
+  struct TDatosAlturaSuelo {
+    TDatos_Vornalis_PC* datos;
+    const TPuntoCoord* punto;  // borrowed
+    float porDefecto;
+    float resultado;
+  };
+  // Context of a track's ground altitudes run as a task.
+  struct TDatosAlturaSueloTrack {
+    TDatos_Vornalis_PC* datos;
+    TTrack* track;  // borrowed
+    int contados = 0;
+    bool SobreescribirGPS = false;
+  };
+  // Ground altitude at p from the open elevation models, porDefecto where
+  // none covers it (callers pass -9999). comoTarea runs the lookup as a
+  // modal task, behind a progress window only past 2 s.
+  float Altura_Suelo(const TPuntoCoord& p, bool comoTarea, float porDefecto);
+  // Ground altitudes of the track element stands for. True when a point got
+  // one; mensaje gets the text for the user. Without a track, false (the
+  // height servers come with the terrain model).
+  bool Calcula_Altura_Suelo(TElementoGPS& element, TAltServer* servidor, DString& mensaje, bool marcarModificado,
+                            bool sobreescribirGPS);
+  static bool funcAlturaSueloTrack(void* contexto, TStringErr& err, TMonitorProc* mon);
+  static bool funcAlturaSuelo(void* contexto, TStringErr& err, TMonitorProc* mon);
+  // Raises the route's waypoints to the ground (never lowers them) and
+  // drapes its legs into the profile; false, unchanged, without a model.
+  bool Calcula_Alturas_Ruta(TRuta& ruta);
+  // Waypoints over a model get its altitude. False with a text in err when
+  // none did; the list is then unchanged.
+  bool CalculaAlturasWaypoints(TBalizas& wpts, TStringErr& err);
+  // With only grid models open, ground altitudes for every track lacking them.
+  void Proyecta_Vuelos();
+
+  // ---- Route and track conversions (datosvornalis_conversiones.cpp) ----
+  static constexpr double kVelocidadTrackDefecto = 10.0;  // m/s
+  static constexpr double kEspaciadoMinimo = 0.9;         // metres between track points
+  // Fills track from the route: from its waypoints, or from its profile when
+  // it has one. Times run at 10 m/s from now.
+  void Convierte_Ruta_a_Track(TRuta& ruta, TTrack& track, bool flag);
+  // Appends copies of the route's waypoints to wpts.
+  void Convierte_Ruta_a_Waypoints(TRuta& ruta, TBalizas& wpts);
+  // Whether e may be edited; a signed element asks the user.
+  bool Pregunta_Firma_Editable(TElementoGPS& e, bool siempre);
+
+  // ---- Sub-maps and sub-elevation models (datosvornalis_submapas.cpp) ----
+  // Context of the elevation cut task.
+  struct TDatosCrearSubDEM {
+    TRelieve* relieve = nullptr;  // not owned
+    Tdem* dem = nullptr;          // the grid the cut fills
+    TRectCoordi rect;
+    explicit TDatosCrearSubDEM(const TRectCoordi& r) : rect(r) {}
+  };
+  static bool func_crear_subdem(void* contexto, TStringErr& err, TMonitorProc* mon);
+  // The name offered for a cut of the model read from path:
+  // "sector-" + its file name, extension "VDEM".
+  static TStringNomFitx NombreSubDEM(const TStringNomFitx& path);
+  // Cuts r out of the only open elevation model and offers to save it.
+  // Nothing with no model or several.
+  void CrearSubDEMSelect(const TRectCoordi& r);
+  // Paints the vector lines of every open model, in list order.
+  void Pinta_Relieve_Vect(IDCcoord& dc);
+  // Offers each open model for saving; false at the first refused.
+  bool Guardar_Relieves_Preguntando(bool allowNo);
 
   // ---- Members, in the order they are built ----
   TCjtoCharts charts;

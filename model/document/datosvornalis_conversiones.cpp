@@ -1,0 +1,78 @@
+// Conversions between routes, tracks and waypoint lists.
+
+#include "elements/tracks/ruta.h"
+#include "elements/tracks/track.h"
+#include "foundation/coords/distancias.h"
+#include "model/config/cmdline.h"
+#include "model/document/datosvornalis_pc.h"
+
+namespace {
+
+// Given to points copied from a profile until times are assigned:
+// 1962-03-23 23:11:23 UTC.
+constexpr double kTiempoProvisional = -245378917.0;
+
+void AnyadePunto(TTrack& track, const TPuntoCoord& pos, double tiempo) {
+  auto* p = new TPuntVol(&track);
+  p->Set_Pos(pos);
+  p->SetTime(TTemps64_UTC(tiempo));
+  track.Anyade_Punto(p);
+}
+
+}  // namespace
+
+void TDatos_Vornalis_PC::Convierte_Ruta_a_Track(TRuta& ruta, TTrack& track, bool) {
+  const double velocidad = kVelocidadTrackDefecto;
+  // Seconds run from the first point; the times are laid again below.
+  double duracion = 0.0;
+  const TPolilineaCoords& perfil = ruta.GetPolilineaCoords();
+  // Waypoints carry no drawn leg lines yet, so the profile, when there is
+  // one, always describes the legs.
+  if (perfil.Numero() == 0) {
+    for (int j = ruta.Base(); j < ruta.Base() + ruta.Numero(); ++j) {
+      const TBaliza& b = ruta[j];
+      if (track.NumPuntos() == 0) {
+        AnyadePunto(track, b.coord, duracion);
+        continue;
+      }
+      const double d = Distancia(track.Punto(track.NumPuntos() - 1).coord, b.coord, DISTANCIA_POR_DEFECTO);
+      if (d <= kEspaciadoMinimo) continue;
+      duracion += d / velocidad;
+      AnyadePunto(track, b.coord, duracion);
+    }
+  } else {
+    for (int i = 0; i < perfil.Numero(); ++i) AnyadePunto(track, perfil[i], kTiempoProvisional);
+  }
+
+  if (track.nom.IsEmpty()) {
+    DString nombre = ruta.nom.nom_fitx_sinext();
+    nombre += ".trk";
+    track.nom = nombre.c_str();
+  }
+  if (Edicion_Producto() == 0) {
+    DString mensaje;
+    Calcula_Altura_Suelo(track, nullptr, mensaje, false, false);
+  }
+  // Not on-road (road data comes with route calculation): every time from
+  // now at the default speed.
+  TTemps64_UTC inicio;
+  inicio.Set_Ahora();
+  track.Asigna_Fecha_Velocidad(inicio, velocidad);
+}
+
+void TDatos_Vornalis_PC::Convierte_Ruta_a_Waypoints(TRuta& ruta, TBalizas& wpts) {
+  for (int j = ruta.Base(); j < ruta.Base() + ruta.Numero(); ++j) {
+    const TBaliza& origen = ruta[j];
+    auto* b = new TBaliza(&wpts);
+    wpts.Anyade(*b, -1, true);
+    b->coord = origen.coord;
+    b->tiempo = origen.tiempo;
+    b->SetShortName(origen.GetShortName());
+    b->SetDescription(origen.GetDescription());
+    b->SetNomSimbolo(origen.GetNomSimbolo());
+  }
+}
+
+bool TDatos_Vornalis_PC::Pregunta_Firma_Editable(TElementoGPS& e, bool siempre) {
+  return e.Pregunta_Firma_Editable(siempre);
+}
