@@ -4,15 +4,9 @@
 #include "foundation/coords/rectcompact.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/text/stringerr.h"
+#include "tests/foundation/coords/punto_prueba.h"
 
 namespace {
-
-TPuntoCoord Pos(double x, double y) {
-  TPuntoCoord p;
-  p.Set_x(x);
-  p.Set_y(y);
-  return p;
-}
 
 // A 4 x 3 grid of posts 0.01 degree apart from (1.00, 40.00); the post at
 // (col, row) stands 100 * col + 10 * row metres high.
@@ -32,14 +26,14 @@ TRelieve* Modelo(Tdem* d) {
 
 TEST(Relieves, AlturaPorInterpolacionOPostMasCercano) {
   TRelieves set(nullptr);
-  EXPECT_FLOAT_EQ(set.Altura__Punto(Pos(1.015, 40.015), true, -9999.0f, nullptr), -9999.0f);
+  EXPECT_FLOAT_EQ(set.Altura__Punto(P(1.015, 40.015), true, -9999.0f, nullptr), -9999.0f);
   set.Anyade(*Modelo(Rejilla()), -1);
 
-  EXPECT_NEAR(set.Altura__Punto(Pos(1.015, 40.015), true, -9999.0f, nullptr), 165.0f, 0.01);
-  EXPECT_NEAR(set.Altura__Punto(Pos(1.03, 40.02), true, -9999.0f, nullptr), 320.0f, 0.01);  // far corner
-  EXPECT_NEAR(set.Altura__Punto(Pos(1.0126, 40.0074), false, -9999.0f, nullptr), 110.0f, 0.01);
-  EXPECT_FLOAT_EQ(set.Altura__Punto(Pos(1.031, 40.01), true, -9999.0f, nullptr), -9999.0f);
-  EXPECT_FLOAT_EQ(set.Altura__Punto(Pos(0.999, 40.01), true, -9999.0f, nullptr), -9999.0f);
+  EXPECT_NEAR(set.Altura__Punto(P(1.015, 40.015), true, -9999.0f, nullptr), 165.0f, 0.01);
+  EXPECT_NEAR(set.Altura__Punto(P(1.03, 40.02), true, -9999.0f, nullptr), 320.0f, 0.01);  // far corner
+  EXPECT_NEAR(set.Altura__Punto(P(1.0126, 40.0074), false, -9999.0f, nullptr), 110.0f, 0.01);
+  EXPECT_FLOAT_EQ(set.Altura__Punto(P(1.031, 40.01), true, -9999.0f, nullptr), -9999.0f);
+  EXPECT_FLOAT_EQ(set.Altura__Punto(P(0.999, 40.01), true, -9999.0f, nullptr), -9999.0f);
 }
 
 TEST(Relieves, PostSinDatoDaElValorPorDefecto) {
@@ -47,15 +41,15 @@ TEST(Relieves, PostSinDatoDaElValorPorDefecto) {
   Tdem* d = Rejilla();
   d->SetAltura(1, 1, Tdem::kSinDato);
   set.Anyade(*Modelo(d), -1);
-  EXPECT_FLOAT_EQ(set.Altura__Punto(Pos(1.015, 40.015), true, -5.0f, nullptr), -5.0f);
-  EXPECT_NEAR(set.Altura__Punto(Pos(1.0, 40.0), false, -5.0f, nullptr), 0.0f, 0.01);
+  EXPECT_FLOAT_EQ(set.Altura__Punto(P(1.015, 40.015), true, -5.0f, nullptr), -5.0f);
+  EXPECT_NEAR(set.Altura__Punto(P(1.0, 40.0), false, -5.0f, nullptr), 0.0f, 0.01);
 }
 
 TEST(Relieves, ConVariosResponde_ElPrimeroQueCubre) {
   TRelieves set(nullptr);
   set.Anyade(*Modelo(Rejilla(1.0, 1000)), -1);
   set.Anyade(*Modelo(Rejilla(1.02, 2000)), -1);  // overlaps the first from 1.02 to 1.03
-  const TPuntoCoord comun = Pos(1.02, 40.0), segundo = Pos(1.05, 40.0), ninguno = Pos(2.0, 40.0);
+  const TPuntoCoord comun = P(1.02, 40.0), segundo = P(1.05, 40.0), ninguno = P(2.0, 40.0);
   EXPECT_EQ(set.Localiza_Relieve_Punto(comun, true), 0);
   EXPECT_EQ(set.Localiza_Relieve_Punto(segundo, true), 1);
   EXPECT_EQ(set.Localiza_Relieve_Punto(ninguno, true), -1);
@@ -82,12 +76,12 @@ TEST(Relieves, SonTodosDEMs) {
 TEST(Relieves, ApoyaLineaDaUnPuntoPorPostConSuAltura) {
   TRelieves set(nullptr);
   TPolilineaCoords vacia;
-  set.Apoya_Linea(Pos(1.0, 40.0), Pos(1.03, 40.0), vacia, 0.0, false);
+  set.Apoya_Linea(P(1.0, 40.0), P(1.03, 40.0), vacia, 0.0, false);
   EXPECT_EQ(vacia.Numero(), 0);
 
   set.Anyade(*Modelo(Rejilla()), -1);
   TPolilineaCoords linea;
-  set.Apoya_Linea(Pos(1.0, 40.0), Pos(1.03, 40.0), linea, 0.0, false);
+  set.Apoya_Linea(P(1.0, 40.0), P(1.03, 40.0), linea, 0.0, false);
   ASSERT_EQ(linea.Numero(), 4);
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(linea[i].Get_x(), 1.0 + 0.01 * i, 1e-6) << i;
@@ -117,8 +111,8 @@ TEST(Relieves, RecorteDeUnRectangulo) {
   modelo.SetDem(Rejilla());
   for (const Caso& c : casos) {
     TRectCoordi r;
-    r.Incrementa(Pos(c.o, c.s));
-    r.Incrementa(Pos(c.e, c.n));
+    r.Incrementa(P(c.o, c.s));
+    r.Incrementa(P(c.e, c.n));
     Tdem out(nullptr);
     TStringErr err(eReported);
     ASSERT_EQ(modelo.Exporta_subDEM(r, out, c.maxCeldas, nullptr, err), c.ok) << c.nombre;
@@ -131,14 +125,14 @@ TEST(Relieves, RecorteDeUnRectangulo) {
     EXPECT_FLOAT_EQ(out.GetAltura(0, 0), c.sw) << c.nombre;
     EXPECT_FLOAT_EQ(out.GetAltura(c.nx - 1, c.ny - 1), c.ne) << c.nombre;
     // The cut stands where the source's posts stood.
-    const TPuntoCoord sw = Pos(out.Oeste(), out.Sur());
+    const TPuntoCoord sw = P(out.Oeste(), out.Sur());
     EXPECT_NEAR(out.Altura_Punto(sw, true, -1), modelo.Altura_Punto(sw, true, -1), 0.01) << c.nombre;
   }
 
   TRelieve sinRejilla(nullptr);
   TRectCoordi r;
-  r.Incrementa(Pos(1.0, 40.0));
-  r.Incrementa(Pos(1.1, 40.1));
+  r.Incrementa(P(1.0, 40.0));
+  r.Incrementa(P(1.1, 40.1));
   Tdem out(nullptr);
   TStringErr err(eReported);
   EXPECT_FALSE(sinRejilla.Exporta_subDEM(r, out, -1, nullptr, err));

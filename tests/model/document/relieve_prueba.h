@@ -3,15 +3,7 @@
 // square of posts 0.01 degree apart.
 
 #include "elements/dem/relieves.h"
-#include "foundation/maths/geopoints.h"
-
-inline TPuntoCoord PosPrueba(double x, double y, float altura = 0) {
-  TPuntoCoord p;
-  p.Set_x(x);
-  p.Set_y(y);
-  p.SetAltura(altura);
-  return p;
-}
+#include "tests/foundation/coords/punto_prueba.h"
 
 // posts x posts posts from (oeste, sur), all `altura` high; owned by set.
 inline TRelieve& RelievePlano(TRelieves& set, double oeste, double sur, float altura, int posts = 11) {

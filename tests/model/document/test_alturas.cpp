@@ -25,7 +25,7 @@ class Alturas : public ::testing::Test {
     auto* t = new TTrack(nullptr);
     for (double x : xs) {
       auto* p = new TPuntVol(t);
-      p->Set_Pos(PosPrueba(x, 40.05));
+      p->Set_Pos(P(x, 40.05));
       p->SetAlturaGPS(gps);
       t->Anyade_Punto(p);
     }
@@ -35,12 +35,12 @@ class Alturas : public ::testing::Test {
 };
 
 TEST_F(Alturas, SinModeloDaElValorPorDefecto) {
-  EXPECT_FLOAT_EQ(doc.Altura_Suelo(PosPrueba(1.05, 40.05), false, -9999.0f), -9999.0f);
-  EXPECT_FLOAT_EQ(doc.Altura_Suelo(PosPrueba(1.05, 40.05), true, -9999.0f), -9999.0f);
+  EXPECT_FLOAT_EQ(doc.Altura_Suelo(P(1.05, 40.05), false, -9999.0f), -9999.0f);
+  EXPECT_FLOAT_EQ(doc.Altura_Suelo(P(1.05, 40.05), true, -9999.0f), -9999.0f);
   DosModelos();
-  EXPECT_FLOAT_EQ(doc.Altura_Suelo(PosPrueba(1.05, 40.05), false, -9999.0f), 450.0f);
-  EXPECT_FLOAT_EQ(doc.Altura_Suelo(PosPrueba(2.05, 40.05), true, -9999.0f), 600.0f);
-  EXPECT_FLOAT_EQ(doc.Altura_Suelo(PosPrueba(5.0, 40.05), true, -9999.0f), -9999.0f);
+  EXPECT_FLOAT_EQ(doc.Altura_Suelo(P(1.05, 40.05), false, -9999.0f), 450.0f);
+  EXPECT_FLOAT_EQ(doc.Altura_Suelo(P(2.05, 40.05), true, -9999.0f), 600.0f);
+  EXPECT_FLOAT_EQ(doc.Altura_Suelo(P(5.0, 40.05), true, -9999.0f), -9999.0f);
 }
 
 // Route waypoints are raised to the ground, never lowered.
@@ -57,7 +57,7 @@ TEST_F(Alturas, WaypointsDeRutaSoloSuben) {
   TRuta ruta(nullptr);
   for (const Caso& c : casos) {
     auto* b = new TBaliza(&ruta);
-    b->coord = PosPrueba(c.x, 40.05, c.antes);
+    b->coord = P(c.x, 40.05, c.antes);
     ruta.Anyade(*b, -1);
   }
   EXPECT_FALSE(doc.Calcula_Alturas_Ruta(ruta));  // no model: unchanged
@@ -121,7 +121,7 @@ TEST_F(Alturas, WaypointsDeUnArchivo) {
   TBalizas wpts(nullptr, tbNormal);
   for (double x : {1.05, 9.0}) {
     auto* b = new TBaliza(&wpts);
-    b->coord = PosPrueba(x, 40.05, 10);
+    b->coord = P(x, 40.05, 10);
     wpts.Anyade(*b, -1, false);
   }
   TStringErr err(eReported);

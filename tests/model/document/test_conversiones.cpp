@@ -23,7 +23,7 @@ class Conversiones : public ::testing::Test {
 
   TBaliza& Waypoint(double x, double y, const char* nombre = "") {
     auto* b = new TBaliza(&ruta);
-    b->coord = PosPrueba(x, y, 120);
+    b->coord = P(x, y, 120);
     b->SetShortName(nombre);
     ruta.Anyade(*b, -1);
     return *b;
@@ -59,7 +59,7 @@ TEST_F(Conversiones, WaypointsMuyCercanosDanUnPunto) {
     TRuta r(nullptr);
     for (double y : {40.0, 40.0 + c.separacion}) {
       auto* b = new TBaliza(&r);
-      b->coord = PosPrueba(1.0, y);
+      b->coord = P(1.0, y);
       r.Anyade(*b, -1);
     }
     TTrack track(nullptr);

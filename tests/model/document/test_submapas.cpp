@@ -25,8 +25,8 @@ TEST(SubDEM, LaTareaCortaLaRejillaDelModelo) {
   TRelieves set(nullptr);
   TRelieve& modelo = RelievePlano(set, 1.0, 40.0, 300);
   TRectCoordi r;
-  r.Incrementa(PosPrueba(1.02, 40.03));
-  r.Incrementa(PosPrueba(1.05, 40.04));
+  r.Incrementa(P(1.02, 40.03));
+  r.Incrementa(P(1.05, 40.04));
   TDatos_Vornalis_PC::TDatosCrearSubDEM ctx(r);
   Tdem dem(nullptr);
   ctx.relieve = &modelo;
