@@ -1,5 +1,7 @@
 #include "elements/tracks/track.h"
 
+#include <algorithm>
+
 #include "foundation/coords/distancias.h"
 
 #include "foundation/runtime/temps.h"
@@ -129,5 +131,34 @@ void TTrack::Asigna_Fecha_Velocidad(const TTemps64_UTC& inicio, double velocidad
       if (d > 0) t += d / velocidad;
     }
     Punto(i).SetTime(TTemps64_UTC(t));
+  }
+}
+
+int TTrack::Localiza_Punto(int desde, const TPuntoCoord& p, double radio) const {
+  for (int i = std::max(desde, 0); i < NumPuntos(); ++i) {
+    const double d = Distancia(Punto(i).coord, p, DISTANCIA_POR_DEFECTO);
+    if (d >= 0 && d <= radio) return i;
+  }
+  return -1;
+}
+
+void TTrack::Asigna_Vuelo(const TTrack& origen, int primero, int ultimo, bool cabecera) {
+  if (&origen == this) return;
+  Vacia();
+  if (cabecera) {
+    nom = origen.nom;
+    // The table first, so that the copied points keep their extra values.
+    for (int i = 0; i < origen.campos_extra.Numero(); ++i) {
+      const TCampoPuntVol& c = origen.campos_extra[i];
+      campos_extra.Anyade(c.campo, c.col_fin - c.col_ini + 1);
+    }
+    ReallocaDatosExtra();
+  }
+  primero = std::max(primero, 0);
+  ultimo = std::min(ultimo, origen.NumPuntos() - 1);
+  for (int i = primero; i <= ultimo; ++i) {
+    auto* p = new TPuntVol(this);
+    *p = origen.Punto(i);
+    Anyade_Punto(p);
   }
 }

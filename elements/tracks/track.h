@@ -65,6 +65,12 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // Times again from inicio, each point reached at velocidad (m/s) along
   // the great-circle legs; nothing for a speed that is not positive.
   void Asigna_Fecha_Velocidad(const TTemps64_UTC& inicio, double velocidad);
+  // The first point from desde on within radio metres of p (great circle);
+  // -1 for none.
+  int Localiza_Punto(int desde, const TPuntoCoord& p, double radio) const;
+  // Becomes a copy of origen's points primero..ultimo (clamped to its
+  // points); with cabecera also its name and extra-field table.
+  void Asigna_Vuelo(const TTrack& origen, int primero, int ultimo, bool cabecera);
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }

@@ -31,7 +31,13 @@ class TBaliza : public TElementoGPS {
 
   int64_t MemoriaUsada() override;
 
+  // The proximity radius in metres (0: none), by which routes tell that a
+  // waypoint was reached.
+  float GetRadioProximidad() const { return radioProximidad; }
+  void SetRadioProximidad(float metros) { radioProximidad = metros; }
+
  private:
+  float radioProximidad = 0.0f;
   DString descripcion;
   DString nomSimbolo;
 };

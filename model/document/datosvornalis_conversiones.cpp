@@ -1,9 +1,12 @@
 // Conversions between routes, tracks and waypoint lists.
 
+#include <cstdlib>
+
 #include "elements/tracks/ruta.h"
 #include "elements/tracks/track.h"
 #include "foundation/coords/distancias.h"
 #include "model/config/cmdline.h"
+#include "model/config/config.h"
 #include "model/document/datosvornalis_pc.h"
 
 namespace {
@@ -17,6 +20,18 @@ void AnyadePunto(TTrack& track, const TPuntoCoord& pos, double tiempo) {
   p->Set_Pos(pos);
   p->SetTime(TTemps64_UTC(tiempo));
   track.Anyade_Punto(p);
+}
+
+// The waypoint's own radius, else the route setting, else 300 m.
+double RadioSeguimiento(const TBaliza& b) {
+  if (b.GetRadioProximidad() >= 1.0f) return b.GetRadioProximidad();
+  DString texto;
+  if (Config && Config->GetPrivateProfileString2(texto, "Rutas", "Radio_Default_Balizas_Ruta")) {
+    char* fin = nullptr;
+    const double r = std::strtod(texto.c_str(), &fin);
+    if (fin != texto.c_str() && r >= 1.0 && r < 1e7) return r;
+  }
+  return 300.0;
 }
 
 }  // namespace
@@ -75,4 +90,26 @@ void TDatos_Vornalis_PC::Convierte_Ruta_a_Waypoints(TRuta& ruta, TBalizas& wpts)
 
 bool TDatos_Vornalis_PC::Pregunta_Firma_Editable(TElementoGPS& e, bool siempre) {
   return e.Pregunta_Firma_Editable(siempre);
+}
+
+bool TDatos_Vornalis_PC::Extrae_Subtrack_por_Ruta(const TTrack& track, const TRuta& ruta, TTrack& subtrack) {
+  int busca = 0, primero = 0;
+  for (int i = 0; i < ruta.Numero(); ++i) {
+    const TBaliza& b = ruta[ruta.Base() + i];
+    const int k = track.Localiza_Punto(busca, b.coord, RadioSeguimiento(b));
+    if (k < 0) return false;
+    busca = k;
+    if (i == 0) primero = k;
+  }
+  subtrack.Asigna_Vuelo(track, primero, busca, true);
+  return true;
+}
+
+void TDatos_Vornalis_PC::Cambia_Datums_Todo(int desde, int hasta) {
+  for (TElementoGPS* c : {static_cast<TElementoGPS*>(&balizas), static_cast<TElementoGPS*>(&tracks),
+                          static_cast<TElementoGPS*>(&rutas)})
+    for (int i = 0, n = c->Numero(); i < n; ++i)
+      if (TElementoGPS* e = c->ElemN(i)) e->Cambia_Datums_Todo(desde, hasta);
+  charts.Cambia_Datums_Todo(desde, hasta);
+  relieves.Cambia_Datums_Todo(desde, hasta);
 }

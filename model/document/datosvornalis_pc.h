@@ -297,6 +297,13 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   void Convierte_Ruta_a_Track(TRuta& ruta, TTrack& track, bool flag);
   // Appends copies of the route's waypoints to wpts.
   void Convierte_Ruta_a_Waypoints(TRuta& ruta, TBalizas& wpts);
+  // Fills subtrack with the stretch of track that passes every route
+  // waypoint in order, each within its following radius. False, subtrack
+  // untouched, when one is never passed.
+  bool Extrae_Subtrack_por_Ruta(const TTrack& track, const TRuta& ruta, TTrack& subtrack);
+  // Passes a change of datum (-1: the working one) to everything held: the
+  // map index is not built yet.
+  void Cambia_Datums_Todo(int desde, int hasta);
   // Whether e may be edited; a signed element asks the user.
   bool Pregunta_Firma_Editable(TElementoGPS& e, bool siempre);
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <utility>
+#include <vector>
 
 #include "elements/tracks/ruta.h"
 #include "elements/tracks/track.h"
@@ -108,6 +110,72 @@ TEST_F(Conversiones, RutaAWaypoints) {
   EXPECT_EQ(wpts[wpts.Base() + 1].GetPadre(), &wpts);
   EXPECT_TRUE(wpts.BitModificado());
   EXPECT_EQ(ruta.Numero(), 2);  // the route keeps its own
+}
+
+// A track along latitude 40 from longitude 1.000 to 1.009, one point every
+// 0.001 degree (about 85 m), followed by a route of waypoints.
+class Subtrack : public Conversiones {
+ protected:
+  TTrack track{nullptr};
+  void SetUp() override {
+    track.nom = "walk.trk";
+    for (int i = 0; i < 10; ++i) {
+      auto* p = new TPuntVol(&track);
+      p->Set_Pos(P(1.0 + 0.001 * i, 40.0, 100.0f + i));
+      track.Anyade_Punto(p);
+    }
+  }
+};
+
+TEST_F(Subtrack, TramoEntreElPrimerYElUltimoWaypoint) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<double, float>> waypoints;  // longitude, radius
+    bool ok;
+    int primero, ultimo;  // altitudes 100 + index of the ends
+  };
+  const Caso casos[] = {
+      {"exact points", {{1.002, 10}, {1.005, 10}, {1.007, 10}}, true, 2, 7},
+      {"first point within the radius", {{1.0025, 50}, {1.006, 10}}, true, 2, 6},
+      {"order matters", {{1.006, 10}, {1.002, 10}}, false, 0, 0},
+      {"never passed", {{1.003, 10}, {1.003, 10}, {1.5, 10}}, false, 0, 0},
+      {"no radius: 300 m", {{1.000, 0}, {1.009, 0}}, true, 0, 6},
+  };
+  for (const Caso& c : casos) {
+    TRuta r(nullptr);
+    for (auto [x, radio] : c.waypoints) {
+      auto* b = new TBaliza(&r);
+      b->coord = P(x, 40.00005);  // about 5.6 m north of the track
+      b->SetRadioProximidad(radio);
+      r.Anyade(*b, -1);
+    }
+    TTrack sub(nullptr);
+    sub.nom = "untouched";
+    ASSERT_EQ(doc.Extrae_Subtrack_por_Ruta(track, r, sub), c.ok) << c.nombre;
+    if (!c.ok) {
+      EXPECT_EQ(sub.NumPuntos(), 0) << c.nombre;
+      EXPECT_STREQ(sub.nom.c_str(), "untouched") << c.nombre;
+      continue;
+    }
+    ASSERT_EQ(sub.NumPuntos(), c.ultimo - c.primero + 1) << c.nombre;
+    EXPECT_FLOAT_EQ(sub.Punto(0).coord.GetAltura(), 100.0f + c.primero) << c.nombre;
+    EXPECT_STREQ(sub.nom.c_str(), "walk.trk") << c.nombre;
+    EXPECT_EQ(sub.Punto(0).GetPadre(), &sub) << c.nombre;
+  }
+  EXPECT_EQ(track.NumPuntos(), 10);
+}
+
+TEST_F(Subtrack, SinRadioPropioValeElDeLasRutas) {
+  ASSERT_TRUE(Config->WritePrivateProfileString2("Rutas", "Radio_Default_Balizas_Ruta", "100"));
+  TRuta r(nullptr);
+  for (double x : {1.0, 1.009}) {
+    auto* b = new TBaliza(&r);
+    b->coord = P(x, 40.0);
+    r.Anyade(*b, -1);
+  }
+  TTrack sub(nullptr);
+  ASSERT_TRUE(doc.Extrae_Subtrack_por_Ruta(track, r, sub));
+  EXPECT_EQ(sub.NumPuntos(), 9);  // point 8 lies 85 m from the last waypoint, point 6 256 m
 }
 
 }  // namespace
