@@ -316,6 +316,13 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
     explicit TDatosCrearSubDEM(const TRectCoordi& r) : rect(r) {}
   };
   static bool func_crear_subdem(void* contexto, TStringErr& err, TMonitorProc* mon);
+  // True when exactly one map is open; otherwise tells why not.
+  bool MsgUnSoloMapaRaster();
+  // Cuts r out of fuente's vector data into destino's (null fuente: the
+  // only open map, asking for the file name). False when there is no
+  // single source or it holds no vector data, as every map does until the
+  // vector maps are built.
+  bool CrearSubmapaSelect(TMapa* fuente, TMapa& destino, const TRectCoord& r, bool flag, TMonitorProc* mon);
   // The name offered for a cut of the model read from path:
   // "sector-" + its file name, extension "VDEM".
   static TStringNomFitx NombreSubDEM(const TStringNomFitx& path);

@@ -1,5 +1,5 @@
-// Cutting a rectangle out of the open elevation model, and the document's
-// forwards to the open models.
+// Cutting a rectangle out of the open map or the open elevation model, and
+// the document's forwards to the open models.
 
 #include <memory>
 
@@ -38,8 +38,7 @@ void TDatos_Vornalis_PC::CrearSubDEMSelect(const TRectCoordi& r) {
     return;
   }
   dem->nom = NombreSubDEM(ctx.relieve->nom);
-  TElemsIO io;
-  io.Guarda_Elemento_Como(*dem, taNinguno, nullptr);
+  ElemsIO.Guarda_Elemento_Como(*dem, taNinguno, nullptr);
 }
 
 void TDatos_Vornalis_PC::Pinta_Relieve_Vect(IDCcoord& dc) {
@@ -47,8 +46,25 @@ void TDatos_Vornalis_PC::Pinta_Relieve_Vect(IDCcoord& dc) {
 }
 
 bool TDatos_Vornalis_PC::Guardar_Relieves_Preguntando(bool allowNo) {
-  TElemsIO io;
   for (int i = relieves.Base(); i < relieves.Base() + relieves.Numero(); ++i)
-    if (!io.Guarda_Elemento_Preguntando(*relieves[i], allowNo)) return false;
+    if (!ElemsIO.Guarda_Elemento_Preguntando(*relieves[i], allowNo)) return false;
   return true;
+}
+
+bool TDatos_Vornalis_PC::MsgUnSoloMapaRaster() {
+  const int n = charts.Numero();
+  if (n == 1) return true;
+  MessageBoxGPS(IdiomaDefGPS.secVeduzIZU[n == 0 ? 66 : 95].c_str(), IdiomaDefGPS.secVeduzIZU[1].c_str(), 0, 0,
+                nullptr);
+  return false;
+}
+
+bool TDatos_Vornalis_PC::CrearSubmapaSelect(TMapa* fuente, TMapa&, const TRectCoord&, bool, TMonitorProc*) {
+  if (!fuente) {
+    if (!MsgUnSoloMapaRaster()) return false;
+    fuente = &charts[charts.Base()];
+  }
+  // Only vector data can be cut, and no map holds any until the vector map
+  // formats are built: every source is refused without a message.
+  return false;
 }
