@@ -1,5 +1,6 @@
 #include "elements/tracks/track.h"
 
+#include "foundation/coords/rectcoord.h"
 #include "foundation/runtime/temps.h"
 #include "model/tree/valcampo.h"
 
@@ -102,4 +103,15 @@ bool TTrack::FF_Next(TTemps64_UTC& t) {
     return true;
   }
   return false;
+}
+
+bool TTrack::Incre_Extremos(TRectCoord& r) {
+  bool alguno = false;
+  for (int i = 0, n = NumPuntos(); i < n; ++i) {
+    const TPuntoCoord& c = Punto(i).coord;
+    if (c.EsNULL()) continue;
+    r.Incrementa(c, 0, true);
+    alguno = true;
+  }
+  return alguno;
 }

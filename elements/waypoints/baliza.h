@@ -11,6 +11,8 @@
 #include "foundation/text/dstring.h"
 #include "model/tree/elementogps.h"
 
+class IDCcoord;
+
 class TBaliza : public TElementoGPS {
  public:
   TPuntoCoord coord;   // empty: a waypoint without coordinates
@@ -30,6 +32,12 @@ class TBaliza : public TElementoGPS {
   const char* GetNomSimbolo() const { return nomSimbolo.c_str(); }
 
   int64_t MemoriaUsada() override;
+
+  // True (dist 0) when the waypoint as drawn covers pixel; otherwise false
+  // and dist the Manhattan distance from its screen position to pixel
+  // (INT_MAX when it cannot be shown). Its symbol is not painted yet, so
+  // only its own pixel counts as covered.
+  bool IsPointOver(IDCcoord& dc, const TPointIG& pixel, int& dist);
 
  private:
   DString descripcion;
