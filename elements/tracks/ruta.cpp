@@ -1,6 +1,8 @@
 #include "elements/tracks/ruta.h"
 
+#include "elements/waypoints/balizasbase.h"
 #include "elements/waypoints/listahijos.h"
+#include "foundation/coords/rectcoord.h"
 
 TRuta::TRuta(TElementoGPS* parent) : TTrackRutaBase(togRuta, parent) {}
 
@@ -24,3 +26,7 @@ bool TRuta::Busca_Elemento_GPS(const TElementoGPS& e) const {
 }
 
 int64_t TRuta::MemoriaUsada() { return Hijos_MemoriaUsada(balizas); }
+
+bool TRuta::Incre_Extremos(TRectCoord& r) { return Balizas_Incre_Extremos(balizas, r); }
+
+TBaliza* TRuta::Localiza_Proxima_Baliza_P(const TPuntoCoord& p) { return Baliza_Mas_Proxima(balizas, p); }

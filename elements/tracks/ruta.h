@@ -38,6 +38,10 @@ class TRuta : public TTrackRutaBase {
   bool Busca_Elemento_GPS(const TElementoGPS& e) const override;
   TElementoGPS* ElemN(int i) override { return balizas.Existe(i) ? &balizas[i] : nullptr; }
   int64_t MemoriaUsada() override;
+  // Widens r by every waypoint with a position; false when none has one.
+  bool Incre_Extremos(TRectCoord& r) override;
+  // The route's waypoint nearest p, or null.
+  TBaliza* Localiza_Proxima_Baliza_P(const TPuntoCoord& p);
 
   // The profile: the legs draped on the terrain, kept by the route. A point
   // whose auxiliary datum is 1000 + k starts the leg from waypoint k.

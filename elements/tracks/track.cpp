@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/coords/distancias.h"
-
+#include "foundation/coords/rectcoord.h"
 #include "foundation/runtime/temps.h"
 #include "model/tree/valcampo.h"
 
@@ -161,4 +161,15 @@ void TTrack::Asigna_Vuelo(const TTrack& origen, int primero, int ultimo, bool ca
     *p = origen.Punto(i);
     Anyade_Punto(p);
   }
+}
+
+bool TTrack::Incre_Extremos(TRectCoord& r) {
+  bool alguno = false;
+  for (int i = 0, n = NumPuntos(); i < n; ++i) {
+    const TPuntoCoord& c = Punto(i).coord;
+    if (c.EsNULL()) continue;
+    r.Incrementa(c, 0, true);
+    alguno = true;
+  }
+  return alguno;
 }

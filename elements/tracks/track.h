@@ -56,6 +56,8 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // with the laps.
   bool Rew_Previus(TTemps64_UTC& t) override;
   bool FF_Next(TTemps64_UTC& t) override;
+  // Widens r by every point with a position; false when none has one.
+  bool Incre_Extremos(TRectCoord& r) override;
 
   // Some point carries a GPS or stored altitude.
   bool Vuelo_con_Alturas() const;

@@ -11,6 +11,8 @@
 #include "foundation/text/dstring.h"
 #include "model/tree/elementogps.h"
 
+class IDCcoord;
+
 class TBaliza : public TElementoGPS {
  public:
   TPuntoCoord coord;   // empty: a waypoint without coordinates
@@ -35,6 +37,11 @@ class TBaliza : public TElementoGPS {
   // waypoint was reached.
   float GetRadioProximidad() const { return radioProximidad; }
   void SetRadioProximidad(float metros) { radioProximidad = metros; }
+  // True (dist 0) when the waypoint as drawn covers pixel; otherwise false
+  // and dist the Manhattan distance from its screen position to pixel
+  // (INT_MAX when it cannot be shown). Its symbol is not painted yet, so
+  // only its own pixel counts as covered.
+  bool IsPointOver(IDCcoord& dc, const TPointIG& pixel, int& dist);
 
  private:
   float radioProximidad = 0.0f;

@@ -1,6 +1,10 @@
 #include "elements/waypoints/balizasbase.h"
 
+#include <cmath>
+#include <limits>
+
 #include "elements/waypoints/listahijos.h"
+#include "foundation/coords/rectcoord.h"
 
 TBalizasBase::TBalizasBase(TTipoObjetoGPS kind, TElementoGPS* parent) : TElementoGPSfile(kind, parent) {}
 
@@ -25,7 +29,42 @@ int TBalizasBase::Busca(const char* name) const {
   return Hijos_Busca_Nom(balizas, name);
 }
 
-TBaliza* TBalizasBase::Localiza_Proxima_Baliza_P(const TPuntoCoord&) { return nullptr; }
+// Nearest on a local plane: longitudes shrunk by the cosine of the query's
+// latitude. Exact enough to rank waypoints near a click, and it needs no
+// projection, so a list of any size costs one pass of multiplications.
+TBaliza* Baliza_Mas_Proxima(VectorP<TBaliza>& list, const TPuntoCoord& p) {
+  if (p.EsNULL()) return nullptr;
+  const double px = p.Get_x(), py = p.Get_y();
+  const double k = std::cos(py * (M_PI / 180.0));
+  TBaliza* mejor = nullptr;
+  double dmin = std::numeric_limits<double>::infinity();
+  for (int i = list.Base(), n = list.Base() + list.Numero(); i < n; ++i) {
+    TBaliza& b = list[i];
+    if (b.coord.EsNULL()) continue;
+    const double dx = (b.coord.Get_x() - px) * k, dy = b.coord.Get_y() - py;
+    const double d = dx * dx + dy * dy;
+    if (d < dmin) {
+      dmin = d;
+      mejor = &b;
+    }
+  }
+  return mejor;
+}
+
+bool Balizas_Incre_Extremos(const VectorP<TBaliza>& list, TRectCoord& r) {
+  bool alguno = false;
+  for (int i = list.Base(), n = list.Base() + list.Numero(); i < n; ++i) {
+    const TBaliza& b = list[i];
+    if (b.coord.EsNULL()) continue;
+    r.Incrementa(b.coord, 0, true);
+    alguno = true;
+  }
+  return alguno;
+}
+
+TBaliza* TBalizasBase::Localiza_Proxima_Baliza_P(const TPuntoCoord& p) { return Baliza_Mas_Proxima(balizas, p); }
+
+bool TBalizasBase::Incre_Extremos(TRectCoord& r) { return Balizas_Incre_Extremos(balizas, r); }
 
 void TBalizasBase::Vacia() {
   Hijos_Vacia(balizas, propietaria);

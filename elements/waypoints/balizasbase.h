@@ -13,6 +13,7 @@
 #include "model/tree/elementogpsfile.h"
 
 class TPuntoCoord;
+class TRectCoord;
 
 // The kind of a waypoint list, kept as a number: 0 the ordinary list, 2 the
 // waypoints of a route or a track; lists of kind 3 are left out of waypoint
@@ -21,6 +22,12 @@ enum ETipoBalizas : int32_t {
   tbNormal = 0,
   tbRutaTrack = 2,
 };
+
+// The waypoint of list nearest p on a local plane, or null; shared by
+// waypoint files and routes.
+TBaliza* Baliza_Mas_Proxima(VectorP<TBaliza>& list, const TPuntoCoord& p);
+// Widens r by every waypoint of list with a position; false when none.
+bool Balizas_Incre_Extremos(const VectorP<TBaliza>& list, TRectCoord& r);
 
 class TBalizasBase : public TElementoGPSfile {
  public:
@@ -67,6 +74,9 @@ class TBalizasBase : public TElementoGPSfile {
   // Takes e out without destroying it.
   bool Saca_Hijo(TElementoGPS& e) override;
   int64_t MemoriaUsada() override;
+
+  // Widens r by every waypoint with a position; false when none has one.
+  bool Incre_Extremos(TRectCoord& r) override;
 
  protected:
   VectorP<TBaliza> balizas{20, -50, true};

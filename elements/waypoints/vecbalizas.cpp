@@ -39,7 +39,22 @@ TElementoGPS* TVecBalizas::BalizasUserC() { return activa && Busca_Elemento_GPS(
 
 TElementoGPS* TVecBalizas::BalizasUserA(DString&) { return BalizasUserC(); }
 
-bool TVecBalizas::Incre_Extremos_B(TRectCoord&, bool) { return false; }
+bool TVecBalizas::Incre_Extremos_B(TRectCoord& r, bool conActiva) {
+  bool alguno = false;
+  for (int i = hijos.Base(), n = hijos.Base() + hijos.Numero(); i < n; ++i) {
+    TElementoGPS& f = hijos[i];
+    if (!f.IsVisible() || (!conActiva && &f == activa)) continue;
+    if (f.Incre_Extremos(r)) alguno = true;
+  }
+  return alguno;
+}
+
+bool TVecBalizas::Incre_Extremos(TRectCoord& r) {
+  bool alguno = false;
+  for (int i = hijos.Base(), n = hijos.Base() + hijos.Numero(); i < n; ++i)
+    if (hijos[i].Incre_Extremos(r)) alguno = true;
+  return alguno;
+}
 
 bool TVecBalizas::Busca_Proximidad(const TPuntoCoord&, float, float, float& dist, VectorS<TBaliza*>&) {
   dist = -1.0f;

@@ -48,7 +48,9 @@ class TVecBalizas : public TElementoGPSvecPw {
   // default active file comes with the waypoints model.
   TElementoGPS* BalizasUserC();
   TElementoGPS* BalizasUserA(DString& notice);
-  bool Incre_Extremos_B(TRectCoord& r, bool conActiva);  // the waypoints model fills it in
+  // Widens r by the visible files, the active one only with conActiva;
+  // true when some waypoint was taken in.
+  bool Incre_Extremos_B(TRectCoord& r, bool conActiva);
   // Sets dist to -1; the search itself comes with the waypoints model.
   bool Busca_Proximidad(const TPuntoCoord& p, float a, float b, float& dist, VectorS<TBaliza*>& found);
   void ClearManagerFiles(bool) {}  // the folder of stored files comes with the waypoints model
@@ -65,6 +67,8 @@ class TVecBalizas : public TElementoGPSvecPw {
   TTipoObjetoGPS Tipo_Obj_Hijo() const override { return togBalizas; }
   void SetSortBy(const TSortBy& s) override { sortBy = s; }
   bool GetSortBy(TSortBy& s) override;
+  // Every open file, visible or not.
+  bool Incre_Extremos(TRectCoord& r) override;
 
  protected:
   TBaliza sobrante{nullptr};  // the spare waypoint

@@ -48,6 +48,7 @@ class TClipboardObjsVorna;
 class TCjtoFotos;
 class TConfigManagerMain;
 class TContenedor;
+class TDatosDiaCalendario;
 class TDifTemps;
 class TEventoGPSb;
 class TFacebookElem;
@@ -57,6 +58,7 @@ class TIndiceMapas;
 class TListStorageElements;
 class TMapa;
 class TMonitorProc;
+class TRectCoord;
 class TTablaProximidades;
 class TRuta;
 class TTrack;
@@ -333,6 +335,39 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   void Pinta_Relieve_Vect(IDCcoord& dc);
   // Offers each open model for saving; false at the first refused.
   bool Guardar_Relieves_Preguntando(bool allowNo);
+  // ---- Picking and area search (datosvornalis_pick.cpp) ----
+  // Widens rect by the loaded elements; with soloCentrables only the kinds
+  // the "Vistas" settings let the view centre on, retried with all kinds
+  // when that leaves it empty. A single spot is grown by 5000 m.
+  void Incre_Extremos(TRectCoord& rect, bool soloCentrables);
+  // The waypoint of the first visible file whose nearest waypoint lies
+  // within Pixeles_Seleccion of pixel, else a live mobile's home waypoint
+  // under 10 pixels; null when none. dist: pixels, -1 for none.
+  TBaliza* Localiza_Baliza(const TPointIG& pixel, const TPuntoCoord& pos, float& dist, IDCcoord& dc);
+  // list's waypoint nearest pos when it beats best (pixels, in and out,
+  // negative for none); null otherwise.
+  TBaliza* Compara_Punto_Balizas(TBalizasBase& list, const TPuntoCoord& pos, float& best, const TPointIG& pixel,
+                                 IDCcoord& dc);
+  // The visible route under pixel: exactly one of wptIndex and legIndex is
+  // 0 or more when a route is returned; dist in pixels.
+  TRuta* Localiza_Ruta(const TPuntoCoord& pos, float& dist, int& wptIndex, const TPointIG& pixel, int& legIndex,
+                       IDCcoord& dc);
+  // The map index's frame nearest pixel. Without a map index, index -1.
+  void Localiza_Extremo_Chart_Proximo(const TPointIG& pixel, float& dist, int& index, IDCcoord& dc);
+  // Elevation models are not held by this document yet: index -1.
+  void Localiza_Relieve_Proximo(const TPuntoCoord& pos, int& index, bool todos);
+  // Kept in the interface: index -1, no element.
+  TElementoGPS* Localiza_Zona_Proxima(const TPuntoCoord& pos, float& dist, const TPointIG& pixel, int& index,
+                                      IDCcoord& dc);
+  // The waypoints near pos for proximity alarms; true when found holds any.
+  bool Busca_Proximidad(const TPuntoCoord& pos, float limit1, float limit2, float& nearest,
+                        VectorS<TBaliza*>& found);
+
+  // ---- Calendar days (datosvornalis_calendario.cpp) ----
+  // Fills a day of the calendar: a day with no range gets local midnight
+  // to one day later (kept in d), then the waypoints and tracks that fall
+  // in it are listed. Kind 2 only resets the statistic.
+  void GetDatosDiaCalendario(TDatosDiaCalendario& d);
 
   // ---- Members, in the order they are built ----
   TCjtoCharts charts;
