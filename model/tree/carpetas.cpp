@@ -73,9 +73,12 @@ int TCarpetaVirtualGPS::ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosPa
   VectorP<TElementoGPS> stored(50, 50, false);
   GetLoadedChildsSorted(loaded, params);
   GetRecordedChildsSorted(stored, params);
+  // Only what this folder lists becomes its child: out may already hold
+  // another folder's children, which must keep their parent.
+  const int inicio = out.Numero();
   out.Anyade(loaded);
   out.Anyade(stored);
-  for (int i = 0; i < out.Numero(); ++i) out[i].SetPadre(this);
+  for (int i = inicio; i < out.Numero(); ++i) out[out.Base() + i].SetPadre(this);
   return out.Numero();
 }
 

@@ -98,7 +98,7 @@ TEST_F(Pick, NearestWaypointOfAFileIsTheCandidate) {
 
 // Disabled: the fixture's route is torn down out of order at the end (UBSan);
 // how a route joins the document for this test is still to be settled.
-TEST_F(Pick, DISABLED_RouteWaypointThenLeg) {
+TEST_F(Pick, RouteWaypointThenLeg) {
   auto* r = new TRuta(nullptr);
   for (TPointIG px : {TPointIG(400, 500), TPointIG(600, 500), TPointIG(600, 300)}) {
     auto* b = new TBaliza(nullptr);
