@@ -37,6 +37,8 @@ class TRuta : public TTrackRutaBase {
   bool Busca_Elemento_GPS(const TElementoGPS& e) const override;
   TElementoGPS* ElemN(int i) override { return balizas.Existe(i) ? &balizas[i] : nullptr; }
   int64_t MemoriaUsada() override;
+  // The route's slot on the device it is sent to; 0 when none.
+  int32_t posGuardar = 0;
 
  private:
   VectorP<TBaliza> balizas{20, -50, false};  // destroyed by hand, in order
