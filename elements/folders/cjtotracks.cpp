@@ -2,6 +2,8 @@
 
 #include "elements/folders/obtenmodificados.h"
 #include "elements/waypoints/listahijos.h"
+#include "model/tree/carpetas.h"
+#include "model/tree/obtenhijosparams.h"
 
 TCjtoTracks::TCjtoTracks(TElementoGPS* parent) : TElementoGPSvecPw(togCjtoTracks, parent) {}
 
@@ -25,4 +27,26 @@ void TVecTracks::Obten_Modificados(VectorP<TElementoGPS>& out, bool all) { Hijos
 bool TVecTracks::GetSortBy(TSortBy& s) {
   s = sortBy;
   return true;
+}
+
+int TCjtoTracks::ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams* params) {
+  const int filtro = params ? int(params->filtroActividad) : 0;
+  if (filtro == 0) return TElementoGPSvecPw::ObtenHijos_Adv(out, params);
+  VectorP<TElementoGPS> todos(16, 64, false);
+  TElementoGPSvecPw::ObtenHijos_Adv(todos, params);
+  TServiciosCarpetas* s = TServiciosCarpetas::Get();
+  int n = 0;
+  for (int i = todos.Base(); i < todos.Base() + todos.Numero(); ++i) {
+    const bool actividad = s && s->EsActividad(todos[i]);
+    if (actividad != (filtro > 0)) continue;
+    out.Anyade(&todos[i], -1);
+    ++n;
+  }
+  return n;
+}
+
+int TCjtoTracks::TieneHijos(TObtenHijosParams* params) const {
+  if (!params || params->filtroActividad == 0) return TElementoGPSvecPw::TieneHijos(params);
+  VectorP<TElementoGPS> lista(16, 64, false);
+  return const_cast<TCjtoTracks*>(this)->ObtenHijos_Adv(lista, params);
 }

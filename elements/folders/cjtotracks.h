@@ -35,6 +35,11 @@ class TCjtoTracks : public TElementoGPSvecPw {
 
   bool IsFile() const override { return false; }
   TTipoObjetoGPS Tipo_Obj_Hijo() const override { return togTrack; }
+  // Honours the activity filter of params, so that the two track folders
+  // never list the same track; without the folders' service no track is
+  // an activity.
+  int ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams* params) override;
+  int TieneHijos(TObtenHijosParams* params) const override;
 };
 
 class TVecTracks : public TCjtoTracks {

@@ -47,6 +47,8 @@ class TRuta : public TTrackRutaBase {
   // whose auxiliary datum is 1000 + k starts the leg from waypoint k.
   TPolilineaCoords& GetPolilineaCoords() { return perfil; }
   const TPolilineaCoords& GetPolilineaCoords() const { return perfil; }
+  // The route's slot on the device it is sent to; 0 when none.
+  int32_t posGuardar = 0;
 
  private:
   TPolilineaCoords perfil;

@@ -73,6 +73,13 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // Becomes a copy of origen's points primero..ultimo (clamped to its
   // points); with cabecera also its name and extra-field table.
   void Asigna_Vuelo(const TTrack& origen, int primero, int ultimo, bool cabecera);
+  // Between the two points around t; nothing outside the track's times.
+  // Bank angle, accelerations and the further point values stay 0: points
+  // keep none yet. The heading is that of the stretch, not smoothed.
+  bool Datos_Por_Tiempo(const TTemps64_UTC& t, TDatosPuntoTrack& d) override;
+  double TotalDistance() const override;
+  // Metres from the first point to point i.
+  double Distancia_Hasta(int i) const;
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }

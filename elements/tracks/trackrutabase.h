@@ -9,6 +9,8 @@
 #include "foundation/runtime/temps.h"
 #include "model/tree/elementogpsfile.h"
 
+class TDatosPuntoTrack;
+
 class TTrackRutaBase : public TElementoGPSfile {
  public:
   TTrackRutaBase(TTipoObjetoGPS kind, TElementoGPS* parent);
@@ -22,4 +24,9 @@ class TTrackRutaBase : public TElementoGPSfile {
   // The base has no marks and leaves t as it is.
   virtual bool Rew_Previus(TTemps64_UTC& t);
   virtual bool FF_Next(TTemps64_UTC& t);
+  // The values d asks for at t; false when the element has none there.
+  // The base has no points.
+  virtual bool Datos_Por_Tiempo(const TTemps64_UTC& t, TDatosPuntoTrack& d);
+  // Length in metres along the points.
+  virtual double TotalDistance() const { return 0.0; }
 };

@@ -2,6 +2,33 @@
 
 #include <algorithm>
 #include <climits>
+#include <mutex>
+
+namespace {
+
+std::mutex& LockSimulador() {
+  static std::mutex m;
+  return m;
+}
+
+DString& TextoSimulador() {
+  static DString s;
+  return s;
+}
+
+}  // namespace
+
+void TRscombase::SetStringRSCOM_Simulator(const char* text) {
+  std::lock_guard<std::mutex> g(LockSimulador());
+  TextoSimulador() = text ? text : "";
+}
+
+DString TRscombase::TomaStringRSCOM_Simulator() {
+  std::lock_guard<std::mutex> g(LockSimulador());
+  DString out = TextoSimulador();
+  TextoSimulador() = "";
+  return out;
+}
 
 TGpsOSAL* TGpsOSALBuilder::Build(TRscombase&, int) { return new TGpsOSALDummy; }
 

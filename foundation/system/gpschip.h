@@ -9,10 +9,28 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/text/dstring.h"
+
 class TMonitorProc;
-class TRscombase;  // the serial channel of a device port (device protocols)
 class TStringErr;
 class TStringNomFitx;
+
+// The serial channel of a device port. Its device talk belongs to the
+// device protocols; here is only what track playback needs: the simulated
+// port, whose received data are the sentences playback hands it.
+class TRscombase {
+ public:
+  TRscombase() = default;
+  virtual ~TRscombase() = default;
+  TRscombase(const TRscombase&) = delete;
+  TRscombase& operator=(const TRscombase&) = delete;
+
+  // The text the simulated port delivers next as received data; it
+  // replaces one not yet taken. Any thread.
+  static void SetStringRSCOM_Simulator(const char* text);
+  // Takes that text (empty when none), so each is delivered once.
+  static DString TomaStringRSCOM_Simulator();
+};
 
 // The chipset found on a port; 0 when none was recognised.
 enum eGPSChipset : int32_t {

@@ -49,7 +49,10 @@ class TCjtoFotos;
 class TConfigManagerMain;
 class TContenedor;
 class TDatosDiaCalendario;
+class TDatosGPSActual;
+class TDatosMovilRivezoRud;
 class TDifTemps;
+class TRuta;
 class TEventoGPSb;
 class TFacebookElem;
 class TFriends;
@@ -60,7 +63,6 @@ class TMapa;
 class TMonitorProc;
 class TRectCoord;
 class TTablaProximidades;
-class TRuta;
 class TTrack;
 class TTrackRutaBase;
 class TVisor_Vornalis_Comun;
@@ -368,6 +370,38 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   // to one day later (kept in d), then the waypoints and tracks that fall
   // in it are listed. Kind 2 only resets the statistic.
   void GetDatosDiaCalendario(TDatosDiaCalendario& d);
+  // ---- Track playback and moving-map start (datosvornalis_play.cpp) ----
+  // The played element; cleared (null) once it is no longer among the
+  // tracks and routes.
+  TTrackRutaBase* GetAnimationTrack();
+  // One playback tick of ms for the replaying mobile m. With port slot 0 on
+  // the simulated port the position goes out as a "GGA" sentence to that
+  // port; otherwise fix is filled and bFixNuevo set. True when the view
+  // must be repainted.
+  bool Ev_Timer_Animador(TDatosMovilRivezoRud& m, int ms, bool& bActualiza, TDatosGPSActual& fix, bool& bFixNuevo);
+  // The replaying mobile of the played element; with all, one for every
+  // track (null when the played element is not among them).
+  TDatosMovilRivezoRud* Ini_Simulador(bool all);
+  // Switches the moving map of port on or off.
+  void Inicia_Moving_Map(TTrack* track, bool bGPS, bool bYaLeyendo, int port);
+  // The track recording the moving map into path, made when not loaded.
+  TTrack* Crea_Track_RivezoRud(const TStringNomFitx& path, bool& bNuevo);
+
+  // ---- Sending elements to devices and by mail (datosvornalis_enviar.cpp) ----
+  // The text-input dialog (a window, shown by the window layer): true when
+  // accepted, with text changed. Without one every question is cancelled.
+  using TCallbackInputGPS = bool (*)(void* ctx, const char* prompt, const char* title, DString& text);
+  void SetCallbackInput(TCallbackInputGPS fn, void* ctx);
+  void Enviar_Balizas();
+  void Enviar_Rutas();
+  void Envia_Ruta_GPS(TRuta& route);
+  void Enviar_Tracks();
+  // Device storage is not held yet: false.
+  bool Version_GPS();
+  bool Envia_Archivo_PDA(const TStringNomFitx& file, bool flag, const TStringNomFitx* destination);
+  bool Envia_Archivo_Email(const TStringNomFitx& file);
+  // Not available.
+  bool Envia_Archivo_BT(const TStringNomFitx&, const char*) { return false; }
 
   // ---- Members, in the order they are built ----
   TCjtoCharts charts;
@@ -431,4 +465,6 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   TFuentes fuentes;
   TCallbackGuardarTodo callbackGuardarTodo = nullptr;
   void* ctxGuardarTodo = nullptr;
+  TCallbackInputGPS callbackInput = nullptr;
+  void* ctxInput = nullptr;
 };

@@ -128,14 +128,15 @@ void TControlFlota::Fin_Simulador() {
   std::lock_guard<std::recursive_mutex> g(lock_);
   bool selectedStopped = false;
   for (int i = moviles.Base(); i < moviles.Base() + moviles.Numero(); ++i) {
-    if (!moviles[i].GetAnimationTrack()) continue;
+    // A replay whose element is gone stops too.
+    if (!dynamic_cast<TDatosMovilRivezoRudPlayTrack*>(&moviles[i])) continue;
     moviles[i].activo = false;
     if (&moviles[i] == seleccionado_) selectedStopped = true;
   }
   if (!selectedStopped) return;
   seleccionado_ = nullptr;
   for (int i = moviles.Base(); i < moviles.Base() + moviles.Numero() && !seleccionado_; ++i)
-    if (!moviles[i].GetAnimationTrack()) seleccionado_ = &moviles[i];
+    if (!dynamic_cast<TDatosMovilRivezoRudPlayTrack*>(&moviles[i])) seleccionado_ = &moviles[i];
 }
 
 bool TControlFlota::Ini_Navegacion(TTrackRutaBase&, int, bool) {

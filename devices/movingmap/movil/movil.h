@@ -17,6 +17,7 @@
 #include "model/tree/elementogps.h"
 
 class TBaliza;
+class TContenedor;
 class TTrack;
 class TTrackRutaBase;
 
@@ -59,6 +60,9 @@ class TDatosMovilRivezoRud : public TElementoGPS {
   // The home waypoint, made at the last position on first demand; owned.
   TBaliza* Crea_Wpt_Home();
   TBaliza* Home() const { return home_; }
+  // The attachment playback ran last for this mobile; not owned, only
+  // compared.
+  TContenedor* adjuntoPlay = nullptr;
 
  private:
   mutable std::mutex lock_;

@@ -10,10 +10,6 @@
 #include "foundation/system/gpschip.h"
 #include "foundation/text/stringerr.h"
 
-// The device protocols' port is only declared below them; the desktop layer
-// never touches it, so any object serves.
-class TRscombase {};
-
 namespace {
 
 struct TimeoutRow {
