@@ -2,18 +2,12 @@
 // commands answered at once, numbered commands posted to the main thread,
 // and the click reports sent back.
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "devices/livegps/api/vornaapi.h"
@@ -220,39 +214,6 @@ int TDatos_Vornalis_PC::Trans_PipeVornaPort(const char* command, const char* dat
   msg += data ? data : "";
   msg += '\n';
 
-  std::string folder, error;
-  if (!VornaAPI_Carpeta(folder, error)) return 5;
-  const std::string path = folder + "/" + kVornaAPISocketClicks;
-  sockaddr_un addr;
-  std::memset(&addr, 0, sizeof addr);
-  addr.sun_family = AF_UNIX;
-  if (path.size() >= sizeof addr.sun_path) return 5;
-  std::memcpy(addr.sun_path, path.data(), path.size());
-
-  int fd = -1;
-  for (int intento = 0; intento < kIntentosClick; ++intento) {
-    if (intento > 0) std::this_thread::sleep_for(std::chrono::milliseconds(kEsperaClickMs));
-    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) continue;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-      // Click positions go only to a listener of our own user.
-      ucred cred;
-      socklen_t len = sizeof cred;
-      if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && len == sizeof cred &&
-          cred.uid == geteuid())
-        break;
-    }
-    ::close(fd);
-    fd = -1;
-  }
-  if (fd < 0) return 5;
-  size_t hecho = 0;
-  while (hecho < msg.size()) {
-    const ssize_t n = ::send(fd, msg.data() + hecho, msg.size() - hecho, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    hecho += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  return hecho == msg.size() ? 0 : 6;
+  // The listener may be starting: about 220 ms of tries before giving up.
+  return VornaAPI_Envia(kVornaAPISocketClicks, msg, kIntentosClick, kEsperaClickMs);
 }

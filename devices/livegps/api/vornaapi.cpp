@@ -206,6 +206,34 @@ bool VornaAPI_EnHiloPrincipal(const std::function<void()>& fn) {
   return true;
 }
 
+int VornaAPI_Envia(const char* name, const std::string& msg, int tries, int waitMs) {
+  std::string folder, error;
+  if (!VornaAPI_Carpeta(folder, error)) return 5;
+  sockaddr_un addr;
+  socklen_t len;
+  if (!Direccion(folder + "/" + name, addr, len)) return 5;
+  int fd = -1;
+  for (int intento = 0; intento < tries; ++intento) {
+    if (intento > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) continue;
+    uid_t uid;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0 && PeerUid(fd, uid) && uid == geteuid()) break;
+    ::close(fd);
+    fd = -1;
+  }
+  if (fd < 0) return 5;
+  size_t hecho = 0;
+  while (hecho < msg.size()) {
+    const ssize_t n = ::send(fd, msg.data() + hecho, msg.size() - hecho, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    hecho += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return hecho == msg.size() ? 0 : 6;
+}
+
 // ---- The server ----
 
 TThreadVornaAPI::TThreadVornaAPI(TDatos_Vornalis* document, TEventoGPSb* sink)
@@ -273,13 +301,7 @@ void TThreadVornaAPI::Stop() {
     (void)!::write(stopPipe_[1], &c, 1);
   }
   WaitForExit();
-  std::vector<std::thread> hilos;
-  {
-    std::lock_guard<std::mutex> g(conexionesLock_);
-    hilos.swap(conexiones_);
-  }
-  for (auto& t : hilos)
-    if (t.joinable()) t.join();
+  Recoge(true);
   --gParando;
   if (listener_ >= 0) {
     ::close(listener_);
@@ -309,17 +331,32 @@ void TThreadVornaAPI::Run() {
       ::close(fd);
       continue;
     }
-    if (activas_.load() >= kVornaAPIMaxConexiones) {
+    Recoge(false);
+    std::lock_guard<std::mutex> g(conexionesLock_);
+    if (conexiones_.size() >= size_t(kVornaAPIMaxConexiones)) {
       ::close(fd);
       continue;
     }
-    ++activas_;
-    std::lock_guard<std::mutex> g(conexionesLock_);
-    conexiones_.emplace_back(&TThreadVornaAPI::Conexion, this, fd);
+    THiloConexion& c = conexiones_.emplace_back();
+    c.hilo = std::thread(&TThreadVornaAPI::Conexion, this, fd, &c);
   }
 }
 
-void TThreadVornaAPI::Conexion(int fd) {
+void TThreadVornaAPI::Recoge(bool todos) {
+  std::list<THiloConexion> acabados;
+  {
+    std::lock_guard<std::mutex> g(conexionesLock_);
+    for (auto it = conexiones_.begin(); it != conexiones_.end();) {
+      auto sig = std::next(it);
+      if (todos || it->acabado.load()) acabados.splice(acabados.end(), conexiones_, it);
+      it = sig;
+    }
+  }
+  for (auto& c : acabados)
+    if (c.hilo.joinable()) c.hilo.join();
+}
+
+void TThreadVornaAPI::Conexion(int fd, THiloConexion* self) {
   std::unique_ptr<char[]> buf(new char[kVornaAPIMaxMensaje + 1]);
   while (!parando_) {
     pollfd fds[2] = {{fd, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
@@ -336,7 +373,7 @@ void TThreadVornaAPI::Conexion(int fd) {
     if (!answer.IsEmpty() && ::send(fd, answer.c_str(), static_cast<size_t>(answer.strlen()), MSG_NOSIGNAL) < 0) break;
   }
   ::close(fd);
-  --activas_;
+  self->acabado = true;
 }
 
 void TThreadVornaAPI::Responde(const char* data, size_t n, DString& answer) {

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -37,7 +38,7 @@ class TEventoGPSb;
 
 // Bytes a message may have at the most, kind and "|" included.
 constexpr size_t kVornaAPIMaxMensaje = 65536;
-// Connections served at once; more wait for one to end.
+// Connections served at once; one more is closed unanswered.
 constexpr int kVornaAPIMaxConexiones = 8;
 constexpr const char* kVornaAPISocket = "vornaport_api.sock";
 constexpr const char* kVornaAPISocketClicks = "vornaport_api2.sock";
@@ -69,6 +70,11 @@ bool VornaAPI_Carpeta(std::string& folder, std::string& error);
 // may be the main thread waiting for this connection).
 bool VornaAPI_EnHiloPrincipal(const std::function<void()>& fn);
 
+// Sends msg over a stream connection to the socket `name` of the socket
+// folder, tried `tries` times waitMs apart; only a listener of this user
+// is written to. 0 written, 5 no such listener, 6 the write failed.
+int VornaAPI_Envia(const char* name, const std::string& msg, int tries, int waitMs);
+
 // ---- The server ----
 class TThreadVornaAPI : public TThreadQOR {
  public:
@@ -95,7 +101,13 @@ class TThreadVornaAPI : public TThreadQOR {
   void Responde(const char* data, size_t n, DString& answer);
 
  private:
-  void Conexion(int fd);
+  struct THiloConexion {
+    std::thread hilo;
+    std::atomic<bool> acabado{false};
+  };
+  void Conexion(int fd, THiloConexion* self);
+  // Joins the connection threads that have ended.
+  void Recoge(bool todos);
 
   TDatos_Vornalis* document_;
   TEventoGPSb* sink_;
@@ -106,6 +118,5 @@ class TThreadVornaAPI : public TThreadQOR {
   std::atomic<bool> parando_{false};
   std::atomic<int> rechazados_{0};
   std::mutex conexionesLock_;
-  std::vector<std::thread> conexiones_;
-  std::atomic<int> activas_{0};
+  std::list<THiloConexion> conexiones_;
 };

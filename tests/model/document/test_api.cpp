@@ -23,6 +23,7 @@
 #include "foundation/text/stringerr.h"
 #include "model/document/datosvornalis_pc.h"
 #include "tests/model/document/documento_fixture.h"
+#include "tests/model/document/test_api_documento.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -30,25 +31,7 @@ namespace {
 class Api : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* old = std::getenv("XDG_RUNTIME_DIR");
-    oldRuntime_ = old ? old : "";
-    hadRuntime_ = old != nullptr;
-    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
-    config_ = std::make_unique<ConfigPropia>();
-    doc = std::make_unique<TDatos_Vornalis_PC>(nullptr);
-    file = new TBalizas(nullptr, tbNormal);
-    file->nom = "/data/api.loc";
-    TStringErr err;
-    ASSERT_TRUE(doc->Anyade_Objeto(*file, err));
-    doc->balizas.Set_Active(file);
-  }
-  void TearDown() override {
-    doc.reset();
-    config_.reset();
-    if (hadRuntime_)
-      ::setenv("XDG_RUNTIME_DIR", oldRuntime_.c_str(), 1);
-    else
-      ::unsetenv("XDG_RUNTIME_DIR");
+    ASSERT_EQ(doc->balizas.Numero(), 1);
   }
   std::string F(const char* text) {
     DString r;
@@ -56,12 +39,10 @@ class Api : public ::testing::Test {
     return r.c_str();
   }
 
-  TempFolder runtime;
-  std::string oldRuntime_;
-  bool hadRuntime_ = false;
-  std::unique_ptr<ConfigPropia> config_;
-  std::unique_ptr<TDatos_Vornalis_PC> doc;
-  TBalizas* file = nullptr;
+  DocumentoApi d;
+  TempFolder& runtime = d.runtime.folder;
+  std::unique_ptr<TDatos_Vornalis_PC>& doc = d.doc;
+  TBalizas*& file = d.file;
 };
 
 TEST_F(Api, TextCommandsAnswerByTheTable) {
