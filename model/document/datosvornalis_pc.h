@@ -260,7 +260,7 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   void SetNotificaClicks(bool simple, bool doble) override;
   // Main thread: the numbered commands 12, 13, 16, 18, 23 and 31; others,
   // and commands with refused fields, do nothing.
-  void ExecVornalisAPI_datos(int number, const DString& text);
+  void ExecVornalisAPI_datos(int number, const DString& text) override;
   // Main thread: a click on the map, reported when the mode asks for it.
   void MouseClickCallback(float lon, float lat, float alt, bool doubleClick);
   // Writes "command|data\n" to the click listener's socket: 0 written, 5

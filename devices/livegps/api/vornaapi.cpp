@@ -242,6 +242,11 @@ TThreadVornaAPI::TThreadVornaAPI(TDatos_Vornalis* document, TEventoGPSb* sink)
 TThreadVornaAPI::~TThreadVornaAPI() { Stop(); }
 
 bool TThreadVornaAPI::Inicia(std::string& error) {
+  if (listener_ >= 0) {
+    error = "The server runs already";
+    return false;
+  }
+  parando_ = false;
   std::string folder;
   if (!VornaAPI_Carpeta(folder, error)) return false;
   path_ = folder + "/" + kVornaAPISocket;

@@ -124,9 +124,8 @@ class Servidor : public ::testing::Test {
   void TearDown() override {
     server.reset();
   }
-  // Runs the client with these messages while the main thread pumps; its
-  // output lines.
-  std::vector<std::string> Cliente(const std::vector<std::string>& msgs) {
+  // Starts the client with these messages; its process id, 0 on failure.
+  pid_t Lanza(const std::vector<std::string>& msgs) {
     std::vector<std::string> args = {VORNAAPI_CLIENTE, server->SocketPath()};
     args.insert(args.end(), msgs.begin(), msgs.end());
     std::vector<char*> argv;
@@ -140,9 +139,18 @@ class Servidor : public ::testing::Test {
     const int r = posix_spawn(&pid, argv[0], &acc, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&acc);
     EXPECT_EQ(r, 0);
-    if (r != 0) return {};
+    return r == 0 ? pid : 0;
+  }
+  // Runs the client with these messages while the main thread pumps; its
+  // output lines.
+  std::vector<std::string> Cliente(const std::vector<std::string>& msgs) {
+    const pid_t pid = Lanza(msgs);
+    if (pid == 0) return {};
     int status = 0;
     pump.PumpUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 60000);
+    return Salida();
+  }
+  std::vector<std::string> Salida() {
     std::vector<std::string> lines;
     std::string s = runtime.Read("cliente.txt"), line;
     for (char c : s) {
@@ -201,6 +209,24 @@ TEST_F(Servidor, AnswersTextAndNumberedCommandsOfAnotherProcess) {
 
   // Still serving after the hostile connection.
   EXPECT_EQ(Cliente({"F|0"}), std::vector<std::string>{"G|hello world!"});
+}
+
+TEST_F(Servidor, StoppingWhileAConnectionWaitsForTheMainThreadEnds) {
+  std::string error;
+  ASSERT_TRUE(server->Inicia(error)) << error;
+  const pid_t pid = Lanza({"F|4"});
+  ASSERT_NE(pid, 0);
+  // The main thread does not pump: the request waits for it.
+  for (int i = 0; i < 1000 && PostExecutePendingCount() == 0; ++i) ::usleep(10000);
+  ASSERT_GT(PostExecutePendingCount(), 0);
+  server->Stop();
+  EXPECT_EQ(PostExecutePendingCount(), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_EQ(Salida(), std::vector<std::string>{"G|Error:Not available"});
+  // And it starts again.
+  ASSERT_TRUE(server->Inicia(error)) << error;
+  EXPECT_EQ(Cliente({"F|4"}), std::vector<std::string>{"G|0"});
 }
 
 TEST_F(Servidor, PeersOfAnotherUserAreDroppedUnanswered) {
