@@ -402,6 +402,23 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   bool Envia_Archivo_Email(const TStringNomFitx& file);
   // Not available.
   bool Envia_Archivo_BT(const TStringNomFitx&, const char*) { return false; }
+  // ---- External command interface (datosvornalis_api.cpp) ----
+  // Text commands of other programs, answered at once (see the command
+  // server, devices/livegps/api). Any thread: those that read or change the
+  // active waypoint file ("4" to "7") run on the main thread, and answer
+  // "Error:Not available" when it cannot take them. Numbers are read
+  // strictly: a field that is no finite number is refused.
+  void MensajeVornalisAPI_F(const char* text, DString& reply) override;
+  void SetNotificaClicks(bool simple, bool doble) override;
+  // Main thread: the numbered commands 12, 13, 16, 18, 23 and 31; others,
+  // and commands with refused fields, do nothing.
+  void ExecVornalisAPI_datos(int number, const DString& text) override;
+  // Main thread: a click on the map, reported when the mode asks for it.
+  void MouseClickCallback(float lon, float lat, float alt, bool doubleClick);
+  // Writes "command|data\n" to the click listener's socket: 0 written, 5
+  // no listener (or one of another user) after 12 tries 20 ms apart, 6 the
+  // write failed.
+  int Trans_PipeVornaPort(const char* command, const char* data);
 
   // ---- Members, in the order they are built ----
   TCjtoCharts charts;

@@ -55,3 +55,6 @@ bool TDatos_Vornalis::GetTemperature(float&) { return false; }
 bool TDatos_Vornalis::SetMenuPopupEditMapaVectorial(TVectorComandas&, bool, bool, IDCcoord&) { return false; }
 bool TDatos_Vornalis::SetMenuPopupEditRelive(TVectorComandas&, bool, IDCcoord&) { return false; }
 bool TDatos_Vornalis::SetMenuPopupEditTrack(TVectorComandas&, bool, IDCcoord&) { return false; }
+void TDatos_Vornalis::MensajeVornalisAPI_F(const char*, DString& reply) { reply = "Error:Not available"; }
+void TDatos_Vornalis::SetNotificaClicks(bool, bool) {}
+void TDatos_Vornalis::ExecVornalisAPI_datos(int, const DString&) {}

@@ -49,6 +49,15 @@ class TDatos_Vornalis : public TBasePostExecute {
   virtual bool SetMenuPopupEditMapaVectorial(TVectorComandas& cmds, bool a, bool b, IDCcoord& dc);
   virtual bool SetMenuPopupEditRelive(TVectorComandas& cmds, bool a, IDCcoord& dc);
   virtual bool SetMenuPopupEditTrack(TVectorComandas& cmds, bool a, IDCcoord& dc);
+  // The command server's text commands, asked on its connection threads;
+  // here "Error:Not available".
+  virtual void MensajeVornalisAPI_F(const char* text, DString& reply);
+  // Which clicks on the map are reported to the program that asked (main
+  // thread); nothing here.
+  virtual void SetNotificaClicks(bool simple, bool doble);
+  // Main thread: a numbered command of the command server, as the
+  // controller hands it over; nothing here.
+  virtual void ExecVornalisAPI_datos(int number, const DString& text);
 
   // A new, empty element of the class of kind, its parent pointer set to
   // parent but not inserted there. Null for a kind without a class
