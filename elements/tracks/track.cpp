@@ -1,5 +1,8 @@
 #include "elements/tracks/track.h"
 
+#include <algorithm>
+
+#include "foundation/coords/distancias.h"
 #include "foundation/runtime/temps.h"
 #include "model/tree/valcampo.h"
 
@@ -102,4 +105,35 @@ bool TTrack::FF_Next(TTemps64_UTC& t) {
     return true;
   }
   return false;
+}
+
+double TTrack::Velocidad_Punto(int i, bool, int ventana) const {
+  const int n = NumPuntos();
+  if (i < 0 || i >= n) return 0.0;
+  const TPuntVol& p = Punto(i);
+  if (p.vel_suelo > 0.0f) return p.vel_suelo;
+  if (ventana < 1) ventana = 1;
+  const int a = std::max(0, i - ventana);
+  const int b = std::min(n - 1, i + ventana);
+  if (a == b) return 0.0;
+  const double dt = Punto(b).tiempo.Segs1970() - Punto(a).tiempo.Segs1970();
+  if (!(dt > 0.0)) return 0.0;
+  const double d = Distancia(Punto(a).coord, Punto(b).coord, DISTANCIA_POR_DEFECTO);
+  return d > 0.0 ? d / dt : 0.0;
+}
+
+int TTrack::Localiza_Punto(int desde, const TPuntoCoord& pos, float distancia, int, float* dist) const {
+  for (int i = std::max(0, desde); i < NumPuntos(); ++i) {
+    const double d = Distancia(Punto(i).coord, pos, DISTANCIA_POR_DEFECTO);
+    if (d >= 0.0 && d <= distancia) {
+      if (dist) *dist = float(d);
+      return i;
+    }
+  }
+  return -1;
+}
+
+TRkBaliza* TTrack::RetoraBalizaPunto(int i) {
+  if (i < 0 || i >= NumPuntos()) return nullptr;
+  return Punto(i).GetBaliza();
 }

@@ -57,6 +57,18 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   bool Rew_Previus(TTemps64_UTC& t) override;
   bool FF_Next(TTemps64_UTC& t) override;
 
+  // Speed at point i in m/s: its stored ground speed when above 0, else the
+  // distance over the time between the points `ventana` before and after it
+  // (clipped to the track); 0 for a missing point or no time between them.
+  // The flag is kept for callers; the instantaneous speed does not use it.
+  double Velocidad_Punto(int i, bool flag, int ventana) const;
+  // The index of the first point from `desde` within `distancia` metres of
+  // pos (great circle); -1 when none. dist, when given, receives that
+  // point's distance. The mode is kept for callers.
+  int Localiza_Punto(int desde, const TPuntoCoord& pos, float distancia, int modo, float* dist) const;
+  // The roadbook waypoint linked to point i; null when none or no point.
+  TRkBaliza* RetoraBalizaPunto(int i);
+
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
 };

@@ -250,6 +250,25 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   void SetFuentes(const TFuentes& f) { fuentes = f; }
   TVisor_Vornalis_Comun* Controlador() const { return controlador; }
 
+  // ---- Track stops (datosvornalis_paradas.cpp) ----
+  // Labels where the track stood still: removes every roadbook waypoint of
+  // its points (and its laps), then labels the start, each stop longer than
+  // kParadaMinima where it began and where the movement resumed, and the
+  // end. The labels live in the track until it is saved.
+  static constexpr double kVelocidadParada = 0.277;  // m/s, strictly below
+  static constexpr double kRadioParada = 50.0;       // m, strictly beyond
+  static constexpr double kParadaMinima = 151.0;     // s, strictly longer
+  void Calcula_Paradas_Track(TTrack& track);
+  // The labels of one stop from point s to point e; `ultima`: the stop
+  // reaches the end of the track.
+  void Crea_Parada_Track(TTrack& track, int s, int e, bool ultima);
+  // The first point at or after `desde` slower than kVelocidadParada; -1.
+  static int Busca_Inicio_Parada(TTrack& track, int desde);
+  // The first point after s farther than kRadioParada from it; -1.
+  static int Busca_Fin_Parada(TTrack& track, int s);
+  // The duration text of a stop: "2m ", "2h 5m ".
+  static DString Texto_Duracion_Parada(double segundos);
+
   // ---- Members, in the order they are built ----
   TCjtoCharts charts;
   // The folders go before the collections they list, whose children their
