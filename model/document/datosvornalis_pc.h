@@ -8,7 +8,7 @@
 // Members of subsystems not built yet are left out, and so are their rules
 // in Verifica_Objeto, the node's children, the fields and the memory total:
 //   - relieves (elevation models): omitted, with its links to charts;
-//   - simulador3D, editTrack (track editor state): omitted;
+//   - simulador3D: omitted;
 //   - fotos, friends, adsController, indiceMapas, storageElements,
 //     tablaProximidades, clipboard, facebookRef/facebookElem, configManager:
 //     owned pointers declared only, always null;
@@ -46,6 +46,7 @@ class TCjtoFotos;
 class TConfigManagerMain;
 class TContenedor;
 class TDifTemps;
+class TEditTrack;
 class TEventoGPSb;
 class TFacebookElem;
 class TFriends;
@@ -268,6 +269,18 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   static int Busca_Fin_Parada(TTrack& track, int s);
   // The duration text of a stop: "2m ", "2h 5m ".
   static DString Texto_Duracion_Parada(double segundos);
+
+  // ---- Vector-editing context menus (datosvornalis_menusedit.cpp) ----
+  // Append to the context menu of line editing on the map, by what is
+  // edited and selected; `editando`: the edit set has a selection. The edit
+  // set is polilineasEditando when it is a TCjtoPolilineasCoords. True.
+  bool SetMenuPopupEditMapaVectorial(TVectorComandas& menu, bool editando, bool track, IDCcoord& dc) override;
+  bool SetMenuPopupEditRelive(TVectorComandas& menu, bool editando, IDCcoord& dc) override;
+  bool SetMenuPopupEditTrack(TVectorComandas& menu, bool editando, IDCcoord& dc) override;
+  // Two or more elements selected at once.
+  void SetMenuPopupEditMapaVectorial_Multiple(TVectorComandas& menu, TElementoGPSMultipleProps& sel);
+  // The track editor while tracks are edited as lines; borrowed.
+  TEditTrack* editTrack = nullptr;
 
   // ---- Members, in the order they are built ----
   TCjtoCharts charts;
