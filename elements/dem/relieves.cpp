@@ -201,7 +201,7 @@ void TRelieves::Apoya_Linea(const TPuntoCoord& a, const TPuntoCoord& b, TPolilin
       p.SetAltura(a.GetAltura());
     }
     p.SetAltura(r.Altura_Punto(p, true, p.GetAltura()));
-    out.Anyade(p);
+    out.Anyade_Punto(p);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "elements/tracks/rkbaliza.h"
 #include "elements/tracks/track.h"
 #include "model/config/config.h"
 #include "model/fields/paramsretvalcampo.h"
@@ -25,7 +26,10 @@ TPuntVol::TPuntVol(TElementoGPS* parent) : TElementoGPS(togPuntVol, parent), fla
 
 TPuntVol::TPuntVol(const TPuntVol& other) : TPuntVol(static_cast<TElementoGPS*>(nullptr)) { *this = other; }
 
-TPuntVol::~TPuntVol() { delete_DatosExtraCamposBin(); }
+TPuntVol::~TPuntVol() {
+  QuitaContenedor();
+  delete_DatosExtraCamposBin();
+}
 
 TPuntVol& TPuntVol::operator=(const TPuntVol& other) {
   if (this == &other) return *this;
@@ -237,4 +241,20 @@ bool TPuntVol::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetV
     default:
       return TElementoGPS::Retorna_Val_Campo_Global2(f, v, p);
   }
+}
+
+// A copy never takes other's waypoint: operator= leaves baliza_ alone, so each
+// point keeps (and destroys) only its own.
+TElementoGPS* TPuntVol::CreateContenedor(TElementoGPS* parent) {
+  if (!baliza_) baliza_ = new TRkBaliza(*this, parent);
+  return &baliza_->Contenedor();
+}
+
+TElementoGPS* TPuntVol::GetContenedor(int) { return Contenedor(); }
+
+TContenedor* TPuntVol::Contenedor() { return baliza_ ? &baliza_->Contenedor() : nullptr; }
+
+void TPuntVol::QuitaContenedor() {
+  delete baliza_;
+  baliza_ = nullptr;
 }

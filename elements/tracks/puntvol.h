@@ -14,6 +14,8 @@
 #include "model/fields/enumcampo.h"
 #include "model/tree/elementogps.h"
 
+class TContenedor;
+class TRkBaliza;
 class TTrack;
 struct TCampoPuntVol;
 
@@ -109,6 +111,19 @@ class TPuntVol : public TElementoGPS {
   // any element answers them.
   bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
 
+  // ---- The linked roadbook waypoint, owned by the point ----
+  TRkBaliza* GetBaliza() const { return baliza_; }
+  // Gives the point its waypoint, with the point's position and time and a
+  // container of its own, when it has none; an existing one is kept. parent
+  // becomes the waypoint's parent (never its owner). Returns the container.
+  TElementoGPS* CreateContenedor(TElementoGPS* parent) override;
+  // The container of the linked waypoint; null without one.
+  TElementoGPS* GetContenedor(int i) override;
+  TContenedor* Contenedor();
+  // Destroys the linked waypoint, with its container, and clears the link.
+  void QuitaContenedor();
+  void DeleteContenedor() override { QuitaContenedor(); }
+
  private:
   // The parent when it is a track.
   TTrack* Track() const;
@@ -119,4 +134,5 @@ class TPuntVol : public TElementoGPS {
     uint8_t inl[8];
     uint8_t* heap;
   } datos_extra_bin{};
+  TRkBaliza* baliza_ = nullptr;
 };

@@ -134,10 +134,28 @@ void TTrack::Asigna_Fecha_Velocidad(const TTemps64_UTC& inicio, double velocidad
   }
 }
 
-int TTrack::Localiza_Punto(int desde, const TPuntoCoord& p, double radio) const {
-  for (int i = std::max(desde, 0); i < NumPuntos(); ++i) {
-    const double d = Distancia(Punto(i).coord, p, DISTANCIA_POR_DEFECTO);
-    if (d >= 0 && d <= radio) return i;
+double TTrack::Velocidad_Punto(int i, bool, int ventana) const {
+  const int n = NumPuntos();
+  if (i < 0 || i >= n) return 0.0;
+  const TPuntVol& p = Punto(i);
+  if (p.vel_suelo > 0.0f) return p.vel_suelo;
+  if (ventana < 1) ventana = 1;
+  const int a = std::max(0, i - ventana);
+  const int b = std::min(n - 1, i + ventana);
+  if (a == b) return 0.0;
+  const double dt = Punto(b).tiempo.Segs1970() - Punto(a).tiempo.Segs1970();
+  if (!(dt > 0.0)) return 0.0;
+  const double d = Distancia(Punto(a).coord, Punto(b).coord, DISTANCIA_POR_DEFECTO);
+  return d > 0.0 ? d / dt : 0.0;
+}
+
+int TTrack::Localiza_Punto(int desde, const TPuntoCoord& pos, float distancia, int, float* dist) const {
+  for (int i = std::max(0, desde); i < NumPuntos(); ++i) {
+    const double d = Distancia(Punto(i).coord, pos, DISTANCIA_POR_DEFECTO);
+    if (d >= 0.0 && d <= distancia) {
+      if (dist) *dist = float(d);
+      return i;
+    }
   }
   return -1;
 }
@@ -172,4 +190,7 @@ bool TTrack::Incre_Extremos(TRectCoord& r) {
     alguno = true;
   }
   return alguno;
+TRkBaliza* TTrack::RetoraBalizaPunto(int i) {
+  if (i < 0 || i >= NumPuntos()) return nullptr;
+  return Punto(i).GetBaliza();
 }

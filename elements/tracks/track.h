@@ -67,9 +67,6 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // Times again from inicio, each point reached at velocidad (m/s) along
   // the great-circle legs; nothing for a speed that is not positive.
   void Asigna_Fecha_Velocidad(const TTemps64_UTC& inicio, double velocidad);
-  // The first point from desde on within radio metres of p (great circle);
-  // -1 for none.
-  int Localiza_Punto(int desde, const TPuntoCoord& p, double radio) const;
   // Becomes a copy of origen's points primero..ultimo (clamped to its
   // points); with cabecera also its name and extra-field table.
   void Asigna_Vuelo(const TTrack& origen, int primero, int ultimo, bool cabecera);
@@ -80,6 +77,18 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   double TotalDistance() const override;
   // Metres from the first point to point i.
   double Distancia_Hasta(int i) const;
+
+  // Speed at point i in m/s: its stored ground speed when above 0, else the
+  // distance over the time between the points `ventana` before and after it
+  // (clipped to the track); 0 for a missing point or no time between them.
+  // The flag is kept for callers; the instantaneous speed does not use it.
+  double Velocidad_Punto(int i, bool flag, int ventana) const;
+  // The index of the first point from `desde` within `distancia` metres of
+  // pos (great circle); -1 when none. dist, when given, receives that
+  // point's distance. The mode is kept for callers.
+  int Localiza_Punto(int desde, const TPuntoCoord& pos, float distancia, int modo, float* dist) const;
+  // The roadbook waypoint linked to point i; null when none or no point.
+  TRkBaliza* RetoraBalizaPunto(int i);
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }

@@ -43,7 +43,7 @@ void TDatos_Vornalis_PC::Convierte_Ruta_a_Track(TRuta& ruta, TTrack& track, bool
   const TPolilineaCoords& perfil = ruta.GetPolilineaCoords();
   // Waypoints carry no drawn leg lines yet, so the profile, when there is
   // one, always describes the legs.
-  if (perfil.Numero() == 0) {
+  if (perfil.NumPuntos() == 0) {
     for (int j = ruta.Base(); j < ruta.Base() + ruta.Numero(); ++j) {
       const TBaliza& b = ruta[j];
       if (track.NumPuntos() == 0) {
@@ -56,7 +56,7 @@ void TDatos_Vornalis_PC::Convierte_Ruta_a_Track(TRuta& ruta, TTrack& track, bool
       AnyadePunto(track, b.coord, duracion);
     }
   } else {
-    for (int i = 0; i < perfil.Numero(); ++i) AnyadePunto(track, perfil[i], kTiempoProvisional);
+    for (int i = 0; i < perfil.NumPuntos(); ++i) AnyadePunto(track, perfil.Punto(i), kTiempoProvisional);
   }
 
   if (track.nom.IsEmpty()) {
@@ -96,7 +96,7 @@ bool TDatos_Vornalis_PC::Extrae_Subtrack_por_Ruta(const TTrack& track, const TRu
   int busca = 0, primero = 0;
   for (int i = 0; i < ruta.Numero(); ++i) {
     const TBaliza& b = ruta[ruta.Base() + i];
-    const int k = track.Localiza_Punto(busca, b.coord, RadioSeguimiento(b));
+    const int k = track.Localiza_Punto(busca, b.coord, float(RadioSeguimiento(b)), 0, nullptr);
     if (k < 0) return false;
     busca = k;
     if (i == 0) primero = k;

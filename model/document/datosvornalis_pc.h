@@ -8,6 +8,8 @@
 // Members of subsystems not built yet are left out, and so are their rules
 // in Verifica_Objeto, the node's children, the fields and the memory total:
 //   - simulador3D, editTrack (track editor state): omitted;
+//   - relieves (elevation models): omitted, with its links to charts;
+//   - simulador3D: omitted;
 //   - fotos, friends, adsController, indiceMapas, storageElements,
 //     tablaProximidades, clipboard, facebookRef/facebookElem, configManager:
 //     owned pointers declared only, always null;
@@ -53,6 +55,7 @@ class TDatosGPSActual;
 class TDatosMovilRivezoRud;
 class TDifTemps;
 class TRuta;
+class TEditTrack;
 class TEventoGPSb;
 class TFacebookElem;
 class TFriends;
@@ -419,6 +422,36 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   // no listener (or one of another user) after 12 tries 20 ms apart, 6 the
   // write failed.
   int Trans_PipeVornaPort(const char* command, const char* data);
+  // ---- Track stops (datosvornalis_paradas.cpp) ----
+  // Labels where the track stood still: removes every roadbook waypoint of
+  // its points (and its laps), then labels the start, each stop longer than
+  // kParadaMinima where it began and where the movement resumed, and the
+  // end. The labels live in the track until it is saved.
+  static constexpr double kVelocidadParada = 0.277;  // m/s, strictly below
+  static constexpr double kRadioParada = 50.0;       // m, strictly beyond
+  static constexpr double kParadaMinima = 151.0;     // s, strictly longer
+  void Calcula_Paradas_Track(TTrack& track);
+  // The labels of one stop from point s to point e; `ultima`: the stop
+  // reaches the end of the track.
+  void Crea_Parada_Track(TTrack& track, int s, int e, bool ultima);
+  // The first point at or after `desde` slower than kVelocidadParada; -1.
+  static int Busca_Inicio_Parada(TTrack& track, int desde);
+  // The first point after s farther than kRadioParada from it; -1.
+  static int Busca_Fin_Parada(TTrack& track, int s);
+  // The duration text of a stop: "2m ", "2h 5m ".
+  static DString Texto_Duracion_Parada(double segundos);
+
+  // ---- Vector-editing context menus (datosvornalis_menusedit.cpp) ----
+  // Append to the context menu of line editing on the map, by what is
+  // edited and selected; `editando`: the edit set has a selection. The edit
+  // set is polilineasEditando when it is a TCjtoPolilineasCoords. True.
+  bool SetMenuPopupEditMapaVectorial(TVectorComandas& menu, bool editando, bool track, IDCcoord& dc) override;
+  bool SetMenuPopupEditRelive(TVectorComandas& menu, bool editando, IDCcoord& dc) override;
+  bool SetMenuPopupEditTrack(TVectorComandas& menu, bool editando, IDCcoord& dc) override;
+  // Two or more elements selected at once.
+  void SetMenuPopupEditMapaVectorial_Multiple(TVectorComandas& menu, TElementoGPSMultipleProps& sel);
+  // The track editor while tracks are edited as lines; borrowed.
+  TEditTrack* editTrack = nullptr;
 
   // ---- Members, in the order they are built ----
   TCjtoCharts charts;

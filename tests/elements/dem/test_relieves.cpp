@@ -77,15 +77,15 @@ TEST(Relieves, ApoyaLineaDaUnPuntoPorPostConSuAltura) {
   TRelieves set(nullptr);
   TPolilineaCoords vacia;
   set.Apoya_Linea(P(1.0, 40.0), P(1.03, 40.0), vacia, 0.0, false);
-  EXPECT_EQ(vacia.Numero(), 0);
+  EXPECT_EQ(vacia.NumPuntos(), 0);
 
   set.Anyade(*Modelo(Rejilla()), -1);
   TPolilineaCoords linea;
   set.Apoya_Linea(P(1.0, 40.0), P(1.03, 40.0), linea, 0.0, false);
-  ASSERT_EQ(linea.Numero(), 4);
+  ASSERT_EQ(linea.NumPuntos(), 4);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(linea[i].Get_x(), 1.0 + 0.01 * i, 1e-6) << i;
-    EXPECT_NEAR(linea[i].GetAltura(), 100.0f * i, 0.05) << i;
+    EXPECT_NEAR(linea.Punto(i).Get_x(), 1.0 + 0.01 * i, 1e-6) << i;
+    EXPECT_NEAR(linea.Punto(i).GetAltura(), 100.0f * i, 0.05) << i;
   }
 }
 

@@ -91,9 +91,9 @@ TEST_F(Conversiones, ConPerfilUnPuntoPorPuntoDelPerfil) {
   const TPolilineaCoords& perfil = ruta.GetPolilineaCoords();
   TTrack track(nullptr);
   doc.Convierte_Ruta_a_Track(ruta, track, false);
-  ASSERT_EQ(track.NumPuntos(), perfil.Numero());
-  for (int i = 0; i < perfil.Numero(); ++i) {
-    EXPECT_TRUE(track.Punto(i).coord == perfil[i]) << i;
+  ASSERT_EQ(track.NumPuntos(), perfil.NumPuntos());
+  for (int i = 0; i < perfil.NumPuntos(); ++i) {
+    EXPECT_TRUE(track.Punto(i).coord == perfil.Punto(i)) << i;
     EXPECT_FLOAT_EQ(track.Punto(i).coord.GetAltura(), 700.0f) << i;
     if (i > 0) EXPECT_GE(track.Punto(i).tiempo.Segs1970(), track.Punto(i - 1).tiempo.Segs1970()) << i;
   }
