@@ -190,6 +190,8 @@ bool TTrack::Incre_Extremos(TRectCoord& r) {
     alguno = true;
   }
   return alguno;
+}
+
 TRkBaliza* TTrack::RetoraBalizaPunto(int i) {
   if (i < 0 || i >= NumPuntos()) return nullptr;
   return Punto(i).GetBaliza();

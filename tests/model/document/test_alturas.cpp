@@ -68,10 +68,10 @@ TEST_F(Alturas, WaypointsDeRutaSoloSuben) {
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(ruta[ruta.Base() + i].coord.GetAltura(), casos[i].despues) << i;
   // The legs are draped: the first leg runs over the first model only.
   const TPolilineaCoords& perfil = ruta.GetPolilineaCoords();
-  ASSERT_GT(perfil.Numero(), 2);
-  EXPECT_FLOAT_EQ(perfil[0].GetAltura(), 450.0f);
-  EXPECT_NEAR(perfil[0].Get_x(), 1.05, 1e-6);
-  EXPECT_NEAR(perfil[perfil.Numero() - 1].Get_x(), 5.0, 1e-6);
+  ASSERT_GT(perfil.NumPuntos(), 2);
+  EXPECT_FLOAT_EQ(perfil.Punto(0).GetAltura(), 450.0f);
+  EXPECT_NEAR(perfil.Punto(0).Get_x(), 1.05, 1e-6);
+  EXPECT_NEAR(perfil.Punto(perfil.NumPuntos() - 1).Get_x(), 5.0, 1e-6);
 }
 
 TEST_F(Alturas, TrackMedioSobreUnModelo) {
