@@ -32,7 +32,7 @@ void Anyade_Etiqueta(TPuntVol& p, const char* icon, const char* text) {
   p.CreateContenedor(nullptr);
   TStringNomFitx path(icon);
   path.Set_Path_ExeD("symbols/internal");
-  p.Contenedor()->Anyade_Archivo(path, text, tfcIcono);
+  p.Contenedor()->Anyade_Archivo(path, text, eFitxContIcono);
 }
 
 // The start label goes on point 0 once, whatever the stops left there.

@@ -1,19 +1,30 @@
 #include "elements/folders/contenedor/contenedor.h"
 
+#include "model/tree/valcampo.h"
+
 TFitxCont::TFitxCont(TContenedor* container, TElementoGPS* parent)
     : TElementoGPS(togFitxCont, parent), contenedor(container) {}
 
 TFitxCont::~TFitxCont() = default;
 
-TContenedor::TContenedor(TElementoGPS* parent) : TElementoGPS(togContenedor, parent) {}
+bool TFitxCont::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) {
+  if (f != kCampoFichero) return TElementoGPS::Retorna_Val_Campo_Global2(f, v, p);
+  v.SetString(fichero.c_str());
+  v.file = fichero;
+  return true;
+}
 
-TContenedor::~TContenedor() = default;
+TContenedor::TContenedor(TElementoGPS* parent, bool owns)
+    : TElementoGPS(togContenedor, parent), fitxers(4, 4, owns) {}
+
+TContenedor::~TContenedor() { fitxers.Vacia(); }
 
 TFitxCont& TContenedor::Anyade_Archivo(const TStringNomFitx& path, const char* description, ETiposFitxCont kind) {
-  auto* f = new TFitxCont(this, this);
-  f->fitx = path;
-  f->descripcion = description ? description : "";
+  TFitxCont* f = new TFitxCont(this, padre);
+  f->fichero = path;
+  f->nom = path;
+  if (description != nullptr) f->descripcion = description;
   f->tipo = kind;
-  fitxs.Anyade(f);
+  fitxers.Anyade(f);
   return *f;
 }

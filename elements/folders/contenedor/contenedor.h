@@ -1,11 +1,8 @@
 #pragma once
-// TContenedor: the files attached to an element (kind 48), each one a
-// TFitxCont entry (kind 73) with its path, description and kind. This is
-// the part the document's labels need: entries are appended and listed.
-// Reading, packing and showing the files come with the rest of the folders
-// and attachments subsystem.
-
-#include <cstdint>
+// TContenedor: the files attached to one element (pictures, sounds, 3D
+// objects, web pages, video), each a TFitxCont child. This is the container
+// as the attached-files manager and the elements use it; reading and saving
+// the attachments come with the rest of the folders model.
 
 #include "foundation/files/nom_fitx.h"
 #include "foundation/text/dstring.h"
@@ -14,38 +11,53 @@
 
 class TContenedor;
 
-// Kind of an attached file. Only the values the program writes so far are
-// named; stored values are kept as read.
+// Kind of an attached file.
 enum ETiposFitxCont : int32_t {
-  tfcDesconocido = 0,
-  tfcIcono = 3,  // a picture loaded as a bitmap and shown as the entry's symbol
+  eFitxContNormal = 0,
+  eFitxContIcono = 3,  // loaded as a bitmap and shown as the entry's symbol
 };
 
+// One attached file (kind 73).
 class TFitxCont : public TElementoGPS {
  public:
+  static constexpr TEnumCampo kCampoFichero = 2701;
+
+  TContenedor* contenedor = nullptr;  // not owned
+  TStringNomFitx fichero;
+  DString descripcion;
+  ETiposFitxCont tipo = eFitxContNormal;
+
   TFitxCont(TContenedor* container, TElementoGPS* parent);
   ~TFitxCont() override;
 
-  TContenedor* contenedor;  // not owned: the container that lists the entry
-  TStringNomFitx fitx;      // the attached file
-  DString descripcion;
-  ETiposFitxCont tipo = tfcDesconocido;
+  // Field 2701: the file, as text and as the value's file.
+  bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
 };
 
+// The attachment container (kind 48). Owns its files unless made not owning
+// (a list that only borrows files held elsewhere).
 class TContenedor : public TElementoGPS {
  public:
-  explicit TContenedor(TElementoGPS* parent);
+  VectorP<TFitxCont> fitxers;
+  // Keeps the files out of automatic look-ups by kind (an icon file of the
+  // container is then not taken as the element's symbol).
+  bool noAuto = false;
+
+  explicit TContenedor(TElementoGPS* parent, bool owns = true);
   ~TContenedor() override;
 
-  // Appends a new entry at the end; the container owns it.
+  int Numero() const override { return fitxers.Numero(); }
+  bool Existe(int i) const { return fitxers.Existe(i); }
+  TFitxCont& operator[](int i) { return fitxers[i]; }
+  const TFitxCont& operator[](int i) const { return fitxers[i]; }
+
+  // Appends a new entry with the path, description (null: none) and kind;
+  // its parent is the container's parent. Returns the entry.
   TFitxCont& Anyade_Archivo(const TStringNomFitx& path, const char* description, ETiposFitxCont kind);
-  int Numero() const override { return fitxs.Numero(); }
-  TFitxCont& operator[](int i) { return fitxs[fitxs.Base() + i]; }
-  const TFitxCont& operator[](int i) const { return fitxs[fitxs.Base() + i]; }
-
-  // Keeps the files out of the automatic look-ups by kind.
-  bool fueraDeBusquedas = false;
-
- private:
-  VectorP<TFitxCont> fitxs{4, 4, true};
+  // Appends an existing entry (owned as the container owns).
+  void Anyade(TFitxCont& f) { fitxers.Anyade(&f); }
+  // Removes entry i (deleting it when owned); later entries move up.
+  bool Elimina(int i) { return fitxers.Elimina(i); }
+  // Empties the list (deleting the entries when owned).
+  void Vacia_Archivos() { fitxers.Vacia(); }
 };

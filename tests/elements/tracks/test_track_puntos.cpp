@@ -71,7 +71,7 @@ TEST_F(PuntosTrack, RoadbookWaypointBelongsToItsPoint) {
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->tiempo.Segs1970(), kT + 10.0);
   EXPECT_EQ(b->coord.Get_x(), p.coord.Get_x());
-  p.Contenedor()->Anyade_Archivo(TStringNomFitx("a.bmp"), "texto", tfcIcono);
+  p.Contenedor()->Anyade_Archivo(TStringNomFitx("a.bmp"), "texto", eFitxContIcono);
   EXPECT_EQ(p.Contenedor()->Numero(), 1);
 
   TPuntVol copia(p);

@@ -58,8 +58,8 @@ class Paradas : public ::testing::Test {
     TContenedor* c = track_.Punto(i).Contenedor();
     if (!c) return out;
     for (int k = 0; k < c->Numero(); ++k) {
-      std::string path = (*c)[k].fitx.c_str();
-      EXPECT_EQ((*c)[k].tipo, tfcIcono);
+      std::string path = (*c)[k].fichero.c_str();
+      EXPECT_EQ((*c)[k].tipo, eFitxContIcono);
       EXPECT_NE(path.find("symbols/internal/"), std::string::npos) << path;
       out.push_back({path.substr(path.find_last_of('/') + 1), (*c)[k].descripcion.c_str()});
     }
