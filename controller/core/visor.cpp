@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "foundation/system/eventogps.h"
-#include "foundation/text/dstring.h"
 #include "foundation/runtime/report.h"
+#include "foundation/text/dstring.h"
 #include "model/commands/comandas/comando.h"
 #include "model/commands/lista/vectorcomandas.h"
+#include "model/tree/datosvornalis.h"
 #include "model/tree/tipoobjetogps.h"
 
 // The root of the tree: no parent. The command lists' globals come first:
@@ -45,7 +46,14 @@ void TVisor_Vornalis_Comun::func_OnEventoAPI(TParamsFuncEvent& params) {
 
 bool TVisor_Vornalis_Comun::OnEventoAPI(int event, DString& text) { return ExecVornalisAPI(event, text); }
 
-bool TVisor_Vornalis_Comun::ExecVornalisAPI(int, DString&) { return false; }
+// The controller's own numbers come with its command table; every other
+// number is the document's.
+bool TVisor_Vornalis_Comun::ExecVornalisAPI(int command, DString& text) {
+  TDatos_Vornalis* d = TDatos_Vornalis::Documento();
+  if (!d) return false;
+  d->ExecVornalisAPI_datos(command, text);
+  return true;
+}
 
 void TVisor_Vornalis_Comun::GetAccessedFromMenuToolBarTeclado(const TCommandVornalisadv& comanda, DString& origen) {
   if (comanda.desdeMenu)

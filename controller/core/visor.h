@@ -80,8 +80,9 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // Main thread: the two values of a GPS event (its number is not passed).
   // Whatever they point to is the handler's.
   virtual void OnEventoGPS(long long wParam, long long lParam) = 0;
-  // Main thread: runs a command of the command interface. False: not
-  // carried out (none is, yet, at this level).
+  // Main thread: runs a command of the command interface; the numbers
+  // the controller does not run itself go to the document. False without
+  // a document.
   virtual bool ExecVornalisAPI(int command, DString& text);
 
   // What the desktop document forwards: elements changed (elem, or all when
