@@ -44,6 +44,7 @@
 #include "model/config/config.h"
 #include "model/config/configconst.h"
 #include "model/config/configpuertos.h"
+#include "model/document/managers/managerfiles.h"
 #include "model/document/opciones/configmanager.h"
 #include "model/fields/registro.h"
 #include "model/commands/comandas/comandas.h"
@@ -456,6 +457,8 @@ bool VornalisStart(const char* programFolder, DString& error) {
   InstallPreviewPane();
   Set_DibujanteVistaPrevia(&g_dibujanteVistaPrevia);
   TElemsIO::SetServicios(&kServiciosElemsIO);
+  // The data tree's folders list stored files through the folder managers.
+  InstalaServiciosManagerFiles();
   return true;
 }
 
@@ -468,6 +471,7 @@ void VornalisStop() {
   TElementoGPS::DeleteGlobals();
   Campos_DeleteGlobals();
 
+  QuitaServiciosManagerFiles();
   TElemsIO::SetServicios(nullptr);
   Set_DibujanteVistaPrevia(nullptr);
   SetFabricaPreviewDialogo(nullptr);

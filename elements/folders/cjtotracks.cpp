@@ -2,6 +2,8 @@
 
 #include "elements/folders/obtenmodificados.h"
 #include "elements/waypoints/listahijos.h"
+#include "model/commands/lista/vectorcomandas.h"
+#include "model/fields/campos.h"
 #include "model/tree/carpetas.h"
 #include "model/tree/obtenhijosparams.h"
 
@@ -26,6 +28,15 @@ void TVecTracks::Obten_Modificados(VectorP<TElementoGPS>& out, bool all) { Hijos
 
 bool TVecTracks::GetSortBy(TSortBy& s) {
   s = sortBy;
+  return true;
+}
+
+bool TVecTracks::Anyade_Submenu_OrderBy(TVectorComandas& menu, bool) {
+  // Name, date, file name, distance from the reference point, distance.
+  static constexpr TEnumCampo kOrden[] = {2700, 110, 133, 713, 124};
+  TCampos campos;
+  campos.Rellenate(kOrden, sizeof(kOrden) / sizeof(kOrden[0]));
+  menu.Anyade_Submenu_Sort(campos);
   return true;
 }
 

@@ -53,6 +53,10 @@ class TVecTracks : public TCjtoTracks {
 
   void SetSortBy(const TSortBy& s) override { sortBy = s; }
   bool GetSortBy(TSortBy& s) override;
+  // The sort-by submenu of track lists (name, date, distance from here...);
+  // true when added. The flag is carried for callers that tell loaded from
+  // stored tracks and changes nothing yet.
+  static bool Anyade_Submenu_OrderBy(TVectorComandas& menu, bool flag);
 
  private:
   TSortBy sortBy{0, -1};

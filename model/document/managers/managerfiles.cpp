@@ -123,7 +123,10 @@ TManagerFilesMain::TManagerFilesMain(TElementoGPS* parent, TTipoObjetoGPS type)
   top = this;
 }
 
-TManagerFilesMain::~TManagerFilesMain() = default;
+TManagerFilesMain::~TManagerFilesMain() {
+  // A watcher thread calls DirModificat: it must end before this does.
+  DejaDeVigilar();
+}
 
 TManagerFilesMainSE::TManagerFilesMainSE(TElementoGPS* parent, TTipoObjetoGPS type)
     : TManagerFilesMain(parent, type) {
@@ -237,18 +240,7 @@ void TManagerFiles::Scan(TMonitorProc* mon) {
     ScanFolder(nom.c_str(), mon);
   } else if (tipo == kListaCarpetas) {
     VectorS<DString> paths(4, 4);
-    DString parte;
-    for (const char* s = nom.c_str();; ++s) {
-      if (*s == ',' || *s == ';' || *s == '\0') {
-        parte.Trim();
-        if (!parte.IsEmpty()) paths.Anyade(parte, -1);
-        parte = "";
-        if (*s == '\0') break;
-      } else {
-        const char c[2] = {*s, '\0'};
-        parte << c;
-      }
-    }
+    SeparaCarpetas(nom, paths);
     if (paths.Numero() <= 1) {
       for (int i = 0; i < paths.Numero(); ++i) ScanFolder(paths[paths.Base() + i].c_str(), mon);
     } else {
@@ -263,6 +255,21 @@ void TManagerFiles::Scan(TMonitorProc* mon) {
     }
   }
   Post_ScanFolder();
+}
+
+void TManagerFiles::SeparaCarpetas(const DString& list, VectorS<DString>& out) {
+  DString parte;
+  for (const char* s = list.c_str();; ++s) {
+    if (*s == ',' || *s == ';' || *s == '\0') {
+      parte.Trim();
+      if (!parte.IsEmpty()) out.Anyade(parte, -1);
+      parte = "";
+      if (*s == '\0') break;
+    } else {
+      const char c[2] = {*s, '\0'};
+      parte << c;
+    }
+  }
 }
 
 void TManagerFiles::ScanDataTree(const char* path, TMonitorProc* mon) {

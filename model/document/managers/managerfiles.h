@@ -13,6 +13,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/runtime/locks.h"
 #include "foundation/runtime/postexecute.h"
@@ -24,6 +27,7 @@
 class TIndiceMapas;
 class TManagerFiles;
 class TManagerFilesMain;
+class TManagerFilesWatcher;
 class TboolConfig;
 
 // Posts an entry's cloud-state recalculation (and its change notice) to the
@@ -86,6 +90,13 @@ class TManagerFiles : public TElementoGPSfile {
   bool IsFolder() override { return tipo == kListaCarpetas || tipo == kCarpeta; }
   float GetHeightOnTreeView() override { return HasSecondLine() ? 2.0f : 1.0f; }
   TTipoObjetoGPS Tipo_Obj2() const override { return tipoEntrada; }
+  // Both ask the top-level manager (SetMenuPopup2, Obten_Estado_Boton2).
+  bool SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int n) override;
+  bool Obten_Estado_Boton(TCommandVornalisadv& cmd, int& check, int& state2, bool& enabled,
+                          bool& flag2) const override;
+  // The second line: the fields of "Campos_Resumen_Track2" but 185, grey.
+  bool Retorna_Descripcion_Listas(DString& out, bool withText) override;
+  bool Pinta_Descripcion_Listas(IDC& dc, const TRectIG& r, TParamsPintaDescr& p) override;
 
   // ---- Added slots ----
   // type is the entry's own kind or the kind of the file it stands for.
@@ -146,6 +157,7 @@ class TManagerFiles : public TElementoGPSfile {
   int Kind() const { return tipo; }
   void SetKind(int k) { tipo = k; }
   const DString& DisplayName() const { return nomMostrado; }
+  void SetDisplayName(const char* n) { nomMostrado = n ? n : ""; }
   const DString& GroupKey() const { return clave; }
   TTipoObjetoGPS EntryType() const { return tipoEntrada; }
   TManagerFilesMain* Top() const { return top; }
@@ -169,6 +181,13 @@ class TManagerFiles : public TElementoGPSfile {
   // The main-thread half of DirModificat.
   void DirModificatMain();
   bool VolumeIsDevice(const TStringNomFitx& path) const;
+  // The folder paths of a folder list, split at "," and ";", trimmed, empty
+  // parts dropped.
+  static void SeparaCarpetas(const DString& list, VectorS<DString>& out);
+  // Entries whose kind may show a second line, whatever the setting says.
+  bool TipoConSegundaLinea() const;
+  // The fields of the second line, field 185 left out.
+  static void CamposSegundaLinea(TCampos& c);
 
   DString nomMostrado;
   DString clave;
@@ -205,6 +224,22 @@ class TManagerFilesMain : public TManagerFiles {
   void SetSortBy(const TSortBy& s) override;
   bool GetSortBy(TSortBy& s) override;
   TTipoObjetoGPS Tipo_Obj2() const override { return tipoEntrada; }
+  // The sort submenu of track lists.
+  bool AddMenuOrderByCommands(TVectorComandas& menu) const override;
+
+  // The context menu of entry, one of this manager's entries (or itself).
+  // False: the caller adds its own commands too.
+  virtual bool SetMenuPopup2(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int n, TManagerFiles& entry);
+  // The state of cmd on entry; false leaves it to the element.
+  virtual bool Obten_Estado_Boton2(const TManagerFiles& entry, TCommandVornalisadv& cmd, bool& enabled,
+                                   bool& checked) const;
+
+  // Watches the folders this manager lists (its name: one folder or a list)
+  // for changes made by anyone; a change marks the manager, so that the next
+  // listing rescans. The folders that can be watched (local ones); 0 stops
+  // nothing that was watching before. Stopped by the destructor.
+  int VigilaCarpetas();
+  void DejaDeVigilar();
 
   // Fetches a held element before it is opened; null: nothing to fetch.
   virtual TElementoGPS* DownloadElem(TElementoGPS* e, TMonitorProc* mon, bool& cancelled, TStringErr& err);
@@ -223,6 +258,9 @@ class TManagerFilesMain : public TManagerFiles {
   bool noBorrar = false;
   TIndiceMapas* indice = nullptr;  // not owned
   TSortBy orden{0, -1};
+
+ private:
+  std::vector<std::unique_ptr<TManagerFilesWatcher>> vigilantes;
 };
 
 // A top-level manager of a storage element, or of the activities and the
@@ -236,6 +274,18 @@ class TManagerFilesMainSE : public TManagerFilesMain {
   bool Modifica_Visible(bool v, TStringErr& err) override;
   TboolConfig* visibleConfig = nullptr;
 };
+
+// The device-volume test reads the mounts table and the kernel's block
+// device tree; tests point both at files of their own (null: the system's).
+void Set_ManagerFiles_VolumeSources(const char* mountsTable, const char* sysRoot);
+// Whether the mount holding path is removable media or sits on USB, by the
+// kernel's "removable" flag of its disk or a USB device above it.
+bool EsVolumenExtraible(const TStringNomFitx& path);
+
+// The folder services of the data tree (TServiciosCarpetas) made of these
+// managers; the start installs them and the stop removes them.
+void InstalaServiciosManagerFiles();
+void QuitaServiciosManagerFiles();
 
 // Date folders that were expanded when their owner went, by element name
 // and display name, so that a rebuilt folder opens again.

@@ -2,6 +2,10 @@
 // line and fields.
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "model/config/config.h"
 #include "model/document/managers/managerfiles.h"
@@ -37,7 +41,16 @@ int Digitos(const DString& name, int from, int n) {
 
 bool IconoCarpeta(int i) { return i == 63 || i == 9 || i == 96 || i == 97; }
 
+std::string g_tablaMontajes;  // empty: the system's
+std::string g_raizSys;        // empty: /sys
+
+std::vector<platform::MountEntry> LeeMontajes() {
+  return g_tablaMontajes.empty() ? platform::ReadMounts() : platform::ReadMounts(g_tablaMontajes);
+}
+
 }  // namespace
+
+namespace fs = std::filesystem;
 
 // ---- Order and date groups ----
 
@@ -174,9 +187,38 @@ void TManagerFiles::AgrupaPorFechas(VectorP<TElementoGPS>& list) {
 
 // ---- Icons ----
 
-bool TManagerFiles::VolumeIsDevice(const TStringNomFitx& path) const {
+void Set_ManagerFiles_VolumeSources(const char* mountsTable, const char* sysRoot) {
+  g_tablaMontajes = mountsTable ? mountsTable : "";
+  g_raizSys = sysRoot ? sysRoot : "";
+}
+
+bool EsVolumenExtraible(const TStringNomFitx& path) {
   platform::MountEntry m;
-  if (!platform::MountOf(platform::ReadMounts(), path.c_str(), m)) return false;
+  if (!platform::MountOf(LeeMontajes(), path.c_str(), m)) return false;
+  if (m.device.rfind("/dev/", 0) != 0) return false;
+  // "/dev/disk/by-label/X" and the like name the same kernel device.
+  std::error_code ec;
+  fs::path dev = fs::canonical(m.device, ec);
+  const std::string nombre = (ec ? fs::path(m.device) : dev).filename().string();
+  const fs::path raiz = fs::weakly_canonical(g_raizSys.empty() ? fs::path("/sys") : fs::path(g_raizSys), ec);
+  // The kernel's block entry of a partition lies inside that of its disk,
+  // and that of a disk inside the bus devices that carry it.
+  const fs::path bloque = fs::canonical(raiz / "class" / "block" / nombre, ec);
+  if (ec) return false;
+  for (fs::path d = bloque; d.has_relative_path() && d != raiz; d = d.parent_path()) {
+    const std::string n = d.filename().string();
+    if (n.rfind("usb", 0) == 0) return true;
+    std::ifstream f(d / "removable");
+    std::string v;
+    if (f >> v && v == "1") return true;
+  }
+  return false;
+}
+
+bool TManagerFiles::VolumeIsDevice(const TStringNomFitx& path) const {
+  if (EsVolumenExtraible(path)) return true;
+  platform::MountEntry m;
+  if (!platform::MountOf(LeeMontajes(), path.c_str(), m)) return false;
   TStringNomFitx raiz(m.folder.c_str());
   raiz.Quita_Final_Slash();
   TStringNomFitx gps(raiz), reg(raiz);
@@ -229,10 +271,12 @@ bool TManagerFiles::GetIconEx(TParamsGetIcon& p) {
 
 // ---- Second line and fields ----
 
+bool TManagerFiles::TipoConSegundaLinea() const {
+  return (tipo == kArchivo && (tipoEntrada == togTrack || tipoEntrada == togTrackActividad)) || tipoEntrada == -2;
+}
+
 bool TManagerFiles::HasSecondLine() const {
-  const bool tipoConLinea = (tipo == kArchivo && (tipoEntrada == togTrack || tipoEntrada == togTrackActividad)) ||
-                            tipoEntrada == -2;
-  return tipoConLinea && Config && !DString(Config->Campos_Resumen_Track2.c_str()).IsEmpty();
+  return TipoConSegundaLinea() && Config && !DString(Config->Campos_Resumen_Track2.c_str()).IsEmpty();
 }
 
 void TManagerFiles::Nom__Elemento(DString& out) { out = nomMostrado; }

@@ -60,6 +60,7 @@
 #include "model/tree/elementlock.h"
 #include "model/commands/filedialogs/getnombrearchivo.h"
 #include "model/commands/preview/vistaprevia.h"
+#include "model/tree/carpetas.h"
 #include "model/tree/elemsio.h"
 #include "model/tree/undo.h"
 #include "ui/filedialogs/filedialog.h"
@@ -127,6 +128,7 @@ const Gancho kGanchos[] = {
     {"undo button pictures from the skin", [] { return TUndoEditElementoGPS::GetCommandImageHook() != nullptr; },
      nullptr},
     {"settings object", [] { return Config != nullptr; }, nullptr},
+    {"folder services of the data tree", [] { return TServiciosCarpetas::Get() != nullptr; }, nullptr},
     {"own devices in the settings", [] { return Config != nullptr && Config->misGPSs != nullptr; }, nullptr},
     {"constant settings", [] { return ConfigConst != nullptr; }, nullptr},
     {"protocols of the port settings", [] { return Protocolo_Posicion("Garmin") >= 0; }, nullptr},
