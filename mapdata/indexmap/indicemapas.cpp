@@ -1,0 +1,5 @@
+#include "mapdata/indexmap/indicemapas.h"
+
+TIndiceMapas::TIndiceMapas(TElementoGPS* parent) : TElementoGPS(togNinguno, parent) {}
+
+TIndiceMapas::~TIndiceMapas() = default;
