@@ -213,6 +213,10 @@ void TGeoCode::Guarda_Str_wptg(DString& out) const {
 
 bool TGeoCode::Lee_Str_wptg(const DString& line) {
   DString copia = line;
+  // A line end left on the line would read as two more, empty, columns and
+  // blank the optional fields it does not carry.
+  while (!copia.IsEmpty() && (copia.Ultimo_Caracter() == '\r' || copia.Ultimo_Caracter() == '\n'))
+    copia.SkipLasts(1);
   TPalabrasStr w(copia, "|\r\n", -1, true, true);
   if (w.Numero() < 13) return false;
   coord.Lee_Str(DString(w[0]), " ", kProyGeo);
