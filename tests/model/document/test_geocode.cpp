@@ -222,6 +222,10 @@ TEST_F(Geocoding, CountryListPreselectsTheStoredCountryOrForgetsIt) {
   EXPECT_TRUE(doc.GetCountryList(lista, sel));
   EXPECT_EQ(sel, -1);
   EXPECT_EQ(Ajuste("DefaultCountry"), "");
+  // Nothing stored: the list is still offered, nothing preselected.
+  EXPECT_TRUE(doc.GetCountryList(lista, sel));
+  EXPECT_EQ(sel, -1);
+  EXPECT_EQ(lista.Numero(), 3);
 
   // The routing map's second form of the stored country is matched too.
   TMapa mapa(nullptr);
