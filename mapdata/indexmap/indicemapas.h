@@ -43,7 +43,7 @@ class TItemElemRectRet : public TIndexElemRect {
   TElementoGPS* Enlace = nullptr;  // not owned
 
   TItemElemRectRet() = default;
-  TItemElemRectRet(const TItemElemRectRet& o) { *this = o; }
+  TItemElemRectRet(const TItemElemRectRet& o) : TIndexElemRect() { *this = o; }
   // Path and kind of the entry; scale and remote cleared. The extent is
   // not copied: each search grows it by what the result stands for.
   TItemElemRectRet& operator=(const TIndexElemRect& e);

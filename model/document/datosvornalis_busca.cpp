@@ -46,6 +46,8 @@ void TDatos_Vornalis_PC::Busca_Lista_Objetos_En(const TRectCoord& rect, float sc
         TMonitorProcHijo hijo(mon, 1);
         leido = wpts.Lee(e.path, err, &hijo);
       }
+      // A file that cannot be read is skipped without a word.
+      if (!leido) err.Reported();
       for (int k = wpts.Base(), m = wpts.Base() + wpts.Numero(); leido && k < m && sigue(); ++k) {
         const TBaliza& b = wpts[k];
         if (!ContieneMayus(b.GetShortName(), buscado) && !ContieneMayus(b.GetDescription(), buscado)) continue;
