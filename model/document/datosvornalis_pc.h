@@ -8,7 +8,6 @@
 // Members of subsystems not built yet are left out, and so are their rules
 // in Verifica_Objeto, the node's children, the fields and the memory total:
 //   - simulador3D, editTrack (track editor state): omitted;
-//   - relieves (elevation models): omitted, with its links to charts;
 //   - simulador3D: omitted;
 //   - fotos, friends, adsController, indiceMapas, storageElements,
 //     tablaProximidades, clipboard, facebookRef/facebookElem, configManager:
