@@ -28,7 +28,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const auto& [ours, theirs] : pairs_) {
       auto a = times_.find(ours), b = times_.find(theirs);
       if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::printf("  %-28s / %-34s %5.2f\n", ours.c_str(), theirs.c_str(), a->second / b->second);
+      const double r = a->second / b->second;
+      // Tiny ratios would all print as 0.00.
+      if (r < 0.01)
+        std::printf("  %-28s / %-34s %.2e\n", ours.c_str(), theirs.c_str(), r);
+      else
+        std::printf("  %-28s / %-34s %5.2f\n", ours.c_str(), theirs.c_str(), r);
     }
   }
 

@@ -8,7 +8,6 @@
 // Members of subsystems not built yet are left out, and so are their rules
 // in Verifica_Objeto, the node's children, the fields and the memory total:
 //   - simulador3D, editTrack (track editor state): omitted;
-//   - relieves (elevation models): omitted, with its links to charts;
 //   - simulador3D: omitted;
 //   - fotos, friends, adsController, indiceMapas, storageElements,
 //     tablaProximidades, clipboard, facebookRef/facebookElem, configManager:
@@ -63,6 +62,7 @@ class TFacebookElem;
 class TFriends;
 class TInAppAdsController;
 class TIndiceMapas;
+class TItemElemRectRet;
 class TListStorageElements;
 class TMapa;
 class TMonitorProc;
@@ -361,7 +361,8 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
                        IDCcoord& dc);
   // The map index's frame nearest pixel. Without a map index, index -1.
   void Localiza_Extremo_Chart_Proximo(const TPointIG& pixel, float& dist, int& index, IDCcoord& dc);
-  // Elevation models are not held by this document yet: index -1.
+  // The first loaded elevation model covering pos (visible ones only unless
+  // todos), -1 for none.
   void Localiza_Relieve_Proximo(const TPuntoCoord& pos, int& index, bool todos);
   // Kept in the interface: index -1, no element.
   TElementoGPS* Localiza_Zona_Proxima(const TPuntoCoord& pos, float& dist, const TPointIG& pixel, int& index,
@@ -369,6 +370,19 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   // The waypoints near pos for proximity alarms; true when found holds any.
   bool Busca_Proximidad(const TPuntoCoord& pos, float limit1, float limit2, float& nearest,
                         VectorS<TBaliza*>& found);
+
+  // ---- Area search (datosvornalis_busca.cpp) ----
+  // Option of Busca_Lista_Objetos_En: the waypoints of indexed waypoint
+  // files. The address options (256, 512) wait for the address index.
+  static constexpr int kBuscaEnBalizas = 128;
+  // The waypoint part stops once results holds this many.
+  static constexpr int kMaxResultadosBusca = 1000;
+  // Appends to results the indexed objects in rect whose names match text
+  // (scale goes to the map index), then, with the options, the waypoints
+  // of the indexed waypoint files whose name or description holds text. A
+  // stop of the monitor ends the waypoint part; what was found stays.
+  void Busca_Lista_Objetos_En(const TRectCoord& rect, float scale, const DString& text,
+                              VectorP<TItemElemRectRet>& results, int flags, TMonitorProc* monitor);
 
   // ---- Calendar days (datosvornalis_calendario.cpp) ----
   // Fills a day of the calendar: a day with no range gets local midnight

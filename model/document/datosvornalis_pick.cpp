@@ -56,8 +56,8 @@ void TDatos_Vornalis_PC::Incre_Extremos(TRectCoord& rect, bool soloCentrables) {
     for (int i = trks.Base(), n = trks.Base() + trks.Numero(); i < n; ++i) trks[i].Incre_Extremos(rect);
   }
   if (permite(Config && Config->Centrar_Mapas)) charts.Incre_Extremos(rect);
-  // Elevation models are not held yet; the profile sets, photos and the
-  // logbook bring no positions of their own here.
+  if (permite(Config && Config->Centrar_Relieves)) relieves.Incre_Extremos(rect);
+  // The photos and the logbook bring no positions of their own here.
   conjuntos.Incre_Extremos(rect);
   flota.Incre_Extremos(rect);
   const bool wpts = permite(Config && Config->Centrar_Waypoints);
@@ -72,6 +72,7 @@ void TDatos_Vornalis_PC::Incre_Extremos(TRectCoord& rect, bool soloCentrables) {
     Incre_Extremos(rect, false);
     return;
   }
+  if (!rect.lleno) relieves.Incre_Extremos(rect);
   if (!rect.lleno && wpts) balizas.Incre_Extremos(rect);
   if (rect.Solo_1_Punto()) rect.Expandete(5000.0f);
 }
@@ -157,7 +158,9 @@ void TDatos_Vornalis_PC::Localiza_Extremo_Chart_Proximo(const TPointIG&, float& 
   if (!Config || !Config->Pintar_RecuadrosMapas || !indiceMapas) return;
 }
 
-void TDatos_Vornalis_PC::Localiza_Relieve_Proximo(const TPuntoCoord&, int& index, bool) { index = -1; }
+void TDatos_Vornalis_PC::Localiza_Relieve_Proximo(const TPuntoCoord& pos, int& index, bool todos) {
+  index = relieves.Localiza_Relieve_Punto(pos, todos);
+}
 
 TElementoGPS* TDatos_Vornalis_PC::Localiza_Zona_Proxima(const TPuntoCoord&, float&, const TPointIG&, int& index,
                                                         IDCcoord&) {

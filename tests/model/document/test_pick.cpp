@@ -11,6 +11,7 @@
 #include "foundation/coords/proyeccion.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/drawing/coordidc.h"
+#include "tests/model/document/relieve_prueba.h"
 
 namespace {
 
@@ -131,9 +132,6 @@ TEST_F(Pick, PickersWithoutServicesFindNothing) {
   doc.Localiza_Extremo_Chart_Proximo(TPointIG(1, 1), dist, index, vista);
   EXPECT_EQ(index, -1);
   index = 7;
-  doc.Localiza_Relieve_Proximo(vista.En(1, 1), index, true);
-  EXPECT_EQ(index, -1);
-  index = 7;
   EXPECT_EQ(doc.Localiza_Zona_Proxima(vista.En(1, 1), dist, TPointIG(1, 1), index, vista), nullptr);
   EXPECT_EQ(index, -1);
   VectorS<TBaliza*> found(4, 4);
@@ -173,6 +171,36 @@ TEST_F(Pick, TrackExtentReturnsThroughRetryWhenNotCentrable) {
   ASSERT_TRUE(r.lleno);
   EXPECT_NEAR(r.Ancho(), 1000, 5);
   EXPECT_NEAR(r.Alto(), 800, 5);
+}
+
+TEST_F(Pick, ElevationModelCoveringThePosition) {
+  // Two models overlapping over (1.05..1.1, 40.05..40.1); the first is hidden.
+  RelievePlano(doc.relieves, 1.0, 40.0, 450).SetBitVisible(false);
+  RelievePlano(doc.relieves, 1.05, 40.05, 600);
+  const int b = doc.relieves.Base();
+  struct {
+    TPuntoCoord pos;
+    bool todos;
+    int index;
+  } const casos[] = {{P(1.07, 40.07), true, b},      {P(1.07, 40.07), false, b + 1},
+                     {P(1.02, 40.02), true, b},      {P(1.02, 40.02), false, -1},
+                     {P(1.12, 40.12), false, b + 1}, {P(5.0, 40.0), true, -1}};
+  for (const auto& c : casos) {
+    int index = 7;
+    doc.Localiza_Relieve_Proximo(c.pos, index, c.todos);
+    EXPECT_EQ(index, c.index) << c.pos.Get_x() << "," << c.pos.Get_y() << " " << c.todos;
+  }
+}
+
+TEST_F(Pick, ElevationModelExtentCountsEvenWhenNotCentrable) {
+  ASSERT_FALSE(Config->Centrar_Relieves);
+  RelievePlano(doc.relieves, 1.0, 40.0, 450);
+  TRectCoord r;
+  doc.Incre_Extremos(r, true);
+  ASSERT_TRUE(r.lleno);
+  EXPECT_TRUE(r.Punto_Interior(P(1.0, 40.0)));
+  EXPECT_TRUE(r.Punto_Interior(P(1.1, 40.1)));
+  EXPECT_FALSE(r.Punto_Interior(P(1.2, 40.0)));
 }
 
 }  // namespace
