@@ -143,12 +143,15 @@ void TCoordsManager::Calc_puntproy() {
   puntproyValido = proyeccion.Coords_a_ProyZona(p, puntproy, datum);
 }
 
-void TCoordsManager::Lee_puntproy() {
+bool TCoordsManager::Lee_puntproy() {
   TPuntoCoord p = coordD;
-  if (!proyeccion.ProyZona_a_Coords(puntproy, p, datum)) return;
+  // A point the formulas cannot place comes back emptied: the element's
+  // position must not be wiped by it.
+  if (!proyeccion.ProyZona_a_Coords(puntproy, p, datum) || !p.Rellenado()) return false;
   p.SetAltura(coordD.GetAltura());
   coordD = p;
   AntiCalcula_CoordD();
+  return true;
 }
 
 DString TCoordsManager::StrTipoGrados(int tipo) {
@@ -391,12 +394,29 @@ bool TCoordsManager::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringE
     case kCampoNorte: {
       DString t;
       t.Dsprintf("%.3f", v.number);
+      // Millimetres at most, without trailing zeros.
+      while (t.strchr('.') >= 0 && (t.EndsWith("0") || t.EndsWith("."))) {
+        const bool punto = t.EndsWith(".");
+        t = t.SubString(0, t.strlen() - 1);
+        if (punto) break;
+      }
       if (f == kCampoEste) {
         puntproy.x = v.number;
         textoEste = t;
       } else {
         puntproy.y = v.number;
         textoNorte = t;
+      }
+      if (!coordD.Rellenado()) {
+        // One half of a point is no place yet: the texts wait for the other.
+        if (textoEste.IsEmpty() || textoNorte.IsEmpty()) return true;
+        if (puntproy.zona.IsEmpty()) {
+          const TZona z = proyeccion.Get_Zona_UTM();
+          if (z.numero != 0) {
+            puntproy.zona.Dsprintf("%02d", z.numero);
+            puntproy.norte = !z.Es_Sur();
+          }
+        }
       }
       Lee_puntproy();
       return true;
@@ -419,8 +439,7 @@ bool TCoordsManager::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringE
         // Typed numbers arrive with float noise: 30.999995 means zone 31.
         puntproy.zona.Dsprintf("%02d", static_cast<int>(v.number + 0.00001));
       }
-      Lee_puntproy();
-      Zona_A_Proyeccion();
+      if (Lee_puntproy()) Zona_A_Proyeccion();
       return true;
     case kCampoHemisferio:
       puntproy.norte = v.number != 0;

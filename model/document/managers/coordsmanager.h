@@ -65,7 +65,8 @@ class TCoordsManager : public TElementoGPS_Singleton {
   void Calcula_CoordD();
   void AntiCalcula_CoordD();
   void Calc_puntproy();
-  void Lee_puntproy();
+  // False, nothing changed, when the point cannot be placed.
+  bool Lee_puntproy();
   static DString StrTipoGrados(int tipo);
   static DString StrNorteSur(int norte);
 

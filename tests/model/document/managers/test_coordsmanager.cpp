@@ -1,0 +1,372 @@
+// The coordinates manager over a small datum list whose datums are shifted
+// by a known amount: the rows each system shows, edits written back through
+// the working datum, zone and system changes, refused latitudes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/coords/proylista.h"
+#include "foundation/maths/datumprovider.h"
+#include "foundation/text/stringerr.h"
+#include "model/config/config.h"
+#include "model/document/managers/coordsmanager.h"
+#include "model/fields/campos.h"
+#include "model/fields/paramsretvalcampo.h"
+#include "model/tree/valcampo.h"
+
+namespace {
+
+// Datum k lies k hundredths of a degree north-east of datum 0.
+class TDatumsDesplazados : public TDatumProvider {
+ public:
+  bool Existe(int i) const override { return i >= -1 && i < 3; }
+  bool Elipsoide(int i, TElipsoide& out) const override {
+    if (!Existe(i)) return false;
+    out = Elipsoide_De(6378137.0, 298.257223563);
+    return true;
+  }
+  int Datum_Configurado() const override { return 0; }
+  void Set_Datum_Configurado(int) override {}
+  bool Transforma_Grados(TPuntoGrados& p, int from, int to, TStringErr&) const override {
+    if (from < 0) from = 0;
+    if (to < 0) to = 0;
+    p.x += (to - from) * 0.01;
+    p.y += (to - from) * 0.01;
+    return true;
+  }
+  int Obten_Datum_Str(const char* n) const override {
+    for (int i = 0; i < 3; i++)
+      if (std::string(n) == kNombres[i]) return i;
+    return -1;
+  }
+  const char* Nombre_Datum(int i) const override { return Existe(i) ? kNombres[i < 0 ? 0 : i] : ""; }
+  static constexpr const char* kNombres[3] = {"WGS 84", "Shifted", "CH-1903"};
+};
+
+// The element that owns the position.
+class TDuenyoCoords : public TElementoGPS {
+ public:
+  int avisos = 0;
+  TDuenyoCoords() : TElementoGPS(togBaliza, nullptr) {}
+  void TeModifique(TeModifiqueParam*) override { ++avisos; }
+};
+
+class CoordsManager : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pat[] = "/tmp/vornalis_coords_XXXXXX";
+    ASSERT_NE(mkdtemp(pat), nullptr);
+    home_ = pat;
+    oldHome_ = getenv("HOME") ? getenv("HOME") : "";
+    setenv("HOME", home_.c_str(), 1);
+    config_ = std::make_unique<TConfig>();
+    Config = config_.get();
+    // The settings file may outlive a test: every one starts from these.
+    Config->Modo_Grados_Min_Seg = 0;
+    Config->Precision_Display = 0;
+    Config->DatumDisplay = 0;
+    Config->Sistema = 1;
+    Set_Datum_Provider(&datums_);
+    DString e;
+    Lista_Proyecciones().Vacia();
+    Lista_Proyecciones().Init(e);
+  }
+  void TearDown() override {
+    delete m_;
+    Lista_Proyecciones().Vacia();
+    Set_Datum_Provider(nullptr);
+    Config = nullptr;
+    config_.reset();
+    setenv("HOME", oldHome_.c_str(), 1);
+    std::filesystem::remove_all(home_);
+  }
+
+  void Abre(int sistema, int datumDisplay, double lon, double lat, bool conAltura = false) {
+    Config->Sistema = sistema;
+    Config->DatumDisplay = datumDisplay;
+    pos_.Set_x(lon);
+    pos_.Set_y(lat);
+    pos_.SetAltura(120.0f);
+    m_ = TCoordsManager::GetGlobalCoordsManager(pos_, &duenyo_, true, conAltura);
+  }
+  std::vector<TEnumCampo> Filas() {
+    TCampos c;
+    m_->Obten_Campos_Props(c);
+    std::vector<TEnumCampo> out;
+    for (int i = 0; i < c.Numero(); i++) out.push_back(c[i].field);
+    return out;
+  }
+  TValCampo Valor(TEnumCampo f) {
+    TValCampo v;
+    TParamsRetValCampo p;
+    EXPECT_TRUE(m_->Retorna_Val_Campo_Global2(f, v, p)) << f;
+    return v;
+  }
+  std::string Texto(TEnumCampo f) { return Valor(f).text.c_str(); }
+  bool Edita(TEnumCampo f, double number, const char* text, TStringErr& err) {
+    TValCampo v;
+    v.SetDouble(number);
+    v.text = text;
+    return m_->Modifica_Campo_Global2(f, v, err);
+  }
+  bool Edita(TEnumCampo f, double number, const char* text = "") {
+    TStringErr_i err;
+    return Edita(f, number, text, err);
+  }
+
+  std::string home_, oldHome_;
+  std::unique_ptr<TConfig> config_;
+  TDatumsDesplazados datums_;
+  TDuenyoCoords duenyo_;
+  TPuntoCoord pos_;
+  TCoordsManager* m_ = nullptr;
+};
+
+using C = TCoordsManager;
+
+TEST_F(CoordsManager, GeographicSystemShowsLatitudeLongitudeAndDegreeFormat) {
+  Abre(1, 0, 2.5, 41.25);
+  EXPECT_EQ(Filas(), (std::vector<TEnumCampo>{C::kCampoLat, C::kCampoLon, C::kCampoSistema, C::kCampoDatum,
+                                              C::kCampoTipoGrados}));
+  EXPECT_NEAR(Valor(C::kCampoLat).number, 41.25, 1e-6);
+  EXPECT_NEAR(Valor(C::kCampoLon).number, 2.5, 1e-6);
+  EXPECT_NE(Texto(C::kCampoLat).find("41.25"), std::string::npos) << Texto(C::kCampoLat);
+  EXPECT_EQ(Texto(C::kCampoTipoGrados), "dd.dddddd");
+  EXPECT_EQ(Texto(C::kCampoDatum), "WGS 84");
+  EXPECT_TRUE(m_->PropsGotoParentOk());
+  EXPECT_EQ(m_->CoordPtr(0), &pos_);
+
+  // Another element with an altitude: the altitude row comes last.
+  TPuntoCoord otra = pos_;
+  m_ = TCoordsManager::GetGlobalCoordsManager(otra, &duenyo_, true, true);
+  EXPECT_EQ(Filas().back(), C::kCampoAltura);
+  EXPECT_NEAR(Valor(C::kCampoAltura).number, 120.0, 1e-3);
+}
+
+TEST_F(CoordsManager, UtmShowsEastingNorthingZoneAndHemisphere) {
+  Config->Precision_Display = 2;
+  Abre(0, 0, 3.0, 41.0);
+  EXPECT_EQ(Filas(), (std::vector<TEnumCampo>{C::kCampoEste, C::kCampoNorte, C::kCampoSistema, C::kCampoDatum,
+                                              C::kCampoZona, C::kCampoHemisferio}));
+  EXPECT_EQ(Texto(C::kCampoEste), "500000.00");
+  EXPECT_GT(Valor(C::kCampoNorte).number, 4.5e6);
+  EXPECT_LT(Valor(C::kCampoNorte).number, 4.6e6);
+  EXPECT_EQ(Texto(C::kCampoZona).substr(0, 2), "31");
+  EXPECT_EQ(Valor(C::kCampoHemisferio).number, 1);
+  EXPECT_EQ(Texto(C::kCampoHemisferio).substr(0, 3), "N (");
+  Config->Precision_Display = 0;
+  EXPECT_EQ(Texto(C::kCampoEste), "500000");
+}
+
+TEST_F(CoordsManager, ZoneEditMovesThePointIntoTheGivenZone) {
+  struct Caso {
+    double number;
+    const char* text;
+    double desde;
+    double lon;
+    const char* zona;
+  };
+  const Caso casos[] = {
+      {30.999995, "", -3.0, 3.0, "31"},  // typed as a number with float noise
+      {29.0, "", -3.0, -9.0, "29"},
+      {0.0, "29", -3.0, -9.0, "29"},     // typed as text
+      {0.0, "5", -147.0, -153.0, "05"},  // a one-digit zone text
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.number);
+    SCOPED_TRACE(c.text);
+    duenyo_.avisos = 0;
+    delete m_;  // a fresh manager: re-aiming the same position keeps its zone
+    Abre(0, 0, c.desde, 41.0);
+    const double este = Valor(C::kCampoEste).number;
+    ASSERT_TRUE(Edita(C::kCampoZona, c.number, c.text));
+    EXPECT_NEAR(pos_.Get_x(), c.lon, 1e-5);
+    EXPECT_NEAR(pos_.Get_y(), 41.0, 1e-5);
+    EXPECT_EQ(Texto(C::kCampoZona).substr(0, 2), c.zona);
+    EXPECT_NEAR(Valor(C::kCampoEste).number, este, 0.1);
+    EXPECT_GT(duenyo_.avisos, 0);
+  }
+}
+
+TEST_F(CoordsManager, ZoneTheFormulasCannotReachLeavesThePositionAlone) {
+  Abre(0, 0, -3.0, 41.0);
+  const TPuntoCoord antes = pos_;
+  const std::string zona = Texto(C::kCampoZona);
+  ASSERT_TRUE(Edita(C::kCampoZona, 0, "5"));  // 150 degrees away
+  EXPECT_TRUE(pos_.Rellenado());
+  EXPECT_TRUE(pos_ == antes);
+  EXPECT_EQ(Texto(C::kCampoZona), zona);
+  EXPECT_EQ(duenyo_.avisos, 0);
+}
+
+TEST_F(CoordsManager, HemisphereEditKeepsEastingAndNorthing) {
+  Abre(0, 0, 3.0, 41.0);
+  const double norte = Valor(C::kCampoNorte).number;
+  ASSERT_TRUE(Edita(C::kCampoHemisferio, 0));
+  EXPECT_LT(pos_.Get_y(), 0.0);
+  EXPECT_EQ(Valor(C::kCampoHemisferio).number, 0);
+  EXPECT_NEAR(Valor(C::kCampoNorte).number, norte, 0.01);
+}
+
+TEST_F(CoordsManager, EastingAndNorthingEditsMoveThePoint) {
+  Abre(0, 0, 3.0, 41.0);
+  ASSERT_TRUE(Edita(C::kCampoEste, 600000.0));
+  EXPECT_GT(pos_.Get_x(), 4.0);
+  EXPECT_NEAR(Valor(C::kCampoEste).number, 600000.0, 0.01);
+  ASSERT_TRUE(Edita(C::kCampoNorte, 4000000.0));
+  EXPECT_NEAR(Valor(C::kCampoNorte).number, 4000000.0, 0.01);
+  EXPECT_LT(pos_.Get_y(), 37.0);
+}
+
+TEST_F(CoordsManager, SystemChangeTakesThePreferredDatumOrGoesBackToTheDefault) {
+  Abre(1, 1, 7.4, 46.9);
+  ASSERT_EQ(Valor(C::kCampoDatum).number, 1);
+  const int suiza = 23;
+  ASSERT_NE(Lista_Proyecciones().Proyeccion_Tipo(EProyeccion(suiza)), nullptr);
+  ASSERT_TRUE(Edita(C::kCampoSistema, suiza));
+  EXPECT_EQ(Valor(C::kCampoDatum).number, 2);
+  EXPECT_EQ(Texto(C::kCampoDatum), "CH-1903");
+  EXPECT_EQ(Filas(), (std::vector<TEnumCampo>{C::kCampoEste, C::kCampoNorte, C::kCampoSistema, C::kCampoDatum}));
+  ASSERT_TRUE(Edita(C::kCampoSistema, 1));
+  EXPECT_EQ(Valor(C::kCampoDatum).number, 1);
+  // The latitude row shows the position in the display datum.
+  EXPECT_NEAR(Valor(C::kCampoLat).number, 46.91, 1e-6);
+}
+
+TEST_F(CoordsManager, LatitudeEditsGoBackThroughTheDisplayDatum) {
+  Abre(1, 1, 2.0, 41.0);
+  EXPECT_NEAR(Valor(C::kCampoLat).number, 41.01, 1e-6);
+  ASSERT_TRUE(Edita(C::kCampoLat, 0, "N 42"));
+  EXPECT_NEAR(pos_.Get_y(), 41.99, 1e-6);
+  EXPECT_NEAR(pos_.Get_x(), 2.0, 1e-6);
+  ASSERT_TRUE(Edita(C::kCampoLon, -5.5));
+  EXPECT_NEAR(pos_.Get_x(), -5.51, 1e-6);
+  EXPECT_GT(duenyo_.avisos, 0);
+}
+
+TEST_F(CoordsManager, UnreadableOrImpossibleAnglesAreRefusedAndChangeNothing) {
+  struct Caso {
+    TEnumCampo f;
+    double number;
+    const char* text;
+  };
+  const Caso casos[] = {
+      {C::kCampoLat, 0, "41.5"},  // no hemisphere letter
+      {C::kCampoLat, 0, "E 2"},   // a longitude in the latitude row
+      {C::kCampoLon, 0, "N 2"},
+      {C::kCampoLat, 0, "N 95"},
+      {C::kCampoLat, -91, ""},
+      {C::kCampoLon, 181, ""},
+      {C::kCampoLat, NAN, ""},
+  };
+  Abre(1, 0, 2.0, 41.0);
+  const TPuntoCoord antes = pos_;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.text);
+    duenyo_.avisos = 0;
+    TStringErr_i err;
+    EXPECT_FALSE(Edita(c.f, c.number, c.text, err));
+    EXPECT_FALSE(err.IsEmpty());
+    EXPECT_TRUE(pos_ == antes);
+    EXPECT_EQ(duenyo_.avisos, 0);
+  }
+}
+
+TEST_F(CoordsManager, AltitudeEditReachesTheElement) {
+  Abre(1, 0, 2.0, 41.0, true);
+  ASSERT_TRUE(Edita(C::kCampoAltura, 250.0));
+  EXPECT_FLOAT_EQ(pos_.GetAltura(), 250.0f);
+  EXPECT_EQ(duenyo_.avisos, 1);
+}
+
+TEST_F(CoordsManager, DegreeFormatIsKeptInTheSettings) {
+  Abre(1, 0, 2.0, 41.0);
+  ASSERT_TRUE(Edita(C::kCampoTipoGrados, 2));
+  EXPECT_EQ(Config->Modo_Grados_Min_Seg.GetValor(), 2);
+  EXPECT_EQ(Texto(C::kCampoTipoGrados).substr(0, 2), "dd");
+  EXPECT_NE(Texto(C::kCampoTipoGrados).find("mm'ss.ss''"), std::string::npos);
+  // The next element opened starts in that format.
+  TPuntoCoord otra = pos_;
+  m_ = TCoordsManager::GetGlobalCoordsManager(otra, &duenyo_, true, false);
+  EXPECT_EQ(m_->tipoGrados, 2);
+}
+
+TEST_F(CoordsManager, ReaimingTheSamePositionKeepsTheUsersChoices) {
+  Abre(1, 0, 2.0, 41.0);
+  ASSERT_TRUE(Edita(C::kCampoDatum, 1));
+  m_ = TCoordsManager::GetGlobalCoordsManager(pos_, &duenyo_, true, false);
+  EXPECT_EQ(Valor(C::kCampoDatum).number, 1);
+  // A settings change starts over from the settings.
+  Config->DatumDisplay = 2;
+  m_ = TCoordsManager::GetGlobalCoordsManager(pos_, &duenyo_, true, false);
+  EXPECT_EQ(Valor(C::kCampoDatum).number, 2);
+}
+
+TEST_F(CoordsManager, UnfilledPositionShowsTheTextsTypedUntilBothAreGiven) {
+  Config->Sistema = 0;
+  Config->DatumDisplay = 0;
+  pos_.Vacia();
+  m_ = TCoordsManager::GetGlobalCoordsManager(pos_, &duenyo_, true, false);
+  EXPECT_EQ(Texto(C::kCampoEste), "");
+  EXPECT_EQ(Texto(C::kCampoZona), "");
+  ASSERT_TRUE(Edita(C::kCampoEste, 500000.0));
+  EXPECT_FALSE(pos_.Rellenado());
+  EXPECT_EQ(Texto(C::kCampoEste), "500000");
+  ASSERT_TRUE(Edita(C::kCampoNorte, 4538757.07));
+  ASSERT_TRUE(pos_.Rellenado());
+  // The default zone of the settings, north.
+  EXPECT_NEAR(pos_.Get_x(), -3.0, 1e-5);
+  EXPECT_NEAR(pos_.Get_y(), 41.0, 1e-5);
+}
+
+TEST_F(CoordsManager, CoordinateTextSystemReadsAndShowsOneText) {
+  Abre(41, 0, 3.0, 41.0);
+  EXPECT_EQ(Filas(), (std::vector<TEnumCampo>{C::kCampoTexto, C::kCampoSistema, C::kCampoDatum}));
+  const std::string t = Texto(C::kCampoTexto);
+  EXPECT_EQ(t.substr(0, 3), "31T") << t;
+  // An unreadable text changes nothing and is not an error.
+  ASSERT_TRUE(Edita(C::kCampoTexto, 0, "not a grid reference"));
+  EXPECT_NEAR(pos_.Get_x(), 3.0, 1e-6);
+  EXPECT_EQ(Texto(C::kCampoTexto), t);
+}
+
+TEST_F(CoordsManager, ListsAndEditability) {
+  Abre(1, 0, 2.0, 41.0);
+  VectorP<TValCampo> l(10, 10, true);
+  ASSERT_TRUE(m_->Get_Lista_Campo(nullptr, C::kCampoDatum, l));
+  ASSERT_EQ(l.Numero(), 3);
+  EXPECT_STREQ(l[2].text.c_str(), "CH-1903");
+  VectorP<TValCampo> formatos(10, 10, true);
+  ASSERT_TRUE(m_->Get_Lista_Campo(nullptr, C::kCampoTipoGrados, formatos));
+  EXPECT_EQ(formatos.Numero(), 4);
+  VectorP<TValCampo> sistemas(10, 10, true);
+  ASSERT_TRUE(m_->Get_Lista_Campo(nullptr, C::kCampoSistema, sistemas));
+  bool utm = false, geo = false;
+  for (int i = 0; i < sistemas.Numero(); i++) {
+    utm |= sistemas[i].number == 0;
+    geo |= sistemas[i].number == 1;
+  }
+  EXPECT_TRUE(utm && geo);
+
+  EXPECT_TRUE(m_->Campo_Global_Editable(C::kCampoLat));
+  EXPECT_FALSE(m_->Campo_Global_Editable(C::kCampoDireccion));
+  EXPECT_FALSE(m_->Campo_Global_Editable(2511));
+  EXPECT_EQ(m_->PuedeEmpilarPropUndo(C::kCampoLat), 3);
+  TValCampo v;
+  TParamsRetValCampo p;
+  EXPECT_FALSE(m_->Retorna_Val_Campo_Global2(2512, v, p));
+  EXPECT_FALSE(m_->Retorna_Val_Campo_Global2(C::kCampoDireccion, v, p));
+  TStringErr_i err;
+  EXPECT_FALSE(Edita(2600, 1));
+  TPuntoCoord otra = pos_;
+  m_ = TCoordsManager::GetGlobalCoordsManager(otra, &duenyo_, false, false);
+  EXPECT_FALSE(m_->Campo_Global_Editable(C::kCampoLat));
+}
+
+}  // namespace
