@@ -15,3 +15,7 @@ bool TMapa::Calcula_extremos(TPuntoCoordE&, TPuntoCoordE&, TPuntoCoordE&, TPunto
 void TMapa::Pinta_Marcos(IDCcoord&, int) {}
 
 int64_t TMapa::MemoriaUsada() { return int64_t(sizeof(*this)) + nom.strlen(); }
+
+bool TMapa::Coords_a_Geocode(const TPuntoCoord&, float, TGeoCode&, int, unsigned short, float, float) { return false; }
+
+int TMapa::Geocode_a_Coords(TGeoCode&, VectorP<TGeoCode>&, int, int, DStringCP&, const TPuntoCoord&) { return 0; }

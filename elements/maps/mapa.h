@@ -7,8 +7,11 @@
 
 #include "elements/maps/chartbase.h"
 
+class DStringCP;
 class IDCcoord;
+class TGeoCode;
 class TMapaVectorialBase;
+class TMapaVectorialFast;
 class TPuntoCoordE;
 class TStringErr;
 
@@ -28,6 +31,18 @@ class TMapa : public TChartBase {
   bool Calcula_extremos(TPuntoCoordE& a, TPuntoCoordE& b, TPuntoCoordE& c, TPuntoCoordE& d) const;
   void Pinta_Marcos(IDCcoord& dc, int selected);  // the map model fills it in
 
+  // The map's fast vector data, not owned; null for a map without (the
+  // fast vector format sets it when it reads the map).
+  TMapaVectorialFast* mapaVectorialFast = nullptr;
+  TMapaVectorialFast* GetMapaVectorialFast() const { return mapaVectorialFast; }
+  // The address at p within radius metres; false when the map knows none
+  // (the map's vector data answer it, none yet).
+  virtual bool Coords_a_Geocode(const TPuntoCoord& p, float radius, TGeoCode& out, int a, unsigned short b,
+                                float c, float d);
+  // Appends at most max addresses matching query near ref; the number
+  // appended (the map's vector data answer it, none yet).
+  virtual int Geocode_a_Coords(TGeoCode& query, VectorP<TGeoCode>& out, int flags, int max, DStringCP& text,
+                               const TPuntoCoord& ref);
   bool IsMapa() override { return true; }
   int64_t MemoriaUsada() override;
 };

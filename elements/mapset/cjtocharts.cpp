@@ -38,6 +38,36 @@ bool TCjtoCharts::HayMapasParaRouting(int, VectorS<unsigned>*) const { return fa
 
 int TCjtoCharts::Lee_POIs_En_Coord(const TPuntoCoord&, TBalizas&, int) { return 0; }
 
+bool TCjtoCharts::Coords_a_Geocode(const TPuntoCoord& p, float radius, TGeoCode& out, int a, unsigned short b,
+                                   float c, float d) {
+  for (int i = hijos.Base(), n = hijos.Base() + hijos.Numero(); i < n; ++i) {
+    auto* map = hijos.Existe(i) ? dynamic_cast<TMapa*>(&hijos[i]) : nullptr;
+    if (map && map->Coords_a_Geocode(p, radius, out, a, b, c, d)) return true;
+  }
+  return false;
+}
+
+int TCjtoCharts::Geocode_a_Coords(TGeoCode& query, VectorP<TGeoCode>& out, int flags, int max, DStringCP& text,
+                                  TPuntoCoord& ref) {
+  int total = 0;
+  for (int i = hijos.Base(), n = hijos.Base() + hijos.Numero(); i < n; ++i) {
+    if (max > 0 && total >= max) break;
+    auto* map = hijos.Existe(i) ? dynamic_cast<TMapa*>(&hijos[i]) : nullptr;
+    if (!map) continue;
+    const int found = map->Geocode_a_Coords(query, out, flags, max > 0 ? max - total : max, text, ref);
+    if (found > 0) total += found;
+  }
+  return total;
+}
+
+TMapa* TCjtoCharts::Busca_Mapa_En(const TPuntoCoord& p, float radius, int) {
+  for (int i = hijos.Base(), n = hijos.Base() + hijos.Numero(); i < n; ++i) {
+    auto* map = hijos.Existe(i) ? dynamic_cast<TMapa*>(&hijos[i]) : nullptr;
+    if (map && map->BitVisible() && map->Punto_Interior(p, radius)) return map;
+  }
+  return nullptr;
+}
+
 void TCjtoCharts::Vacia() {
   TElementoGPSvecPw::Vacia();
   Actu_Relieves();

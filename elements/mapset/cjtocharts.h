@@ -12,7 +12,10 @@
 #include "elements/waypoints/elementogpsvecpw.h"
 #include "foundation/text/vectors.h"
 
+class DStringCP;
 class TBalizas;
+class TGeoCode;
+class TMapaVectorialFast;
 class TIndiceMapas;
 class TMonitorProc;
 class TPuntoCoord;
@@ -62,6 +65,23 @@ class TCjtoCharts : public TElementoGPSvecPw {
   bool HayMapasParaRouting(int kind, VectorS<unsigned>* out) const;  // routing fills it in
   // Reads the maps' points of interest near p into out; none yet.
   int Lee_POIs_En_Coord(const TPuntoCoord& p, TBalizas& out, int n);
+
+  // ---- Addresses ----
+  // The default routing map, not owned: the fast vector format sets it when
+  // it opens one; null while there is none.
+  TMapaVectorialFast* mapaRoutingDefecto = nullptr;
+  TMapaVectorialFast* GetDefaultRoutingMap() const { return mapaRoutingDefecto; }
+  // The address at p: the first map of the drawing order that gives one
+  // fills out. False when none does.
+  bool Coords_a_Geocode(const TPuntoCoord& p, float radius, TGeoCode& out, int a, unsigned short b, float c,
+                        float d);
+  // The addresses matching query near ref, from the maps in drawing order
+  // until max are found (max 0 or less: no limit); the number appended.
+  int Geocode_a_Coords(TGeoCode& query, VectorP<TGeoCode>& out, int flags, int max, DStringCP& text,
+                       TPuntoCoord& ref);
+  // The front-most visible map that holds p within radius metres; kinds is
+  // kept for the map kinds of the map set's model (-1: all). Null when none.
+  TMapa* Busca_Mapa_En(const TPuntoCoord& p, float radius, int kinds);
 
   // Hands every map, the last first, to deferred deletion.
   void Vacia() override;

@@ -37,6 +37,7 @@ void TTrack::ReallocaDatosExtra() {
 
 void TTrack::Vacia() {
   puntos.Vacia();
+  termicas.Vacia();
   TTrackRutaBase::Vacia();
 }
 

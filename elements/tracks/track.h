@@ -12,8 +12,19 @@
 #include "foundation/text/vectors.h"
 #include "model/tree/elemsio.h"
 
+class TBalizas;
+
 class TTrack : public TTrackRutaBase, public TPuntosTrack {
  public:
+  // A thermal of the flight: its first and last point. The flight analysis
+  // finds them (with the laps, which come with the rest of the model).
+  struct TTermica {
+    int32_t primero = 0;
+    int32_t ultimo = 0;
+    bool operator==(const TTermica& o) const { return primero == o.primero && ultimo == o.ultimo; }
+    bool operator<(const TTermica& o) const { return primero < o.primero; }
+  };
+  VectorS<TTermica> termicas{4, 4};
   VectorP<TPuntVol> puntos{500, -500, true};
   // The extra fields its points carry.
   TCamposPuntVol campos_extra;
@@ -87,6 +98,9 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // pos (great circle); -1 when none. dist, when given, receives that
   // point's distance. The mode is kept for callers.
   int Localiza_Punto(int desde, const TPuntoCoord& pos, float distancia, int modo, float* dist) const;
+  // One waypoint per thermal, appended to list at the thermal's first
+  // position and named th1, th2, ... skipping the names list already holds.
+  void Calcula_Balizas_Termicas(TBalizas& list) const;
   // The roadbook waypoint linked to point i; null when none or no point.
   TRkBaliza* RetoraBalizaPunto(int i);
 

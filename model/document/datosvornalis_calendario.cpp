@@ -1,8 +1,9 @@
 // The contents of one calendar day: the loaded waypoints and tracks of that
-// date. Friends, photos and the map index's dated entries join when the
+// date and the map index's dated entries. Friends and photos join when the
 // document holds them.
 
 #include "elements/tracks/track.h"
+#include "mapdata/indexmap/indicemapas.h"
 #include "model/document/datosvornalis_pc.h"
 #include "ui/controls/calendario.h"
 
@@ -17,8 +18,10 @@ void TDatos_Vornalis_PC::GetDatosDiaCalendario(TDatosDiaCalendario& d) {
     d.estadistica = 0;
     return;
   }
-  // The map index fills the maximum; it is not held yet.
-  if (d.tipo == TDatosDiaCalendario::eEstMaxima) return;
+  if (d.tipo == TDatosDiaCalendario::eEstMaxima) {
+    if (indiceMapas) indiceMapas->GetDatosDiaCalendario(d);
+    return;
+  }
   if (d.periodoIni.Es_NULL() && d.periodoFin.Es_NULL()) {
     const TTempsLocal medianoche(d.fecha.anyo, d.fecha.mes, d.fecha.dia, 0, 0, 0);
     TTempsUTC ini;
@@ -59,4 +62,24 @@ void TDatos_Vornalis_PC::GetDatosDiaCalendario(TDatosDiaCalendario& d) {
     o.end = A_Local(lle);
     d.objetos.Anyade(o, -1);
   }
+
+  if (!indiceMapas) return;
+  // An element both loaded and indexed is listed once, as loaded.
+  const int cargados = d.objetos.Numero();
+  indiceMapas->GetDatosDiaCalendario(d);
+  const int base = d.objetos.Base();
+  bool quitado = false;
+  for (int i = base + cargados; i < base + d.objetos.Numero(); ++i) {
+    if (!d.objetos.Existe(i) || !d.objetos[i].element) continue;
+    const TStringNomFitx& nom = static_cast<TElementoGPS*>(d.objetos[i].element)->nom;
+    for (int j = base; j < base + cargados; ++j) {
+      if (!d.objetos.Existe(j) || !d.objetos[j].element) continue;
+      if (static_cast<TElementoGPS*>(d.objetos[j].element)->nom == nom) {
+        d.objetos.Elimina_sinDesp(i);
+        quitado = true;
+        break;
+      }
+    }
+  }
+  if (quitado) d.objetos.Compacta(true);
 }

@@ -43,6 +43,7 @@
 #include "model/tree/tipoarchivos.h"
 #include "model/tree/undo.h"
 
+class DStringCP;
 class IDCcoord;
 class TAForm_VeduzIZU;
 class TAltServer;
@@ -53,6 +54,7 @@ class TContenedor;
 class TDatosDiaCalendario;
 class TDatosGPSActual;
 class TDatosMovilRivezoRud;
+class TGeoCode;
 class TDifTemps;
 class TRuta;
 class TEditTrack;
@@ -373,6 +375,34 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   // to one day later (kept in d), then the waypoints and tracks that fall
   // in it are listed. Kind 2 only resets the statistic.
   void GetDatosDiaCalendario(TDatosDiaCalendario& d);
+  // ---- Addresses, countries and thermals (datosvornalis_geocode.cpp) ----
+  // The address at p, from the open maps.
+  bool Coords_a_Geocode(const TPuntoCoord& p, float radius, TGeoCode& out, int a, unsigned short b, float c,
+                        float d) override;
+  // The positions of an address, appended to out; the number found. Kind 0
+  // is the current position: a copy placed there, and 1.
+  int Geocode_a_Coords(const TGeoCode& g, VectorP<TGeoCode>& out, int flags, int max, DStringCP& text);
+  // Searches a stored address again when its position is not usable (or
+  // it is kind 0, or auto-routing wants its POI text); true when it ends
+  // with a usable position.
+  bool ReCalcula_Coord_Geocode(TGeoCode& g);
+  // Bit 1: the default routing map's address index has postcodes; bit 2:
+  // the map index knows a country.
+  int GetAdvGeocodingCaps();
+  // The map index's countries, sorted, and the one to preselect (-1: none;
+  // "DefaultCountry" is then emptied). True when the list is not empty.
+  bool GetCountryList(VectorS<DString>& out, int& selected);
+  // No country keyboard of the document itself.
+  const char* GetCountryKeyboard() { return nullptr; }
+  // The default routing map's keyboard layout, else the language's.
+  const char* GetCountryMapKeyboard();
+  bool IsRightToLeft();
+  // The network category of the road under the selected mobile (-1: none).
+  void RefreshNetCategory();
+  // The thermals of track as waypoints of the active waypoint file, asking
+  // first when it already holds some.
+  void Exporta_Waypoints_Termicas(const TTrack& track);
+
   // ---- Track playback and moving-map start (datosvornalis_play.cpp) ----
   // The played element; cleared (null) once it is no longer among the
   // tracks and routes.
