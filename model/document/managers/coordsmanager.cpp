@@ -8,10 +8,12 @@
 #include "foundation/maths/datumprovider.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/text/stringerr.h"
+#include "mapdata/geocode/geocode.h"
 #include "model/config/config.h"
 #include "model/fields/campos.h"
 #include "model/fields/paramsretvalcampo.h"
 #include "model/fields/registro.h"
+#include "model/tree/datosvornalis.h"
 #include "model/tree/valcampo.h"
 #include "platform/gdi/gdi.h"
 
@@ -216,10 +218,15 @@ void TCoordsManager::Obten_Campos_Props(TCampos& c) {
   if (!Direccion(0).IsEmpty()) c.Anyade(kCampoDireccion);
 }
 
-DString TCoordsManager::Direccion(int) const {
-  // Street addresses need the address index's record, which this build
-  // does not have yet: no document answers, so there is no address row.
-  return DString();
+DString TCoordsManager::Direccion(int detalle) const {
+  DString t;
+  if (g_coordsDatos == nullptr || coord == nullptr || !coord->Rellenado()) return t;
+  TGeoCode g;
+  if (!g_coordsDatos->Coords_a_Geocode(*coord, 100, g, detalle, 0, 0, -1.0f)) return t;
+  if (!g.A_StrTot(t, false, ", ")) t.Vacia();
+  // The record ends each part with the separator; the row does not.
+  while (t.EndsWith(", ")) t = t.SubString(0, t.strlen() - 2);
+  return t;
 }
 
 bool TCoordsManager::Campo_Global_Editable(TEnumCampo f) const {

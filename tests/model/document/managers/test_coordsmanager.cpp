@@ -14,10 +14,12 @@
 #include "foundation/coords/proylista.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
+#include "mapdata/geocode/geocode.h"
 #include "model/config/config.h"
 #include "model/document/managers/coordsmanager.h"
 #include "model/fields/campos.h"
 #include "model/fields/paramsretvalcampo.h"
+#include "model/tree/datosvornalis.h"
 #include "model/tree/valcampo.h"
 
 namespace {
@@ -57,6 +59,32 @@ class TDuenyoCoords : public TElementoGPS {
   void TeModifique(TeModifiqueParam*) override { ++avisos; }
 };
 
+// A document whose address look-up answers one fixed address, or none.
+class TDocDirecciones : public TDatos_Vornalis {
+ public:
+  bool encuentra = true;
+  std::vector<int> detalles;
+  float radio = 0;
+  bool Coords_a_Geocode(const TPuntoCoord&, float radius, TGeoCode& out, int a, unsigned short, float,
+                        float) override {
+    detalles.push_back(a);
+    radio = radius;
+    if (!encuentra) return false;
+    out.country = "Spain";
+    out.city = "Girona";
+    out.street = "Carrer Nou";
+    out.streetnum = 3;
+    return true;
+  }
+  void Modificado_Objetos(bool, TElementoGPS*) override {}
+  void InvalidateAll(TTipoInvalidate*) override {}
+  void Invalidate(TTipoInvalidate*) override {}
+  bool Anyade_Objeto(TElementoGPS&, TStringErr&) override { return false; }
+
+ protected:
+  TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS, TElementoGPS*) override { return nullptr; }
+};
+
 class CoordsManager : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,6 +106,7 @@ class CoordsManager : public ::testing::Test {
     Lista_Proyecciones().Init(e);
   }
   void TearDown() override {
+    TCoordsManager::SetDatos(nullptr);
     delete m_;
     Lista_Proyecciones().Vacia();
     Set_Datum_Provider(nullptr);
@@ -367,6 +396,24 @@ TEST_F(CoordsManager, ListsAndEditability) {
   TPuntoCoord otra = pos_;
   m_ = TCoordsManager::GetGlobalCoordsManager(otra, &duenyo_, false, false);
   EXPECT_FALSE(m_->Campo_Global_Editable(C::kCampoLat));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoordsManager, AddressRowWhenTheDocumentFindsOne) {
+  TDocDirecciones doc;
+  TCoordsManager::SetDatos(&doc);
+  Abre(1, 0, 2.82, 41.98);
+  EXPECT_EQ(Filas().back(), C::kCampoDireccion);
+  EXPECT_EQ(Texto(C::kCampoDireccion), "Spain, Girona, Carrer Nou, 3");
+  EXPECT_EQ(doc.detalles, (std::vector<int>{0, 16}));
+  EXPECT_FLOAT_EQ(doc.radio, 100.0f);
+  EXPECT_FALSE(m_->Campo_Global_Editable(C::kCampoDireccion));
+
+  doc.encuentra = false;
+  for (TEnumCampo f : Filas()) EXPECT_NE(f, C::kCampoDireccion);
 }
 
 }  // namespace
