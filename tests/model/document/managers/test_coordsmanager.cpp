@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "foundation/coords/proylista.h"
+#include "foundation/drawing/idc.h"
+#include "foundation/drawing/imagenig.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 #include "mapdata/geocode/geocode.h"
@@ -21,6 +25,7 @@
 #include "model/fields/paramsretvalcampo.h"
 #include "model/tree/datosvornalis.h"
 #include "model/tree/valcampo.h"
+#include "tests/qt_app.h"
 
 namespace {
 
@@ -414,6 +419,64 @@ TEST_F(CoordsManager, AddressRowWhenTheDocumentFindsOne) {
 
   doc.encuentra = false;
   for (TEnumCampo f : Filas()) EXPECT_NE(f, C::kCampoDireccion);
+}
+
+}  // namespace
+
+namespace {
+
+// Which columns of a painted cell hold blue ink and which hold dark ink.
+struct TTintaCeldaCoords {
+  int azulMin = 1 << 20, azulMax = -1, negroMin = 1 << 20, negroMax = -1;
+};
+
+TTintaCeldaCoords PintaCeldaCoords(TCoordsManager& m, TEnumCampo f, int ancho) {
+  constexpr int kAlto = 30;
+  vornalis_test::GuiApp();
+  TDibIGrasterizable dib;
+  EXPECT_TRUE(dib.Crea(ancho, -kAlto));
+  IDC dc;
+  dc.BeginPaint(dib.Get_memDC(nullptr), nullptr);
+  dc.clientWidth = ancho;
+  dc.clientHeight = kAlto;
+  dc.Clear(TColorIG(255, 255, 255));
+  TColorIG fondo(255, 255, 255), texto(0, 0, 0);
+  EXPECT_TRUE(m.PintaPropiedad(dc, TRectIG(0, 0, ancho, kAlto), fondo, texto, f, nullptr, true));
+  dc.EndPaint();
+  TTintaCeldaCoords t;
+  for (int y = 0; y < kAlto; ++y)
+    for (int x = 0; x < ancho; ++x) {
+      uint32_t p;
+      std::memcpy(&p, static_cast<const uint8_t*>(dib.GetBits()) + (size_t(y) * ancho + x) * 4, 4);
+      const int b = p & 0xFF, g = (p >> 8) & 0xFF, r = (p >> 16) & 0xFF;
+      if (b > 150 && r < 90 && g < 90) {
+        t.azulMin = std::min(t.azulMin, x);
+        t.azulMax = std::max(t.azulMax, x);
+      } else if (r < 90 && g < 90 && b < 90) {
+        t.negroMin = std::min(t.negroMin, x);
+        t.negroMax = std::max(t.negroMax, x);
+      }
+    }
+  return t;
+}
+
+TEST_F(CoordsManager, EastingPaintsItsLastWholeDigitsAndDecimalsInBlue) {
+  Config->Precision_Display = 2;
+  Abre(0, 0, 3.0, 41.0);
+  ASSERT_EQ(Texto(C::kCampoEste), "500000.00");
+  const TTintaCeldaCoords t = PintaCeldaCoords(*m_, C::kCampoEste, 300);
+  ASSERT_GE(t.azulMax, 0);
+  ASSERT_GE(t.negroMax, 0);
+  EXPECT_LT(t.negroMax, t.azulMin);  // "500" then "000.00"
+  EXPECT_LT(t.azulMax, 130);         // right-aligned within 130 pixels
+
+  // Latitude is painted whole in the text colour.
+  Config->Sistema = 1;
+  TPuntoCoord otra = pos_;
+  m_ = TCoordsManager::GetGlobalCoordsManager(otra, &duenyo_, true, false);
+  const TTintaCeldaCoords l = PintaCeldaCoords(*m_, C::kCampoLat, 300);
+  EXPECT_LT(l.azulMax, 0);
+  EXPECT_GE(l.negroMax, 0);
 }
 
 }  // namespace
