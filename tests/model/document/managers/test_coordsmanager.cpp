@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "foundation/coords/proylista.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/imagenig.h"
+#include "foundation/files/nom_fitx.h"
 #include "foundation/maths/datumprovider.h"
 #include "foundation/text/stringerr.h"
 #include "mapdata/geocode/geocode.h"
@@ -98,6 +100,7 @@ class CoordsManager : public ::testing::Test {
     home_ = pat;
     oldHome_ = getenv("HOME") ? getenv("HOME") : "";
     setenv("HOME", home_.c_str(), 1);
+    QuitaAjustes();
     config_ = std::make_unique<TConfig>();
     Config = config_.get();
     // The settings file may outlive a test: every one starts from these.
@@ -117,8 +120,20 @@ class CoordsManager : public ::testing::Test {
     Set_Datum_Provider(nullptr);
     Config = nullptr;
     config_.reset();
+    QuitaAjustes();
     setenv("HOME", oldHome_.c_str(), 1);
     std::filesystem::remove_all(home_);
+  }
+
+  // The settings object writes gps.ini when it goes: no test sees another's.
+  static void QuitaAjustes() {
+    std::remove((TStringNomFitx::Ret_Path_AppData().c_str() + std::string("/gps.ini")).c_str());
+  }
+  // The settings as the next start of the program reads them.
+  void ReiniciaAjustes() {
+    Config = nullptr;
+    config_ = std::make_unique<TConfig>();
+    Config = config_.get();
   }
 
   void Abre(int sistema, int datumDisplay, double lon, double lat, bool conAltura = false) {
@@ -325,6 +340,8 @@ TEST_F(CoordsManager, DegreeFormatIsKeptInTheSettings) {
   EXPECT_EQ(Config->Modo_Grados_Min_Seg.GetValor(), 2);
   EXPECT_EQ(Texto(C::kCampoTipoGrados).substr(0, 2), "dd");
   EXPECT_NE(Texto(C::kCampoTipoGrados).find("mm'ss.ss''"), std::string::npos);
+  ReiniciaAjustes();
+  EXPECT_EQ(Config->Modo_Grados_Min_Seg.GetValor(), 2);
   // The next element opened starts in that format.
   TPuntoCoord otra = pos_;
   m_ = TCoordsManager::GetGlobalCoordsManager(otra, &duenyo_, true, false);
