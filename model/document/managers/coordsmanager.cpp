@@ -129,6 +129,12 @@ void TCoordsManager::Calcula_CoordD() {
 
 void TCoordsManager::AntiCalcula_CoordD() {
   if (coord == nullptr) return;
+  // Datum shifts are not exact inverses: a display position nobody edited
+  // is not written back, or every pass would creep the element's position.
+  TPuntoCoord actual = *coord;
+  if (actual.Rellenado()) actual.Convierte_Datum(-1, datum);
+  if (actual == coordD && actual.GetAltura() == coordD.GetAltura() && actual.Rellenado() == coordD.Rellenado())
+    return;
   TPuntoCoord nuevo = coordD;
   if (nuevo.Rellenado()) nuevo.Convierte_Datum(datum, -1);
   // The altitude counts as a change: the element must be told of it too.

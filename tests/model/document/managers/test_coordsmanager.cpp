@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/coords/proylista.h"
+#include "foundation/coords/rectcoord.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/imagenig.h"
 #include "foundation/files/nom_fitx.h"
@@ -47,6 +48,8 @@ class TDatumsDesplazados : public TDatumProvider {
     if (to < 0) to = 0;
     p.x += (to - from) * 0.01;
     p.y += (to - from) * 0.01;
+    // Real shifts are only nearly inverse to each other.
+    if (to < from) p.y += deriva;
     return true;
   }
   int Obten_Datum_Str(const char* n) const override {
@@ -56,6 +59,7 @@ class TDatumsDesplazados : public TDatumProvider {
   }
   const char* Nombre_Datum(int i) const override { return Existe(i) ? kNombres[i < 0 ? 0 : i] : ""; }
   static constexpr const char* kNombres[3] = {"WGS 84", "Shifted", "CH-1903"};
+  double deriva = 0;
 };
 
 // The element that owns the position.
@@ -494,6 +498,24 @@ TEST_F(CoordsManager, EastingPaintsItsLastWholeDigitsAndDecimalsInBlue) {
   const TTintaCeldaCoords l = PintaCeldaCoords(*m_, C::kCampoLat, 300);
   EXPECT_LT(l.azulMax, 0);
   EXPECT_GE(l.negroMax, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoordsManager, ExtentsDoNotCreepThePositionThroughTheDisplayDatum) {
+  datums_.deriva = 1e-6;
+  Abre(1, 1, 2.0, 41.0);
+  const TPuntoCoord antes = pos_;
+  TRectCoord r;
+  for (int i = 0; i < 20; i++) ASSERT_TRUE(m_->Incre_Extremos(r));
+  EXPECT_TRUE(pos_ == antes);
+  EXPECT_EQ(duenyo_.avisos, 0);
+  // An edit still goes back.
+  ASSERT_TRUE(Edita(C::kCampoLat, 42.0));
+  EXPECT_NEAR(pos_.Get_y(), 41.99 + 1e-6, 1e-6);
+  EXPECT_EQ(duenyo_.avisos, 1);
 }
 
 }  // namespace
