@@ -413,6 +413,12 @@ TEST_F(CoordsManager, ListsAndEditability) {
   EXPECT_FALSE(m_->Campo_Global_Editable(C::kCampoDireccion));
   EXPECT_FALSE(m_->Campo_Global_Editable(2511));
   EXPECT_EQ(m_->PuedeEmpilarPropUndo(C::kCampoLat), 3);
+  EXPECT_NE(m_->Magnitud_Campo(C::kCampoZona), 0);
+  // A grid-square zone (British National Grid) is plain text.
+  ASSERT_TRUE(Edita(C::kCampoSistema, 6));
+  EXPECT_EQ(m_->Magnitud_Campo(C::kCampoZona), 0);
+  EXPECT_EQ(Filas(), (std::vector<TEnumCampo>{C::kCampoEste, C::kCampoNorte, C::kCampoSistema, C::kCampoDatum,
+                                              C::kCampoZona}));
   TValCampo v;
   TParamsRetValCampo p;
   EXPECT_FALSE(m_->Retorna_Val_Campo_Global2(2512, v, p));
