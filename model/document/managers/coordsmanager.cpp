@@ -445,15 +445,24 @@ bool TCoordsManager::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringE
       datumDefecto = datum = v.AsInteger();
       Calcula_CoordD();
       return true;
-    case kCampoZona:
+    case kCampoZona: {
+      DString zona;
       if (!v.text.IsEmpty()) {
-        puntproy.zona = v.text;
+        zona = v.text;
       } else {
         // Typed numbers arrive with float noise: 30.999995 means zone 31.
-        puntproy.zona.Dsprintf("%02d", static_cast<int>(v.number + 0.00001));
+        const double n = v.number + 0.00001;
+        zona.Dsprintf("%02d", std::fabs(n) < 1000 ? static_cast<int>(n) : 0);
       }
+      const TProyeccionVirtual* clase = ClaseProyeccion();
+      if (clase != nullptr && clase->Usa_Str_Zonas() == 1 && (zona.atoi() < 1 || zona.atoi() > 60)) {
+        err = "Zone out of range (1-60)";
+        return false;
+      }
+      puntproy.zona = zona;
       if (Lee_puntproy()) Zona_A_Proyeccion();
       return true;
+    }
     case kCampoHemisferio:
       puntproy.norte = v.number != 0;
       Zona_A_Proyeccion();

@@ -258,6 +258,24 @@ TEST_F(CoordsManager, ZoneTheFormulasCannotReachLeavesThePositionAlone) {
   EXPECT_EQ(duenyo_.avisos, 0);
 }
 
+TEST_F(CoordsManager, ZoneOutsideTheGridIsRefused) {
+  Abre(0, 0, -3.0, 41.0);
+  const TPuntoCoord antes = pos_;
+  const std::string zona = Texto(C::kCampoZona);
+  struct Caso {
+    double number;
+    const char* text;
+  };
+  for (const Caso& c : {Caso{0.0, ""}, Caso{61.0, ""}, Caso{-3.0, ""}, Caso{1e12, ""}, Caso{0, "abc"}, Caso{0, "75"}}) {
+    SCOPED_TRACE(c.text);
+    TStringErr_i err;
+    EXPECT_FALSE(Edita(C::kCampoZona, c.number, c.text, err)) << c.number;
+    EXPECT_FALSE(err.IsEmpty());
+    EXPECT_TRUE(pos_ == antes);
+    EXPECT_EQ(Texto(C::kCampoZona), zona);
+  }
+}
+
 TEST_F(CoordsManager, HemisphereEditKeepsEastingAndNorthing) {
   Abre(0, 0, 3.0, 41.0);
   const double norte = Valor(C::kCampoNorte).number;
