@@ -405,6 +405,10 @@ bool TCoordsManager::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringE
   switch (f) {
     case kCampoEste:
     case kCampoNorte: {
+      if (!std::isfinite(v.number)) {
+        err = "Not a number";
+        return false;
+      }
       DString t;
       t.Dsprintf("%.3f", v.number);
       // Millimetres at most, without trailing zeros.

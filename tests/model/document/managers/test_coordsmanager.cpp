@@ -290,6 +290,10 @@ TEST_F(CoordsManager, EastingAndNorthingEditsMoveThePoint) {
   ASSERT_TRUE(Edita(C::kCampoEste, 600000.0));
   EXPECT_GT(pos_.Get_x(), 4.0);
   EXPECT_NEAR(Valor(C::kCampoEste).number, 600000.0, 0.01);
+  TStringErr_i err;
+  EXPECT_FALSE(Edita(C::kCampoEste, NAN, "", err));
+  EXPECT_FALSE(Edita(C::kCampoNorte, INFINITY, "", err));
+  EXPECT_NEAR(Valor(C::kCampoEste).number, 600000.0, 0.01);
   ASSERT_TRUE(Edita(C::kCampoNorte, 4000000.0));
   EXPECT_NEAR(Valor(C::kCampoNorte).number, 4000000.0, 0.01);
   EXPECT_LT(pos_.Get_y(), 37.0);
