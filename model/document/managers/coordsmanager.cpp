@@ -439,6 +439,10 @@ bool TCoordsManager::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringE
       return true;
     }
     case kCampoSistema:
+      if (Lista_Proyecciones().Proyeccion_Tipo(EProyeccion(v.AsInteger())) == nullptr) {
+        err = "Unknown coordinate system";
+        return false;
+      }
       sistemaAlSet = v.AsInteger();
       puntproy.InitZero();
       puntproyValido = false;
@@ -446,6 +450,10 @@ bool TCoordsManager::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringE
       Actu_Datum_Por_Proy();
       return true;
     case kCampoDatum:
+      if (v.AsInteger() < 0 || !Datum_Provider().Existe(v.AsInteger())) {
+        err = "Unknown datum";
+        return false;
+      }
       datumDefecto = datum = v.AsInteger();
       Calcula_CoordD();
       return true;
@@ -480,6 +488,10 @@ bool TCoordsManager::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringE
       AntiCalcula_CoordD();
       return true;
     case kCampoTipoGrados:
+      if (v.AsInteger() < 0 || v.AsInteger() > 3) {
+        err = "Unknown degree format";
+        return false;
+      }
       tipoGrados = v.AsInteger();
       if (Config) Config->Modo_Grados_Min_Seg = tipoGrados;
       return true;

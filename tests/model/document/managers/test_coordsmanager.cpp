@@ -276,6 +276,22 @@ TEST_F(CoordsManager, ZoneOutsideTheGridIsRefused) {
   }
 }
 
+TEST_F(CoordsManager, ChoicesOutsideTheirListsAreRefused) {
+  Abre(1, 0, 2.0, 41.0);
+  const std::vector<std::pair<TEnumCampo, double>> casos = {
+      {C::kCampoSistema, 9999}, {C::kCampoDatum, 3}, {C::kCampoDatum, -1},
+      {C::kCampoTipoGrados, 4}, {C::kCampoTipoGrados, -1}};
+  for (const auto& [f, n] : casos) {
+    SCOPED_TRACE(n);
+    const std::string antes = Texto(f);
+    TStringErr_i err;
+    EXPECT_FALSE(Edita(f, n, "", err)) << f;
+    EXPECT_FALSE(err.IsEmpty());
+    EXPECT_EQ(Texto(f), antes);
+  }
+  EXPECT_EQ(Config->Modo_Grados_Min_Seg.GetValor(), 0);
+}
+
 TEST_F(CoordsManager, HemisphereEditKeepsEastingAndNorthing) {
   Abre(0, 0, 3.0, 41.0);
   const double norte = Valor(C::kCampoNorte).number;
