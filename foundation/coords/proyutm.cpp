@@ -135,7 +135,8 @@ bool TProyeccionUTM::ProyZona_a_Proyeccion(const TPuntoProyZona& p, vector3D& v)
     TPuntoUTM u;
     u.x = p.x;
     u.y = p.y;
-    u.zona = p.zona.c_str();
+    // The number as read above: a one-digit zone text ("5") is a zone too.
+    u.zona.numero = static_cast<int8_t>(n);
     u.zona.Set_Letra_NS(p.norte ? 'N' : 'S');
     u.Set_Zona_UTM(zona);
     v.x = u.x;

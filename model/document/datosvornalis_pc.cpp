@@ -12,6 +12,7 @@
 #include "foundation/text/stringerr.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
+#include "model/document/managers/coordsmanager.h"
 #include "model/fields/atributos.h"
 #include "model/fields/paramsretvalcampo.h"
 #include "model/tree/obtenhijosparams.h"
@@ -186,10 +187,12 @@ TDatos_Vornalis_PC::TDatos_Vornalis_PC(TVisor_Vornalis_Comun* controller, TAForm
   conjuntos.SetRaiz(true);
   balizasInfoPOI.nom = "Navionics POI info";
   SetDocumento(this);
+  TCoordsManager::SetDatos(this);
 }
 
 TDatos_Vornalis_PC::~TDatos_Vornalis_PC() {
   if (Documento() == this) SetDocumento(nullptr);
+  if (TCoordsManager::GetDatos() == this) TCoordsManager::SetDatos(nullptr);
   TFicheroQOR::SetCloseEvent(TFuncEvent());
   loadingElems.Vacia();
   // The ports of the moving objects close before anything they feed goes.

@@ -280,6 +280,21 @@ TEST(ProyeccionUTM, ZoneQualifiedPoints) {
   EXPECT_NEAR(v.x, x30, 1e-3);
   EXPECT_NEAR(v.y, y30, 1e-3);
   EXPECT_EQ(v.z, 9);
+
+  // A zone typed with one digit is that zone, not zone 0.
+  TProyeccionUTM p6(6, true);
+  ProjRef ref5("+proj=utm +zone=5 +ellps=WGS84"), ref6("+proj=utm +zone=6 +ellps=WGS84");
+  double x5, y5, x6, y6;
+  ASSERT_TRUE(ref5.Forward(-150.5, 41, x5, y5));
+  ASSERT_TRUE(ref6.Forward(-150.5, 41, x6, y6));
+  TPuntoProyZona z5;
+  z5.x = x5;
+  z5.y = y5;
+  z5.zona = "5";
+  z5.norte = true;
+  ASSERT_TRUE(p6.ProyZona_a_Proyeccion(z5, v));
+  EXPECT_NEAR(v.x, x6, 1e-3);
+  EXPECT_NEAR(v.y, y6, 1e-3);
   EXPECT_EQ(p.Usa_Str_Zonas(), 1);
   EXPECT_TRUE(p.Usa_NS_Zona());
   EXPECT_FALSE(p.Usa_Coords_Str());

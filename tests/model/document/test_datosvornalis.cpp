@@ -13,6 +13,7 @@
 #include "elements/waypoints/baliza.h"
 #include "model/config/config.h"
 #include "model/document/datosvornalis_pc.h"
+#include "model/document/managers/coordsmanager.h"
 #include "tests/model/document/documento_fixture.h"
 #include "model/fields/paramsretvalcampo.h"
 #include "model/tree/elementogpslist.h"
@@ -113,6 +114,7 @@ TEST_F(Documento, AnElementPushedForVerificationLivesUntilPopped) {
 
 TEST_F(Documento, InstallsItselfAndForwardsToTheController) {
   EXPECT_EQ(TDatos_Vornalis::Documento(), doc.get());
+  EXPECT_EQ(TCoordsManager::GetDatos(), doc.get());
   TTrack& t = NuevoTrack("a");
   doc->Modificado_Objetos(false, &t);
   doc->InvalidateAll(nullptr);
@@ -121,6 +123,7 @@ TEST_F(Documento, InstallsItselfAndForwardsToTheController) {
   EXPECT_EQ(doc->GetEscalaPorcent(), 2.5);
   doc.reset();
   EXPECT_EQ(TDatos_Vornalis::Documento(), nullptr);
+  EXPECT_EQ(TCoordsManager::GetDatos(), nullptr);
 
   TDatos_Vornalis_PC solo(nullptr);  // tests and tools have no controller
   solo.Modificado_Objetos(true, nullptr);
