@@ -7,6 +7,7 @@
 #include "elements/tracks/puntvol.h"
 #include "elements/tracks/track.h"
 #include "model/document/managers/adjuntos.h"
+#include "model/document/managers/coordsmanager.h"
 #include "model/fields/campos.h"
 #include "model/tree/cachebmp.h"
 #include "model/tree/valcampo.h"
@@ -96,6 +97,9 @@ bool TManagerTramos::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TPara
 
 TElementoGPS* TManagerTramos::Retorna_Val_Campo_Elemento(TEnumCampo f) {
   switch (f) {
+    case kCampoPosicion:
+      if (punto == nullptr) return nullptr;
+      return TCoordsManager::GetGlobalCoordsManager(punto->coord, this, true, true);
     case kCampoAdjuntos:
       if (modoTramo && Tramo() == nullptr) return nullptr;
       return TContenedorManager::GetGlobalContenedorManager(this, true);

@@ -9,6 +9,7 @@
 #include "elements/tracks/track.h"
 #include "foundation/text/stringerr.h"
 #include "model/document/managers/adjuntos.h"
+#include "model/document/managers/coordsmanager.h"
 #include "model/document/managers/managertramos.h"
 #include "model/document/managers/subcampos.h"
 #include "model/fields/atributos.h"
@@ -343,6 +344,22 @@ TEST_F(ManagerTramos, AttachmentsAreThePointsOnly) {
   adj = dynamic_cast<TContenedorManager*>(m->Retorna_Val_Campo_Elemento(717));
   ASSERT_NE(adj, nullptr);
   EXPECT_EQ(adj->contenedor, nullptr);
+}
+
+// The position row edits the point's own position, with its altitude, in
+// point mode and in leg mode alike (the lap's first point).
+TEST_F(ManagerTramos, PositionOpensTheCoordinatesManagerOnThePoint) {
+  for (bool leg : {false, true}) {
+    TManagerTramos* m = TManagerTramos::GetManagerTramos(&track, 5, leg);
+    auto* c = dynamic_cast<TCoordsManager*>(m->Retorna_Val_Campo_Elemento(24));
+    ASSERT_NE(c, nullptr) << leg;
+    EXPECT_EQ(c->coord, &track.Punto(leg ? 3 : 5).coord) << leg;
+    EXPECT_EQ(c->GetPadre(), m);
+    EXPECT_TRUE(c->editable);
+    EXPECT_TRUE(c->conAltura);
+  }
+  TManagerTramos* m = TManagerTramos::GetManagerTramos(&track, 40, false);
+  EXPECT_EQ(m->Retorna_Val_Campo_Elemento(24), nullptr);
 }
 
 TEST_F(ManagerTramos, IconChoicesComeFromTheSymbolCache) {
