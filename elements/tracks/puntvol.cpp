@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "elements/tracks/datostramotrack.h"
 #include "elements/tracks/rkbaliza.h"
 #include "elements/tracks/track.h"
 #include "model/config/config.h"
@@ -29,6 +30,7 @@ TPuntVol::TPuntVol(const TPuntVol& other) : TPuntVol(static_cast<TElementoGPS*>(
 TPuntVol::~TPuntVol() {
   QuitaContenedor();
   delete_DatosExtraCamposBin();
+  delete datos_tramo;
 }
 
 TPuntVol& TPuntVol::operator=(const TPuntVol& other) {
@@ -42,6 +44,15 @@ TPuntVol& TPuntVol::operator=(const TPuntVol& other) {
   vel_suelo = other.vel_suelo;
   vel = other.vel;
   vario = other.vario;
+  if (other.datos_tramo) {
+    if (datos_tramo)
+      *datos_tramo = *other.datos_tramo;
+    else
+      datos_tramo = new TDatosTramoTrack(*other.datos_tramo);
+  } else {
+    delete datos_tramo;
+    datos_tramo = nullptr;
+  }
   // The block bits describe this point's own block, never other's.
   delete_DatosExtraCamposBin();
   flags = (other.flags & ~(kXtraEnHeap | kXtraExiste)) | (flags & (kXtraEnHeap | kXtraExiste));

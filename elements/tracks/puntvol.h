@@ -15,6 +15,7 @@
 #include "model/tree/elementogps.h"
 
 class TContenedor;
+class TDatosTramoTrack;
 class TRkBaliza;
 class TTrack;
 struct TCampoPuntVol;
@@ -51,6 +52,9 @@ class TPuntVol : public TElementoGPS {
   static constexpr float kSueloSinPedir = -1.0f;
   static constexpr float kSueloNinguno = -2.0f;
   float altura_suelo = kSueloSinPedir;
+  // The header of the lap that begins here, owned; null when the point
+  // begins none. Copying a point copies it.
+  TDatosTramoTrack* datos_tramo = nullptr;
 
   explicit TPuntVol(TElementoGPS* parent = nullptr);
   // Without a parent the copy adopts other's.

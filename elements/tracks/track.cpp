@@ -57,6 +57,14 @@ bool TTrack::Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsR
   return punto.Retorna_Val_Campo_Global2(f, v, p);
 }
 
+// Laps rebuilt by recalculation will answer first once they exist; the
+// headers are what marks a lap's start meanwhile.
+int TTrack::Punto_Inicio_Tramo(int i) const {
+  int k = std::min(i, NumPuntos() - 1);
+  while (k > 0 && Punto(k).datos_tramo == nullptr) --k;
+  return k;
+}
+
 TTempsUTC TTrack::Hora__Salida() const {
   if (NumPuntos() > 0 && Punto(0).tiempo.Es_Valido()) return TTempsUTC(Punto(0).tiempo);
   return TTempsUTC();

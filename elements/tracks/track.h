@@ -103,6 +103,10 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   void Calcula_Balizas_Termicas(TBalizas& list) const;
   // The roadbook waypoint linked to point i; null when none or no point.
   TRkBaliza* RetoraBalizaPunto(int i);
+  // The first point of the lap that holds point i: from point i (the last
+  // point when i is beyond the end) back to the nearest point with a lap
+  // header, or 0. -1 for an empty track; i itself when negative.
+  int Punto_Inicio_Tramo(int i) const;
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }

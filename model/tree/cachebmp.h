@@ -5,8 +5,11 @@
 // tree would take from it is missing. The cache owns every image it
 // returns. Main thread only.
 
+#include "foundation/text/vectors.h"
+
 class TDibIG;
 class TStringNomFitx;
+class TValCampo;
 
 class TCacheBMP {
  public:
@@ -28,6 +31,14 @@ class TCacheBMP {
   // The image of a key or of a file path, loaded on first use; null when
   // missing.
   virtual TDibIG* Carga_DIB_nomfitx(const TStringNomFitx& key) = 0;
+  // Appends the choices of track-point icons (number, label, image) to
+  // list; labels are full paths when full. The number of icons of the
+  // library; a cache without the track-point library offers none.
+  virtual int Get_Lista_Iconos_PuntTracks(VectorP<TValCampo>& list, bool full) {
+    (void)list;
+    (void)full;
+    return 0;
+  }
 };
 
 // The installed cache; null when none is.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/folders/contenedor/contenedor.h"
+#include "elements/tracks/datostramotrack.h"
 #include "elements/tracks/rkbaliza.h"
 #include "tests/elements/tracks/track_prueba.h"
 
@@ -83,6 +84,34 @@ TEST_F(PuntosTrack, RoadbookWaypointBelongsToItsPoint) {
   EXPECT_EQ(track_.RetoraBalizaPunto(1), nullptr);
   EXPECT_EQ(track_.RetoraBalizaPunto(9), nullptr);
   track_.Punto(3).CreateContenedor(nullptr);  // freed with the track
+}
+
+// A copied point owns a copy of its lap header, and assigning a point
+// without one drops the header it had.
+TEST_F(PuntosTrack, LapHeaderTravelsWithCopies) {
+  track_.Punto(2).datos_tramo = new TDatosTramoTrack();
+  track_.Punto(2).datos_tramo->nombre = "lap";
+  {
+    TPuntVol copia(track_.Punto(2));
+    ASSERT_NE(copia.datos_tramo, nullptr);
+    EXPECT_NE(copia.datos_tramo, track_.Punto(2).datos_tramo);
+    copia.datos_tramo->nombre = "other";
+    copia = track_.Punto(2);
+    EXPECT_STREQ(copia.datos_tramo->nombre.c_str(), "lap");
+    copia = track_.Punto(1);
+    EXPECT_EQ(copia.datos_tramo, nullptr);
+  }
+  EXPECT_STREQ(track_.Punto(2).datos_tramo->nombre.c_str(), "lap");
+}
+
+TEST_F(PuntosTrack, LapStartIsTheNearestHeaderAtOrBefore) {
+  track_.Punto(3).datos_tramo = new TDatosTramoTrack();
+  const struct {
+    int i, inicio;
+  } casos[] = {{0, 0}, {2, 0}, {3, 3}, {4, 3}, {9, 3}, {-2, -2}};
+  for (const auto& c : casos) EXPECT_EQ(track_.Punto_Inicio_Tramo(c.i), c.inicio) << c.i;
+  TTrackPrueba vacio;
+  EXPECT_EQ(vacio.Punto_Inicio_Tramo(0), -1);
 }
 
 }  // namespace test_track_puntos

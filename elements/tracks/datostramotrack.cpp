@@ -1,0 +1,3 @@
+#include "elements/tracks/datostramotrack.h"
+
+TDatosTramoTrack::~TDatosTramoTrack() = default;
