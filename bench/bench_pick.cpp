@@ -125,8 +125,11 @@ void BM_Pick(benchmark::State& state) {
 }
 BENCHMARK(BM_Pick)->ArgName("beside")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Every screen distance computed: the waypoints, and the track too unless
+// the argument leaves it out.
 void BM_PlainScan(benchmark::State& state) {
   Escenario& e = Datos();
+  const bool conTrack = state.range(0) != 0;
   int k = 0;
   for (auto _ : state) {
     const TPointIG& pixel = e.pixeles[k];
@@ -134,25 +137,12 @@ void BM_PlainScan(benchmark::State& state) {
     int mejor = INT_MAX;
     for (TBalizas* f : e.archivos)
       for (int i = f->Base(), n = f->Base() + f->Numero(); i < n; ++i) Escanea(e.vista, (*f)[i].coord, pixel, mejor);
-    for (int i = 0; i < kPuntosTrack; ++i) Escanea(e.vista, e.track->Punto(i).coord, pixel, mejor);
+    if (conTrack)
+      for (int i = 0; i < kPuntosTrack; ++i) Escanea(e.vista, e.track->Punto(i).coord, pixel, mejor);
     benchmark::DoNotOptimize(mejor);
   }
 }
-BENCHMARK(BM_PlainScan)->Unit(benchmark::kMillisecond);
-
-void BM_PlainScanWaypoints(benchmark::State& state) {
-  Escenario& e = Datos();
-  int k = 0;
-  for (auto _ : state) {
-    const TPointIG& pixel = e.pixeles[k];
-    k = (k + 1) % kClics;
-    int mejor = INT_MAX;
-    for (TBalizas* f : e.archivos)
-      for (int i = f->Base(), n = f->Base() + f->Numero(); i < n; ++i) Escanea(e.vista, (*f)[i].coord, pixel, mejor);
-    benchmark::DoNotOptimize(mejor);
-  }
-}
-BENCHMARK(BM_PlainScanWaypoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainScan)->ArgName("track")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -160,9 +150,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter("pick time / plain scan time",
-                         {{"BM_Pick/beside:0", "BM_PlainScan"},
-                          {"BM_Pick/beside:1", "BM_PlainScan"},
-                          {"BM_Pick/beside:1", "BM_PlainScanWaypoints"}});
+                         {{"BM_Pick/beside:0", "BM_PlainScan/track:1"},
+                          {"BM_Pick/beside:1", "BM_PlainScan/track:1"},
+                          {"BM_Pick/beside:1", "BM_PlainScan/track:0"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
