@@ -323,6 +323,9 @@ TEST_F(BuscaDirecciones, PlaceFoundDirectlyTakesItsRefinedPosition) {
     if (DString(q.name.c_str()) == "Old Mill") {
       r.push_back(Direccion("", "Canillo", "", "Old Mill", 1.6, 42.5, "/maps/and.mpvf"));
       r.push_back(Direccion("", "", "", "", kSinPosicion, 0, "/maps/and.mpvf"));
+      // A road the map could not name.
+      r.push_back(Direccion("", "", "", "", 1.61, 42.51, "/maps/and.mpvf"));
+      r.back().name = "...";
       r.push_back(Direccion("", "Ordino", "", "Mill Inn", 1.53, 42.55, "/maps/ord.mpvf"));
     } else if (DString(q.poi_name.c_str()) == "Old Mill") {
       // Asked again, the first place is found exactly, twice.
