@@ -372,15 +372,27 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
                         VectorS<TBaliza*>& found);
 
   // ---- Area search (datosvornalis_busca.cpp) ----
-  // Option of Busca_Lista_Objetos_En: the waypoints of indexed waypoint
-  // files. The address options (256, 512) wait for the address index.
+  // Options of Busca_Lista_Objetos_En: the waypoints of indexed waypoint
+  // files; the text as an address in every country of the country list;
+  // the text as an address or place in the open maps.
   static constexpr int kBuscaEnBalizas = 128;
+  static constexpr int kBuscaDireccionEnPaises = 256;
+  static constexpr int kBuscaDireccionDirecta = 512;
   // The waypoint part stops once results holds this many.
   static constexpr int kMaxResultadosBusca = 1000;
+  // Answers asked of the maps per address search, and per refinement of a
+  // place found directly.
+  static constexpr int kMaxRespuestasDireccion = 100;
+  static constexpr int kMaxRespuestasRefinadas = 10;
+  // Object kind of an address or place found directly (one found through
+  // the country list has the address kind, togGeoCode).
+  static constexpr int kTipoLugarBuscado = 66;
   // Appends to results the indexed objects in rect whose names match text
   // (scale goes to the map index), then, with the options, the waypoints
-  // of the indexed waypoint files whose name or description holds text. A
-  // stop of the monitor ends the waypoint part; what was found stays.
+  // of the indexed waypoint files whose name or description holds text,
+  // and the addresses and places the maps find for text. A stop of the
+  // monitor ends the waypoint part; what was found stays. The address
+  // searches always run to their end.
   void Busca_Lista_Objetos_En(const TRectCoord& rect, float scale, const DString& text,
                               VectorP<TItemElemRectRet>& results, int flags, TMonitorProc* monitor);
 
@@ -561,4 +573,10 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   void* ctxGuardarTodo = nullptr;
   TCallbackInputGPS callbackInput = nullptr;
   void* ctxInput = nullptr;
+
+  // The steps of Busca_Lista_Objetos_En (datosvornalis_busca.cpp).
+  void Busca_Objetos_Indice(const TRectCoord& rect, float scale, const DString& text,
+                            VectorP<TItemElemRectRet>& results, int flags, TMonitorProc* monitor);
+  void Busca_Direccion_En_Paises(const DString& text, VectorP<TItemElemRectRet>& results);
+  void Busca_Direccion_Directa(const DString& text, VectorP<TItemElemRectRet>& results);
 };

@@ -1,15 +1,20 @@
-// The area search of the search dialog: the map index's data files, and the
-// waypoints inside indexed waypoint files matched by name or description.
+// The area search of the search dialog: the map index's data files, the
+// waypoints inside indexed waypoint files matched by name or description,
+// and the addresses and places that the open maps find for the text.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "documento_fixture.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/maths/datumprovider.h"
+#include "elements/maps/mapa.h"
 #include "foundation/runtime/monitor.h"
+#include "mapdata/geocode/geocode.h"
 #include "mapdata/indexmap/indicemapas.h"
 #include "tests/foundation/coords/punto_prueba.h"
 #include "tests/temp_folder.h"
@@ -224,6 +229,173 @@ TEST_F(Busca, StopRequestEndsTheWaypointPartAndKeepsWhatWasFound) {
   std::vector<std::string> got;
   for (int i = res.Base(); i < res.Base() + res.Numero(); ++i) got.push_back(res[i].GetNom());
   EXPECT_EQ(got, (std::vector<std::string>{"Mill A1  ", "Mill A2  "}));
+}
+
+// An open map whose address answers a test gives for each question, and
+// which records every question as "country|city|street|number|name|kind".
+class MapaDirecciones : public TMapa {
+ public:
+  MapaDirecciones() : TMapa(nullptr) { SetBitVisible(true); }
+  std::function<std::vector<TGeoCode>(const TGeoCode&)> responde;
+  std::vector<std::string> preguntas;
+  std::vector<int> maximos;
+
+  int Geocode_a_Coords(TGeoCode& q, VectorP<TGeoCode>& out, int, int max, DStringCP&, const TPuntoCoord&) override {
+    preguntas.push_back(std::string(q.country.c_str()) + "|" + q.city.c_str() + "|" + q.street.c_str() + "|" +
+                        std::to_string(q.streetnum) + "|" + q.name.c_str() + "|" + std::to_string(q.kind));
+    maximos.push_back(max);
+    int n = 0;
+    for (const TGeoCode& g : responde ? responde(q) : std::vector<TGeoCode>{}) {
+      auto* r = new TGeoCode(g);
+      r->SetPadre(this);
+      out.Anyade(r, -1);
+      ++n;
+    }
+    return n;
+  }
+};
+
+TGeoCode Direccion(const char* country, const char* city, const char* street, const char* poi, double lon,
+                   double lat, const char* source) {
+  TGeoCode g;
+  g.country = country;
+  g.city = city;
+  g.street = street;
+  g.poi_name = poi;
+  if (lon < 900) g.coord = P(lon, lat);
+  g.source = source;
+  return g;
+}
+// An answer with no text and no position: nothing to list.
+constexpr double kSinPosicion = 999;
+
+class BuscaDirecciones : public Busca {
+ protected:
+  void SetUp() override {
+    Busca::SetUp();
+    auto* m = new MapaDirecciones;
+    TStringErr err;
+    doc.charts.Anyade_Chart(*m, err, nullptr, nullptr);
+    mapa = m;
+  }
+  std::vector<std::string> Nombres() const {
+    std::vector<std::string> got;
+    for (int i = res.Base(); i < res.Base() + res.Numero(); ++i) got.push_back(res[i].GetNom());
+    return got;
+  }
+  MapaDirecciones* mapa = nullptr;
+};
+
+TEST_F(BuscaDirecciones, TypedAddressIsSearchedInEveryCountryOfTheList) {
+  indice.paises.Anyade(DString("France"), -1);
+  indice.paises.Anyade(DString("Andorra"), -1);
+  mapa->responde = [](const TGeoCode& q) {
+    std::vector<TGeoCode> r;
+    if (DString(q.country.c_str()) == "Andorra" && DString(q.street.c_str()) == "Main St") {
+      r.push_back(Direccion("Andorra", "Canillo", "Main St", "", 1.6, 42.56, "/maps/and.mpvf"));
+      r.push_back(Direccion("", "", "", "", kSinPosicion, 0, "/maps/and.mpvf"));
+      // Its position is lost and no map finds it again.
+      r.push_back(Direccion("Andorra", "Canillo", "Lost Rd", "", 500, 0, "/maps/and.mpvf"));
+    }
+    return r;
+  };
+  Buscar(Rect(1.9, 40.9, 2.1, 41.1), "Canillo, Main St, 12", TDatos_Vornalis_PC::kBuscaDireccionEnPaises);
+
+  // Sorted countries, each asked for the parsed address, at most 100
+  // answers; the lost answer is asked again (by area, then by name).
+  EXPECT_EQ(mapa->preguntas,
+            (std::vector<std::string>{"Andorra|Canillo|Main St|12||11", "Andorra|Canillo|Lost Rd|-1||1",
+                                      "Andorra|Canillo|Lost Rd|-1||1", "France|Canillo|Main St|12||11"}));
+  EXPECT_EQ(mapa->maximos, (std::vector<int>{100, 1, 1, 100}));
+
+  ASSERT_EQ(Nombres(), (std::vector<std::string>{"Andorra  Canillo  Main St  ", "Andorra  Canillo  Lost Rd  "}));
+  const TItemElemRectRet& r = res[res.Base()];
+  EXPECT_EQ(r.Tipo, 60);
+  EXPECT_STREQ(r.path.c_str(), "/maps/and.mpvf");
+  EXPECT_TRUE(r.Rect.Solo_1_Punto());
+  EXPECT_TRUE(r.Rect.Punto_Interior(P(1.6, 42.56)));
+  EXPECT_FALSE(res[res.Base() + 1].Rect.lleno);
+}
+
+TEST_F(BuscaDirecciones, PlaceFoundDirectlyTakesItsRefinedPosition) {
+  mapa->responde = [](const TGeoCode& q) {
+    std::vector<TGeoCode> r;
+    if (DString(q.name.c_str()) == "Old Mill") {
+      r.push_back(Direccion("", "Canillo", "", "Old Mill", 1.6, 42.5, "/maps/and.mpvf"));
+      r.push_back(Direccion("", "", "", "", kSinPosicion, 0, "/maps/and.mpvf"));
+      // A road the map could not name.
+      r.push_back(Direccion("", "", "", "", 1.61, 42.51, "/maps/and.mpvf"));
+      r.back().name = "...";
+      r.push_back(Direccion("", "Ordino", "", "Mill Inn", 1.53, 42.55, "/maps/ord.mpvf"));
+    } else if (DString(q.poi_name.c_str()) == "Old Mill") {
+      // Asked again, the first place is found exactly, twice.
+      r.push_back(Direccion("", "Canillo", "", "Old Mill", 1.6012, 42.5034, "/maps/and.mpvf"));
+      r.push_back(Direccion("", "Canillo", "", "Old Mill", 3.0, 43.0, "/maps/and.mpvf"));
+    }
+    return r;
+  };
+  Buscar(Rect(1.9, 40.9, 2.1, 41.1), "Old Mill", TDatos_Vornalis_PC::kBuscaDireccionDirecta);
+
+  EXPECT_EQ(mapa->preguntas[0], "|||-1|Old Mill|11");
+  EXPECT_EQ(mapa->maximos, (std::vector<int>{100, 10, 10}));
+  ASSERT_EQ(Nombres(), (std::vector<std::string>{"Canillo    Old Mill", "Ordino    Mill Inn"}));
+  for (int i = res.Base(); i < res.Base() + res.Numero(); ++i) {
+    EXPECT_EQ(res[i].Tipo, 66);
+    // The map that gave the answer, which outlives the search.
+    EXPECT_EQ(res[i].Enlace, mapa);
+  }
+  const TItemElemRectRet& molino = res[res.Base()];
+  EXPECT_STREQ(molino.path.c_str(), "/maps/and.mpvf");
+  EXPECT_TRUE(molino.Rect.Punto_Interior(P(1.6012, 42.5034)));
+  EXPECT_FALSE(molino.Rect.Punto_Interior(P(1.6, 42.5)));
+  EXPECT_FALSE(molino.Rect.Punto_Interior(P(3.0, 43.0)));
+  // Not found again: its own position.
+  EXPECT_STREQ(res[res.Base() + 1].path.c_str(), "/maps/ord.mpvf");
+  EXPECT_TRUE(res[res.Base() + 1].Rect.Punto_Interior(P(1.53, 42.55)));
+}
+
+TEST_F(BuscaDirecciones, AddressSearchesIgnoreTheLimitAndTheStopRequest) {
+  indice.paises.Anyade(DString("Andorra"), -1);
+  mapa->responde = [](const TGeoCode& q) {
+    std::vector<TGeoCode> r;
+    if (q.city.IsEmpty() && q.name.IsEmpty()) return r;
+    r.push_back(Direccion("", "Canillo", "", "", 1.6, 42.5, "/maps/and.mpvf"));
+    return r;
+  };
+  Indexa("mill.loc", 3, 2.0, 41.0, Loc({{"Mill", "", 2.0, 41.0}}));
+  const int todas = TDatos_Vornalis_PC::kBuscaEnBalizas | TDatos_Vornalis_PC::kBuscaDireccionEnPaises |
+                    TDatos_Vornalis_PC::kBuscaDireccionDirecta;
+
+  struct {
+    const char* caso;
+    bool parado;
+    int previos;
+    int flags;
+    const char* text;
+    std::vector<int> tipos;
+  } const casos[] = {
+      {"all parts in order", false, 0, todas, "mill", {3, 3, 60, 66}},
+      {"stopped", true, 0, todas, "mill", {3, 60, 66}},
+      {"full", false, TDatos_Vornalis_PC::kMaxResultadosBusca, todas, "mill", {3, 60, 66}},
+      {"only the direct search", false, 0, TDatos_Vornalis_PC::kBuscaDireccionDirecta, "Canillo", {66}},
+      {"empty text", false, 0, todas, "", {3}},
+  };
+  for (const auto& c : casos) {
+    res.Vacia();
+    for (int i = 0; i < c.previos; ++i) res.Anyade(new TItemElemRectRet, -1);
+    TMonitorProc mon;
+    if (c.parado) mon.Cancelar();
+    Buscar(Rect(1.9, 40.9, 2.1, 41.1), c.text, c.flags, &mon);
+    std::vector<int> tipos;
+    for (int i = res.Base() + c.previos; i < res.Base() + res.Numero(); ++i) tipos.push_back(res[i].Tipo);
+    EXPECT_EQ(tipos, c.tipos) << c.caso;
+  }
+
+  // Without a map index the open maps are still asked.
+  doc.indiceMapas = nullptr;
+  res.Vacia();
+  Buscar(Rect(1.9, 40.9, 2.1, 41.1), "Canillo", TDatos_Vornalis_PC::kBuscaDireccionDirecta);
+  EXPECT_EQ(res.Numero(), 1);
 }
 
 }  // namespace
