@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/ratio_reporter.h"
 #include "model/document/managers/managerfiles.h"
 
 namespace fs = std::filesystem;
@@ -56,3 +57,13 @@ void BM_RecursiveDirectoryIterator(benchmark::State& state) {
 BENCHMARK(BM_RecursiveDirectoryIterator)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter("folder-manager scan / recursive_directory_iterator",
+                         {{"BM_ScanManagerFiles", "BM_RecursiveDirectoryIterator"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -139,11 +139,19 @@ void TThreadQOR::SetPriority_s(EnumThreadPriority p) { SetNice(GetCurrentThreadI
 
 void TThreadQOR::SchedYield() { sched_yield(); }
 
-uint32_t TThreadQOR::GetCurrentThreadId() { return static_cast<uint32_t>(::syscall(SYS_gettid)); }
+// Asked for every element made or freed: a system call each time showed in
+// the profiles, and a thread's id never changes.
+uint32_t TThreadQOR::GetCurrentThreadId() {
+  static thread_local const uint32_t id = static_cast<uint32_t>(::syscall(SYS_gettid));
+  return id;
+}
 
 bool TThreadQOR::InMainThreadNow() {
   uint32_t main = g_mainThreadId.load(std::memory_order_relaxed);
-  if (main == 0) main = static_cast<uint32_t>(::getpid());
+  if (main == 0) {
+    static const uint32_t pid = static_cast<uint32_t>(::getpid());
+    main = pid;
+  }
   return GetCurrentThreadId() == main;
 }
 

@@ -33,7 +33,15 @@ void TextDebugBreak() {
   if (TextDebugBreakHook hook = g_debugBreak.load()) hook();
 }
 
-uint32_t TextCurrentThreadId() { return static_cast<uint32_t>(::syscall(SYS_gettid)); }
+// A thread's id never changes; asking the system each time showed in the
+// profiles.
+uint32_t TextCurrentThreadId() {
+  static thread_local const uint32_t id = static_cast<uint32_t>(::syscall(SYS_gettid));
+  return id;
+}
 
 // The initial thread's id equals the process id.
-bool TextInMainThread() { return static_cast<pid_t>(::syscall(SYS_gettid)) == ::getpid(); }
+bool TextInMainThread() {
+  static const uint32_t pid = static_cast<uint32_t>(::getpid());
+  return TextCurrentThreadId() == pid;
+}
