@@ -383,3 +383,30 @@ TEST_F(ConfigManagerPaginas, ContextMenus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConfigManagerPaginas, NamesFromLanguageReferencesAndOneOptionRestored) {
+  Lee(R"(<TConfigManager>
+    <TConfigManager name="{H5}" description="{H6}"><Property name="Joystick" type="6" c1="General" c2="usar_Joystick"/></TConfigManager>
+    <TConfigManager name=""/>
+  </TConfigManager>)");
+  TConfigManager& named = main_->pages[0];
+  EXPECT_STREQ(named.nom.c_str(), "Menu 5");
+  EXPECT_STREQ(named.rawName.c_str(), "{H5}");
+  EXPECT_STREQ(named.description.c_str(), "Menu 6");
+  EXPECT_STREQ(main_->pages[1].nom.c_str(), "Config");  // no name: the element's own
+  named.nom = "stale";
+  main_->ReTranslate();
+  EXPECT_STREQ(named.nom.c_str(), "Menu 5");
+
+  // One option, found from the root in its sub-page, back to its default.
+  const TEnumCampo f = named.properties[0].campo;
+  Config->SetValorStr("General", "usar_Joystick", "1", true);
+  DString def;
+  EXPECT_TRUE(main_->PuedePredeterminar(f, def));
+  main_->Predeterminar(f, "");
+  EXPECT_EQ(Valor("General", "usar_Joystick"), "0");
+}
+
+}  // namespace
