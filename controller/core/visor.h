@@ -12,6 +12,7 @@
 // ask before they show a command.
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/runtime/funcevent.h"
 #include "model/tree/elementogps.h"
@@ -25,6 +26,7 @@ class TControl;
 class TFrameFlotante;
 class TUndoEditElementoGPS;
 class TVectorComandas;
+class TConfigManagerMain;
 enum TComandasVornalis : int32_t;
 
 // The map window's state: what a click on the map does now.
@@ -168,6 +170,20 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual bool Modifica_Campo_Global3(TElementoGPS& /*e*/, TEnumCampo /*f*/, TValCampo& /*v*/) { return false; }
   // ---- end field write ----
 
+  // ---- Settings from the options window ----
+  // Stores text into the setting section/key of the settings object; false
+  // when no such setting is declared or without settings. A few power
+  // settings are kept only in memory unless the energy mode is 4.
+  virtual bool Config_SetValorStr(const char* section, const char* key, const char* text);
+  // Tells the user that the program must be restarted.
+  virtual void AvisarReinicioRequerido();
+  // The edition setting changed; nothing to refresh in the common controller.
+  virtual void Actu_ProgrammType() {}
+  // The root page of the options window, made and loaded from the options
+  // file on first demand when create; a load error is logged and the empty
+  // page stays. Null when there is none and create is false.
+  TConfigManagerMain* GetConfigManagerMain(bool create);
+
  protected:
   // The rule of every command that has one, in command order. Each answers
   // true when the command had a rule there.
@@ -188,6 +204,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   TEstadoEntorno* entorno_ = nullptr;
   TEnumEstadoWinMapa estado_ = ewmNormal;
   TElementoGPS* seleccionado_ = nullptr;
+  std::unique_ptr<TConfigManagerMain> configManager_;
 
   // The event objects' callbacks: take the message over, pass it on, free
   // it (and the command text).
