@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <cstdio>
 #include <vector>
 
 #include "foundation/files/nom_fitx.h"
@@ -17,7 +18,8 @@
 #include "foundation/runtime/settings/datamap.h"
 #include "model/commands/comandas/comando.h"
 #include "model/config/config.h"
-#include "model/config/opciones/serviciosopciones.h"
+#include "model/config/opciones/visoropciones.h"
+#include "model/config/opciones/visoropcionesraro.h"
 #include "model/tree/valcampo.h"
 #include "platform/folders.h"
 
@@ -25,7 +27,7 @@ namespace opciones_test {
 
 // The controller as the options see it: stored settings go into the
 // settings object, commands are recorded and answered from a table.
-class ServiciosFalsos : public TServiciosOpciones {
+class ServiciosFalsos {
  public:
   struct Comanda {
     int numero;
@@ -42,11 +44,46 @@ class ServiciosFalsos : public TServiciosOpciones {
   std::vector<std::string> punteros;
   std::vector<std::string> camposColor;
 
-  bool Config_SetValorStr(const char* section, const char* key, const char* text) override {
+  bool Config_SetValorStr(const char* section, const char* key, const char* text) {
     guardados.push_back(std::string(section) + "/" + key + "=" + text);
     return Config->SetValorStr(section, key, text, true);
   }
-  bool Ejecuta_Comanda(TCommandVornalisadv& c) override {
+
+  // The controller the options are given: only ever handed back to the
+  // installed operations, which find this object through it.
+  TVisor_Vornalis_Comun* Visor() { return reinterpret_cast<TVisor_Vornalis_Comun*>(this); }
+  static ServiciosFalsos& De(TVisor_Vornalis_Comun* v) { return *reinterpret_cast<ServiciosFalsos*>(v); }
+  static ServiciosFalsos*& Actual() {
+    static ServiciosFalsos* s = nullptr;
+    return s;
+  }
+  // Installs this object's answers as the controller's operations.
+  void Instala() {
+    Actual() = this;
+    TVisorOpciones ops;
+    ops.Config_SetValorStr = [](TVisor_Vornalis_Comun* v, const char* s, const char* k, const char* t) {
+      return De(v).Config_SetValorStr(s, k, t);
+    };
+    SetVisorOpciones(ops);
+    TVisorOpcionesRaro raro;
+    raro.Ejecuta_Comanda = [](TVisor_Vornalis_Comun* v, TCommandVornalisadv& c) { return De(v).Ejecuta_Comanda(c); };
+    raro.Retorna_Val_Campo_Global1 = [](TVisor_Vornalis_Comun* v, TEnumCampo f, TValCampo& val, bool a, bool b) {
+      return De(v).Retorna_Val_Campo_Global1(f, val, a, b);
+    };
+    raro.CheckConfigFolderChanges = [](TVisor_Vornalis_Comun* v) { De(v).CheckConfigFolderChanges(); };
+    raro.Get_Lista_Iconos_Pointers = [](VectorP<TValCampo>& l, bool f) { return Actual()->Get_Lista_Iconos_Pointers(l, f); };
+    raro.Anyade_Campos_ColorVariable = [](VectorP<TValCampo>& l) { Actual()->Anyade_Campos_ColorVariable(l); };
+    raro.GetActivityName = [](int f, int y, int mo, int d, int h, int mi, int s) {
+      return Actual()->GetActivityName(f, y, mo, d, h, mi, s);
+    };
+    SetVisorOpcionesRaro(raro);
+  }
+  static void Desinstala() {
+    Actual() = nullptr;
+    SetVisorOpciones(TVisorOpciones());
+    SetVisorOpcionesRaro(TVisorOpcionesRaro());
+  }
+  bool Ejecuta_Comanda(TCommandVornalisadv& c) {
     int servicio = -1;
     c.dataParams->GetInt("credentialsService", servicio);
     comandas.push_back({static_cast<int>(c.comanda), servicio});
@@ -54,22 +91,22 @@ class ServiciosFalsos : public TServiciosOpciones {
     if (c.comanda == 6205 && respondeOnline) c.dataResultado->AddString("loginValue", login);
     return true;
   }
-  bool Retorna_Val_Campo_Global1(TEnumCampo campo, TValCampo& value, bool, bool) override {
+  bool Retorna_Val_Campo_Global1(TEnumCampo campo, TValCampo& value, bool, bool) {
     campoPedido = campo;
     value.text = valorCampo.c_str();
     return true;
   }
-  void CheckConfigFolderChanges() override { cambiosCarpetas++; }
-  bool Get_Lista_Iconos_Pointers(VectorP<TValCampo>& list, bool) override {
+  void CheckConfigFolderChanges() { cambiosCarpetas++; }
+  bool Get_Lista_Iconos_Pointers(VectorP<TValCampo>& list, bool) {
     for (size_t i = 0; i < punteros.size(); i++)
       list.Anyade(new TValCampo(static_cast<double>(i), punteros[i].c_str(), nullptr), -1);
     return !punteros.empty();
   }
-  void Anyade_Campos_ColorVariable(VectorP<TValCampo>& list) override {
+  void Anyade_Campos_ColorVariable(VectorP<TValCampo>& list) {
     for (size_t i = 0; i < camposColor.size(); i++)
       list.Anyade(new TValCampo(static_cast<double>(100 + i), camposColor[i].c_str(), nullptr), -1);
   }
-  DString GetActivityName(int format, int y, int mo, int d, int h, int mi, int s) override {
+  DString GetActivityName(int format, int y, int mo, int d, int h, int mi, int s) {
     char t[80];
     snprintf(t, sizeof t, "f%d_%04d%02d%02d_%02d%02d%02d", format, y, mo, d, h, mi, s);
     return DString(t);
@@ -107,10 +144,10 @@ class OpcionesTest : public ::testing::Test {
     config_ = std::make_unique<TConfig>();
     Config = config_.get();
     Config->Init();
-    Set_ServiciosOpciones(&servicios_);
+    servicios_.Instala();
   }
   void TearDown() override {
-    Set_ServiciosOpciones(nullptr);
+    ServiciosFalsos::Desinstala();
     Config = nullptr;
     config_.reset();
     std::filesystem::remove_all(programa_);
