@@ -9,9 +9,7 @@ namespace {
 // language and datum stay as they are.
 class TServiciosNoDisponibles : public TServiciosOpcionesRaro {
  public:
-  void Get_Dispositivo_Bluetooth(TVisor_Vornalis_Comun*, DString& address) override {
-    if (address.IsEmpty()) address = kNoDisponible;
-  }
+  void Get_Dispositivo_Bluetooth(TVisor_Vornalis_Comun*, DString& address) override { address = kNoDisponible; }
   bool Pair_Dispositivo_Bluetooth_by_Address(TVisor_Vornalis_Comun*, const DString&, bool) override { return false; }
   bool Connect_Dispositivo_Bluetooth_by_Address(TVisor_Vornalis_Comun*, const DString&, eBluetoothProfile,
                                                  bool) override {
