@@ -4,6 +4,7 @@
 #include "foundation/files/iterador_fitx.h"
 #include "foundation/system/messagebox.h"
 #include "foundation/text/stringerr.h"
+#include "model/config/opciones/campoconfigraro.h"
 #include "model/config/opciones/opciones_pantalla.h"
 #include "model/fields/atributos.h"
 #include "model/fields/campos.h"
@@ -316,6 +317,37 @@ TEST_F(PantallaTest, SmallRows) {
   EXPECT_FALSE(Modifica_Campo_Global_Raro_Pantalla(500, servicios_.Visor(), other));
   VectorP<TValCampo> list(4, 4, true);
   EXPECT_FALSE(Get_Lista_Campo_Raro_Pantalla(53, list));
+}
+
+}  // namespace opciones_test
+
+namespace opciones_test {
+
+// The option computed by code reaches these families and the graphs page.
+TEST_F(PantallaTest, OptionsOfTheFamiliesAnswerThroughTheOption) {
+  DString command;
+  TCampoConfigRaro size(53, 0, "Size", 0, command, std::string(), servicios_.Visor());
+  Config->Balizas_Fuente.SetFontSize(-16);
+  TValCampo v;
+  ASSERT_TRUE(size.Retorna_Val_Campo_Global0(v, false));
+  EXPECT_EQ(v.number, 12);
+  DString error;
+  v.number = 9;
+  EXPECT_TRUE(size.Modifica_Campo_Global(v, error));
+  EXPECT_EQ(Config->Balizas_Fuente.GetFontSize(), -12);
+
+  TCampoConfigRaro icon(49, 0, "Icon", 0, command, std::string("i.png"), servicios_.Visor());
+  ASSERT_TRUE(icon.Retorna_Val_Campo_Global0(v, false));
+  EXPECT_EQ(servicios_.campoPedido, icon.campo);
+  EXPECT_STREQ(v.file.c_str(), "i.png");
+
+  TCampoConfigRaro graphs(70, 0, "Date", 0, command, std::string(), servicios_.Visor());
+  v.number = 1.6;
+  EXPECT_TRUE(graphs.Modifica_Campo_Global(v, error));
+  EXPECT_TRUE(EnIni("IgnorarDia=1"));
+  VectorP<TValCampo> list(4, 4, true);
+  EXPECT_TRUE(graphs.Get_Lista_Campo(list));
+  EXPECT_EQ(list.Numero(), 2);
 }
 
 }  // namespace opciones_test
