@@ -168,6 +168,16 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual bool Modifica_Campo_Global3(TElementoGPS& /*e*/, TEnumCampo /*f*/, TValCampo& /*v*/) { return false; }
   // ---- end field write ----
 
+  // ---- Settings from the options window ----
+  // Stores text into the setting section/key of the settings object; false
+  // when no such setting is declared or without settings. A few power
+  // settings are kept only in memory unless the energy mode is 4.
+  virtual bool Config_SetValorStr(const char* section, const char* key, const char* text);
+  // Tells the user that the program must be restarted.
+  virtual void AvisarReinicioRequerido();
+  // The edition setting changed; nothing to refresh in the common controller.
+  virtual void Actu_ProgrammType() {}
+
  protected:
   // The rule of every command that has one, in command order. Each answers
   // true when the command had a rule there.

@@ -3,14 +3,14 @@
 
 #include "model/config/opciones/campoconfigraro.h"
 #include "model/config/opciones/opciones_cuentas.h"
-#include "tests/model/config/opciones/opciones_fixture.h"
+#include "tests/model/config/opciones/pages_fixture.h"
 
 namespace opciones_test {
 
-class CuentasTest : public OpcionesTest {
+class CuentasTest : public PaginasTest {
  protected:
   void SetUp() override {
-    OpcionesTest::SetUp();
+    PaginasTest::SetUp();
     Texto(IdiomaDefGPS.secMenu, 980, "Not logged in");
     for (const char* d : {"a", "b", "c"}) {
       carpetas_.push_back(programa_ + "/" + d);

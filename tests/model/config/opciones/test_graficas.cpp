@@ -1,13 +1,13 @@
 // The graphs page: seven settings of the track graphs as options 69 to 75.
 #include "model/config/opciones/opciones_graficas.h"
-#include "tests/model/config/opciones/opciones_fixture.h"
+#include "tests/model/config/opciones/pages_fixture.h"
 
 namespace opciones_test {
 
-class GraficasTest : public OpcionesTest {
+class GraficasTest : public PaginasTest {
  protected:
   void SetUp() override {
-    OpcionesTest::SetUp();
+    PaginasTest::SetUp();
     Texto(IdiomaDefGPS.secVuelos, 79, "By time");
     Texto(IdiomaDefGPS.secVuelos, 80, "By distance");
     Texto(IdiomaDefGPS.secVuelos, 282, "Keep the date");

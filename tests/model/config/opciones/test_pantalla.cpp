@@ -10,7 +10,7 @@
 #include "model/fields/campos.h"
 #include "model/fields/registro.h"
 #include "model/fields/colorvariable.h"
-#include "tests/model/config/opciones/opciones_fixture.h"
+#include "tests/model/config/opciones/pages_fixture.h"
 
 namespace opciones_test {
 
@@ -24,16 +24,16 @@ int CajaFalsa(const char* text, const char* caption, int) {
 }
 }  // namespace
 
-class PantallaTest : public OpcionesTest {
+class PantallaTest : public PaginasTest {
  protected:
   void SetUp() override {
-    OpcionesTest::SetUp();
+    PaginasTest::SetUp();
     for (const auto& e : std::filesystem::directory_iterator(platform::DataFolder()))
       if (e.path().extension() == ".hipcolrs") std::filesystem::remove(e.path());
   }
   void TearDown() override {
     Set_Application_MessageBox(nullptr);
-    OpcionesTest::TearDown();
+    PaginasTest::TearDown();
   }
   // A colour table file of the data folder with this display name.
   void Tabla(const char* file, const char* name) {
