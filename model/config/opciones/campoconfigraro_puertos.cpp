@@ -55,7 +55,7 @@ bool Copia_Variante(const char* folder, const DString& variant, const char* inUs
   src.Set_Path_y_Fitx(folder, variant.c_str());
   dst.Set_Path_y_Fitx(folder, inUse);
   if (variant == inUse) return TFitxUtils::Verifica_Existencia_Archivo(dst);  // already in use
-  TStringErr err;
+  TStringErr_i err;  // the caller logs its own line
   return TFitxUtils::Copy(src, dst, err, true, nullptr, true);
 }
 
@@ -270,7 +270,7 @@ bool TCampoConfigRaro::Manage_105(bool enable) {
   TStringErr err;
   if (!servicios.Ejecuta_Archivo_Externo(visor, companion, &args, err)) return false;
 
-  TStringErr copyErr;
+  TStringErr_i copyErr;  // a missing template shows as an unreadable work file
   TFitxUtils::Copy(plantilla, trabajo, copyErr, true, nullptr, false);
   DString text;
   TStringErr readErr;
