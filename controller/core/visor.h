@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "foundation/runtime/funcevent.h"
+#include "model/commands/viewers/viewer.h"
 #include "model/tree/elementogps.h"
 
 class DString;
@@ -136,8 +137,12 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The frame or window that `comanda` toggles, when it is open for e;
   // null otherwise.
   virtual void* isFrameOn(TComandasVornalis comanda, TElementoGPS* e) const;
-  // Runs a command; the query runs only the two look-up commands.
+  // Runs a command; the query runs only the two look-up commands. What the
+  // controller does not run itself goes to its viewers in turn.
   virtual bool Ejecuta_Comanda(TCommandVornalisadv& comanda);
+  // The viewers beside the controller (online services and kin), which own
+  // what they answer for; added at start.
+  TViewerController& Viewers() { return viewers_; }
   // The element the view follows; null when not anchored.
   virtual TElementoGPS* GetElementoAnclado() const { return nullptr; }
   virtual bool Cursor_Teclas() const { return false; }
@@ -177,6 +182,10 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void AvisarReinicioRequerido();
   // The edition setting changed; nothing to refresh in the common controller.
   virtual void Actu_ProgrammType() {}
+  // After data folders changed: offers to move the data files to the new
+  // folders. The window controller asks the user; the common one has no
+  // window to ask from.
+  virtual void CheckConfigFolderChanges() {}
 
  protected:
   // The rule of every command that has one, in command order. Each answers
@@ -195,6 +204,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
                            bool& activo) const;
 
  private:
+  TViewerController viewers_;
   TEstadoEntorno* entorno_ = nullptr;
   TEnumEstadoWinMapa estado_ = ewmNormal;
   TElementoGPS* seleccionado_ = nullptr;

@@ -7,5 +7,12 @@
 
 enum ECredentialsService : int32_t {
   ecsNone = 0,
-  ecsMyKeltra = 1,  // the maker's account
+  ecsMyKeltra = 1,  // the maker's web account
+  ecsDropbox = 2,
+  ecsTolbrin = 3,   // the friends service
+  ecsIGN = 4,       // IGN Espace Loisirs
+  ecsOS = 5,        // Ordnance Survey maps
+  ecsFFCT = 6,
+  ecsSuunto = 7,
+  ecsKomoot = 8,
 };
