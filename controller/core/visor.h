@@ -15,6 +15,7 @@
 
 #include "foundation/runtime/funcevent.h"
 #include "model/commands/viewers/viewer.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/tree/elementogps.h"
 
 class DString;
@@ -186,6 +187,27 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // folders. The window controller asks the user; the common one has no
   // window to ask from.
   virtual void CheckConfigFolderChanges() {}
+  // ---- Devices, outside files, language and datum (options window) ----
+  // No Bluetooth stack is reached here: the device text says so, and every
+  // operation answers false.
+  virtual void Get_Dispositivo_Bluetooth(DString& address);
+  virtual bool Pair_Dispositivo_Bluetooth_by_Address(const DString& /*address*/, bool /*ask*/) { return false; }
+  virtual bool Connect_Dispositivo_Bluetooth_by_Address(const DString& /*address*/, eBluetoothProfile /*profile*/,
+                                                         bool /*ask*/) {
+    return false;
+  }
+  virtual bool Disconnect_Dispositivo_Bluetooth(eBluetoothProfile /*profile*/, bool /*ask*/) { return false; }
+  virtual void Click_Command_Vistas_Search_BlueTooth_Devices() {}
+  // Logs the call; an existing file (or a web address) is run as a program
+  // with the words of arguments when it is runnable, else opened with its
+  // program; never through a shell. A missing file: false, error set.
+  virtual bool Ejecuta_Archivo_Externo(const TStringNomFitx& file, DString* arguments, TStringErr& error);
+  // Data changed; a null element: the whole program.
+  virtual void Datos_Modificados(TElementoGPS* e, EFlgaDatosModificados flags);
+  // Switches the program's texts to another language.
+  virtual void Cambia_Idioma(int language);
+  // Makes datum the working datum of the program.
+  virtual void Cambia_Datum_Interno(int datum);
 
  protected:
   // The rule of every command that has one, in command order. Each answers

@@ -49,6 +49,11 @@ TCampoConfigRaro::TCampoConfigRaro(int codigo_, int aux_, const char* name, TEnu
 
 TCampoConfigRaro::~TCampoConfigRaro() = default;
 
+TCampoConfigBase* Crea_Campo_Config_Raro(int extype, int aux, DString& name, TEnumCampo campo, DString& command,
+                                         DString& icon, TVisor_Vornalis_Comun* visor) {
+  return new TCampoConfigRaro(extype, aux, name.c_str(), campo, command, std::string(icon.c_str()), visor);
+}
+
 DString TCampoConfigRaro::Identificador(int codigo, int aux) {
   DString id;
   id.Dsprintf("CnfR::%d", codigo);

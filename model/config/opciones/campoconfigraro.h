@@ -95,6 +95,12 @@ class TCampoConfigRaro : public TCampoConfigBase {
   bool EsAnyadible_Cuentas() const;
 };
 
+// Makes the option of an options-description entry whose "extype" is not
+// 0; the options window is given it at start (TConfigManager's creation
+// hook). name, command and icon as the entry gives them.
+TCampoConfigBase* Crea_Campo_Config_Raro(int extype, int aux, DString& name, TEnumCampo campo, DString& command,
+                                         DString& icon, TVisor_Vornalis_Comun* visor);
+
 // The datum choices: the recently used datums first, then every datum by
 // name; number = the datum's index.
 void Lista_Datums_Selector(VectorP<TValCampo>& list);

@@ -262,8 +262,9 @@ bool TCampoConfigRaro::Manage_105(bool enable) {
   TFitxUtils::Delete_File(trabajo, nullptr);
 
   DString args;
+  // Quoted, so that a folder with blanks stays one argument.
   if (enable)
-    args << " -cie " << batch;
+    args << " -cie \"" << batch << "\"";
   else
     args = "-q";
   TServiciosOpcionesRaro& servicios = Servicios_Opciones_Raro();

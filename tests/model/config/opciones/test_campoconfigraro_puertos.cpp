@@ -277,7 +277,7 @@ TEST_F(RaroPuertos, DisablingStartOnPlugCompletesTheTemplateWithADash) {
   servicios_.calls.clear();
   EXPECT_TRUE(o->Manage_105(true));
   ASSERT_EQ(servicios_.calls.size(), 2u);
-  EXPECT_EQ(servicios_.calls[0], "run VornalisDev.exe [ -cie " + platform::ProgramFolder() + "/VornalisDev.bat]");
+  EXPECT_EQ(servicios_.calls[0], "run VornalisDev.exe [ -cie \"" + platform::ProgramFolder() + "/VornalisDev.bat\"]");
   std::ifstream in2(work, std::ios::binary);
   const std::string text(std::istreambuf_iterator<char>(in2), {});
   EXPECT_EQ(text, "REGEDIT4\n[key]\n@=\"\\\"" + platform::ProgramFolder() + "/VornalisDev.exe\\\" -cie \\\"" +
