@@ -24,7 +24,9 @@
 #include <string>
 
 #include "model/config/opciones/campoconfigbase.h"
+#include "model/config/opciones/credentialsservice.h"
 
+class TDirsConfig;
 class TStringNomFitx;
 
 class TCampoConfigRaro : public TCampoConfigBase {
@@ -65,6 +67,12 @@ class TCampoConfigRaro : public TCampoConfigBase {
 
   // Switches the start of the program when a device is plugged in.
   bool Manage_105(bool enable);
+
+  // The account and folder helpers (opciones_cuentas.h) for this option's
+  // controller and aux: whether the service has a logged-in account, with
+  // its login text; the folder list that aux chooses.
+  bool GetLoginCredentials(ECredentialsService service, DString& login) const;
+  TDirsConfig* GetConfigDirListAux() const;
 
   int32_t codigo;
   int32_t aux;

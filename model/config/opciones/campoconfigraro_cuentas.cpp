@@ -17,3 +17,9 @@ bool TCampoConfigRaro::Modifica_Campo_Global_Cuentas(TValCampo& value, DString& 
 bool TCampoConfigRaro::EsDeletable_Cuentas() const { return EsDeletable_Raro_Cuentas(codigo, aux, visor); }
 
 bool TCampoConfigRaro::EsAnyadible_Cuentas() const { return EsAnyadible_Raro_Cuentas(codigo, aux, visor); }
+
+bool TCampoConfigRaro::GetLoginCredentials(ECredentialsService service, DString& login) const {
+  return ::GetLoginCredentials(visor, service, login);
+}
+
+TDirsConfig* TCampoConfigRaro::GetConfigDirListAux() const { return ::GetConfigDirListAux(aux); }

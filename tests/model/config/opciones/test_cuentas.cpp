@@ -72,6 +72,9 @@ TEST_F(CuentasTest, LoggedInServiceShowsItsLoginAndLogsOut) {
   servicios_.login = "walker@example.org";
   auto o = Opcion(112, 3);
   EXPECT_EQ(Texto0(*o), "walker@example.org");
+  DString login;
+  EXPECT_TRUE(o->GetLoginCredentials(ecsMyKeltra, login));
+  EXPECT_STREQ(login.c_str(), "walker@example.org");
   EXPECT_TRUE(o->EsDeletable());
   EXPECT_FALSE(o->EsAnyadible());
   servicios_.comandas.clear();
@@ -130,6 +133,7 @@ TEST_F(CuentasTest, FarRowAppendsAndUnknownListIsTheMaps) {
     int aux;
     TDirsConfig* list;
   };
+  EXPECT_EQ(row->GetConfigDirListAux(), &Config->Maps4);
   for (const Caso& c : {Caso{1, &Config->Maps4}, Caso{2, &Config->Data3}, Caso{3, &Config->Vuelos},
                         Caso{4, &Config->Balizas}, Caso{5, &Config->Directorios_Rutas}, Caso{6, &Config->Perfiles},
                         Caso{7, &Config->Fotos}, Caso{0, &Config->Maps4}})
