@@ -4,14 +4,17 @@
 
 #include "foundation/system/eventogps.h"
 #include "foundation/runtime/language/idiomagps.h"
+#include "foundation/runtime/logfile.h"
 #include "foundation/runtime/report.h"
 #include "foundation/system/messagebox.h"
 #include "foundation/text/dstring.h"
+#include "foundation/text/stringerr.h"
 #include "model/commands/comandas/comando.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
 #include "model/config/opciones/visoropciones.h"
 #include "model/config/opciones/visoropcionesraro.h"
+#include "model/document/opciones/configmanager.h"
 #include "model/tree/datosvornalis.h"
 #include "model/tree/tipoobjetogps.h"
 
@@ -47,6 +50,15 @@ bool TVisor_Vornalis_Comun::Config_SetValorStr(const char* section, const char* 
   for (const char* k : kSoloEnergiaCompleta)
     if (key && DString(key) == k) write = int(Config->Energy_Mode) == 4;
   return Config->SetValorStr(section, key, text, write);
+}
+
+TConfigManagerMain* TVisor_Vornalis_Comun::GetConfigManagerMain(bool create) {
+  if (!configManager_ && create) {
+    configManager_ = std::make_unique<TConfigManagerMain>(this);
+    TStringErr err;
+    if (!configManager_->Load_XML(err)) LogC(err.c_str());
+  }
+  return configManager_.get();
 }
 
 void TVisor_Vornalis_Comun::AvisarReinicioRequerido() {

@@ -12,6 +12,7 @@
 // ask before they show a command.
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/runtime/funcevent.h"
 #include "model/commands/viewers/viewer.h"
@@ -27,6 +28,7 @@ class TControl;
 class TFrameFlotante;
 class TUndoEditElementoGPS;
 class TVectorComandas;
+class TConfigManagerMain;
 enum TComandasVornalis : int32_t;
 
 // The map window's state: what a click on the map does now.
@@ -208,6 +210,10 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void Cambia_Idioma(int language);
   // Makes datum the working datum of the program.
   virtual void Cambia_Datum_Interno(int datum);
+  // The root page of the options window, made and loaded from the options
+  // file on first demand when create; a load error is logged and the empty
+  // page stays. Null when there is none and create is false.
+  TConfigManagerMain* GetConfigManagerMain(bool create);
 
  protected:
   // The rule of every command that has one, in command order. Each answers
@@ -230,6 +236,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   TEstadoEntorno* entorno_ = nullptr;
   TEnumEstadoWinMapa estado_ = ewmNormal;
   TElementoGPS* seleccionado_ = nullptr;
+  std::unique_ptr<TConfigManagerMain> configManager_;
 
   // The event objects' callbacks: take the message over, pass it on, free
   // it (and the command text).

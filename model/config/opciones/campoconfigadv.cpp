@@ -67,6 +67,22 @@ TEnumTipoMagnitudes MagnitudPorDefecto(ETypeCampoConfig tipo, TEnumTipoMagnitude
   }
 }
 
+// The number as an integer; gps.ini is edited by hand, so a stored number may
+// lie outside every integer range (or be no number), which casting would not
+// survive.
+int32_t Entero(double x) {
+  if (!(x == x)) return 0;
+  if (x >= 2147483647.0) return 2147483647;
+  if (x <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int32_t>(x);
+}
+
+// A colour keeps the low 32 bits, as the settings store them.
+uint32_t Color32(double x) {
+  if (!(x == x) || x >= 9.2e18 || x <= -9.2e18) return 0;
+  return static_cast<uint32_t>(static_cast<int64_t>(x));
+}
+
 DString TextoSinComanda() { return DString(IdiomaDefGPS.secMenu[kLineaSinComanda]); }
 
 DString NombreComanda(int id) {
@@ -125,7 +141,7 @@ void TCampoConfigAdv::Anyade_Value(TItemXML& item) {
 DString TCampoConfigAdv::GetTextForUser(const TValCampo& value) const {
   DString text;
   if (magnitud == kMagCampo && value.text.IsEmpty()) {
-    Nombre_Campo(static_cast<TEnumCampo>(value.number), text);
+    Nombre_Campo(Entero(value.number), text);
     return text;
   }
   text = value.text;
@@ -198,7 +214,7 @@ bool TCampoConfigAdv::Retorna_Val_Campo_Global0(TValCampo& value, bool flag) {
     IdiomaDefGPS.Sustituye_Id_Idioma(value.text);
   }
   if (magnitud == kMagActividad) {
-    const TCategoriaTrack cat(kCampoActividad, char(int(value.number)), true);
+    const TCategoriaTrack cat(kCampoActividad, char(Entero(value.number)), true);
     cat.Get_Descripcion(value.text, false);
     cat.Get_IconName(value.file);
     return true;
@@ -213,7 +229,7 @@ bool TCampoConfigAdv::Retorna_Val_Campo_Global0(TValCampo& value, bool flag) {
     value.number = t.Segs1970();
     t.A_str_dd_mm_aaaa(value.text);
   } else if (magnitud == kMagCampo) {
-    Nombre_Campo(static_cast<TEnumCampo>(value.number), value.text);
+    Nombre_Campo(Entero(value.number), value.text);
   }
   const double inUserUnit = Unidades.Convierte_a_Usuario(value.number, magnitud);
   for (int i = 0; i < valores.Numero(); ++i) {
@@ -244,7 +260,7 @@ bool TCampoConfigAdv::Retorna_Val_Campo_Global0(TValCampo& value, bool flag) {
       value.text = " ";
       return true;
     case kMagComanda:
-      value.text = NombreComanda(int(value.number));
+      value.text = NombreComanda(Entero(value.number));
       return true;
     default:
       break;
@@ -281,7 +297,7 @@ bool TCampoConfigAdv::Modifica_Campo_Global(TValCampo& value, DString& /*error*/
         break;
       case kMagColor: {
         char buf[16];
-        std::snprintf(buf, sizeof buf, "0x%08X", static_cast<uint32_t>(static_cast<int64_t>(value.number)));
+        std::snprintf(buf, sizeof buf, "0x%08X", Color32(value.number));
         text = buf;
         break;
       }

@@ -8,6 +8,7 @@
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
 #include "model/config/opciones/campoconfigadv.h"
+#include "platform/folders.h"
 
 namespace {
 
@@ -64,8 +65,14 @@ bool TConfigManagerMain::SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuEl
   TStringNomFitx options;
   GetXMLOptionsPath(options);
   menu.Anyade_Comanda(TComandasVornalis(kComandaExplorar), false, "Explore options.cxml", options.c_str());
-  const char* ini = Config && Config->GetIniManager() ? Config->FileName().c_str() : "gps.ini";
-  menu.Anyade_Comanda(TComandasVornalis(kComandaExplorar), false, "Explore GPS.INI", ini);
+  // A settings file named without folder lies in the data folder.
+  DString ini(Config ? Config->FileName().c_str() : "gps.ini");
+  if (!ini.Contains("/")) {
+    DString full(platform::DataFolder().c_str());
+    full << "/" << ini;
+    ini = full;
+  }
+  menu.Anyade_Comanda(TComandasVornalis(kComandaExplorar), false, "Explore GPS.INI", ini.c_str());
   menu.Anyade_Comanda(TComandasVornalis(3066));
   menu.Anyade_Comanda(TComandasVornalis(2632), false, nullptr, "/all");
   return true;

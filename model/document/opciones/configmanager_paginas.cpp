@@ -1,6 +1,7 @@
 // Pages of the options window: reading the description, the rows of a page,
 // visibility expressions, search and the element behaviour of a page.
 
+#include <cmath>
 #include <memory>
 
 #include "foundation/maths/units.h"
@@ -239,7 +240,11 @@ bool TConfigManager::EvaluaVisible(const DString& term, int pos) {
   if (kind != 'i' && kind != 's' && kind != 'I' && kind != 'S') return true;
   ++p;
   long n = 0;
-  while (*p >= '0' && *p <= '9') n = n * 10 + (*p++ - '0');
+  // A page holds at most 1000 options: bigger numbers name none.
+  while (*p >= '0' && *p <= '9') {
+    if (n < 1000000) n = n * 10 + (*p - '0');
+    ++p;
+  }
   const bool relative = kind == 'I' || kind == 'S';
   const long target = relative ? (pos < 0 ? -1 : pos - n) : n - 1;
   if (target < 0 || target >= properties.Numero()) return true;
@@ -256,7 +261,7 @@ bool TConfigManager::EvaluaVisible(const DString& term, int pos) {
     return numeric ? v.number != 0 : !v.text.IsEmpty();
   }
   const DString rest(p + 2);
-  const bool equal = numeric ? static_cast<long long>(v.number) == rest.atoi() : v.text == rest;
+  const bool equal = numeric ? std::trunc(v.number) == double(rest.atoi()) : v.text == rest;
   return negate ? !equal : equal;
 }
 

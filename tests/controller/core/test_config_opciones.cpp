@@ -10,6 +10,7 @@
 #include "foundation/system/messagebox.h"
 #include "model/config/opciones/campoconfigadv.h"
 #include "model/config/opciones/visoropciones.h"
+#include "model/document/opciones/configmanager.h"
 #include "tests/model/config/opciones/opciones_fixture.h"
 
 namespace {
@@ -74,6 +75,22 @@ TEST_F(ConfigOpcionesVisor, OptionsWriteThroughTheirController) {
   });
   Visor_AvisarReinicioRequerido(&visor);
   EXPECT_EQ(shown, "VeduzIZU 317");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfigOpcionesVisor, RootOptionsPageMadeOnFirstDemand) {
+  TVisorOpcionesFalso visor;
+  EXPECT_EQ(visor.GetConfigManagerMain(false), nullptr);
+  // No options file beside the test program: logged, the empty page stays.
+  TConfigManagerMain* root = visor.GetConfigManagerMain(true);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->visor, &visor);
+  EXPECT_EQ(root->pages.Numero(), 0);
+  EXPECT_EQ(visor.GetConfigManagerMain(true), root);
+  EXPECT_EQ(visor.GetConfigManagerMain(false), root);
 }
 
 }  // namespace

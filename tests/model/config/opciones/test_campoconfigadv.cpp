@@ -219,6 +219,27 @@ TEST_F(CampoConfigAdv, UnitChoiceListsAndChangesTheUsersUnit) {
   EXPECT_EQ(int(Unidades.Unidad_Por_Defecto(TEnumTipoMagnitudes(1))), 12);
 }
 
+// gps.ini is edited by hand: a number beyond every integer range reads and
+// writes back without fault.
+TEST_F(CampoConfigAdv, HugeStoredNumbersReadWithoutFault) {
+  DString sink;
+  for (const char* text : {"1e300", "-1e300", "nan", "0x"}) {
+    Config->SetValorStr("Pruebas", "Enorme", "", true);
+    Config->GetValorStr("Pruebas", "Enorme", sink, "0");
+    Config->SetValorStr("Pruebas", "Enorme", text, true);
+    for (int mag : {14, 53, 114, 117, 20, 22}) {
+      auto o = Crea({"Enorme", 5, "Pruebas", "Enorme", "", mag});
+      TValCampo v;
+      EXPECT_TRUE(o->Retorna_Val_Campo_Global0(v, false)) << text << " " << mag;
+    }
+    auto colour = Crea({"Enorme", 11, "Pruebas", "Enorme"});
+    TValCampo v;
+    v.number = Datof(text);
+    DString error;
+    EXPECT_TRUE(colour->Modifica_Campo_Global(v, error)) << text;
+  }
+}
+
 TEST_F(CampoConfigAdv, SearchMatchesNameSectionOrKey) {
   auto o = Crea({"Fondo", 11, "Colores", "Color_Fondo_Mapa"});
   EXPECT_TRUE(o->SetSearchFilter(DString("FONDO")));

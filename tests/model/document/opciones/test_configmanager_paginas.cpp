@@ -12,6 +12,7 @@
 #include "foundation/text/stringerr.h"
 #include "model/config/opciones/campoconfigadv.h"
 #include "model/config/opciones/visoropciones.h"
+#include "model/commands/lista/vectorcomandas.h"
 #include "model/document/opciones/configmanager.h"
 #include "model/fields/atributos.h"
 #include "model/fields/campos.h"
@@ -116,6 +117,7 @@ TEST_F(ConfigManagerPaginas, VisibilityTerms) {
       {"i1+0+i2", -1, true},
       {"x", -1, true},             // any other term
       {"i2~1", -1, true},
+      {"i99999999999999999999", -1, true},  // no such option, however large
   };
   for (const auto& c : casos)
     EXPECT_EQ(main_->EvaluaVisibleEx(DString(c.expr), c.pos), c.value) << c.expr << " at " << c.pos;
@@ -352,6 +354,59 @@ TEST_F(ConfigManagerPaginas, InstalledDescriptionReadsWhole) {
   EXPECT_FALSE(advanced->IsVisible());
   main_->SetSearchFilter(DString("EDITION"));
   EXPECT_TRUE(advanced->IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The context menus: the root offers the two files to explore.
+TEST_F(ConfigManagerPaginas, ContextMenus) {
+  Lee(R"(<TConfigManager><TConfigManager name="Page"/></TConfigManager>)");
+  auto forma = [](const TVectorComandas& m) {
+    std::string s;
+    for (int i = 0; i < m.Numero(); ++i) s += std::to_string(int(m[i].comanda)) + m[i].param.c_str() + ";";
+    return s;
+  };
+  TVectorComandas root, page, value;
+  ASSERT_TRUE(main_->SetMenuPopup(root, EFlagsContextMenuElemGPS(0), 0));
+  ASSERT_TRUE(main_->pages[0].SetMenuPopup(page, EFlagsContextMenuElemGPS(0), 0));
+  EXPECT_FALSE(main_->SetMenuPopup(value, EFlagsContextMenuElemGPS(0x80), 0));
+  EXPECT_EQ(value.Numero(), 0);
+  TStringNomFitx options;
+  main_->GetXMLOptionsPath(options);
+  EXPECT_EQ(forma(root), "151;3016;3019;2609" + std::string(options.c_str()) + ";2609" + platform::DataFolder() +
+                             "/gps.ini;3066;2632/all;");
+  EXPECT_STREQ(root[3].texto.c_str(), "Explore options.cxml");
+  EXPECT_STREQ(root[4].texto.c_str(), "Explore GPS.INI");
+  EXPECT_EQ(forma(page), "151;3016;3019;3019;2632;2632/all;");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfigManagerPaginas, NamesFromLanguageReferencesAndOneOptionRestored) {
+  Lee(R"(<TConfigManager>
+    <TConfigManager name="{H5}" description="{H6}"><Property name="Joystick" type="6" c1="General" c2="usar_Joystick"/></TConfigManager>
+    <TConfigManager name=""/>
+  </TConfigManager>)");
+  TConfigManager& named = main_->pages[0];
+  EXPECT_STREQ(named.nom.c_str(), "Menu 5");
+  EXPECT_STREQ(named.rawName.c_str(), "{H5}");
+  EXPECT_STREQ(named.description.c_str(), "Menu 6");
+  EXPECT_STREQ(main_->pages[1].nom.c_str(), "Config");  // no name: the element's own
+  named.nom = "stale";
+  main_->ReTranslate();
+  EXPECT_STREQ(named.nom.c_str(), "Menu 5");
+
+  // One option, found from the root in its sub-page, back to its default.
+  const TEnumCampo f = named.properties[0].campo;
+  Config->SetValorStr("General", "usar_Joystick", "1", true);
+  DString def;
+  EXPECT_TRUE(main_->PuedePredeterminar(f, def));
+  main_->Predeterminar(f, "");
+  EXPECT_EQ(Valor("General", "usar_Joystick"), "0");
 }
 
 }  // namespace
