@@ -3,16 +3,55 @@
 #include <memory>
 
 #include "foundation/system/eventogps.h"
+#include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/report.h"
+#include "foundation/system/messagebox.h"
 #include "foundation/text/dstring.h"
 #include "model/commands/comandas/comando.h"
 #include "model/commands/lista/vectorcomandas.h"
+#include "model/config/config.h"
+#include "model/config/opciones/visoropciones.h"
+#include "model/config/opciones/visoropcionesraro.h"
 #include "model/tree/datosvornalis.h"
 #include "model/tree/tipoobjetogps.h"
 
 // The root of the tree: no parent. The command lists' globals come first:
 // menus and toolbars read them as soon as the controller exists.
-TVisor_Vornalis_Comun::TVisor_Vornalis_Comun() : TElementoGPS(togVisor, nullptr) { TVectorComandas::InitGlobals(); }
+TVisor_Vornalis_Comun::TVisor_Vornalis_Comun() : TElementoGPS(togVisor, nullptr) {
+  TVectorComandas::InitGlobals();
+  // The options reach the controller they were given through these.
+  TVisorOpciones ops;
+  ops.Config_SetValorStr = [](TVisor_Vornalis_Comun* v, const char* s, const char* k, const char* t) {
+    return v->Config_SetValorStr(s, k, t);
+  };
+  ops.AvisarReinicioRequerido = [](TVisor_Vornalis_Comun* v) { v->AvisarReinicioRequerido(); };
+  ops.Actu_ProgrammType = [](TVisor_Vornalis_Comun* v) { v->Actu_ProgrammType(); };
+  SetVisorOpciones(ops);
+  // The other operations belong to other parts, which may have installed them.
+  TVisorOpcionesRaro raro = GetVisorOpcionesRaro();
+  raro.Ejecuta_Comanda = [](TVisor_Vornalis_Comun* v, TCommandVornalisadv& c) { return v->Ejecuta_Comanda(c); };
+  raro.Retorna_Val_Campo_Global1 = [](TVisor_Vornalis_Comun* v, TEnumCampo f, TValCampo& value, bool a, bool b) {
+    return v->Retorna_Val_Campo_Global1(f, value, a, b);
+  };
+  raro.CheckConfigFolderChanges = [](TVisor_Vornalis_Comun* v) { v->CheckConfigFolderChanges(); };
+  SetVisorOpcionesRaro(raro);
+}
+
+bool TVisor_Vornalis_Comun::Config_SetValorStr(const char* section, const char* key, const char* text) {
+  if (!Config) return false;
+  // Power settings outlast the run only in the full energy mode.
+  static const char* const kSoloEnergiaCompleta[] = {"ScreenSaveBatsTimer", "Modo_Precision_GPS", "IsANTPlus",
+                                                       "BluetoothEnabled", "StartGPS_After_Stop",
+                                                       "StopGPSTimeout_After_Start", "Brightness"};
+  bool write = true;
+  for (const char* k : kSoloEnergiaCompleta)
+    if (key && DString(key) == k) write = int(Config->Energy_Mode) == 4;
+  return Config->SetValorStr(section, key, text, write);
+}
+
+void TVisor_Vornalis_Comun::AvisarReinicioRequerido() {
+  Application_MessageBox(IdiomaDefGPS.secVeduzIZU[317], IdiomaDefGPS.secVeduzIZU[1], 0x1000);
+}
 
 TVisor_Vornalis_Comun::TEstadoBoton TVisor_Vornalis_Comun::Estado_Boton(TComandasVornalis comanda, const DString& param) {
   TEstadoBoton e;

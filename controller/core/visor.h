@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "foundation/runtime/funcevent.h"
+#include "model/commands/viewers/viewer.h"
 #include "model/config/opciones/serviciosraro.h"
 #include "model/tree/elementogps.h"
 
@@ -137,8 +138,12 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The frame or window that `comanda` toggles, when it is open for e;
   // null otherwise.
   virtual void* isFrameOn(TComandasVornalis comanda, TElementoGPS* e) const;
-  // Runs a command; the query runs only the two look-up commands.
+  // Runs a command; the query runs only the two look-up commands. What the
+  // controller does not run itself goes to its viewers in turn.
   virtual bool Ejecuta_Comanda(TCommandVornalisadv& comanda);
+  // The viewers beside the controller (online services and kin), which own
+  // what they answer for; added at start.
+  TViewerController& Viewers() { return viewers_; }
   // The element the view follows; null when not anchored.
   virtual TElementoGPS* GetElementoAnclado() const { return nullptr; }
   virtual bool Cursor_Teclas() const { return false; }
@@ -169,6 +174,19 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual bool Modifica_Campo_Global3(TElementoGPS& /*e*/, TEnumCampo /*f*/, TValCampo& /*v*/) { return false; }
   // ---- end field write ----
 
+  // ---- Settings from the options window ----
+  // Stores text into the setting section/key of the settings object; false
+  // when no such setting is declared or without settings. A few power
+  // settings are kept only in memory unless the energy mode is 4.
+  virtual bool Config_SetValorStr(const char* section, const char* key, const char* text);
+  // Tells the user that the program must be restarted.
+  virtual void AvisarReinicioRequerido();
+  // The edition setting changed; nothing to refresh in the common controller.
+  virtual void Actu_ProgrammType() {}
+  // After data folders changed: offers to move the data files to the new
+  // folders. The window controller asks the user; the common one has no
+  // window to ask from.
+  virtual void CheckConfigFolderChanges() {}
   // ---- Devices, outside files, language and datum (options window) ----
   // Bluetooth devices through BlueZ. A device text is "name|address" (or
   // the address alone). Without BlueZ the device text says "not available
@@ -210,6 +228,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
                            bool& activo) const;
 
  private:
+  TViewerController viewers_;
   TEstadoEntorno* entorno_ = nullptr;
   TEnumEstadoWinMapa estado_ = ewmNormal;
   TElementoGPS* seleccionado_ = nullptr;

@@ -1,13 +1,19 @@
-// The account and folder options; not built yet: they answer
-// the defaults (no choices, no value, no change).
+// The account and folder options (opciones_cuentas.cpp).
 #include "model/config/opciones/campoconfigraro.h"
+#include "model/config/opciones/opciones_cuentas.h"
 
-bool TCampoConfigRaro::Get_Lista_Campo_Cuentas(VectorP<TValCampo>& /*list*/) { return false; }
+bool TCampoConfigRaro::Get_Lista_Campo_Cuentas(VectorP<TValCampo>& list) {
+  return Get_Lista_Campo_Raro_Cuentas(codigo, list);
+}
 
-bool TCampoConfigRaro::Retorna_Val_Campo_Global0_Cuentas(TValCampo& /*value*/) { return false; }
+bool TCampoConfigRaro::Retorna_Val_Campo_Global0_Cuentas(TValCampo& value) {
+  return Retorna_Val_Campo_Global0_Raro_Cuentas(codigo, aux, visor, value);
+}
 
-bool TCampoConfigRaro::Modifica_Campo_Global_Cuentas(TValCampo& /*value*/, DString& /*error*/) { return false; }
+bool TCampoConfigRaro::Modifica_Campo_Global_Cuentas(TValCampo& value, DString& error) {
+  return Modifica_Campo_Global_Raro_Cuentas(codigo, aux, visor, value, error);
+}
 
-bool TCampoConfigRaro::EsDeletable_Cuentas() const { return false; }
+bool TCampoConfigRaro::EsDeletable_Cuentas() const { return EsDeletable_Raro_Cuentas(codigo, aux, visor); }
 
-bool TCampoConfigRaro::EsAnyadible_Cuentas() const { return false; }
+bool TCampoConfigRaro::EsAnyadible_Cuentas() const { return EsAnyadible_Raro_Cuentas(codigo, aux, visor); }

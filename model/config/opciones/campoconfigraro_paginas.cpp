@@ -8,10 +8,7 @@ bool Retorna_Val_Campo_Global0_Raro_Video(int /*codigo*/, TValCampo& /*value*/) 
 bool Modifica_Campo_Global_Raro_Video(int /*codigo*/, TValCampo& /*value*/) { return false; }
 bool Campo_Global_Editable_Raro_Video(int /*codigo*/) { return false; }
 
-// ---- Graphs (69 to 75) ----
-bool Get_Lista_Campo_Raro_Graficas(int /*codigo*/, VectorP<TValCampo>& /*list*/) { return false; }
-bool Retorna_Val_Campo_Global0_Raro_Graficas(int /*codigo*/, TValCampo& /*value*/) { return false; }
-bool Modifica_Campo_Global_Raro_Graficas(int /*codigo*/, TValCampo& /*value*/) { return false; }
+// ---- Graphs (69 to 75): opciones_graficas.cpp ----
 
 // ---- Joystick (80 to 91) ----
 bool Get_Lista_Campo_Raro_Joystick(int /*codigo*/, VectorP<TValCampo>& /*list*/) { return false; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "foundation/text/markup/xmlgestor.h"
@@ -318,6 +319,39 @@ TEST_F(ConfigManagerPaginas, AThousandOptionsCannotBeOrdered) {
   EXPECT_FALSE(Lee(xml, err));
   EXPECT_EQ(main_->properties.Numero(), 1000);
   EXPECT_FALSE(err.IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The description installed with the program reads whole, and every option
+// bound to a setting finds it in the settings object.
+TEST_F(ConfigManagerPaginas, InstalledDescriptionReadsWhole) {
+  main_->SetXMLOptionsPath(TStringNomFitx(VORNALIS_TEST_DATA "/../../resources/options.cxml"));
+  TStringErr err;
+  ASSERT_TRUE(main_->Load_XML(err)) << err.c_str();
+  EXPECT_GE(main_->pages.Numero(), 10);
+  int bound = 0;
+  std::function<void(TConfigManager&)> walk = [&](TConfigManager& page) {
+    for (int i = 0; i < page.properties.Numero(); ++i) {
+      auto* adv = dynamic_cast<TCampoConfigAdv*>(&page.properties[i]);
+      if (!adv || adv->seccion.IsEmpty()) continue;
+      ++bound;
+      EXPECT_NE(adv->GetConfig(), nullptr) << adv->seccion.c_str() << "/" << adv->clau.c_str();
+    }
+    for (int i = 0; i < page.pages.Numero(); ++i) walk(page.pages[i]);
+  };
+  walk(*main_);
+  EXPECT_GT(bound, 20);
+  // The page kept for support is found by search only.
+  TConfigManager* advanced = nullptr;
+  for (int i = 0; i < main_->pages.Numero(); ++i)
+    if (main_->pages[i].id == "advanced") advanced = &main_->pages[i];
+  ASSERT_NE(advanced, nullptr);
+  EXPECT_FALSE(advanced->IsVisible());
+  main_->SetSearchFilter(DString("EDITION"));
+  EXPECT_TRUE(advanced->IsVisible());
 }
 
 }  // namespace
