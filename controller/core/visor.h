@@ -190,16 +190,18 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // window to ask from.
   virtual void CheckConfigFolderChanges() {}
   // ---- Devices, outside files, language and datum (options window) ----
-  // No Bluetooth stack is reached here: the device text says so, and every
-  // operation answers false.
+  // Bluetooth devices through BlueZ. A device text is "name|address" (or
+  // the address alone). Without BlueZ the device text says "not available
+  // on this system" and every operation answers false.
+  // The stored device's text, "name|address" when BlueZ knows it.
   virtual void Get_Dispositivo_Bluetooth(DString& address);
-  virtual bool Pair_Dispositivo_Bluetooth_by_Address(const DString& /*address*/, bool /*ask*/) { return false; }
-  virtual bool Connect_Dispositivo_Bluetooth_by_Address(const DString& /*address*/, eBluetoothProfile /*profile*/,
-                                                         bool /*ask*/) {
-    return false;
-  }
-  virtual bool Disconnect_Dispositivo_Bluetooth(eBluetoothProfile /*profile*/, bool /*ask*/) { return false; }
-  virtual void Click_Command_Vistas_Search_BlueTooth_Devices() {}
+  virtual bool Pair_Dispositivo_Bluetooth_by_Address(const DString& address, bool ask);
+  // A connected device becomes "Bluetooth_Device_SPP_Address".
+  virtual bool Connect_Dispositivo_Bluetooth_by_Address(const DString& address, eBluetoothProfile profile, bool ask);
+  // Disconnects the stored device and forgets it.
+  virtual bool Disconnect_Dispositivo_Bluetooth(eBluetoothProfile profile, bool ask);
+  // Starts a scan for devices.
+  virtual void Click_Command_Vistas_Search_BlueTooth_Devices();
   // Logs the call; an existing file (or a web address) is run as a program
   // with the words of arguments when it is runnable, else opened with its
   // program; never through a shell. A missing file: false, error set.

@@ -8,9 +8,50 @@
 #include "foundation/runtime/report.h"
 #include "foundation/text/stringerr.h"
 #include "model/config/config.h"
+#include "platform/bluetooth/bluetooth.h"
 #include "platform/process.h"
 
-void TVisor_Vornalis_Comun::Get_Dispositivo_Bluetooth(DString& address) { address = kNoDisponible; }
+namespace {
+
+// A device text is "name|address", or the address alone.
+std::string Direccion_Bluetooth(const DString& text) {
+  const int bar = text.strchr_inv('|');
+  return bar >= 0 ? std::string(text.c_str() + bar + 1) : std::string(text.c_str());
+}
+
+}  // namespace
+
+void TVisor_Vornalis_Comun::Get_Dispositivo_Bluetooth(DString& address) {
+  if (!platform::BluetoothAvailable()) {
+    address = kNoDisponible;
+    return;
+  }
+  platform::BluetoothDevice d;
+  if (address.IsEmpty() || !platform::BluetoothFind(Direccion_Bluetooth(address), d)) return;
+  address = (d.name + "|" + d.address).c_str();
+}
+
+bool TVisor_Vornalis_Comun::Pair_Dispositivo_Bluetooth_by_Address(const DString& address, bool /*ask*/) {
+  return platform::BluetoothPair(Direccion_Bluetooth(address));
+}
+
+bool TVisor_Vornalis_Comun::Connect_Dispositivo_Bluetooth_by_Address(const DString& address,
+                                                                     eBluetoothProfile /*profile*/, bool /*ask*/) {
+  const std::string a = Direccion_Bluetooth(address);
+  if (!platform::BluetoothConnect(a)) return false;
+  if (Config) Config->Bluetooth_Device_SPP_Address = a.c_str();
+  return true;
+}
+
+bool TVisor_Vornalis_Comun::Disconnect_Dispositivo_Bluetooth(eBluetoothProfile /*profile*/, bool /*ask*/) {
+  if (!Config) return false;
+  const DString stored = static_cast<DString>(Config->Bluetooth_Device_SPP_Address);
+  if (stored.IsEmpty() || !platform::BluetoothDisconnect(Direccion_Bluetooth(stored))) return false;
+  Config->Bluetooth_Device_SPP_Address = "";
+  return true;
+}
+
+void TVisor_Vornalis_Comun::Click_Command_Vistas_Search_BlueTooth_Devices() { platform::BluetoothStartDiscovery(); }
 
 bool TVisor_Vornalis_Comun::Ejecuta_Archivo_Externo(const TStringNomFitx& file, DString* arguments,
                                                    TStringErr& error) {

@@ -68,9 +68,15 @@ void Duplica_Barras(DString& text) {
   text = out;
 }
 
+// The slot options name a slot the settings can hold; any other aux (a
+// slip in the options description) gets no answer rather than a slot.
+bool Es_Opcion_De_Ranura(int codigo) { return (codigo >= 24 && codigo <= 27) || codigo == 34; }
+bool Ranura_Valida(int aux) { return aux >= 0 && aux < TConfigPuertos::kMaxPuertos; }
+
 }  // namespace
 
 bool TCampoConfigRaro::Get_Lista_Campo_Puertos(VectorP<TValCampo>& list) {
+  if (Es_Opcion_De_Ranura(codigo) && !Ranura_Valida(aux)) return false;
   switch (codigo) {
     case 24: {
       TListaPuertosCOMM& ports = Lista_Puertos();
@@ -120,7 +126,7 @@ bool TCampoConfigRaro::Get_Lista_Campo_Puertos(VectorP<TValCampo>& list) {
 }
 
 bool TCampoConfigRaro::Retorna_Val_Campo_Global0_Puertos(TValCampo& value) {
-  if (!Config) return false;
+  if (!Config || (Es_Opcion_De_Ranura(codigo) && !Ranura_Valida(aux))) return false;
   switch (codigo) {
     case 24: {
       if (!puertosRecalculados) {
@@ -183,7 +189,7 @@ bool TCampoConfigRaro::Retorna_Val_Campo_Global0_Puertos(TValCampo& value) {
 }
 
 bool TCampoConfigRaro::Modifica_Campo_Global_Puertos(TValCampo& value, DString& /*error*/) {
-  if (!Config) return false;
+  if (!Config || (Es_Opcion_De_Ranura(codigo) && !Ranura_Valida(aux))) return false;
   TServiciosOpcionesRaro& servicios = Servicios_Opciones_Raro();
   switch (codigo) {
     case 24: {

@@ -13,6 +13,7 @@
 #include "controller/core/visor_opciones.h"
 #include "foundation/files/disks.h"
 #include "foundation/text/stringerr.h"
+#include "platform/bluetooth/bluetooth.h"
 #include "tests/temp_folder.h"
 
 namespace {
@@ -82,19 +83,25 @@ TEST_F(VisorOpciones, AFileThatIsNoProgramOpensWithItsProgramAndAMissingOneFails
   EXPECT_EQ(lanzados.size(), 1u);
 }
 
-TEST_F(VisorOpciones, BluetoothIsNotAvailableAndDataChangesReachTheController) {
+TEST_F(VisorOpciones, WithoutBlueZBluetoothIsNotAvailable) {
+  if (platform::BluetoothAvailable()) GTEST_SKIP() << "BlueZ runs here";
   DString address("00:11:22:33:44:55");
   Servicios_Opciones_Raro().Get_Dispositivo_Bluetooth(&visor_, address);
   EXPECT_STREQ(address.c_str(), "not available on this system");
   EXPECT_FALSE(Servicios_Opciones_Raro().Pair_Dispositivo_Bluetooth_by_Address(&visor_, "AA|B", true));
   EXPECT_FALSE(Servicios_Opciones_Raro().Connect_Dispositivo_Bluetooth_by_Address(&visor_, "AA|B", 0, false));
   EXPECT_FALSE(Servicios_Opciones_Raro().Disconnect_Dispositivo_Bluetooth(&visor_, 0, false));
+}
 
+TEST_F(VisorOpciones, DataChangesReachTheControllerAndAnOptionWithoutOneGetsNothing) {
   Servicios_Opciones_Raro().Datos_Modificados(&visor_, nullptr, 0);
   ASSERT_EQ(visor_.modificados.size(), 1u);
   EXPECT_TRUE(visor_.modificados[0].all);
 
   // An option without a controller.
+  DString address("00:11");
+  Servicios_Opciones_Raro().Get_Dispositivo_Bluetooth(nullptr, address);
+  EXPECT_STREQ(address.c_str(), "not available on this system");
   TStringErr err;
   DString args("-q");
   EXPECT_FALSE(Servicios_Opciones_Raro().Ejecuta_Archivo_Externo(nullptr, "/bin/true", &args, err));

@@ -88,6 +88,20 @@ TEST_F(RaroPuertos, AnUnconfiguredSlotShowsUSBAndGarmin) {
   EXPECT_STREQ(Valor(*Opcion(25, 3)).text.c_str(), "Garmin");
 }
 
+TEST_F(RaroPuertos, ASlotNumberOutsideTheSettingsIsNoSlot) {
+  for (int aux : {-1, 12, 100000}) {
+    for (int codigo : {24, 25, 26, 27, 34}) {
+      auto o = Opcion(codigo, aux);
+      bool answer = true;
+      EXPECT_TRUE(Choices(*o, &answer).empty());
+      EXPECT_FALSE(answer) << codigo << "/" << aux;
+      EXPECT_FALSE(o->Retorna_Val_Campo_Global0(*std::make_unique<TValCampo>(), false)) << codigo << "/" << aux;
+      EXPECT_FALSE(Cambia(*o, 1, "NMEA")) << codigo << "/" << aux;
+    }
+  }
+  EXPECT_EQ(Stored("Com", "config12"), "<none>");
+}
+
 TEST_F(RaroPuertos, PortChoicesValueAndChange) {
   auto o = Opcion(24, 0);
   const std::string automatic = Texto_Idioma("VeduzIZU", 100, "Automatic");
