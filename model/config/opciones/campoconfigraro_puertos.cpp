@@ -24,7 +24,7 @@ constexpr const char* kCarpetaKernel = "media/boot";
 constexpr const char* kCarpetaModulos = "etc";
 
 // A number of the property table as an integer, truncated toward zero.
-int Entero(double d) { return std::isfinite(d) ? static_cast<int>(std::trunc(d)) : 0; }
+int Entero_Puertos(double d) { return std::isfinite(d) ? static_cast<int>(std::trunc(d)) : 0; }
 
 // The program's port list; a list of the run when none was made at start.
 TListaPuertosCOMM& Lista_Puertos() {
@@ -193,7 +193,7 @@ bool TCampoConfigRaro::Modifica_Campo_Global_Puertos(TValCampo& value, DString& 
   TServiciosOpcionesRaro& servicios = Servicios_Opciones_Raro();
   switch (codigo) {
     case 24: {
-      const int port = Entero(value.number);
+      const int port = Entero_Puertos(value.number);
       Config->puertos[aux].Puerto = port;
       Config->puertos.Guarda();
       DString desc;
@@ -206,7 +206,7 @@ bool TCampoConfigRaro::Modifica_Campo_Global_Puertos(TValCampo& value, DString& 
       Config->puertos.Guarda();
       return true;
     case 26:
-      Config->puertos[aux].Velocidad = Entero(value.number);
+      Config->puertos[aux].Velocidad = Entero_Puertos(value.number);
       Config->puertos.Guarda();
       return true;
     case 27:
