@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "devices/livegps/misgpss.h"
+#include "controller/core/visor_opciones.h"
 #include "devices/protocols/protocolos.h"
 #include "elements/datums/datums.h"
 #include "foundation/bitmaps/dibformat.h"
@@ -45,6 +46,8 @@
 #include "model/config/configconst.h"
 #include "model/config/configpuertos.h"
 #include "model/document/managers/managerfiles.h"
+#include "model/config/opciones/campoconfigraro.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/document/opciones/configmanager.h"
 #include "model/fields/registro.h"
 #include "model/commands/comandas/comandas.h"
@@ -258,6 +261,26 @@ void InstalaUnidades() {
   TUnidades::SetEntorno(e);
 }
 
+// The options window makes the options computed by code, which reach the
+// protocol list and the controller through their hooks.
+void InstalaOpcionesRaro() {
+  TProtocolosOpciones p;
+  p.numero = [] { return Lista_Protocolos().Numero(); };
+  p.publico = [](int i) {
+    const TProtocolo* protocol = Lista_Protocolos()[i];
+    return protocol && protocol->Publico();
+  };
+  p.velocidades = [](int i, VectorS<int>& speeds, int& defaultSpeed) {
+    if (const TProtocolo* protocol = Lista_Protocolos()[i]) {
+      DString note;
+      protocol->Obten_Velocidades(speeds, defaultSpeed, note);
+    }
+  };
+  Set_Protocolos_Opciones(&p);
+  Instala_Servicios_Opciones_Visor();
+  TConfigManager::SetCreaCampoConfigRaro(&Crea_Campo_Config_Raro);
+}
+
 // The program's own file of datums is not read yet: WGS 84 alone, which
 // every other datum index falls back to.
 void InstalaDatums(TArranque& a) {
@@ -377,6 +400,7 @@ bool VornalisStart(const char* programFolder, DString& error) {
   // 4. Settings, before what reads them: the program's settings object
   // when it made one already (its command line comes first), else ours.
   Instala_Protocolos_Puertos();
+  InstalaOpcionesRaro();
   if (!Config) {
     InstalaMisGPSsEnConfig();
     a->config = std::make_unique<TConfig>();

@@ -13,6 +13,7 @@
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
 #include "model/config/opciones/visoropciones.h"
+#include "model/config/opciones/visoropcionesraro.h"
 #include "model/document/opciones/configmanager.h"
 #include "model/tree/datosvornalis.h"
 #include "model/tree/tipoobjetogps.h"
@@ -29,6 +30,14 @@ TVisor_Vornalis_Comun::TVisor_Vornalis_Comun() : TElementoGPS(togVisor, nullptr)
   ops.AvisarReinicioRequerido = [](TVisor_Vornalis_Comun* v) { v->AvisarReinicioRequerido(); };
   ops.Actu_ProgrammType = [](TVisor_Vornalis_Comun* v) { v->Actu_ProgrammType(); };
   SetVisorOpciones(ops);
+  // The other operations belong to other parts, which may have installed them.
+  TVisorOpcionesRaro raro = GetVisorOpcionesRaro();
+  raro.Ejecuta_Comanda = [](TVisor_Vornalis_Comun* v, TCommandVornalisadv& c) { return v->Ejecuta_Comanda(c); };
+  raro.Retorna_Val_Campo_Global1 = [](TVisor_Vornalis_Comun* v, TEnumCampo f, TValCampo& value, bool a, bool b) {
+    return v->Retorna_Val_Campo_Global1(f, value, a, b);
+  };
+  raro.CheckConfigFolderChanges = [](TVisor_Vornalis_Comun* v) { v->CheckConfigFolderChanges(); };
+  SetVisorOpcionesRaro(raro);
 }
 
 bool TVisor_Vornalis_Comun::Config_SetValorStr(const char* section, const char* key, const char* text) {

@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "foundation/runtime/funcevent.h"
+#include "model/commands/viewers/viewer.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/tree/elementogps.h"
 
 class DString;
@@ -138,8 +140,12 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The frame or window that `comanda` toggles, when it is open for e;
   // null otherwise.
   virtual void* isFrameOn(TComandasVornalis comanda, TElementoGPS* e) const;
-  // Runs a command; the query runs only the two look-up commands.
+  // Runs a command; the query runs only the two look-up commands. What the
+  // controller does not run itself goes to its viewers in turn.
   virtual bool Ejecuta_Comanda(TCommandVornalisadv& comanda);
+  // The viewers beside the controller (online services and kin), which own
+  // what they answer for; added at start.
+  TViewerController& Viewers() { return viewers_; }
   // The element the view follows; null when not anchored.
   virtual TElementoGPS* GetElementoAnclado() const { return nullptr; }
   virtual bool Cursor_Teclas() const { return false; }
@@ -179,6 +185,33 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void AvisarReinicioRequerido();
   // The edition setting changed; nothing to refresh in the common controller.
   virtual void Actu_ProgrammType() {}
+  // After data folders changed: offers to move the data files to the new
+  // folders. The window controller asks the user; the common one has no
+  // window to ask from.
+  virtual void CheckConfigFolderChanges() {}
+  // ---- Devices, outside files, language and datum (options window) ----
+  // Bluetooth devices through BlueZ. A device text is "name|address" (or
+  // the address alone). Without BlueZ the device text says "not available
+  // on this system" and every operation answers false.
+  // The stored device's text, "name|address" when BlueZ knows it.
+  virtual void Get_Dispositivo_Bluetooth(DString& address);
+  virtual bool Pair_Dispositivo_Bluetooth_by_Address(const DString& address, bool ask);
+  // A connected device becomes "Bluetooth_Device_SPP_Address".
+  virtual bool Connect_Dispositivo_Bluetooth_by_Address(const DString& address, eBluetoothProfile profile, bool ask);
+  // Disconnects the stored device and forgets it.
+  virtual bool Disconnect_Dispositivo_Bluetooth(eBluetoothProfile profile, bool ask);
+  // Starts a scan for devices.
+  virtual void Click_Command_Vistas_Search_BlueTooth_Devices();
+  // Logs the call; an existing file (or a web address) is run as a program
+  // with the words of arguments when it is runnable, else opened with its
+  // program; never through a shell. A missing file: false, error set.
+  virtual bool Ejecuta_Archivo_Externo(const TStringNomFitx& file, DString* arguments, TStringErr& error);
+  // Data changed; a null element: the whole program.
+  virtual void Datos_Modificados(TElementoGPS* e, EFlgaDatosModificados flags);
+  // Switches the program's texts to another language.
+  virtual void Cambia_Idioma(int language);
+  // Makes datum the working datum of the program.
+  virtual void Cambia_Datum_Interno(int datum);
   // The root page of the options window, made and loaded from the options
   // file on first demand when create; a load error is logged and the empty
   // page stays. Null when there is none and create is false.
@@ -201,6 +234,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
                            bool& activo) const;
 
  private:
+  TViewerController viewers_;
   TEstadoEntorno* entorno_ = nullptr;
   TEnumEstadoWinMapa estado_ = ewmNormal;
   TElementoGPS* seleccionado_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/imagenig.h"
 #include "foundation/text/stringerr.h"
+#include "model/config/opciones/campoconfigraro.h"
 #include "model/document/opciones/configmanager.h"
 #include "tests/model/config/opciones/opciones_fixture.h"
 #include "tests/qt_app.h"
@@ -173,6 +175,59 @@ TEST_F(OpcionesEnTabla, PagesSearchEditAndSettingsFile) {
   EXPECT_EQ(LineaIni("Intervalo_Grabacion"), "Intervalo_Grabacion=12");
   EXPECT_EQ(LineaIni("Sombreado_Todo_DEM"), "Sombreado_Todo_DEM=2");
   EXPECT_EQ(LineaIni("Color"), "Color=0x0000FF00");
+}
+
+// The options computed by code on their pages: the graphs page's choice and
+// yes/no rows, and the rows of one folder list, which show one after another.
+TEST_F(OpcionesEnTabla, PagesComputedByCodeEditAndSettingsFile) {
+  TConfigManager::SetCreaCampoConfigRaro(&Crea_Campo_Config_Raro);
+  struct Olvida {
+    ~Olvida() { TConfigManager::SetCreaCampoConfigRaro(nullptr); }
+  } olvida;
+  opciones = std::make_unique<TConfigManagerMain>(&visor);
+  opciones->SetXMLOptionsPath(TStringNomFitx(VORNALIS_TEST_DATA "/opciones/options_paginas.cxml"));
+  TStringErr err;
+  ASSERT_TRUE(opciones->Load_XML(err)) << err.c_str();
+  Muestra(*opciones);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Graphs", "Data folders"}));
+
+  TConfigManager* graphs = Sigue("Graphs");
+  ASSERT_NE(graphs, nullptr);
+  Muestra(*graphs);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Horizontal axis", "Gradient", "Ground altitude"}));
+  Config->ParamX_Graficas = 0;
+  ASSERT_TRUE(Abre(CampoDe("Horizontal axis")));
+  ASSERT_TRUE(IsCntrVisible(static_cast<QWidget*>(ed.combo)));
+  ASSERT_EQ(ed.combo->count(), 2);
+  ed.combo->setCurrentIndex(1);
+  ed.ControlExit();
+  TValCampo off;
+  off.number = 0;
+  ASSERT_TRUE(visor.Modifica_Campo_Global3(*graphs, CampoDe("Gradient"), off));
+  EXPECT_EQ(LineaIni("ParamX_Graficas"), "ParamX_Graficas=1");
+  EXPECT_EQ(LineaIni("Gradient"), "Gradient=0");
+
+  // Two data folders: three rows show, the third empty for a new folder.
+  const std::string a = platform::DataFolder() + "/folder_a", b = platform::DataFolder() + "/folder_b";
+  Config->Data3 = (a + ";" + b).c_str();
+  Muestra(*opciones);
+  TConfigManager* folders = Sigue("Data folders");
+  ASSERT_NE(folders, nullptr);
+  Muestra(*folders);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Folder 1", "Folder 2", "Folder 3"}));
+  EXPECT_EQ(ValorDe("Folder 2"), b);
+  EXPECT_EQ(ValorDe("Folder 3"), "");
+  // A third folder that exists goes into the list and gps.ini; the fourth
+  // row then shows.
+  const std::string c = platform::DataFolder() + "/folder_c";
+  std::filesystem::create_directories(c);
+  TValCampo third;
+  third.text = c.c_str();
+  ASSERT_TRUE(visor.Modifica_Campo_Global3(*folders, CampoDe("Folder 3"), third));
+  EXPECT_EQ(LineaIni("Data3"), "Data3=" + a + ";" + b + ";" + c);
+  Muestra(*folders);
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Folder 1", "Folder 2", "Folder 3", "Folder 4"}));
+  std::filesystem::remove_all(c);
 }
 
 }  // namespace
