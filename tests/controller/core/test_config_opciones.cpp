@@ -7,9 +7,10 @@
 #include <string>
 
 #include "controller/core/visor.h"
+#include "controller/core/visor_opciones.h"
 #include "foundation/system/messagebox.h"
 #include "model/config/opciones/campoconfigadv.h"
-#include "model/config/opciones/visoropciones.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/document/opciones/configmanager.h"
 #include "tests/model/config/opciones/opciones_fixture.h"
 
@@ -28,7 +29,7 @@ class TVisorOpcionesFalso : public TVisor_Vornalis {
 class ConfigOpcionesVisor : public OpcionesTest {
  protected:
   void TearDown() override {
-    SetVisorOpciones(TVisorOpciones());
+    Quita_Servicios_Opciones_Visor();
     Set_Application_MessageBox(nullptr);
     OpcionesTest::TearDown();
   }
@@ -73,7 +74,7 @@ TEST_F(ConfigOpcionesVisor, OptionsWriteThroughTheirController) {
     shown = text;
     return 1;
   });
-  Visor_AvisarReinicioRequerido(&visor);
+  Servicios_Opciones_Raro().AvisarReinicioRequerido(&visor);
   EXPECT_EQ(shown, "VeduzIZU 317");
 }
 
