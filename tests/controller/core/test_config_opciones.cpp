@@ -78,6 +78,33 @@ TEST_F(ConfigOpcionesVisor, OptionsWriteThroughTheirController) {
   EXPECT_EQ(shown, "VeduzIZU 317");
 }
 
+// An option without a controller stores straight into the settings, past
+// the controller's services.
+TEST_F(ConfigOpcionesVisor, WithoutAControllerAChangeGoesStraightIntoTheSettings) {
+  TVisorOpcionesFalso visor;
+  EXPECT_TRUE(Servicios_Opciones_Raro().Config_SetValorStr(nullptr, "General", "usar_Joystick", "1"));
+  EXPECT_EQ(visor.ultimo, "");
+  EXPECT_EQ(Valor("General", "usar_Joystick"), "1");
+}
+
+// A controller made later keeps the services a test or another part
+// installed before it.
+TEST_F(ConfigOpcionesVisor, AControllerKeepsServicesInstalledBeforeIt) {
+  struct Propios : TServiciosOpcionesRaro {
+    int stores = 0;
+    bool Config_SetValorStr(TVisor_Vornalis_Comun*, const char*, const char*, const char*) override {
+      ++stores;
+      return true;
+    }
+  } propios;
+  Set_Servicios_Opciones_Raro(&propios);
+  TVisorOpcionesFalso visor;
+  EXPECT_EQ(&Servicios_Opciones_Raro(), &propios);
+  EXPECT_TRUE(Servicios_Opciones_Raro().Config_SetValorStr(&visor, "General", "usar_Joystick", "1"));
+  EXPECT_EQ(propios.stores, 1);
+  EXPECT_EQ(visor.ultimo, "");
+}
+
 }  // namespace
 
 namespace {
