@@ -4,7 +4,7 @@
 #include "foundation/runtime/settings/varconfig.h"
 #include "model/config/config.h"
 
-TConfigJoystick ConfigsJoystick[4] = {TConfigJoystick(0), TConfigJoystick(1), TConfigJoystick(2),
+constinit TConfigJoystick ConfigsJoystick[4] = {TConfigJoystick(0), TConfigJoystick(1), TConfigJoystick(2),
                                       TConfigJoystick(3)};
 
 // ---- TDataJoystick ----
@@ -18,11 +18,6 @@ bool TDataJoystick::Is_Bot_Pressed(TComandasJoystickBots button) const {
 }
 
 // ---- TConfigJoystick ----
-
-TConfigJoystick::TConfigJoystick(int numero)
-    : Ejes{cjGiro, cjInclinacion, cjComanda2, cjNada, cjNada, cjNada},
-      Bots{cjbBot5, cjbBot3, cjbBot6, cjbNada},
-      NumJoystick(numero) {}
 
 DString TConfigJoystick::Seccion() const {
   DString s("Joystick");

@@ -63,8 +63,12 @@ class TConfigJoystick {
   static constexpr int kNumEjes = 6;
   static constexpr int kNumBots = 4;
 
-  // numero 0 to 3; reads nothing.
-  explicit TConfigJoystick(int numero);
+  // numero 0 to 3; reads nothing, so the program-wide table is ready
+  // before any other start-up code runs.
+  constexpr explicit TConfigJoystick(int numero)
+      : Ejes{cjGiro, cjInclinacion, cjComanda2, cjNada, cjNada, cjNada},
+        Bots{cjbBot5, cjbBot3, cjbBot6, cjbNada},
+        NumJoystick(numero) {}
 
   // Reads the section once per run; later calls return at once. Without a
   // settings object nothing is read and the next call tries again.
