@@ -96,6 +96,9 @@ void TAlarmDataField::LeeConfig() {
   if (f.Numero() >= 7) {
     sonidoOn = f[5].atoi() != 0;
     fichero = f[6].IsEmpty() ? DString("Alert.wav") : f[6];
+    // A name written in quotes (it holds a comma) loses them.
+    const int n = fichero.strlen();
+    if (n >= 2 && fichero[0] == '"' && fichero[n - 1] == '"') fichero = fichero.SubString(1, n - 1);
     SetRepetition(60);
   } else {
     sonidoOn = false;
@@ -108,7 +111,18 @@ void TAlarmDataField::Guarda() {
   DString key, text;
   key << int(campo);
   text << "1," << (maximoOn ? "1" : "0") << "," << Numero8(maximo) << "," << (minimoOn ? "1" : "0") << ","
-       << Numero8(minimo) << "," << (sonidoOn ? "1" : "0") << "," << fichero << "," << intervalo << ","
+       << Numero8(minimo) << "," << (sonidoOn ? "1" : "0") << ",";
+  // A comma in the name would split it when read back: quote it. The
+  // format cannot carry a double quote, which would unbalance the fields
+  // after it: it is left out.
+  DString nombre;
+  for (int i = 0; i < fichero.strlen(); ++i)
+    if (fichero[i] != '"') nombre << fichero[i];
+  if (nombre.memchr(',', nombre.strlen()) >= 0)
+    text << "\"" << nombre << "\"";
+  else
+    text << nombre;
+  text << "," << intervalo << ","
        << (vibrar ? "1" : "0");
   config.SetValorStr(seccion.c_str(), key.c_str(), text.c_str(), true);
 }

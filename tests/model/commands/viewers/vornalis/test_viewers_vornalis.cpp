@@ -220,6 +220,22 @@ TEST(AlarmSetting, ShortTextsLeaveTheAlarmWithoutLimits) {
   }
 }
 
+// A tone file whose name holds a comma is written in quotes, so it reads
+// back whole rather than shifting every later field.
+TEST(AlarmSetting, AFileNameWithACommaComesBackWhole) {
+  auto config = std::make_unique<TConfig>();
+  TConfigConst cc;
+  TAlarmDataField a(6, true, "Alarms", nullptr, *config, cc);
+  a.maximoOn = a.sonidoOn = a.vibrar = true;
+  a.fichero = "tones/high, short.wav";
+  a.SetRepetition(15);
+  a.Guarda();
+  TAlarmDataField b(6, true, "Alarms", nullptr, *config, cc);
+  EXPECT_STREQ(b.fichero.c_str(), "tones/high, short.wav");
+  EXPECT_EQ(b.Intervalo(), 15);
+  EXPECT_TRUE(b.vibrar);
+}
+
 class Battery : public ::testing::Test {
  protected:
   std::string carpeta = platform::DataFolder() + "/power_supply";
