@@ -10,6 +10,8 @@
 
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/proyeccion.h"
+#include "foundation/coords/proylista.h"
+#include "foundation/coords/proyvirtual.h"
 #include "foundation/maths/geopoints.h"
 #include "model/config/config.h"
 #include "tests/foundation/drawing/text_test_support.h"
@@ -177,6 +179,43 @@ TEST_F(Rejilla, AFullHdViewAcrossTwoZonesLabelsBothMeshes) {
   EXPECT_GE(oeste31, 8);
   EXPECT_GE(nortes, 10);  // ~5 northings, at the left and at the right
   EXPECT_LT(fonts->draws.size(), 2u * TGestorTags::kMaxLabels);
+}
+
+// A projected system of a hundred kilometres per degree on both axes.
+constexpr int kCien = 97;
+class TProyCien : public TProyeccionVirtual {
+ public:
+  TProyCien() : TProyeccionVirtual(EProyeccion(kCien)) { nombreID = "Cien km por grado"; }
+  bool Grados_a_Proyeccion(const TPuntoGrados& g, vector3D& out, int) override {
+    out = vector3D(g.x * 100000, g.y * 100000, 0);
+    return true;
+  }
+  bool Proyeccion_a_Grados(const vector3D& v, TPuntoGrados& g, int) override {
+    g.x = v.x / 100000;
+    g.y = v.y / 100000;
+    return true;
+  }
+  TProyeccionVirtual* Crea_Copia() const override { return new TProyCien(); }
+};
+class SistemaCien : public TConfigCoordenadas {
+ public:
+  int Sistema() const override { return kCien; }
+};
+
+TEST_F(Rejilla, AnotherProjectedSystemGetsItsOwnGridAndLabels) {
+  if (!Lista_Proyecciones().Proyeccion_Tipo(EProyeccion(kCien))) Lista_Proyecciones().Anyade(new TProyCien());
+  SistemaCien sistema;
+  Set_Config_Coordenadas(&sistema);
+  Config->Sistema = kCien;
+  Metrica(10, true);  // every tenth of a degree
+  IDCcoord& v = Vista(800, 600, 42.03, 2.03, 0.01f);
+  TRejilla().Pinta(v, -1);
+  Set_Config_Coordenadas(nullptr);
+  EXPECT_GT(lienzo->Count(kUTMPx), 2000);
+  const std::set<std::string> t = Textos();
+  EXPECT_TRUE(t.count("4200000")) << "the parallel 42";
+  EXPECT_TRUE(t.count("200000")) << "the meridian 2";
+  for (const std::string& s : t) EXPECT_EQ(std::stoll(s) % 10000, 0) << s;
 }
 
 TEST(GestorTags, FortyLabelsOrMoreAreNotDrawn) {
