@@ -297,6 +297,15 @@ TEST_F(Rejilla, QuarterDegreesOnlyOverNarrowViews) {
   }
 }
 
+// A line of no length would step forever; it draws nothing.
+TEST_F(Rejilla, ALineOfNoLengthDrawsNothing) {
+  IDCcoord& v = Vista(200, 100, 42.0, 2.0, 0.01f);
+  TRejilla r;
+  r.Pinta_Paralelo(v, 42.0, 2.0, 2.0, nullptr, -1);
+  r.Pinta_Meridiano(v, 2.0, 42.0, 42.0, nullptr, -1);
+  EXPECT_EQ(lienzo->Count(idc_test::kBlack), 200 * 100);
+}
+
 TEST_F(Rejilla, GraticuleLabelsAtTheEdges) {
   Graticula(0.5f, true);
   IDCcoord& v = Vista(800, 400, 42.3, 3.0, float(800 / (2.0 * 82000.0)));
