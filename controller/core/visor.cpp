@@ -122,3 +122,10 @@ TVisor_Vornaliswin::~TVisor_Vornaliswin() = default;
 void TVisor_Vornaliswin::OnEventoGPS(long long wParam, long long lParam) {
   if (hooks_.msgTiempoReal2) hooks_.msgTiempoReal2(hooks_.owner, wParam, lParam);
 }
+
+void TVisor_Vornalis::Pinta_Rejilla(IDCcoord& view) {
+  if (!Config || Get3DMode() != 0) return;
+  if (!bool(Config->Pinta_Rejilla_UTM) && !bool(Config->Pinta_Rejilla_Grados)) return;
+  const int datum = bool(Config->Grid_with_Primary_Map_Datum) ? Datum_Mapa_Primario() : -1;
+  rejilla_.Pinta(view, datum);
+}

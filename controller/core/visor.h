@@ -18,6 +18,7 @@
 #include "model/commands/viewers/viewer.h"
 #include "model/config/opciones/serviciosraro.h"
 #include "model/tree/elementogps.h"
+#include "ui/gadgets/rejilla/rejilla.h"
 
 class DString;
 class TEstadoEntorno;
@@ -309,6 +310,14 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
     return -1;
   }
 
+  // The grid layer of the fixed layers: the coordinate grid over a plain 2D
+  // view while a grid is switched on, laid in the configured datum or, with
+  // "Grid_with_Primary_Map_Datum", in the primary map's.
+  void Pinta_Rejilla(IDCcoord& view);
+  // The datum code of the primary map; -1 (configured datum) without a
+  // document to hold maps.
+  virtual int Datum_Mapa_Primario() const { return -1; }
+
  protected:
   // The desktop's own rules, and those of the data commands; both answer
   // without the common rules. True when the command had a rule there.
@@ -318,6 +327,7 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
  private:
   TPostComanda postComanda_ = nullptr;
   void* postOwner_ = nullptr;
+  TRejilla rejilla_;
 };
 
 class TVisor_Vornaliswin : public TVisor_Vornalis {

@@ -1,5 +1,7 @@
 #include "model/commands/viewers/viewer.h"
 
+#include "foundation/runtime/logfile.h"
+
 bool TViewer::Ejecuta_Comanda(TCommandVornalisadv&) { return false; }
 
 bool TViewer::Retorna_Val_Campo_Global2(TEnumCampo, TValCampo&, TParamsRetValCampo&) { return false; }
@@ -23,3 +25,5 @@ bool TViewerController::Verifica_Objeto(TElementoGPS* element, int32_t kind) {
     if (viewers_[i].Verifica_Objeto(element, kind)) return true;
   return false;
 }
+
+TViewerController::~TViewerController() { LogC("~TViewerController"); }

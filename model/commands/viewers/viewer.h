@@ -30,6 +30,7 @@ class TViewer {
 class TViewerController : public TViewer {
  public:
   TViewerController() = default;
+  ~TViewerController() override;
 
   // The first viewer, in list order, that answers.
   bool Ejecuta_Comanda(TCommandVornalisadv& comanda) override;
