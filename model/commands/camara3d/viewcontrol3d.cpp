@@ -1,5 +1,6 @@
 #include "model/commands/camara3d/viewcontrol3d.h"
 
+#include <cstring>
 #include <memory>
 
 #include "foundation/bitmaps/dib.h"
@@ -26,11 +27,17 @@ constexpr uint32_t kColorSinComanda = 0xFEA9FEA9u;
 
 // The shared frames; they live until the program ends.
 std::unique_ptr<TDibIG> imagenes_vista3d[4];
+// Untouched copies of the frames: drawing with alpha premultiplies a
+// picture in place, which loses the colours of its clear pixels.
+std::unique_ptr<TDibIG> originales_vista3d[4];
 
 // The memory row of a top-down row y.
 int FilaMemoria(const TDibIG& d, int y) { return d.Height() > 0 ? d.AHeight() - 1 - y : y; }
 
-uint32_t RRGGBB(const TColorIG& c) { return uint32_t(c.Red()) << 16 | uint32_t(c.Green()) << 8 | uint32_t(c.Blue()); }
+// Pixels are read with red and blue exchanged, so the value is 0xRRGGBB.
+uint32_t RRGGBB(const TColorIG& c) { return c.valor & 0xFFFFFFu; }
+
+uint8_t* Pixel32(TDibIG& d, int x, int fila) { return d.GetBits() + size_t(fila) * d.LineSizeBytes() + 4 * size_t(x); }
 
 }  // namespace
 
@@ -54,30 +61,38 @@ bool TViewControl3D::CreaImagenes(const TDibIG& strip) {
   if (imagenes_vista3d[0]) return false;
   const int w = strip.Width() / 4, h = strip.AHeight();
   if (w <= 0 || h <= 0) return false;
-  // Frames in the strip: normal, pressed, hover, colour map.
+  TDibIG tira;
+  if (!tira.Asigna(strip)) return false;
+  if (tira.Bits_Per_Pixel() != 32) tira.ConvertDIB_24_32(255);
+  if (tira.Bits_Per_Pixel() != 32 || !tira.GetBits()) return false;
+  // Frames in the strip: normal, pressed, hover, colour map. Rows are
+  // copied in memory order, so each frame keeps the strip's orientation.
   for (int k = 0; k < 4; ++k) {
     auto d = std::make_unique<TDibIG>();
-    if (!d->Crea(w, -h, 32)) return false;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) d->SetPixel(x, y, strip.GetPixel(k * w + x, FilaMemoria(strip, y)), 255);
+    if (!d->Crea(w, tira.Height(), 32) || !d->GetBits()) return false;
+    for (int fila = 0; fila < h; ++fila) std::memcpy(Pixel32(*d, 0, fila), Pixel32(tira, k * w, fila), 4 * size_t(w));
+    auto copia = std::make_unique<TDibIG>();
+    if (!copia->Asigna(*d)) return false;
+    originales_vista3d[k] = std::move(copia);
     imagenes_vista3d[k] = std::move(d);
   }
   return true;
 }
 
 void TViewControl3D::PonAlphasPorColor(TDibIG& picture, const TColorIG& colour) {
-  const TDibIG* mapa = imagenes_vista3d[3].get();
+  TDibIG* mapa = imagenes_vista3d[3].get();
+  for (int k = 0; k < 4; ++k)
+    if (imagenes_vista3d[k].get() == &picture && originales_vista3d[k]) picture.Asigna(*originales_vista3d[k]);
   if (picture.Bits_Per_Pixel() != 32) picture.ConvertDIB_24_32(255);
-  if (picture.Bits_Per_Pixel() != 32) return;
+  if (picture.Bits_Per_Pixel() != 32 || !picture.GetBits()) return;
   const uint32_t buscado = RRGGBB(colour);
   const int w = picture.Width(), h = picture.AHeight();
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const int fila = FilaMemoria(picture, y);
       bool dentro = false;
       if (mapa && x < mapa->Width() && y < mapa->AHeight())
         dentro = RRGGBB(mapa->GetPixel(x, FilaMemoria(*mapa, y))) == buscado;
-      picture.SetPixel(x, fila, picture.GetPixel(x, fila), dentro ? 255 : 0);
+      Pixel32(picture, x, FilaMemoria(picture, y))[3] = dentro ? 255 : 0;
     }
   picture.Deletea_Textura();
 }

@@ -6,17 +6,13 @@
 #include <cmath>
 
 #include "foundation/runtime/tickcount.h"
+#include "reloj_prueba.h"
 #include "model/commands/camara3d/transicionador3d.h"
 #include "tests/foundation/drawing/vista_test_support.h"
 
 using namespace idc_test;
 
 namespace {
-
-struct RelojPrueba : TTickSource {
-  double ms = 1000;
-  double NowMs() const override { return ms; }
-};
 
 // A plan view of UTM 31N at 1 pixel per metre, centred on (430000,
 // 4580000), with a 3D eye distance of 1000 m.
@@ -101,7 +97,9 @@ TEST_F(Vuelo, DurationFollowsThePixelsToCover) {
     TTransicionador3D vuelo;
     EXPECT_EQ(vuelo.Init2(c.dc, nullptr, Punto(430000 + k.metros, 4580000), k.ms, -1, -1), k.empieza);
     EXPECT_EQ(vuelo.Activo(), k.empieza);
-    if (k.empieza) EXPECT_EQ(vuelo.Duracion(), k.duracion);
+    if (k.empieza) {
+      EXPECT_EQ(vuelo.Duracion(), k.duracion);
+    }
   }
 }
 
