@@ -8,6 +8,7 @@
 #include "foundation/drawing/altserver.h"
 #include "model/commands/simulador/simulador3d.h"
 #include "model/config/config.h"
+#include "tests/foundation/drawing/vornalis/vornalis_test_support.h"
 
 namespace {
 
@@ -234,4 +235,22 @@ TEST_F(Simulador, PlacedAtADistanceAlongACompassBearing) {
   EXPECT_NEAR(Utm().x, 430000 + 300 * std::cos(kPi / 6), 0.05);
   EXPECT_NEAR(Utm().y, 4580000, 0.05);
   EXPECT_NEAR(s.Posicion().GetAltura(), 1000 + 50, 1e-3);
+}
+
+TEST_F(Simulador, StartsAtTheViewCentreHighOverTheGroundAt50KmH) {
+  vornalis_test::Vista vista(800, 600);
+  vista.PlanoUtm(vornalis_test::kBarcelona, 1, TPointIG(400, 300));
+  Llano suelo(200);
+  vista.servidor_alturas = &suelo;
+  s.Empieza_3Dp(t, vista);
+  EXPECT_TRUE(s.Activo());
+  EXPECT_EQ(s.Posicion(), vista.GetCoordCenter());
+  EXPECT_EQ(s.Posicion().GetAltura(), 700);
+  EXPECT_NEAR(s.RumboMat(), vista.GetRumboVista() + kPi / 2, 1e-9);
+  EXPECT_NEAR(s.Velocidad(), 13.8889, 1e-9);
+  // On the ground outside the flying mode.
+  config.ModoSimulador3D = 0;
+  s.Empieza_3Dp(t, vista);
+  EXPECT_EQ(s.Posicion().GetAltura(), 200);
+  vista.servidor_alturas = nullptr;
 }
