@@ -177,7 +177,8 @@ void TGadgetEscalaColorVariable::Pinta(IDC& dc, const TRectIG& area, TColorVaria
   if (Caracteres(titulo) > 10) titulo.Sustituye(" ", "\r\n");
   dc.SetFont(font_negrita, 0);
   TRectIG medida(0, 0, 1000, 1000);
-  dc.DrawTextA(titulo, medida, kDtCalcRect | kDtWordBreak);
+  // A title that cannot be measured (none, or no font) takes no room.
+  if (!dc.DrawTextA(titulo, medida, kDtCalcRect | kDtWordBreak)) medida = TRectIG(0, 0, 0, 0);
   int tw = MasEscalado(medida.Width(), 16, s);
   const int th = MasEscalado(medida.Height(), 10, s);
 

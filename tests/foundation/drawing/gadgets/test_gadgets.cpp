@@ -5,7 +5,9 @@
 #include "foundation/drawing/gadgets/gadgets.h"
 #include "foundation/system/datosgps/datosgps.h"
 #include "model/commands/comandas/comando.h"
+#include "model/fields/colorvariable.h"
 #include "model/tree/elementogps.h"
+#include "model/tree/valcampo.h"
 #include "tests/foundation/drawing/idc_test_support.h"
 
 using namespace idc_test;
@@ -148,4 +150,32 @@ TEST(IconoEstado, RowsSplitTheStatusArea) {
   Pinta_Icono_Estado_EnviosRivezoRud(dc, TRectIG(0, 0, 60, 90), "", con_error);
   dc.EndPaint();
   EXPECT_EQ(c.at(58, 61), kRedPx);
+}
+
+TEST(GadgetEscalaColorVariable, LegendStandsTopRightWithAnOutlinedCloseButton) {
+  RasterCanvas c(800, 600);
+  IDC dc;
+  dc.BeginPaintRasterizer(&c.r);
+  TGadgetEscalaColorVariable g;
+  TColorVariableParams params;
+  TValCampo v;
+  // Without the close images the button is an 18-pixel outline: blue,
+  // green when hovered, red when pressed.
+  g.Pinta(dc, TRectIG(0, 0, 800, 600), params, false, v, 1);
+  EXPECT_EQ(g.estado_imagenes, 1);
+  EXPECT_EQ(g.rect_cerrar.Width(), 18);
+  EXPECT_EQ(g.rect_cerrar.Height(), 18);
+  EXPECT_EQ(g.rect_cerrar.left, g.rect.right);
+  EXPECT_EQ(g.rect_cerrar.top, g.rect_titulo.bottom);
+  EXPECT_LE(g.rect_titulo.right, 790);
+  EXPECT_GT(g.rect_titulo.left, 500);
+  EXPECT_EQ(g.rect_titulo.top, 10);
+  EXPECT_EQ(c.at(g.rect_cerrar.left, g.rect_cerrar.top + 5), kBluePx);
+  g.cerrar_encima = true;
+  g.Pinta(dc, TRectIG(0, 0, 800, 600), params, false, v, 1);
+  EXPECT_EQ(c.at(g.rect_cerrar.left, g.rect_cerrar.top + 5), kGreenPx);
+  g.cerrar_pulsado = true;
+  g.Pinta(dc, TRectIG(0, 0, 800, 600), params, false, v, 1);
+  EXPECT_EQ(c.at(g.rect_cerrar.left, g.rect_cerrar.top + 5), kRedPx);
+  dc.EndPaint();
 }
