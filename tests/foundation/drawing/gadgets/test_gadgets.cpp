@@ -8,6 +8,7 @@
 #include "model/fields/colorvariable.h"
 #include "model/tree/elementogps.h"
 #include "model/tree/valcampo.h"
+#include "foundation/bitmaps/dib.h"
 #include "tests/foundation/drawing/idc_test_support.h"
 
 using namespace idc_test;
@@ -178,4 +179,39 @@ TEST(GadgetEscalaColorVariable, LegendStandsTopRightWithAnOutlinedCloseButton) {
   g.Pinta(dc, TRectIG(0, 0, 800, 600), params, false, v, 1);
   EXPECT_EQ(c.at(g.rect_cerrar.left, g.rect_cerrar.top + 5), kRedPx);
   dc.EndPaint();
+}
+
+namespace {
+// An element whose icon is a red 10 × 8 picture.
+class ConIcono : public TElementoGPS {
+ public:
+  ConIcono() : TElementoGPS(togBaliza, nullptr) {
+    dib.Crea(10, -8, 24);
+    dib.SetAllPixels(TColorIG(255, 0, 0));
+  }
+  bool GetIconEx(TParamsGetIcon& p) override {
+    p.image = &dib;
+    return true;
+  }
+  TDibIG dib;
+};
+}  // namespace
+
+TEST(GadgetDesvios, ElementIconIsFramedWhiteAndScaled) {
+  RasterCanvas c(1300, 200);
+  IDC dc;
+  dc.BeginPaintRasterizer(&c.r);
+  dc.screenScale = 2;
+  ConIcono e;
+  TGadgetDesvios g;
+  g.Pinta(dc, TRectIG(0, 10, 1200, 190), DString("a|b"), &e);
+  dc.EndPaint();
+  // Middle zone 570..630 x 50..100: the icon 20 × 16 about its centre.
+  const int cx = 600, cy = 75;
+  int rojos = 0;
+  for (int y = cy - 8; y < cy + 8; ++y)
+    for (int x = cx - 10; x < cx + 10; ++x) rojos += c.at(x, y) != 0xFFFFFFu && c.at(x, y) != kBluePx;
+  EXPECT_EQ(rojos, 20 * 16);
+  EXPECT_EQ(c.at(cx - 12, cy), 0xFFFFFFu);
+  EXPECT_EQ(c.at(cx - 14, cy), kBluePx);
 }
