@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "devices/livegps/misgpss.h"
-#include "controller/core/visor_opciones.h"
 #include "devices/protocols/protocolos.h"
 #include "elements/datums/datums.h"
 #include "foundation/bitmaps/dibformat.h"
@@ -262,7 +261,7 @@ void InstalaUnidades() {
 }
 
 // The options window makes the options computed by code, which reach the
-// protocol list and the controller through their hooks.
+// protocol list through its hook (the controller installs its own services).
 void InstalaOpcionesRaro() {
   TProtocolosOpciones p;
   p.numero = [] { return Lista_Protocolos().Numero(); };
@@ -277,7 +276,6 @@ void InstalaOpcionesRaro() {
     }
   };
   Set_Protocolos_Opciones(&p);
-  Instala_Servicios_Opciones_Visor();
   TConfigManager::SetCreaCampoConfigRaro(&Crea_Campo_Config_Raro);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "controller/core/visor_opciones.h"
 #include "foundation/system/eventogps.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/logfile.h"
@@ -12,8 +13,7 @@
 #include "model/commands/comandas/comando.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
-#include "model/config/opciones/visoropciones.h"
-#include "model/config/opciones/visoropcionesraro.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/document/opciones/configmanager.h"
 #include "model/tree/datosvornalis.h"
 #include "model/tree/tipoobjetogps.h"
@@ -22,22 +22,9 @@
 // menus and toolbars read them as soon as the controller exists.
 TVisor_Vornalis_Comun::TVisor_Vornalis_Comun() : TElementoGPS(togVisor, nullptr) {
   TVectorComandas::InitGlobals();
-  // The options reach the controller they were given through these.
-  TVisorOpciones ops;
-  ops.Config_SetValorStr = [](TVisor_Vornalis_Comun* v, const char* s, const char* k, const char* t) {
-    return v->Config_SetValorStr(s, k, t);
-  };
-  ops.AvisarReinicioRequerido = [](TVisor_Vornalis_Comun* v) { v->AvisarReinicioRequerido(); };
-  ops.Actu_ProgrammType = [](TVisor_Vornalis_Comun* v) { v->Actu_ProgrammType(); };
-  SetVisorOpciones(ops);
-  // The other operations belong to other parts, which may have installed them.
-  TVisorOpcionesRaro raro = GetVisorOpcionesRaro();
-  raro.Ejecuta_Comanda = [](TVisor_Vornalis_Comun* v, TCommandVornalisadv& c) { return v->Ejecuta_Comanda(c); };
-  raro.Retorna_Val_Campo_Global1 = [](TVisor_Vornalis_Comun* v, TEnumCampo f, TValCampo& value, bool a, bool b) {
-    return v->Retorna_Val_Campo_Global1(f, value, a, b);
-  };
-  raro.CheckConfigFolderChanges = [](TVisor_Vornalis_Comun* v) { v->CheckConfigFolderChanges(); };
-  SetVisorOpcionesRaro(raro);
+  // The options reach the controller they were given through its services;
+  // those another part or a test installed first stay.
+  if (!Hay_Servicios_Opciones_Raro()) Instala_Servicios_Opciones_Visor();
 }
 
 bool TVisor_Vornalis_Comun::Config_SetValorStr(const char* section, const char* key, const char* text) {

@@ -86,13 +86,36 @@ void TVisor_Vornalis_Comun::Cambia_Datum_Interno(int datum) {
 
 namespace {
 
+// Each operation goes to the option's controller; an option without one
+// gets the built-in answer.
 class TServiciosOpcionesVisor : public TServiciosOpcionesRaro {
+  using Base = TServiciosOpcionesRaro;
+
  public:
+  bool Config_SetValorStr(TVisor_Vornalis_Comun* v, const char* s, const char* k, const char* t) override {
+    return v ? v->Config_SetValorStr(s, k, t) : Base::Config_SetValorStr(v, s, k, t);
+  }
+  void AvisarReinicioRequerido(TVisor_Vornalis_Comun* v) override {
+    if (v) v->AvisarReinicioRequerido();
+  }
+  void Actu_ProgrammType(TVisor_Vornalis_Comun* v) override {
+    if (v) v->Actu_ProgrammType();
+  }
+  bool Ejecuta_Comanda(TVisor_Vornalis_Comun* v, TCommandVornalisadv& c) override {
+    return v && v->Ejecuta_Comanda(c);
+  }
+  bool Retorna_Val_Campo_Global1(TVisor_Vornalis_Comun* v, TEnumCampo f, TValCampo& value, bool a,
+                                 bool b) override {
+    return v && v->Retorna_Val_Campo_Global1(f, value, a, b);
+  }
+  void CheckConfigFolderChanges(TVisor_Vornalis_Comun* v) override {
+    if (v) v->CheckConfigFolderChanges();
+  }
   void Get_Dispositivo_Bluetooth(TVisor_Vornalis_Comun* v, DString& address) override {
     if (v)
       v->Get_Dispositivo_Bluetooth(address);
     else
-      address = kNoDisponible;
+      Base::Get_Dispositivo_Bluetooth(v, address);
   }
   bool Pair_Dispositivo_Bluetooth_by_Address(TVisor_Vornalis_Comun* v, const DString& a, bool ask) override {
     return v && v->Pair_Dispositivo_Bluetooth_by_Address(a, ask);
@@ -112,11 +135,7 @@ class TServiciosOpcionesVisor : public TServiciosOpcionesRaro {
   }
   bool Ejecuta_Archivo_Externo(TVisor_Vornalis_Comun* v, const TStringNomFitx& file, DString* args,
                                TStringErr& error) override {
-    if (!v) {
-      error = kNoDisponible;
-      return false;
-    }
-    return v->Ejecuta_Archivo_Externo(file, args, error);
+    return v ? v->Ejecuta_Archivo_Externo(file, args, error) : Base::Ejecuta_Archivo_Externo(v, file, args, error);
   }
   void Cambia_Idioma(TVisor_Vornalis_Comun* v, int language) override {
     if (v) v->Cambia_Idioma(language);

@@ -1,6 +1,6 @@
 #pragma once
-// Installs the controller's operations that the options computed by code
-// ask for (serviciosraro.h): each goes to the option's own controller; an
-// option without one gets the "not available" answers. Called at start.
+// Installs the controller's services the options ask for (serviciosraro.h):
+// each operation goes to the option's own controller; an option without one
+// gets the built-in answers. The controller does it when made.
 void Instala_Servicios_Opciones_Visor();
 void Quita_Servicios_Opciones_Visor();

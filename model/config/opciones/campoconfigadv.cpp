@@ -12,7 +12,7 @@
 #include "model/commands/comandas/comandas.h"
 #include "model/commands/comandas/listatodas.h"
 #include "model/config/config.h"
-#include "model/config/opciones/visoropciones.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/fields/atributos.h"
 #include "model/fields/categorias/categoriatrack.h"
 #include "model/fields/colorvariable.h"
@@ -328,7 +328,7 @@ bool TCampoConfigAdv::Modifica_Campo_Global(TValCampo& value, DString& /*error*/
         return false;
     }
   }
-  Visor_Config_SetValorStr(visor, seccion.c_str(), clau.c_str(), text.c_str());
+  Servicios_Opciones_Raro().Config_SetValorStr(visor, seccion.c_str(), clau.c_str(), text.c_str());
   return true;
 }
 

@@ -8,7 +8,7 @@
 #include "foundation/runtime/settings/datamap.h"
 #include "model/commands/comandas/comando.h"
 #include "model/config/config.h"
-#include "model/config/opciones/visoropcionesraro.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/tree/valcampo.h"
 
 namespace {
@@ -22,7 +22,7 @@ void ComandaServicio(TVisor_Vornalis_Comun* visor, TCommandVornalisadv& c, int n
   if (fast) data.AddBool("fast", true);
   c.comanda = static_cast<TComandasVornalis>(numero);
   *c.dataParams = data;
-  Visor_Ejecuta_Comanda(visor, c);
+  Servicios_Opciones_Raro().Ejecuta_Comanda(visor, c);
 }
 
 // The folder list of a row and its item index; the list read from the
@@ -119,7 +119,7 @@ bool Modifica_Campo_Global_Raro_Cuentas(int codigo, int aux, TVisor_Vornalis_Com
     else
       *list->items.Anyade(-1) = value.text.c_str();
     list->Guarda();
-    Visor_CheckConfigFolderChanges(visor);
+    Servicios_Opciones_Raro().CheckConfigFolderChanges(visor);
     return true;
   }
   if (codigo == 47) {

@@ -13,8 +13,7 @@
 #include "model/commands/comandas/comando.h"
 #include "model/config/config.h"
 #include "model/config/opciones/opciones_lista.h"
-#include "model/config/opciones/visoropciones.h"
-#include "model/config/opciones/visoropcionesraro.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/fields/atributos.h"
 #include "model/fields/campos.h"
 #include "model/fields/colorvariable.h"
@@ -86,7 +85,7 @@ TstringConfig* TextoPantalla(int codigo) {
 
 void EjecutaComandaSimple(TVisor_Vornalis_Comun* visor, int numero) {
   TCommandVornalisadv c(static_cast<TComandasVornalis>(numero), "");
-  Visor_Ejecuta_Comanda(visor, c);
+  Servicios_Opciones_Raro().Ejecuta_Comanda(visor, c);
 }
 
 // The text form of one field as a field list holds it, without the final ",".
@@ -185,10 +184,10 @@ bool Get_Lista_Campo_Raro_Pantalla(int codigo, VectorP<TValCampo>& list) {
   switch (codigo) {
     case 57: Get_Lista_hipcolrs(list); return true;
     case 33:
-    case 45: return Visor_Get_Lista_Iconos_Pointers(list, true);
+    case 45: return Servicios_Opciones_Raro().Get_Lista_Iconos_Pointers(list, true);
     case 55:
     case 109: Anyade_Lista_Ficheros(list, PatronPrograma("symbols", "*.zip")); return true;
-    case 103: Visor_Anyade_Campos_ColorVariable(list); return true;
+    case 103: Servicios_Opciones_Raro().Anyade_Campos_ColorVariable(list); return true;
     case 110: Anyade_Lista_Ficheros(list, PatronPrograma("plugins/OSM", "*.xml")); return true;
     case 111: Anyade_Lista_Ficheros(list, PatronPrograma("plugins/Garmin", "*.xml")); return true;
     case 117:
@@ -260,13 +259,13 @@ bool Retorna_Val_Campo_Global0_Raro_Pantalla(int codigo, TEnumCampo campo, const
     }
     case 51: value.number = static_cast<int>(Config->UseStaticNavigation_p); return true;
     case 56: {
-      value.text = Visor_GetActivityName(static_cast<int>(Config->DefaultTrackFormat), 2002, 3, 23, 12, 45, 32);
+      value.text = Servicios_Opciones_Raro().GetActivityName(static_cast<int>(Config->DefaultTrackFormat), 2002, 3, 23, 12, 45, 32);
       return true;
     }
     case 48: value.file = icono.c_str(); return true;
     case 49:
     case 50:
-      Visor_Retorna_Val_Campo_Global1(visor, campo, value, false, true);
+      Servicios_Opciones_Raro().Retorna_Val_Campo_Global1(visor, campo, value, false, true);
       value.file = icono.c_str();
       return true;
     case 32: value.text = "Voces!!!"; return true;
@@ -280,7 +279,7 @@ bool Modifica_Campo_Global_Raro_Pantalla(int codigo, TVisor_Vornalis_Comun* viso
   switch (codigo) {
     case 57: {
       const DString file = Get_hipcolrs_file(value);
-      if (!file.IsEmpty()) Visor_Config_SetValorStr(visor, "Colores", "Hypsometric_Colors", file.c_str());
+      if (!file.IsEmpty()) Servicios_Opciones_Raro().Config_SetValorStr(visor, "Colores", "Hypsometric_Colors", file.c_str());
       return true;
     }
     case 33:

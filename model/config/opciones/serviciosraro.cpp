@@ -2,31 +2,26 @@
 
 #include "foundation/text/stringerr.h"
 #include "foundation/text/vectors.h"
+#include "model/config/config.h"
+
+bool TServiciosOpcionesRaro::Config_SetValorStr(TVisor_Vornalis_Comun*, const char* section, const char* key,
+                                                const char* text) {
+  return Config && Config->SetValorStr(section, key, text, true);
+}
+
+void TServiciosOpcionesRaro::Get_Dispositivo_Bluetooth(TVisor_Vornalis_Comun*, DString& address) {
+  address = kNoDisponible;
+}
+
+bool TServiciosOpcionesRaro::Ejecuta_Archivo_Externo(TVisor_Vornalis_Comun*, const TStringNomFitx&, DString*,
+                                                     TStringErr& error) {
+  error = kNoDisponible;
+  return false;
+}
 
 namespace {
 
-// Nothing above is installed: no Bluetooth, no outside programs, and the
-// language and datum stay as they are.
-class TServiciosNoDisponibles : public TServiciosOpcionesRaro {
- public:
-  void Get_Dispositivo_Bluetooth(TVisor_Vornalis_Comun*, DString& address) override { address = kNoDisponible; }
-  bool Pair_Dispositivo_Bluetooth_by_Address(TVisor_Vornalis_Comun*, const DString&, bool) override { return false; }
-  bool Connect_Dispositivo_Bluetooth_by_Address(TVisor_Vornalis_Comun*, const DString&, eBluetoothProfile,
-                                                 bool) override {
-    return false;
-  }
-  bool Disconnect_Dispositivo_Bluetooth(TVisor_Vornalis_Comun*, eBluetoothProfile, bool) override { return false; }
-  void Click_Command_Vistas_Search_BlueTooth_Devices(TVisor_Vornalis_Comun*) override {}
-  void Datos_Modificados(TVisor_Vornalis_Comun*, TElementoGPS*, int) override {}
-  bool Ejecuta_Archivo_Externo(TVisor_Vornalis_Comun*, const TStringNomFitx&, DString*, TStringErr& error) override {
-    error = kNoDisponible;
-    return false;
-  }
-  void Cambia_Idioma(TVisor_Vornalis_Comun*, int) override {}
-  void Cambia_Datum_Interno(TVisor_Vornalis_Comun*, int) override {}
-};
-
-TServiciosNoDisponibles serviciosNoDisponibles;
+TServiciosOpcionesRaro serviciosNoDisponibles;
 TServiciosOpcionesRaro* serviciosInstalados = nullptr;
 TProtocolosOpciones protocolosOpciones;
 
@@ -37,6 +32,8 @@ TServiciosOpcionesRaro& Servicios_Opciones_Raro() {
 }
 
 void Set_Servicios_Opciones_Raro(TServiciosOpcionesRaro* s) { serviciosInstalados = s; }
+
+bool Hay_Servicios_Opciones_Raro() { return serviciosInstalados != nullptr; }
 
 void Set_Protocolos_Opciones(const TProtocolosOpciones* p) { protocolosOpciones = p ? *p : TProtocolosOpciones{}; }
 

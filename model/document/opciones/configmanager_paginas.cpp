@@ -11,7 +11,7 @@
 #include "foundation/text/stringerr.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/opciones/campoconfigadv.h"
-#include "model/config/opciones/visoropciones.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/document/opciones/configmanager.h"
 #include "model/fields/atributos.h"
 #include "model/fields/campos.h"
@@ -304,10 +304,10 @@ bool TConfigManager::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringE
   Warning_Vornalis(kCodigoModifica, "Modifica_Campo_Global2", eWarnDebug);
   TCampoConfigBase* o = BuscaProperty(f);
   if (!o) return false;
-  if (o->auxParam.Contains("restartSW") && visor) Visor_AvisarReinicioRequerido(visor);
+  if (o->auxParam.Contains("restartSW") && visor) Servicios_Opciones_Raro().AvisarReinicioRequerido(visor);
   if (!o->Modifica_Campo_Global(v, err)) return false;
   if (TvarConfig* var = o->GetConfig(); var && var->GetClau() && DString(var->GetClau()) == "ProgrammType")
-    Visor_Actu_ProgrammType(visor);
+    Servicios_Opciones_Raro().Actu_ProgrammType(visor);
   return true;
 }
 

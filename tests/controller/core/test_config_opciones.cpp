@@ -7,9 +7,10 @@
 #include <string>
 
 #include "controller/core/visor.h"
+#include "controller/core/visor_opciones.h"
 #include "foundation/system/messagebox.h"
 #include "model/config/opciones/campoconfigadv.h"
-#include "model/config/opciones/visoropciones.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/document/opciones/configmanager.h"
 #include "tests/model/config/opciones/opciones_fixture.h"
 
@@ -28,7 +29,7 @@ class TVisorOpcionesFalso : public TVisor_Vornalis {
 class ConfigOpcionesVisor : public OpcionesTest {
  protected:
   void TearDown() override {
-    SetVisorOpciones(TVisorOpciones());
+    Quita_Servicios_Opciones_Visor();
     Set_Application_MessageBox(nullptr);
     OpcionesTest::TearDown();
   }
@@ -73,8 +74,35 @@ TEST_F(ConfigOpcionesVisor, OptionsWriteThroughTheirController) {
     shown = text;
     return 1;
   });
-  Visor_AvisarReinicioRequerido(&visor);
+  Servicios_Opciones_Raro().AvisarReinicioRequerido(&visor);
   EXPECT_EQ(shown, "VeduzIZU 317");
+}
+
+// An option without a controller stores straight into the settings, past
+// the controller's services.
+TEST_F(ConfigOpcionesVisor, WithoutAControllerAChangeGoesStraightIntoTheSettings) {
+  TVisorOpcionesFalso visor;
+  EXPECT_TRUE(Servicios_Opciones_Raro().Config_SetValorStr(nullptr, "General", "usar_Joystick", "1"));
+  EXPECT_EQ(visor.ultimo, "");
+  EXPECT_EQ(Valor("General", "usar_Joystick"), "1");
+}
+
+// A controller made later keeps the services a test or another part
+// installed before it.
+TEST_F(ConfigOpcionesVisor, AControllerKeepsServicesInstalledBeforeIt) {
+  struct Propios : TServiciosOpcionesRaro {
+    int stores = 0;
+    bool Config_SetValorStr(TVisor_Vornalis_Comun*, const char*, const char*, const char*) override {
+      ++stores;
+      return true;
+    }
+  } propios;
+  Set_Servicios_Opciones_Raro(&propios);
+  TVisorOpcionesFalso visor;
+  EXPECT_EQ(&Servicios_Opciones_Raro(), &propios);
+  EXPECT_TRUE(Servicios_Opciones_Raro().Config_SetValorStr(&visor, "General", "usar_Joystick", "1"));
+  EXPECT_EQ(propios.stores, 1);
+  EXPECT_EQ(visor.ultimo, "");
 }
 
 }  // namespace

@@ -18,8 +18,7 @@
 #include "foundation/runtime/settings/datamap.h"
 #include "model/commands/comandas/comando.h"
 #include "model/config/config.h"
-#include "model/config/opciones/visoropciones.h"
-#include "model/config/opciones/visoropcionesraro.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/tree/valcampo.h"
 #include "platform/folders.h"
 
@@ -27,7 +26,7 @@ namespace opciones_test {
 
 // The controller as the options see it: stored settings go into the
 // settings object, commands are recorded and answered from a table.
-class ServiciosFalsos {
+class ServiciosFalsos : public TServiciosOpcionesRaro {
  public:
   struct Comanda {
     int numero;
@@ -44,46 +43,22 @@ class ServiciosFalsos {
   std::vector<std::string> punteros;
   std::vector<std::string> camposColor;
 
-  bool Config_SetValorStr(const char* section, const char* key, const char* text) {
+  // Without a controller every operation keeps its built-in answer.
+  bool Config_SetValorStr(TVisor_Vornalis_Comun* v, const char* section, const char* key,
+                          const char* text) override {
+    if (!v) return TServiciosOpcionesRaro::Config_SetValorStr(v, section, key, text);
     guardados.push_back(std::string(section) + "/" + key + "=" + text);
     return Config->SetValorStr(section, key, text, true);
   }
 
-  // The controller the options are given: only ever handed back to the
-  // installed operations, which find this object through it.
+  // The controller the options are given: a token only ever handed back to
+  // these operations.
   TVisor_Vornalis_Comun* Visor() { return reinterpret_cast<TVisor_Vornalis_Comun*>(this); }
-  static ServiciosFalsos& De(TVisor_Vornalis_Comun* v) { return *reinterpret_cast<ServiciosFalsos*>(v); }
-  static ServiciosFalsos*& Actual() {
-    static ServiciosFalsos* s = nullptr;
-    return s;
-  }
   // Installs this object's answers as the controller's operations.
-  void Instala() {
-    Actual() = this;
-    TVisorOpciones ops;
-    ops.Config_SetValorStr = [](TVisor_Vornalis_Comun* v, const char* s, const char* k, const char* t) {
-      return De(v).Config_SetValorStr(s, k, t);
-    };
-    SetVisorOpciones(ops);
-    TVisorOpcionesRaro raro;
-    raro.Ejecuta_Comanda = [](TVisor_Vornalis_Comun* v, TCommandVornalisadv& c) { return De(v).Ejecuta_Comanda(c); };
-    raro.Retorna_Val_Campo_Global1 = [](TVisor_Vornalis_Comun* v, TEnumCampo f, TValCampo& val, bool a, bool b) {
-      return De(v).Retorna_Val_Campo_Global1(f, val, a, b);
-    };
-    raro.CheckConfigFolderChanges = [](TVisor_Vornalis_Comun* v) { De(v).CheckConfigFolderChanges(); };
-    raro.Get_Lista_Iconos_Pointers = [](VectorP<TValCampo>& l, bool f) { return Actual()->Get_Lista_Iconos_Pointers(l, f); };
-    raro.Anyade_Campos_ColorVariable = [](VectorP<TValCampo>& l) { Actual()->Anyade_Campos_ColorVariable(l); };
-    raro.GetActivityName = [](int f, int y, int mo, int d, int h, int mi, int s) {
-      return Actual()->GetActivityName(f, y, mo, d, h, mi, s);
-    };
-    SetVisorOpcionesRaro(raro);
-  }
-  static void Desinstala() {
-    Actual() = nullptr;
-    SetVisorOpciones(TVisorOpciones());
-    SetVisorOpcionesRaro(TVisorOpcionesRaro());
-  }
-  bool Ejecuta_Comanda(TCommandVornalisadv& c) {
+  void Instala() { Set_Servicios_Opciones_Raro(this); }
+  static void Desinstala() { Set_Servicios_Opciones_Raro(nullptr); }
+  bool Ejecuta_Comanda(TVisor_Vornalis_Comun* v, TCommandVornalisadv& c) override {
+    if (!v) return false;
     int servicio = -1;
     c.dataParams->GetInt("credentialsService", servicio);
     comandas.push_back({static_cast<int>(c.comanda), servicio});
@@ -91,22 +66,26 @@ class ServiciosFalsos {
     if (c.comanda == 6205 && respondeOnline) c.dataResultado->AddString("loginValue", login);
     return true;
   }
-  bool Retorna_Val_Campo_Global1(TEnumCampo campo, TValCampo& value, bool, bool) {
+  bool Retorna_Val_Campo_Global1(TVisor_Vornalis_Comun* v, TEnumCampo campo, TValCampo& value, bool,
+                                 bool) override {
+    if (!v) return false;
     campoPedido = campo;
     value.text = valorCampo.c_str();
     return true;
   }
-  void CheckConfigFolderChanges() { cambiosCarpetas++; }
-  bool Get_Lista_Iconos_Pointers(VectorP<TValCampo>& list, bool) {
+  void CheckConfigFolderChanges(TVisor_Vornalis_Comun* v) override {
+    if (v) cambiosCarpetas++;
+  }
+  bool Get_Lista_Iconos_Pointers(VectorP<TValCampo>& list, bool) override {
     for (size_t i = 0; i < punteros.size(); i++)
       list.Anyade(new TValCampo(static_cast<double>(i), punteros[i].c_str(), nullptr), -1);
     return !punteros.empty();
   }
-  void Anyade_Campos_ColorVariable(VectorP<TValCampo>& list) {
+  void Anyade_Campos_ColorVariable(VectorP<TValCampo>& list) override {
     for (size_t i = 0; i < camposColor.size(); i++)
       list.Anyade(new TValCampo(static_cast<double>(100 + i), camposColor[i].c_str(), nullptr), -1);
   }
-  DString GetActivityName(int format, int y, int mo, int d, int h, int mi, int s) {
+  DString GetActivityName(int format, int y, int mo, int d, int h, int mi, int s) override {
     char t[80];
     snprintf(t, sizeof t, "f%d_%04d%02d%02d_%02d%02d%02d", format, y, mo, d, h, mi, s);
     return DString(t);

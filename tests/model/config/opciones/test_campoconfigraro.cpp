@@ -135,7 +135,8 @@ TEST_F(RaroBase, VisibilityOfStaticNavigationAndOfTheSearchFilter) {
     EXPECT_FALSE(h->SetSearchFilter("no such words"));
     EXPECT_FALSE(h->EsVisible(o.get())) << codigo;
     EXPECT_TRUE(h->SetSearchFilter("RARO FILT"));
-    if (codigo != 282) EXPECT_TRUE(h->EsVisible(nullptr)) << codigo;
+    // 282 and the joystick's 85 are hidden by their own pages here.
+    if (codigo != 282 && codigo != 85) EXPECT_TRUE(h->EsVisible(nullptr)) << codigo;
   }
 }
 

@@ -11,7 +11,7 @@
 #include "foundation/text/markup/xmlitem.h"
 #include "foundation/text/stringerr.h"
 #include "model/config/opciones/campoconfigadv.h"
-#include "model/config/opciones/visoropciones.h"
+#include "model/config/opciones/serviciosraro.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/document/opciones/configmanager.h"
 #include "model/fields/atributos.h"
@@ -31,7 +31,7 @@ class ConfigManagerPaginas : public OpcionesTest {
   void TearDown() override {
     main_.reset();
     TConfigManager::SetCreaCampoConfigRaro(nullptr);
-    SetVisorOpciones(TVisorOpciones());
+    Set_Servicios_Opciones_Raro(nullptr);
     OpcionesTest::TearDown();
   }
   // Reads a description given as text into the root page.
@@ -254,16 +254,19 @@ TEST_F(ConfigManagerPaginas, ChangesReachTheSettingsAndTheController) {
     <Property name="Edition" type="1" c1="General" c2="ProgrammType"/>
     <TConfigManager name="Colours"><Property name="Background" type="11" c1="Colores" c2="Color_Fondo_Mapa"/></TConfigManager>
   </TConfigManager>)");
-  static int restarts, editions, stores;
-  restarts = editions = stores = 0;
-  TVisorOpciones ops;
-  ops.Config_SetValorStr = [](TVisor_Vornalis_Comun*, const char* s, const char* k, const char* t) {
-    ++stores;
-    return Config->SetValorStr(s, k, t, true);
-  };
-  ops.AvisarReinicioRequerido = [](TVisor_Vornalis_Comun*) { ++restarts; };
-  ops.Actu_ProgrammType = [](TVisor_Vornalis_Comun*) { ++editions; };
-  SetVisorOpciones(ops);
+  struct Contador : TServiciosOpcionesRaro {
+    int restarts = 0, editions = 0, stores = 0;
+    bool Config_SetValorStr(TVisor_Vornalis_Comun*, const char* s, const char* k, const char* t) override {
+      ++stores;
+      return Config->SetValorStr(s, k, t, true);
+    }
+    void AvisarReinicioRequerido(TVisor_Vornalis_Comun*) override { ++restarts; }
+    void Actu_ProgrammType(TVisor_Vornalis_Comun*) override { ++editions; }
+  } ops;
+  const int& restarts = ops.restarts;
+  const int& editions = ops.editions;
+  const int& stores = ops.stores;
+  Set_Servicios_Opciones_Raro(&ops);
   int fake = 0;
   main_->visor = reinterpret_cast<TVisor_Vornalis_Comun*>(&fake);
   for (int i = 0; i < main_->properties.Numero(); ++i) main_->properties[i].visor = main_->visor;
