@@ -13,6 +13,7 @@
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/system/joystick/joystick.h"
 #include "model/config/config.h"
+#include "model/config/joystick/configjoystick.h"
 #include "model/tree/cachebmp.h"
 
 namespace {
@@ -27,10 +28,6 @@ float AjusteFloat(TfloatConfig TConfig::*m, float def) { return Config ? float(C
 bool AlturaSuelo(TAltServer* ground, const TPuntoCoord& p, double& g) { return ground && ground->GetAlturaSuelo(p, g); }
 
 }  // namespace
-
-bool TAsignacionJoystick::EjeAsignado(int command) const {
-  return std::find(std::begin(ejes), std::end(ejes), command) != std::end(ejes);
-}
 
 TSimulador3D::TSimulador3D() : TElementoGPS(togSimulador3D, nullptr) {}
 
@@ -127,35 +124,36 @@ void TSimulador3D::Trata_Eje_Joystick(int command, double v) {
 }
 
 void TSimulador3D::Aplica_Joystick(const double axes[6], unsigned buttons, unsigned previous,
-                                   const TAsignacionJoystick& a, VectorS<int>& pressed, VectorS<int>& released) {
+                                   TConfigJoystick& config, VectorS<int>& pressed, VectorS<int>& released) {
   aceleracion = 0;
-  modo_vertical = a.EjeAsignado(4) ? 1 : 0;
+  modo_vertical = config.ComandaActivada(cjInclinacion) ? 1 : 0;
   // Drag: full throttle then tends to 80 m/s.
-  if (a.EjeAsignado(2)) aceleracion = -0.05 * velocidad;
+  if (config.ComandaActivada(cjComanda2)) aceleracion = -0.05 * velocidad;
   freno_izquierdo = freno_derecho = -1;
-  for (int i = 0; i < 3; ++i) Trata_Eje_Joystick(a.ejes[i], axes[i]);
-  if (a.EjeAsignado(5) && a.EjeAsignado(6)) Trata_Eje_Joystick(1, freno_izquierdo - freno_derecho);
-  for (int b = 0; b < TAsignacionJoystick::kBotones; ++b) {
-    const int cmd = a.botones[b];
+  config.Init();
+  for (int i = 0; i < 3; ++i) Trata_Eje_Joystick(config.Ejes[i], axes[i]);
+  if (config.ComandaActivada(cjFrenoIzq) && config.ComandaActivada(cjFrenoDer))
+    Trata_Eje_Joystick(cjGiro, freno_izquierdo - freno_derecho);
+  for (int b = 0; b < TConfigJoystick::kNumBots; ++b) {
+    const int cmd = config.Bots[b];
     const unsigned bit = 1u << b;
     const bool ahora = buttons & bit, antes = previous & bit;
     if (ahora) {
       switch (cmd) {
-        case 4: aceleracion -= 10; break;
-        case 5: posicion.SetAltura(posicion.GetAltura() + 10); break;
-        case 6: posicion.SetAltura(posicion.GetAltura() - 10); break;
+        case cjbBot4: aceleracion -= 10; break;
+        case cjbBot5: posicion.SetAltura(posicion.GetAltura() + 10); break;
+        case cjbBot6: posicion.SetAltura(posicion.GetAltura() - 10); break;
         default:
-          if (!antes && cmd != 0) pressed.Anyade(cmd, -1);
+          if (!antes && cmd != cjbNada) pressed.Anyade(cmd, -1);
           break;
       }
-    } else if (antes && cmd != 0) {
+    } else if (antes && cmd != cjbNada) {
       released.Anyade(cmd, -1);
     }
   }
 }
 
-bool TSimulador3D::Lee_Joystick(TJoystickVorna& joystick, const TAsignacionJoystick& a, VectorS<int>& pressed,
-                                VectorS<int>& released) {
+bool TSimulador3D::Lee_Joystick(TJoystickVorna& joystick, VectorS<int>& pressed, VectorS<int>& released) {
   if (!UsarJoystick()) return false;
   joystick.Init();
   aceleracion = 0;
@@ -163,7 +161,8 @@ bool TSimulador3D::Lee_Joystick(TJoystickVorna& joystick, const TAsignacionJoyst
   unsigned buttons = 0, previous = 0;
   joystick_leido = joystick.GetStateEx(axes, 6, buttons, previous);
   if (!joystick_leido) return false;
-  Aplica_Joystick(axes, buttons, previous, a, pressed, released);
+  // The configuration used while the camera follows the simulator.
+  Aplica_Joystick(axes, buttons, previous, ConfigsJoystick[0], pressed, released);
   return true;
 }
 

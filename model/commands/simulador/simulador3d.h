@@ -21,17 +21,8 @@
 class IDCcoord;
 class IDC_Vornalis;
 class TAltServer;
+class TConfigJoystick;
 class TJoystickVorna;
-
-// The joystick commands of the six axes (1 steering, 2 throttle, 3 brake,
-// 4 pitch, 5 left brake, 6 right brake; 0 none) and of the buttons, as the
-// joystick settings give them.
-struct TAsignacionJoystick {
-  static constexpr int kBotones = 32;
-  int ejes[6] = {0, 0, 0, 0, 0, 0};
-  int botones[kBotones] = {};
-  bool EjeAsignado(int command) const;
-};
 
 class TSimulador3D : public TElementoGPS {
  public:
@@ -48,13 +39,14 @@ class TSimulador3D : public TElementoGPS {
   // returns the distance travelled along the heading.
   void GetNextPoint(const TDifTemps& dt, TPuntoCoord& pos, double& travelled);
   void Trata_Eje_Joystick(int command, double value);
-  // Applies one reading: six axes and the button masks, now and before.
-  void Aplica_Joystick(const double axes[6], unsigned buttons, unsigned previous, const TAsignacionJoystick& a,
+  // Applies one reading (six axes and the button masks, now and before)
+  // by the commands of a joystick configuration (axes: 1 steering,
+  // 2 throttle, 3 brake, 4 pitch, 5 and 6 left and right brakes).
+  void Aplica_Joystick(const double axes[6], unsigned buttons, unsigned previous, TConfigJoystick& config,
                        VectorS<int>& pressed, VectorS<int>& released);
-  // Reads the joystick when "usar_Joystick" is on; false when off or when
-  // the read failed.
-  bool Lee_Joystick(TJoystickVorna& joystick, const TAsignacionJoystick& a, VectorS<int>& pressed,
-                    VectorS<int>& released);
+  // Reads the joystick when "usar_Joystick" is on, by the configuration
+  // of the simulator (the first one); false when off or when the read failed.
+  bool Lee_Joystick(TJoystickVorna& joystick, VectorS<int>& pressed, VectorS<int>& released);
   bool CursorFlechas_KeyUp(int key, int);
   // Places it at distance from p: along the compass bearing over the
   // ground distance × cos(elevation), raised by distance × sin(elevation) / 3.

@@ -8,6 +8,7 @@
 #include "foundation/drawing/altserver.h"
 #include "model/commands/simulador/simulador3d.h"
 #include "model/config/config.h"
+#include "model/config/joystick/configjoystick.h"
 #include "tests/foundation/drawing/vornalis/vornalis_test_support.h"
 
 namespace {
@@ -70,6 +71,16 @@ class Simulador : public ::testing::Test {
   TSimulador3D s;
 };
 
+// A joystick configuration with nothing assigned, never read from the
+// settings.
+TConfigJoystick SinAsignar() {
+  TConfigJoystick c(0);
+  c.Leido = true;
+  for (auto& e : c.Ejes) e = cjNada;
+  for (auto& b : c.Bots) b = cjbNada;
+  return c;
+}
+
 }  // namespace
 
 TEST_F(Simulador, MovesAlongItsHeadingAndIgnoresClockJumps) {
@@ -89,8 +100,8 @@ TEST_F(Simulador, MovesAlongItsHeadingAndIgnoresClockJumps) {
 }
 
 TEST_F(Simulador, FullThrottleWithDragTendsTo80MetresASecond) {
-  TAsignacionJoystick a;
-  a.ejes[0] = 2;
+  TConfigJoystick a = SinAsignar();
+  a.Ejes[0] = 2;
   const double ejes[6] = {-1, 0, 0, 0, 0, 0};
   VectorS<int> pulsados{4, 4}, soltados{4, 4};
   for (int i = 0; i < 3000; ++i) {
@@ -100,7 +111,7 @@ TEST_F(Simulador, FullThrottleWithDragTendsTo80MetresASecond) {
   EXPECT_NEAR(s.Velocidad(), 80, 0.01);
   EXPECT_NEAR(s.Aceleracion(), 0, 1e-4);
   // Brake fully pressed takes the speed back to a stop, never below.
-  a.ejes[1] = 3;
+  a.Ejes[1] = 3;
   const double frena[6] = {1, -1, 0, 0, 0, 0};
   for (int i = 0; i < 300; ++i) {
     s.Aplica_Joystick(frena, 0, 0, a, pulsados, soltados);
@@ -152,8 +163,8 @@ TEST_F(Simulador, FlyingModeKeepsTheLeastHeightOverTheGround) {
   Llano suelo(997);
   Avanza(1, 1, &suelo);
   EXPECT_EQ(s.Posicion().GetAltura(), 1002);
-  TAsignacionJoystick a;
-  a.ejes[0] = 4;
+  TConfigJoystick a = SinAsignar();
+  a.Ejes[0] = 4;
   const double ejes[6] = {0.5, 0, 0, 0, 0, 0};
   VectorS<int> p{4, 4}, r{4, 4};
   s.SetVelocidad(10);
@@ -164,18 +175,18 @@ TEST_F(Simulador, FlyingModeKeepsTheLeastHeightOverTheGround) {
 }
 
 TEST_F(Simulador, ButtonsHoldOrReportTheirCommands) {
-  TAsignacionJoystick a;
-  a.botones[0] = 5;    // up 10 m while held
-  a.botones[1] = 6;    // down 10 m while held
-  a.botones[2] = 4;    // brake while held
-  a.botones[3] = 777;  // a command for the controller
+  TConfigJoystick a = SinAsignar();
+  a.Bots[0] = 5;    // up 10 m while held
+  a.Bots[1] = 6;    // down 10 m while held
+  a.Bots[2] = 4;    // brake while held
+  a.Bots[3] = 1;    // a command for the controller
   const double ejes[6] = {};
   VectorS<int> p{4, 4}, r{4, 4};
   s.Aplica_Joystick(ejes, 0b1101, 0, a, p, r);
   EXPECT_EQ(s.Posicion().GetAltura(), 1010);
   EXPECT_EQ(s.Aceleracion(), -10);
   ASSERT_EQ(p.Numero(), 1);
-  EXPECT_EQ(p[0], 777);
+  EXPECT_EQ(p[0], 1);
   // Still held: not reported again; every button that comes up is.
   s.Aplica_Joystick(ejes, 0b1000, 0b1101, a, p, r);
   EXPECT_EQ(p.Numero(), 1);
@@ -183,10 +194,10 @@ TEST_F(Simulador, ButtonsHoldOrReportTheirCommands) {
   ASSERT_EQ(r.Numero(), 3);
   EXPECT_EQ(r[0], 5);
   EXPECT_EQ(r[1], 4);
-  EXPECT_EQ(r[2], 777);
+  EXPECT_EQ(r[2], 1);
   // Both brakes steer by their difference.
-  a.ejes[0] = 5;
-  a.ejes[1] = 6;
+  a.Ejes[0] = 5;
+  a.Ejes[1] = 6;
   const double frenos[6] = {0.6, 0, 0, 0, 0, 0};
   s.Aplica_Joystick(frenos, 0, 0, a, p, r);
   EXPECT_EQ(s.FrenoIzquierdo(), 0.6);
@@ -253,4 +264,21 @@ TEST_F(Simulador, StartsAtTheViewCentreHighOverTheGroundAt50KmH) {
   s.Empieza_3Dp(t, vista);
   EXPECT_EQ(s.Posicion().GetAltura(), 200);
   vista.servidor_alturas = nullptr;
+}
+
+TEST_F(Simulador, DefaultJoystickSteersPitchesAndThrottles) {
+  // Axes: steering, pitch, throttle; buttons: up, a command, down.
+  TConfigJoystick a(0);
+  a.Leido = true;
+  s.SetVelocidad(20);
+  const double ejes[6] = {0.5, 0.25, -1, 0.9, 0.9, 0.9};
+  VectorS<int> p{4, 4}, r{4, 4};
+  s.Aplica_Joystick(ejes, 0b011, 0, a, p, r);
+  EXPECT_NEAR(s.Alabeo(), 5 * kPi / 180, 1e-12);
+  EXPECT_EQ(s.ModoVertical(), 1);
+  EXPECT_NEAR(s.Pendiente(), 10 * kPi / 180, 1e-12);
+  EXPECT_NEAR(s.Aceleracion(), 4 - 0.05 * 20, 1e-12);
+  EXPECT_EQ(s.Posicion().GetAltura(), 1010);
+  ASSERT_EQ(p.Numero(), 1);
+  EXPECT_EQ(p[0], 3);
 }
