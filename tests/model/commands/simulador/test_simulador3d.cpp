@@ -10,6 +10,7 @@
 #include "model/config/config.h"
 #include "model/config/joystick/configjoystick.h"
 #include "tests/foundation/drawing/vornalis/vornalis_test_support.h"
+#include "tests/model/tree/cachebmp_fake.h"
 
 namespace {
 
@@ -281,4 +282,19 @@ TEST_F(Simulador, DefaultJoystickSteersPitchesAndThrottles) {
   EXPECT_EQ(s.Posicion().GetAltura(), 1010);
   ASSERT_EQ(p.Numero(), 1);
   EXPECT_EQ(p[0], 3);
+}
+
+TEST_F(Simulador, MissingPictureIsLookedForOnce) {
+  TFakeCacheBMP cache;
+  vornalis_test::Vista vista(800, 600);
+  vista.PlanoUtm(vornalis_test::kBarcelona, 1, TPointIG(400, 300));
+  s.Pinta(vista);
+  s.Pinta(vista);
+  ASSERT_EQ(cache.loaded.size(), 1u);
+  EXPECT_NE(cache.loaded[0].find("symbols"), std::string::npos);
+  EXPECT_NE(cache.loaded[0].find("Helicoptero2D.png"), std::string::npos);
+  // Inactive: not even looked for.
+  TSimulador3D parado;
+  parado.Pinta(vista);
+  EXPECT_EQ(cache.loaded.size(), 1u);
 }
