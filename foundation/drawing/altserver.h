@@ -18,4 +18,11 @@ class TAltServer {
   // The position of the terrain surface seen at a pixel of the 3D view;
   // false when the ray meets no terrain.
   virtual bool GetCoordsPantallaSuperf(const TPointIG& p, TPuntoCoord& out) = 0;
+  // The ground height at a stored position, metres; false where no
+  // elevation model covers it.
+  virtual bool GetAlturaSuelo(const TPuntoCoord& p, double& altura) {
+    (void)p;
+    (void)altura;
+    return false;
+  }
 };
