@@ -93,7 +93,10 @@ TForm_Splash::TForm_Splash(QWidget* owner, TSplashHooks hooks, TSplashEdition ed
 }
 
 TForm_Splash::~TForm_Splash() {
-  Fin();
+  // Ending here must not hand over to the main form nor ask it to delete
+  // this window again: only the timer stops.
+  ended_ = true;
+  TimerSplash->stop();
   TopForms.Pop(this);
   if (Form_Splash == this) Form_Splash = nullptr;
 }

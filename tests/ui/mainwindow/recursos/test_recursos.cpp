@@ -105,8 +105,14 @@ TEST_F(RecursosTest, CacheKeysOnNameAndOverlayAndFindsFallbackCopies) {
   form.CargaImageCampos();
   const std::string file = Save(Solid(24, 24, qRgb(9, 9, 9)), "icon.png");
   const int plain = form.BuscaImagen20(file.c_str(), nullptr, nullptr);
-  const int over = form.BuscaImagen20(file.c_str(), nullptr, ".campo0");
+  // An element overlay is drawn over the whole picture.
+  QImage elems = Solid(40, 20, qRgba(255, 0, 0, 255));
+  elems.setPixel(0, 0, qRgba(255, 0, 0, 100));
+  Save(elems, "symbols/skins/elements20.png");
+  const int over = form.BuscaImagen20(file.c_str(), nullptr, ".elems0");
   EXPECT_NE(plain, over);
+  EXPECT_EQ(form.ImageListComandas.Image(over).pixel(12, 12), qRgba(255, 0, 0, 255));
+  EXPECT_EQ(form.BuscaImagen20(file.c_str(), nullptr, ".elems7"), 0);
   std::filesystem::remove(file);
   EXPECT_EQ(form.BuscaImagen20(file.c_str(), nullptr, nullptr), plain);
   EXPECT_EQ(form.BuscaImagen20(file.c_str(), nullptr, ""), plain);

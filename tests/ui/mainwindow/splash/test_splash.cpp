@@ -144,6 +144,15 @@ TEST_F(SplashTest, WaitsForAttachedTaskAndShowsItsProgressLate) {
   EXPECT_TRUE(splash->Ended());
 }
 
+TEST_F(SplashTest, DestroyingAnUnfinishedSplashAsksNothingOfTheMainForm) {
+  Make();
+  Ticks(2);
+  splash.reset();
+  EXPECT_EQ(activated, 0);
+  EXPECT_EQ(deleted, 0);
+  EXPECT_EQ(Form_Splash, nullptr);
+}
+
 TEST_F(SplashTest, ClosingTheWindowIsRefused) {
   Make();
   splash->show();
