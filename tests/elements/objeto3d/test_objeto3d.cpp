@@ -293,3 +293,17 @@ TEST_F(Objeto3DPaint, EmptyObjectPaintsNothing) {
   s->Frame();
   EXPECT_EQ(s->CountNear(0, 0), 64 * 48);
 }
+
+TEST_F(Objeto3DPaint, ShippedHelicopterReadsAndPaints) {
+  TObjeto3D o;
+  TStringErr err(eReported);
+  ASSERT_TRUE(o.Lee(TStringNomFitx(VORNALIS_TEST_DATA "/../../resources/symbols/helicoptero.3di"), err, nullptr))
+      << err.c_str();
+  EXPECT_GT(o.Numero(), 15);
+  ProyeccionPixeles(64, 48);
+  o.Pinta(vector3D(32, 24, 0), *s->gl, 0.3f, 2, 0.2f, 1, 0.1f);
+  s->Frame();
+  const int dark = s->CountNear(0, 0);
+  EXPECT_GT(64 * 48 - dark, 100);  // seen from above: rotor, cabin roof and boom
+  EXPECT_GT(s->CountNear(0xB0251B, 40), 50);  // the red cabin, shaded
+}
