@@ -12,6 +12,10 @@
 
 namespace {
 
+// Macros may use earlier macros, so a few short lines can grow without
+// bound; a line past this size ends the read.
+constexpr size_t kMaxLineaExpandida = size_t(1) << 20;
+
 bool EsIdentificador(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 void AnyadeError(TStringErr& err, int lineNo, const char* text, const std::string& tail) {
@@ -43,6 +47,7 @@ void TDefines3Di::Sustituye(std::string& text) const {
       if (whole) {
         out.append(text, i, at - i);
         out += value;
+        if (out.size() > kMaxLineaExpandida) throw TXErrorObjeto3D("Line too long after macro substitution");
       } else {
         out.append(text, i, end - i);
       }
@@ -198,7 +203,13 @@ bool TObjeto3D::Lee_3DI(TFicheroQOR& file, DString* echo, TStringErr& err, TMoni
     if (const size_t lf = text.find('\n'); lf != std::string::npos) text.resize(lf);
     if (const size_t cr = text.find('\r'); cr != std::string::npos) text.resize(cr);
     DString line(text.c_str());
-    const bool definition = defines.TrataLinea(line);
+    bool definition = false;
+    try {
+      definition = defines.TrataLinea(line);
+    } catch (const TXErrorObjeto3D& x) {
+      AnyadeError(err, lineNo, ": ", x.mensaje);
+      return false;
+    }
     if (echo) {
       *echo += line;
       *echo += "\r\n";

@@ -141,12 +141,13 @@ class TElementoPop : public TElementoObj3D {
 class TDefines3Di {
  public:
   // True when the line was a definition (consumed); otherwise the macros are
-  // substituted in it.
+  // substituted in it. Throws TXErrorObjeto3D when a line grows past 1 MB.
   bool TrataLinea(DString& line);
   void Anyade(const char* name, const char* value);
   void Vacia() { defs.clear(); }
   int Numero() const { return int(defs.size()); }
-  // Whole-identifier replacement of every definition, in order.
+  // Whole-identifier replacement of every definition, in order; throws as
+  // TrataLinea.
   void Sustituye(std::string& text) const;
 
  private:

@@ -160,6 +160,22 @@ TEST_F(Objeto3DFile, MacrosAndLineShaping) {
   EXPECT_EQ(o.defines.Numero(), 2);
 }
 
+TEST_F(Objeto3DFile, MacrosThatGrowWithoutBoundEndTheRead) {
+  // Each level multiplies the length by 2000: the fourth would need terabytes.
+  std::string text;
+  const char* names[] = {"A", "B", "C", "D"};
+  text += "#define A=0123456789\n";
+  for (int level = 1; level < 4; ++level) {
+    text += std::string("#define ") + names[level] + "=";
+    for (int k = 0; k < 2000; ++k) text += std::string(names[level - 1]) + " ";
+    text += "\n";
+  }
+  text += "QUAD=D\n";
+  TObjeto3D o;
+  EXPECT_FALSE(Read(text, o));
+  EXPECT_TRUE(Has(err, ": Line too long after macro substitution")) << std::string(err.c_str()).substr(0, 200);
+}
+
 TEST(Objeto3DTexto, PointsAndNumbers) {
   struct Row {
     const char* text;
