@@ -218,19 +218,18 @@ void TSimulador3D::Load_3DI_icon() {
   file.Set_Path_Exe();
   file.cd("symbols", true);
   TStringErr err(eReported);
-  modelo_ok = modelo->Lee(file, err, nullptr);
-  if (!modelo_ok) Warning_Vornalis(38001, err.c_str(), 2);
+  if (!modelo->Lee(file, err, nullptr)) Warning_Vornalis(38001, err.c_str(), 2);
 }
 
 void TSimulador3D::Pinta(IDCcoord& view) {
   if (!activo) return;
   if (view.vista_3D_real()) {
-    if (!modelo_ok || !view.idc_opengl) return;
+    if (modelo->Es_Vacio() || !view.idc_opengl) return;
     vector3D at;
     if (!view.Coord_a_Proy(posicion, at)) return;
     const float zScale = AjusteFloat(&TConfig::Z_Proportion, 1.0f);
     modelo->Pinta(at, *view.idc_opengl, float(rumbo), AjusteFloat(&TConfig::Escala_Objetos3D, 1.0f), float(alabeo),
-                  zScale != 0 ? 1.0f / zScale : 1.0f, float(pendiente));
+                  std::fabs(zScale) > 1e-7f ? 1.0f / zScale : 0.0f, float(pendiente));
     return;
   }
   if (imagen_fallida) return;

@@ -61,7 +61,8 @@ class TSimulador3D : public TElementoGPS {
   // the picture turned with the heading.
   void Pinta(IDCcoord& view);
   // Reads the model named by "Nom_Icono_Simulador_3D" from the symbols
-  // folder, once; a failure is logged and leaves nothing to draw in 3D.
+  // folder, once; a failure is logged, and what was read before it is
+  // still drawn (nothing for a missing file).
   void Load_3DI_icon();
   bool ModeloCargado() const { return modelo_cargado; }
   const TObjeto3D* Modelo() const { return modelo.get(); }
@@ -99,5 +100,4 @@ class TSimulador3D : public TElementoGPS {
   TPuntoCoord prediccion;
   double freno_izquierdo = 0, freno_derecho = 0;
   bool modelo_cargado = false;
-  bool modelo_ok = false;
 };
