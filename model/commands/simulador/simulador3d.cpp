@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "elements/objeto3d/objeto3d.h"
 #include "foundation/bitmaps/dib.h"
 #include "foundation/drawing/altserver.h"
 #include "foundation/drawing/idc.h"
+#include "foundation/drawing/idcopengl.h"
 #include "foundation/drawing/vornalis/idc_vornalis.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/maths/geocoords.h"
 #include "foundation/maths/matrices.h"
 #include "foundation/runtime/language/idiomagps.h"
+#include "foundation/runtime/report.h"
+#include "foundation/text/stringerr.h"
 #include "foundation/system/joystick/joystick.h"
 #include "model/config/config.h"
 #include "model/config/joystick/configjoystick.h"
@@ -29,7 +33,7 @@ bool AlturaSuelo(TAltServer* ground, const TPuntoCoord& p, double& g) { return g
 
 }  // namespace
 
-TSimulador3D::TSimulador3D() : TElementoGPS(togSimulador3D, nullptr) {}
+TSimulador3D::TSimulador3D() : TElementoGPS(togSimulador3D, nullptr), modelo(std::make_unique<TObjeto3D>()) {}
 
 TSimulador3D::~TSimulador3D() = default;
 
@@ -44,6 +48,7 @@ void TSimulador3D::Empieza(const TTempsUTC& t, const TPuntoCoord& pos, double he
 
 void TSimulador3D::Empieza_3Dp(const TTempsUTC& t, IDC_Vornalis& view) {
   activo = true;
+  if (!modelo_cargado) Load_3DI_icon();
   TPuntoCoord pos = view.GetCoordCenter();
   double g = 0;
   if (AlturaSuelo(view.servidor_alturas, pos, g)) {
@@ -207,8 +212,27 @@ bool TSimulador3D::GetCoordsView(int, TPuntoCoord& pos, float& heading, bool& fl
 
 void TSimulador3D::Nom__Elemento(DString& out) { out = IdiomaDefGPS.sec3D[9]; }
 
+void TSimulador3D::Load_3DI_icon() {
+  modelo_cargado = true;
+  TStringNomFitx file(Config ? Config->Nom_Icono_Simulador_3D.c_str() : "helicoptero.3di");
+  file.Set_Path_Exe();
+  file.cd("symbols", true);
+  TStringErr err(eReported);
+  if (!modelo->Lee(file, err, nullptr)) Warning_Vornalis(38001, err.c_str(), 2);
+}
+
 void TSimulador3D::Pinta(IDCcoord& view) {
-  if (!activo || view.vista_3D_real() || imagen_fallida) return;
+  if (!activo) return;
+  if (view.vista_3D_real()) {
+    if (modelo->Es_Vacio() || !view.idc_opengl) return;
+    vector3D at;
+    if (!view.Coord_a_Proy(posicion, at)) return;
+    const float zScale = AjusteFloat(&TConfig::Z_Proportion, 1.0f);
+    modelo->Pinta(at, *view.idc_opengl, float(rumbo), AjusteFloat(&TConfig::Escala_Objetos3D, 1.0f), float(alabeo),
+                  std::fabs(zScale) > 1e-7f ? 1.0f / zScale : 0.0f, float(pendiente));
+    return;
+  }
+  if (imagen_fallida) return;
   TStringNomFitx file("Helicoptero2D.png");
   file.Set_Path_Exe();
   file.cd("symbols", true);

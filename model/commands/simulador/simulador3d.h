@@ -11,6 +11,7 @@
 // "TiempoReal", "General" of gps.ini).
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/maths/geopoints.h"
 #include "foundation/runtime/diftemps.h"
@@ -23,6 +24,7 @@ class IDC_Vornalis;
 class TAltServer;
 class TConfigJoystick;
 class TJoystickVorna;
+class TObjeto3D;
 
 class TSimulador3D : public TElementoGPS {
  public:
@@ -55,8 +57,15 @@ class TSimulador3D : public TElementoGPS {
   bool GetCoordsView(int sub, TPuntoCoord& pos, float& heading, bool& flag, float& extent, EPreferedPosView& pref,
                      int ms, float& pixelsPerMetre) override;
   void Nom__Elemento(DString& out) override;
-  // The 2D picture turned with the heading; the 3D model is not drawn.
+  // In the 3D view the model, placed with heading, bank and climb; in 2D
+  // the picture turned with the heading.
   void Pinta(IDCcoord& view);
+  // Reads the model named by "Nom_Icono_Simulador_3D" from the symbols
+  // folder, once; a failure is logged, and what was read before it is
+  // still drawn (nothing for a missing file).
+  void Load_3DI_icon();
+  bool ModeloCargado() const { return modelo_cargado; }
+  const TObjeto3D* Modelo() const { return modelo.get(); }
 
   bool Activo() const { return activo; }
   const TPuntoCoord& Posicion() const { return posicion; }
@@ -73,6 +82,7 @@ class TSimulador3D : public TElementoGPS {
   void SetVelocidad(double v) { velocidad = v; }
 
  private:
+  std::unique_ptr<TObjeto3D> modelo;
   bool imagen_fallida = false;
   TTempsUTC tiempo;
   TPuntoCoord posicion;
@@ -89,4 +99,5 @@ class TSimulador3D : public TElementoGPS {
   int32_t pos_preferida = 2;
   TPuntoCoord prediccion;
   double freno_izquierdo = 0, freno_derecho = 0;
+  bool modelo_cargado = false;
 };

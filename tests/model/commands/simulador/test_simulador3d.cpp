@@ -3,12 +3,19 @@
 // query's look ahead.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "elements/objeto3d/objeto3d.h"
 #include "foundation/drawing/altserver.h"
+#include "foundation/files/nom_fitx.h"
 #include "model/commands/simulador/simulador3d.h"
 #include "model/config/config.h"
 #include "model/config/joystick/configjoystick.h"
+#include "tests/foundation/drawing/gl/gl_fixture.h"
 #include "tests/foundation/drawing/vornalis/vornalis_test_support.h"
 #include "tests/model/tree/cachebmp_fake.h"
 
@@ -297,4 +304,50 @@ TEST_F(Simulador, MissingPictureIsLookedForOnce) {
   TSimulador3D parado;
   parado.Pinta(vista);
   EXPECT_EQ(cache.loaded.size(), 1u);
+}
+
+TEST_F(Simulador, ModelIsReadOnceFromTheSymbolsFolderAndDrawnIn3D) {
+  // A model of our own under the program's symbols folder.
+  TStringNomFitx carpeta("x");
+  ASSERT_TRUE(carpeta.Set_Path_Exe());
+  carpeta.cd("symbols", true);
+  const std::filesystem::path dir = std::filesystem::path(carpeta.c_str()).parent_path();
+  std::filesystem::create_directories(dir);
+  const std::string nombre = "test-simulador-" + std::to_string(::getpid()) + ".3di";
+  std::ofstream(dir / nombre) << "COLOR=(255,255,255)\nQUAD=[-10,-10,0]:[10,-10,0]:[10,10,0]:[-10,10,0]\n";
+  config.Nom_Icono_Simulador_3D = nombre.c_str();
+
+  vornalis_test::Vista vista(64, 48);
+  vista.PlanoUtm(vornalis_test::kBarcelona, 1, TPointIG(32, 24));
+  s.Empieza_3Dp(t, vista);
+  std::filesystem::remove(dir / nombre);
+  ASSERT_TRUE(s.ModeloCargado());
+  ASSERT_NE(s.Modelo(), nullptr);
+  EXPECT_EQ(s.Modelo()->Numero(), 1);
+
+  // Drawn at the projected position through the view's OpenGL back end.
+  gltest::GlSurface gl(64, 48);
+  ASSERT_TRUE(gl.ok) << gl.error.c_str();
+  vector3D at;
+  ASSERT_TRUE(vista.Coord_a_Proy(s.Posicion(), at));
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(at.x - 32, at.x + 32, at.y - 24, at.y + 24, at.z - 1000, at.z + 1000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  vista.modo_3D = 2;
+  vista.idc_opengl = gl.gl.get();
+  s.Pinta(vista);
+  vista.idc_opengl = nullptr;
+  vista.modo_3D = 0;
+  gl.Frame();
+  EXPECT_GT(gl.CountNear(0xBDBDBD, 40), 250);
+
+  // A missing model is tried once and then draws nothing.
+  TSimulador3D otro;
+  config.Nom_Icono_Simulador_3D = "no-such-model.3di";
+  otro.Load_3DI_icon();
+  EXPECT_TRUE(otro.ModeloCargado());
+  EXPECT_TRUE(otro.Modelo()->Es_Vacio());
+  config.Nom_Icono_Simulador_3D.ResetValor();
 }
