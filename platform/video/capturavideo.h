@@ -84,3 +84,14 @@ class CapturaVideo {
 std::unique_ptr<CapturaVideo> CreaCapturaVideo(void* parent);
 
 }  // namespace platform
+
+namespace platform {
+
+// Encodes the numbered picture files of pattern (a printf pattern such as
+// ".../img%03d.bmp", numbered from 0, count of them) at rate pictures a
+// second into output, an MP4 file. False with the reason in error; an
+// error ending in "not available" when this system lacks the encoder.
+bool CodificaImagenesVideo(const std::string& pattern, int count, int rate, const std::string& output,
+                           std::string& error);
+
+}  // namespace platform
