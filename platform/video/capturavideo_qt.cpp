@@ -20,6 +20,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace platform {
@@ -202,6 +204,7 @@ class CapturaVideoQt : public CapturaVideo {
       return false;
     }
     previewAfter_ = resume;
+    audioGrabado_ = ConAudio() && type_ != kSoloVideo;
     if (OnRecordingStarted) OnRecordingStarted();
     return true;
   }
@@ -216,6 +219,7 @@ class CapturaVideoQt : public CapturaVideo {
     if (m) gst_message_unref(m);
     gst_object_unref(bus);
     Libera();
+    if (mode_ == kTrasGrabar) Comprime();
     if (OnRecordingCompleted) OnRecordingCompleted();
     if (previewAfter_) StartPreview();
     previewAfter_ = false;
@@ -302,7 +306,7 @@ class CapturaVideoQt : public CapturaVideo {
     std::string src = source_ == kPatronPrueba ? "videotestsrc is-live=true name=src" : "v4l2src name=src";
     std::string encoder;
     const std::vector<const Codificador*> vcodecs = Presentes(kCodecsVideo);
-    if (mode_ == kSinCompresion || vcodecs.empty()) {
+    if (mode_ != kAlGrabar || vcodecs.empty()) {
       encoder = "videoconvert ! video/x-raw,format=I420";
     } else {
       const Codificador* c = vcodecs[std::clamp<size_t>(videoCodec_ < 0 ? 0 : videoCodec_, 0, vcodecs.size() - 1)];
@@ -323,6 +327,42 @@ class CapturaVideoQt : public CapturaVideo {
       d += " autoaudiosrc ! " + aenc + " ! queue ! mux.";
     }
     return d;
+  }
+  // Compressing after capture: the raw recording is encoded into a file
+  // beside it, which then takes its place. On failure the raw one stays.
+  void Comprime() {
+    const std::vector<const Codificador*> vcodecs = Presentes(kCodecsVideo);
+    if (vcodecs.empty() || !QFileInfo::exists(QString::fromStdString(file_))) return;
+    const Codificador* c = vcodecs[std::clamp<size_t>(videoCodec_ < 0 ? 0 : videoCodec_, 0, vcodecs.size() - 1)];
+    std::string encoder = c->factory;
+    if (encoder == "jpegenc") encoder += " quality=" + std::to_string(static_cast<int>(quality_ * 100.0f + 0.5f));
+    if (encoder == "x264enc") encoder += " ! video/x-h264,stream-format=byte-stream";
+    std::string d = "filesrc name=src ! avidemux name=demux demux.video_0 ! queue ! videoconvert ! " + encoder +
+                    " ! avimux name=mux ! filesink name=sink";
+    // The muxer waits for every stream it was given, so audio only when recorded.
+    if (audioGrabado_) d += " demux.audio_0 ! queue ! mux.";
+    GError* gerror = nullptr;
+    GstElement* p = gst_parse_launch(d.c_str(), &gerror);
+    if (gerror) g_error_free(gerror);
+    if (!p) return;
+    const std::string temp = file_ + ".part";
+    pipeline_ = p;
+    SetPropiedad("src", "location", file_);
+    SetPropiedad("sink", "location", temp);
+    bool ok = gst_element_set_state(p, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+    if (ok) {
+      GstBus* bus = gst_element_get_bus(p);
+      GstMessage* m = gst_bus_timed_pop_filtered(bus, 120 * GST_SECOND,
+                                                 static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+      ok = m && GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
+      if (m) gst_message_unref(m);
+      gst_object_unref(bus);
+    }
+    Libera();
+    if (ok && QFileInfo(QString::fromStdString(temp)).size() > 0)
+      std::rename(temp.c_str(), file_.c_str());
+    else
+      std::remove(temp.c_str());
   }
   bool ConAudio() const { return audioRecording_ && !QMediaDevices::audioInputs().isEmpty(); }
   bool Abre() {
@@ -361,6 +401,7 @@ class CapturaVideoQt : public CapturaVideo {
   std::unique_ptr<QCamera> camera_;
   GstElement* pipeline_ = nullptr;
   bool previewAfter_ = false;
+  bool audioGrabado_ = false;
   int device_ = 0;
   int audioDevice_ = 0;
   bool audioRecording_ = false;

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/video/capturavideo.h"
 #include "tests/qt_app.h"
@@ -83,6 +85,39 @@ TEST_F(CapturaVideoTest, TestPatternRecordingPlaysBack) {
   video->SetAutoStartPlayer(true);
   ASSERT_TRUE(video->OpenPlayer());
   EXPECT_TRUE(Espera([&] { return ended; }, 15000)) << "the recording never played to its end";
+}
+
+std::string Lee(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Compressing after capture leaves the same kind of file as compressing
+// while recording; no compression leaves raw pictures.
+TEST_F(CapturaVideoTest, CompressionModesGiveMotionJpegOrRawPictures) {
+  if (!HayPatronPrueba()) GTEST_SKIP() << "no video source: GStreamer's videotestsrc is missing (gstreamer1.0-plugins-base)";
+  QWidget host;
+  auto video = platform::CreaCapturaVideo(&host);
+  video->SetVideoSource(platform::CapturaVideo::kPatronPrueba);
+  struct Caso {
+    platform::CapturaVideo::ModoCompresion mode;
+    bool jpeg;
+  };
+  int n = 0;
+  for (const Caso& c : {Caso{platform::CapturaVideo::kAlGrabar, true}, Caso{platform::CapturaVideo::kTrasGrabar, true},
+                        Caso{platform::CapturaVideo::kSinCompresion, false}}) {
+    video->SetCompressionMode(c.mode);
+    const std::string file = (dir_ / ("m" + std::to_string(n++) + ".avi")).string();
+    video->SetRecordingFile(file);
+    std::string error;
+    ASSERT_TRUE(video->StartRecording(error)) << error;
+    Espera([] { return false; }, 400);
+    video->StopRecording();
+    const std::string bytes = Lee(file);
+    ASSERT_GT(bytes.size(), 100u) << c.mode;
+    EXPECT_EQ(bytes.find("MJPG") != std::string::npos, c.jpeg) << c.mode;
+    EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+  }
 }
 
 TEST_F(CapturaVideoTest, FilesThatAreNotVideoDoNotOpen) {
