@@ -149,6 +149,9 @@ class TServiciosOpcionesVisor : public TServiciosOpcionesRaro {
     if (v) v->Cambia_Datum_Interno(datum);
   }
 
+  // At exit the widgets went with the application; nothing is left to stop.
+  ~TServiciosOpcionesVisor() override { (void)videoOpciones_.release(); }
+
   // The video page's recorder, hosted by the preview window's panel; the
   // window lives for the rest of the run once made.
   bool Video_Crea() override {

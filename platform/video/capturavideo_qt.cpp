@@ -13,6 +13,7 @@
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -83,9 +84,10 @@ class CapturaVideoQt : public CapturaVideo {
   }
   ~CapturaVideoQt() override {
     StopRecording();
-    StopPlayer();
+    // The parent may have taken the widgets, the player among them, already.
+    if (host_) StopPlayer();
     StopPreview();
-    delete host_;
+    delete host_.data();
   }
 
   int GetVideoDevicesCount() override { return static_cast<int>(QMediaDevices::videoInputs().size()); }
@@ -392,7 +394,7 @@ class CapturaVideoQt : public CapturaVideo {
     return fps > 0 ? fps : static_cast<double>(frameRate_);
   }
 
-  QWidget* host_;
+  QPointer<QWidget> host_;
   QVideoWidget* video_ = nullptr;
   QLabel* overlay_ = nullptr;
   QMediaPlayer* player_ = nullptr;
