@@ -21,22 +21,22 @@ bool canalVideoEditable = true;
 bool compressioEditable = true;
 bool ignoraCambiosVideo = true;
 
-enum ListaNombres { kDispositivos = 0, kEntradas = 1, kAudios = 2, kCodecsVideo = 3, kCodecsAudio = 4 };
+enum ListaNombresVideo { kDispositivosVideo = 0, kEntradasVideo = 1, kAudiosVideo = 2, kCodecsVideoLista = 3, kCodecsAudioLista = 4 };
 
 // Creating the recorder lists the hardware; the window comes first so
 // that the recorder has its host.
 void CreaVideoOpciones() { Servicios_Opciones_Raro().Video_Crea(); }
 
-void AnyadeEntrada(VectorP<TValCampo>& list, int number, const char* text) {
+void AnyadeEntradaVideo(VectorP<TValCampo>& list, int number, const char* text) {
   list.Anyade(new TValCampo(number, text, nullptr), -1);
 }
 
 // The names of a list, or the placeholder text when there are none.
-void AnyadeNombres(VectorP<TValCampo>& list, int lista, int placeholder) {
+void AnyadeNombresVideo(VectorP<TValCampo>& list, int lista, int placeholder) {
   VectorS<DString> names(8, 8);
   Separa_Nombres_Video(Servicios_Opciones_Raro().Video_Nombres(lista), names);
-  for (int i = 0; i < names.Numero(); i++) AnyadeEntrada(list, i, names[i].c_str());
-  if (names.Numero() == 0 && placeholder >= 0) AnyadeEntrada(list, 0, IdiomaDefGPS.secVideo[placeholder].c_str());
+  for (int i = 0; i < names.Numero(); i++) AnyadeEntradaVideo(list, i, names[i].c_str());
+  if (names.Numero() == 0 && placeholder >= 0) AnyadeEntradaVideo(list, 0, IdiomaDefGPS.secVideo[placeholder].c_str());
 }
 
 bool ListaVideo(int codigo, VectorP<TValCampo>& list) {
@@ -44,31 +44,31 @@ bool ListaVideo(int codigo, VectorP<TValCampo>& list) {
   switch (codigo) {
     case 60: {
       VectorS<DString> names(8, 8);
-      Separa_Nombres_Video(s.Video_Nombres(kDispositivos), names);
+      Separa_Nombres_Video(s.Video_Nombres(kDispositivosVideo), names);
       if (names.Numero() == 0) {
-        AnyadeEntrada(list, 0, IdiomaDefGPS.secVideo[14].c_str());
+        AnyadeEntradaVideo(list, 0, IdiomaDefGPS.secVideo[14].c_str());
         return true;
       }
-      for (int i = 0; i < names.Numero(); i++) AnyadeEntrada(list, i, names[i].c_str());
+      for (int i = 0; i < names.Numero(); i++) AnyadeEntradaVideo(list, i, names[i].c_str());
       s.Video_Selecciona_Dispositivo(static_cast<int>(Config->Capturadora_Video), false);
       s.Video_Fin_Seleccion();
       return true;
     }
     case 61: {
       const int before = list.Numero();
-      AnyadeNombres(list, kEntradas, -1);
+      AnyadeNombresVideo(list, kEntradasVideo, -1);
       Enable_Canal_Video(list.Numero() > before);
       return true;
     }
-    case 62: AnyadeNombres(list, kAudios, 15); return true;
-    case 63: AnyadeNombres(list, kCodecsVideo, 12); return true;
-    case 64: AnyadeNombres(list, kCodecsAudio, 13); return true;
+    case 62: AnyadeNombresVideo(list, kAudiosVideo, 15); return true;
+    case 63: AnyadeNombresVideo(list, kCodecsVideoLista, 12); return true;
+    case 64: AnyadeNombresVideo(list, kCodecsAudioLista, 13); return true;
     case 65:
-      for (int i = 0; i < 3; i++) AnyadeEntrada(list, i, IdiomaDefGPS.secVideo[9 + i].c_str());
+      for (int i = 0; i < 3; i++) AnyadeEntradaVideo(list, i, IdiomaDefGPS.secVideo[9 + i].c_str());
       return true;
     case 66: {
       int n = 0;
-      for (float q = 0.0f; q < 1.1f; q += 0.1f) AnyadeEntrada(list, n++, Texto_Calidad_Video(q).c_str());
+      for (float q = 0.0f; q < 1.1f; q += 0.1f) AnyadeEntradaVideo(list, n++, Texto_Calidad_Video(q).c_str());
       return true;
     }
     default: return false;
@@ -76,16 +76,16 @@ bool ListaVideo(int codigo, VectorP<TValCampo>& list) {
 }
 
 // The text of the entry numbered like the value; stays empty without one.
-void TextoDeLista(int codigo, TValCampo& value) {
+void TextoDeListaVideo(int codigo, TValCampo& value) {
   VectorP<TValCampo> temp(8, 8, true);
   ListaVideo(codigo, temp);
   for (int i = 0; i < temp.Numero(); i++)
     if (temp[i].number == value.number) value.text = temp[i].text;
 }
 
-const char* const kModos[3] = {"onthefly", "aftercapture", "nocompress"};
+const char* const kModosVideo[3] = {"onthefly", "aftercapture", "nocompress"};
 
-void EsperaSeleccion() {
+void EsperaSeleccionVideo() {
   // The selection ends on the main thread before the page waits (see the
   // recorder); the bound only guards against a component that never answers.
   TServiciosOpcionesRaro& s = Servicios_Opciones_Raro();
@@ -135,7 +135,7 @@ bool Retorna_Val_Campo_Global0_Raro_Video(int codigo, TValCampo& value) {
     case 65: {
       const char* modo = Config->Modo_compresion.c_str();
       for (int i = 0; i < 3; i++)
-        if (strcmp(modo, kModos[i]) == 0) {
+        if (strcmp(modo, kModosVideo[i]) == 0) {
           value.number = i;
           Enable_Compressio(i != 2);
         }
@@ -163,7 +163,7 @@ bool Retorna_Val_Campo_Global0_Raro_Video(int codigo, TValCampo& value) {
     default: return false;
   }
   if (codigo == 60) CreaVideoOpciones();
-  TextoDeLista(codigo, value);
+  TextoDeListaVideo(codigo, value);
   return true;
 }
 
@@ -178,7 +178,7 @@ bool Modifica_Campo_Global_Raro_Video(int codigo, TValCampo& value) {
     case 63: Config->Codec_video = n; break;
     case 64: Config->Codec_audio = n; break;
     case 65:
-      if (n >= 0 && n < 3) Config->Modo_compresion = kModos[n];
+      if (n >= 0 && n < 3) Config->Modo_compresion = kModosVideo[n];
       break;
     case 66: Config->Calidad_video = static_cast<float>(std::strtod(value.text.c_str(), nullptr)); break;
     case 67: previewVideoActiva = value.number != 0; break;
@@ -203,7 +203,7 @@ void Tanca_Video() {
   s.Video_Ventana(false);
   previewVideoActiva = false;
   if (s.Video_Existe()) {
-    EsperaSeleccion();
+    EsperaSeleccionVideo();
     s.Video_Preview(false);
     s.Video_Destruye();
   }
@@ -215,7 +215,7 @@ void Switch_Video(bool on) {
 
 void Carrega_Video(bool show) {
   Servicios_Opciones_Raro().Video_Ventana(show);
-  EsperaSeleccion();
+  EsperaSeleccionVideo();
   Switch_Video(previewVideoActiva);
 }
 
