@@ -95,18 +95,18 @@ void EsperaSeleccionVideo() {
 }  // namespace
 
 void Separa_Nombres_Video(const DString& text, VectorS<DString>& names) {
-  std::string piece;
+  std::string trozo;
   bool quoted = false;
   auto flush = [&] {
-    if (!piece.empty()) names.Anyade(DString(piece.c_str()), -1);
-    piece.clear();
+    if (!trozo.empty()) names.Anyade(DString(trozo.c_str()), -1);
+    trozo.clear();
   };
   for (const char* p = text.c_str(); *p; p++) {
     if (*p == '"') quoted = !quoted;
     if (!quoted && (*p == '\r' || *p == '\n'))
       flush();
     else
-      piece += *p;
+      trozo += *p;
   }
   flush();
 }

@@ -25,7 +25,7 @@ void Enable_Compressio(bool on);
 bool Get_PreviewVideoActiva();
 void Set_PreviewVideoActiva(bool on);
 
-// Names given one a line: split at CR and LF, empty pieces dropped, never
+// Names given one a line: split at CR and LF, empty names dropped, never
 // inside double quotes.
 void Separa_Nombres_Video(const DString& text, VectorS<DString>& names);
 // A quality written with one decimal, halves away from zero, "0" for zero.
