@@ -1,5 +1,7 @@
 #include "controller/core/visor_opciones.h"
 
+#include <memory>
+
 #include "controller/core/visor.h"
 #include "foundation/files/disks.h"
 #include "foundation/files/fitx_utils.h"
@@ -7,7 +9,10 @@
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/report.h"
 #include "foundation/text/stringerr.h"
+#include "model/commands/video/videovorna.h"
 #include "model/config/config.h"
+#include "foundation/runtime/slowop.h"
+#include "ui/mediadialogs/opciones_video_preview.h"
 #include "platform/bluetooth/bluetooth.h"
 #include "platform/process.h"
 
@@ -143,6 +148,57 @@ class TServiciosOpcionesVisor : public TServiciosOpcionesRaro {
   void Cambia_Datum_Interno(TVisor_Vornalis_Comun* v, int datum) override {
     if (v) v->Cambia_Datum_Interno(datum);
   }
+
+  // At exit the widgets went with the application; nothing is left to stop.
+  ~TServiciosOpcionesVisor() override { (void)videoOpciones_.release(); }
+
+  // The video page's recorder, hosted by the preview window's panel; the
+  // window lives for the rest of the run once made.
+  bool Video_Crea() override {
+    if (!Form_Opciones_Video_Preview) Form_Opciones_Video_Preview = new TForm_Opciones_Video_Preview(nullptr);
+    if (!videoOpciones_) {
+      TRelojTierra reloj;
+      videoOpciones_ = std::make_unique<TVideoVorna>(Form_Opciones_Video_Preview->GetPreview(), nullptr);
+    }
+    return true;
+  }
+  bool Video_Existe() override { return videoOpciones_ != nullptr; }
+  void Video_Destruye() override { videoOpciones_.reset(); }
+  DString Video_Nombres(int lista) override {
+    if (!videoOpciones_) return DString();
+    platform::CapturaVideo* c = videoOpciones_->Capturadora();
+    switch (lista) {
+      case 0: return DString(c->GetVideoDevices().c_str());
+      case 1: return DString(c->GetVideoInputs().c_str());
+      case 2: return DString(c->GetAudioDevices().c_str());
+      case 3: return DString(c->GetVideoCompressors().c_str());
+      case 4: return DString(c->GetAudioCompressors().c_str());
+      default: return DString();
+    }
+  }
+  void Video_Selecciona_Dispositivo(int device, bool selectInput) override {
+    if (videoOpciones_) videoOpciones_->Set_Capturadora_Video(device, selectInput);
+  }
+  bool Video_Seleccionando() override { return videoOpciones_ && videoOpciones_->Cargando(); }
+  void Video_Fin_Seleccion() override {
+    if (videoOpciones_) videoOpciones_->Fin_Seleccion();
+  }
+  void Video_Preview(bool on) override {
+    if (!videoOpciones_) return;
+    if (on)
+      videoOpciones_->Start_Preview();
+    else
+      videoOpciones_->Stop_Preview();
+  }
+  void Video_Ventana(bool show) override {
+    if (Form_Opciones_Video_Preview) Form_Opciones_Video_Preview->setVisible(show);
+  }
+  void Video_Fuente_Captura() override {
+    if (videoOpciones_) videoOpciones_->Capturadora()->SetVideoSource(platform::CapturaVideo::kDispositivoCaptura);
+  }
+
+ private:
+  std::unique_ptr<TVideoVorna> videoOpciones_;
 };
 
 TServiciosOpcionesVisor serviciosOpcionesVisor;

@@ -16,6 +16,7 @@
 #include "foundation/text/stringerr.h"
 #include "foundation/text/vectors.h"
 #include "platform/process.h"
+#include "platform/video/capturavideo.h"
 
 namespace {
 
@@ -94,8 +95,21 @@ bool TGrabadorAVI::Cierra(TStringErr& err, bool, TMonitorProc* monitor) {
     output.Set_nom_fitx_ext("output.mp4");
     const std::string encoder = FindEncoder();
     if (encoder.empty()) {
-      ok = false;
-      err = "file ffmpeg not found beside the program or on the search path: video recording is not available";
+      // Without the program, the same GStreamer encoding the camera
+      // recorder uses.
+      int count = 0;
+      for (TStringNomFitx frame;; count++) {
+        GetImageTempName(frame, count);
+        if (!TFitxUtils::Verifica_Existencia_Archivo(frame)) break;
+      }
+      TFitxUtils::Delete_File(output, nullptr);
+      std::string why;
+      ok = platform::CodificaImagenesVideo(pattern.c_str(), count, rate_, output.c_str(), why);
+      if (!ok) err = why.c_str();
+      if (ok && TFitxUtils::FileSize(output) == 0) {
+        ok = false;
+        err = "output mp4 file creation error";
+      }
     } else {
       TFitxUtils::Delete_File(output, nullptr);
       DString rate;

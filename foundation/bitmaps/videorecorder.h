@@ -2,8 +2,10 @@
 // TGrabadorAVI: records equally sized bitmaps as an MP4 video. Each frame
 // is written as a numbered BMP file into the "video" folder of the temporary
 // folder; closing runs the ffmpeg encoder over them and moves its output to
-// the destination. Without an ffmpeg executable, closing reports that video
-// recording is not available and leaves the frames where they are.
+// the destination. Without an ffmpeg executable the frames are encoded by
+// GStreamer, as the camera recorder records; only when neither can encode
+// does closing report that video recording is not available. Frames stay
+// where they are whenever encoding fails.
 
 #include "foundation/files/nom_fitx.h"
 

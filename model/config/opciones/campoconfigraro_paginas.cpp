@@ -2,11 +2,7 @@
 // their rows read-only. A page's own file takes its block's place.
 #include "model/config/opciones/paginasraro.h"
 
-// ---- Video (60 to 68) ----
-bool Get_Lista_Campo_Raro_Video(int /*codigo*/, VectorP<TValCampo>& /*list*/) { return false; }
-bool Retorna_Val_Campo_Global0_Raro_Video(int /*codigo*/, TValCampo& /*value*/) { return false; }
-bool Modifica_Campo_Global_Raro_Video(int /*codigo*/, TValCampo& /*value*/) { return false; }
-bool Campo_Global_Editable_Raro_Video(int /*codigo*/) { return false; }
+// ---- Video (60 to 68): opciones_video.cpp ----
 
 // ---- Graphs (69 to 75): opciones_graficas.cpp ----
 

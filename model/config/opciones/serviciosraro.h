@@ -70,6 +70,27 @@ class TServiciosOpcionesRaro {
                                        DString* arguments, TStringErr& error);
   virtual void Cambia_Idioma(TVisor_Vornalis_Comun*, int) {}
   virtual void Cambia_Datum_Interno(TVisor_Vornalis_Comun*, int) {}
+
+  // ---- The video page's own recorder and its preview window ----
+  // Makes sure the preview window (hidden) and the page's recorder exist,
+  // the recorder with the stored "Video" settings applied; false when the
+  // program cannot record video at all.
+  virtual bool Video_Crea() { return false; }
+  virtual bool Video_Existe() { return false; }
+  // Stops the recorder's preview and frees it; the window stays.
+  virtual void Video_Destruye() {}
+  // Names, one a line, of: 0 the video devices, 1 the inputs of the selected
+  // video device, 2 the audio devices, 3 the video and 4 the audio
+  // compressors.
+  virtual DString Video_Nombres(int /*lista*/) { return DString(); }
+  virtual void Video_Selecciona_Dispositivo(int /*device*/, bool /*selectInput*/) {}
+  // A device selection is in progress; Video_Fin_Seleccion ends the wait.
+  virtual bool Video_Seleccionando() { return false; }
+  virtual void Video_Fin_Seleccion() {}
+  virtual void Video_Preview(bool /*on*/) {}
+  virtual void Video_Ventana(bool /*show*/) {}
+  // The recorder's picture comes from the capture device.
+  virtual void Video_Fuente_Captura() {}
 };
 
 // The text every missing service shows and reports.

@@ -130,18 +130,39 @@ TEST_F(VideoRecorder, FramesAreResizedAndMadeTrueColour) {
   EXPECT_TRUE(Exists(Frames() + "/img001.bmp"));
 }
 
-TEST_F(VideoRecorder, WithoutEncoderRecordingIsNotAvailable) {
+TEST_F(VideoRecorder, WithoutEncoderProgramUnreadableFramesMakeNoVideo) {
   TGrabadorAVI r;
   TStringErr_i err;
   ASSERT_TRUE(r.Init(nullptr, TStringNomFitx((root + "/v").c_str()), 4, 4, 25, err));
   std::ofstream(Frames() + "/img000.bmp") << "frame";
   EXPECT_FALSE(r.Cierra(err, false, nullptr));
-  EXPECT_NE(std::string(err.c_str()).find("not available"), std::string::npos) << err.c_str();
+  EXPECT_STRNE(err.c_str(), "") << "a failure says why";
   EXPECT_TRUE(Exists(Frames() + "/img000.bmp"));  // frames kept
   EXPECT_FALSE(Exists(root + "/v.mp4"));
   // Stopped: a new recording may start.
   EXPECT_TRUE(r.Init(nullptr, TStringNomFitx((root + "/w").c_str()), 4, 4, 25, err));
   EXPECT_FALSE(Exists(Frames() + "/img000.bmp"));  // the next Init empties the folder
+}
+
+TEST_F(VideoRecorder, WithoutEncoderProgramGStreamerEncodesTheFrames) {
+  TGrabadorAVI r;
+  TStringErr_i err;
+  const std::string dest = root + "/clip; rm x";
+  ASSERT_TRUE(r.Init(nullptr, TStringNomFitx(dest.c_str()), 16, -16, 10, err));
+  for (int i = 0; i < 5; i++) {
+    TDibIG frame;
+    ASSERT_TRUE(frame.Crea(16, 16, 24));
+    ASSERT_TRUE(r.Nueva_Imagen(frame, err)) << err.c_str();
+  }
+  if (!r.Cierra(err, false, nullptr)) {
+    if (std::string(err.c_str()).find("not available") != std::string::npos)
+      GTEST_SKIP() << "no video encoder on this system: " << err.c_str();
+    FAIL() << err.c_str();
+  }
+  const std::string video = ReadAll(dest + ".mp4");
+  ASSERT_GT(video.size(), 8u);
+  EXPECT_EQ(video.substr(4, 4), "ftyp");  // an MP4 file
+  EXPECT_FALSE(Exists(Frames()));
 }
 
 TEST_F(VideoRecorder, EncoderGetsAnArgumentVectorAndItsVideoIsMoved) {
