@@ -324,7 +324,21 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   bool Obten_Estado_Boton_Desktop(TConsultaEstado& q);
   bool Obten_Estado_Boton_Datos_Desktop(TConsultaEstado& q);
 
+ public:
+  // The window layer's repaint-everything hook; without one a repaint
+  // request does nothing.
+  using THookInvalidateAll = void (*)(void* ctx, TTipoInvalidate* kind);
+  void SetHookInvalidateAll(THookInvalidateAll hook, void* ctx) {
+    hookInvalidateAll_ = hook;
+    hookInvalidateAllCtx_ = ctx;
+  }
+  void InvalidateAll(TTipoInvalidate* kind) override {
+    if (hookInvalidateAll_) hookInvalidateAll_(hookInvalidateAllCtx_, kind);
+  }
+
  private:
+  THookInvalidateAll hookInvalidateAll_ = nullptr;
+  void* hookInvalidateAllCtx_ = nullptr;
   TPostComanda postComanda_ = nullptr;
   void* postOwner_ = nullptr;
   TRejilla rejilla_;
@@ -357,6 +371,64 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   void Obten_Estado_Boton_2(TCommandVornalisadv& comanda, int& tipo, int& marcado, bool& visible,
                             bool& activo) override;
 
+  // ---- Binding to the main window (visor_win.cpp) ----
+  // Private window messages the binding routes.
+  static constexpr unsigned kMsgTiempoReal2 = 5202;   // passed on to the main window
+  static constexpr unsigned kMsgRepintaTodo = 5598;   // repaint the whole map view
+  static constexpr unsigned kMsgIniciaPlay = 5599;    // replay from *(TTempsUTC*)first
+  static constexpr unsigned kMsgEventoAPI = 17698;    // command-interface event to the main window
+
+  // What the main form and its 2D map frame install; owner is passed back.
+  // Every hook may be null: the operation then does nothing.
+  struct THooksVentana {
+    void* owner = nullptr;
+    // Posts a message to the main window; the window frees what it owns.
+    void (*postMessage)(void* owner, unsigned msg, long long first, long long second) = nullptr;
+    // Replay from the time first points to; the form then starts its play
+    // timer.
+    void (*iniciaPlay)(void* owner, long long first) = nullptr;
+    void (*setTitulo)(void* owner) = nullptr;
+    void (*actuChecksGlobal)(void* owner, bool flag) = nullptr;
+    void (*setStatusBarRivezoRud)(void* owner, const char* text) = nullptr;
+    void (*modificadoAreaSubtrack)(void* owner) = nullptr;
+    void* (*getVideo)(void* owner) = nullptr;
+    // The main form's window state.
+    bool (*maximizado)(void* owner) = nullptr;
+    void (*restaura)(void* owner) = nullptr;
+    // The map view's size, recomputed from its panel.
+    void (*tamanyoVista)(void* owner, int& width, int& height) = nullptr;
+    // Grows the map view by the steps.
+    void (*resizeTo)(void* owner, int dx, int dy, int flag) = nullptr;
+    // The paint box: a screen point in its coordinates, and its size.
+    void (*screenToPaintBox)(void* owner, int sx, int sy, int& x, int& y) = nullptr;
+    void (*tamanyoPaintBox)(void* owner, int& width, int& height) = nullptr;
+    // The radio-choice dialog: false on cancel; choice -1 when none taken.
+    bool (*preguntaRadios)(void* owner, const char* title, const char* caption, const char* const* labels, int count,
+                           int& choice) = nullptr;
+  };
+  void SetHooksVentana(const THooksVentana& hooks) { ventana_ = hooks; }
+
+  // 5202 goes on to the main window, 5598 repaints everything, 5599 starts
+  // replay; any other number is ignored.
+  void PostMessageW(unsigned msg, long long first, long long second);
+  // Posts 17698 with a heap copy of text, which the main window frees.
+  // Without a window to post to, the event runs here.
+  bool OnEventoAPI(int event, DString& text) override;
+  void SetTitulo();
+  void SetStatusBarRivezoRud(const char* text);
+  void Actu_Checks_Global(bool flag);
+  void ModificadoAreaSubtrack();
+  void* GetVideo();
+  // True only strictly inside the paint box: column 0 and row 0 are out.
+  bool ScreenToClientIG(int sx, int sy, int& x, int& y);
+  // 1 with the chosen size, 0 on cancel (outputs untouched), 2 for OK
+  // without a choice.
+  int Pregunta_Size_VideoRec(int& width, int& height, int& fps);
+  // Brings the map view to width × height in at most 20 steps, halving
+  // steps over 10 pixels.
+  void Resize_Frame2D(int width, int height);
+
  private:
   THooksForm hooks_;
+  THooksVentana ventana_;
 };
