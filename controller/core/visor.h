@@ -336,8 +336,29 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
     if (hookInvalidateAll_) hookInvalidateAll_(hookInvalidateAllCtx_, kind);
   }
 
+  // What the window title tells of the document; the document's layer
+  // fills it through the hook below.
+  struct TPartesTitulo {
+    bool hayMapa = false;
+    DString ficheroMapa;  // the primary map's file name with extension
+    DString nombreMapa;   // the primary map's element name
+    bool mapaVacio = true;
+    DString ficheroBalizas;  // the first waypoint file's; empty: none open
+  };
+  using THookPartesTitulo = void (*)(void* ctx, TPartesTitulo& partes);
+  void SetHookPartesTitulo(THookPartesTitulo hook, void* ctx) {
+    hookPartesTitulo_ = hook;
+    hookPartesTituloCtx_ = ctx;
+  }
+  // The program's name, the calibrated map, the primary map, the first
+  // waypoint file, and " [ModoLocal]" in local mode.
+  void GetTituloVorna(DString& text);
+  static void ComponTitulo(const TPartesTitulo& partes, bool calibrando, bool modoLocal, DString& text);
+
  private:
   THookInvalidateAll hookInvalidateAll_ = nullptr;
+  THookPartesTitulo hookPartesTitulo_ = nullptr;
+  void* hookPartesTituloCtx_ = nullptr;
   void* hookInvalidateAllCtx_ = nullptr;
   TPostComanda postComanda_ = nullptr;
   void* postOwner_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "controller/core/visor.h"
 #include "foundation/drawing/tipoinvalidate.h"
+#include "foundation/runtime/language/idiomagps.h"
 #include "foundation/text/dstring.h"
 
 namespace {
@@ -237,6 +238,58 @@ TEST_F(VisorWin, FormHooksReceiveTheirArguments) {
   EXPECT_EQ(r.checks, (std::vector<bool>{false, true}));
   EXPECT_EQ(r.status, "REC 00:12");
   EXPECT_EQ(visor.GetVideo(), &r.video);
+}
+
+TEST(TituloVorna, NamesTheOpenFilesAfterTheProgramName) {
+  const std::string programa = IdiomaDefGPS.secVeduzIZU[1].c_str();
+  const std::string m10 = IdiomaDefGPS.secMapas[10].c_str();
+  const std::string m48 = IdiomaDefGPS.secMapas[48].c_str();
+  const std::string b59 = IdiomaDefGPS.secBalizas[59].c_str();
+  TVisor_Vornalis::TPartesTitulo soloBalizas;
+  soloBalizas.ficheroBalizas = "peaks.wpt";
+  TVisor_Vornalis::TPartesTitulo mapa;
+  mapa.hayMapa = true;
+  mapa.ficheroMapa = "valley.rmap";
+  mapa.nombreMapa = "Valley";
+  mapa.mapaVacio = false;
+  TVisor_Vornalis::TPartesTitulo mapaVacio = mapa;
+  mapaVacio.mapaVacio = true;
+  struct Caso {
+    const TVisor_Vornalis::TPartesTitulo* partes;
+    bool calibrando, local;
+    std::string esperado;
+  };
+  const TVisor_Vornalis::TPartesTitulo nada;
+  const Caso casos[] = {
+      {&nada, false, false, programa},
+      {&nada, true, true, programa + " [ModoLocal]"},
+      {&soloBalizas, false, false, programa + " " + b59 + ":  peaks.wpt"},
+      {&mapa, false, false, programa + " " + m10 + " Valley"},
+      {&mapa, true, false, programa + " " + m48 + " valley.rmap " + m10 + " Valley"},
+      {&mapaVacio, false, true, programa + " [ModoLocal]"},
+  };
+  for (const Caso& c : casos) {
+    DString t;
+    TVisor_Vornalis::ComponTitulo(*c.partes, c.calibrando, c.local, t);
+    EXPECT_EQ(std::string(t.c_str()), c.esperado);
+  }
+}
+
+TEST(TituloVorna, AsksTheDocumentLayerAndTheCalibrationMode) {
+  TVisor_Vornaliswin visor;
+  DString t;
+  visor.GetTituloVorna(t);
+  EXPECT_EQ(std::string(t.c_str()), std::string(IdiomaDefGPS.secVeduzIZU[1].c_str()));
+  visor.SetHookPartesTitulo(
+      [](void*, TVisor_Vornalis::TPartesTitulo& p) {
+        p.hayMapa = true;
+        p.ficheroMapa = "m.rmap";
+      },
+      nullptr);
+  visor.SetEstado(ewmCalibrarMapa);
+  visor.GetTituloVorna(t);
+  EXPECT_EQ(std::string(t.c_str()), std::string(IdiomaDefGPS.secVeduzIZU[1].c_str()) + " " +
+                                        IdiomaDefGPS.secMapas[48].c_str() + " m.rmap");
 }
 
 }  // namespace
