@@ -426,6 +426,17 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
     // The radio-choice dialog: false on cancel; choice -1 when none taken.
     bool (*preguntaRadios)(void* owner, const char* title, const char* caption, const char* const* labels, int count,
                            int& choice) = nullptr;
+    // The main form's window id, made when it has none yet.
+    uintptr_t (*hWndPpal)(void* owner) = nullptr;
+    // The 2D map frame's own operations.
+    void (*repintaMiniatura)(void* owner) = nullptr;
+    void (*actuCursorArrow)(void* owner) = nullptr;
+    void (*anulaZoomPan)(void* owner) = nullptr;
+    int (*verLupa)(void* owner, int parameter) = nullptr;
+    int (*nFrame)(void* owner) = nullptr;
+    void (*setCursor)(void* owner, int cursor) = nullptr;
+    // The lower calibration frame's answer; null: no such frame.
+    bool (*usarCursorCruz)(void* owner) = nullptr;
   };
   void SetHooksVentana(const THooksVentana& hooks) { ventana_ = hooks; }
 
@@ -448,6 +459,17 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   // Brings the map view to width × height in at most 20 steps, halving
   // steps over 10 pixels.
   void Resize_Frame2D(int width, int height);
+  uintptr_t Get_hWnd_Ppal();
+  void Repinta_Ventana_Miniatura();
+  void Actu_Cursor_Arrow();
+  void Anula_ZoomPan();
+  // The frame's result; 0 without a frame.
+  int Click_Command_Vistas_Ver_Lupa(int parameter);
+  // The frame's number; -1 without a frame.
+  int GetNFrame2D();
+  void SetCursor(int cursor);
+  // The lower calibration frame asks for the cross cursor.
+  bool Calibrando_Usar_Cruz();
 
  private:
   THooksForm hooks_;

@@ -96,3 +96,31 @@ void TVisor_Vornaliswin::Resize_Frame2D(int width, int height) {
     ventana_.resizeTo(ventana_.owner, dx, dy, 1);
   }
 }
+
+uintptr_t TVisor_Vornaliswin::Get_hWnd_Ppal() { return ventana_.hWndPpal ? ventana_.hWndPpal(ventana_.owner) : 0; }
+
+void TVisor_Vornaliswin::Repinta_Ventana_Miniatura() {
+  if (ventana_.repintaMiniatura) ventana_.repintaMiniatura(ventana_.owner);
+}
+
+void TVisor_Vornaliswin::Actu_Cursor_Arrow() {
+  if (ventana_.actuCursorArrow) ventana_.actuCursorArrow(ventana_.owner);
+}
+
+void TVisor_Vornaliswin::Anula_ZoomPan() {
+  if (ventana_.anulaZoomPan) ventana_.anulaZoomPan(ventana_.owner);
+}
+
+int TVisor_Vornaliswin::Click_Command_Vistas_Ver_Lupa(int parameter) {
+  return ventana_.verLupa ? ventana_.verLupa(ventana_.owner, parameter) : 0;
+}
+
+int TVisor_Vornaliswin::GetNFrame2D() { return ventana_.nFrame ? ventana_.nFrame(ventana_.owner) : -1; }
+
+void TVisor_Vornaliswin::SetCursor(int cursor) {
+  if (ventana_.setCursor) ventana_.setCursor(ventana_.owner, cursor);
+}
+
+bool TVisor_Vornaliswin::Calibrando_Usar_Cruz() {
+  return ventana_.usarCursorCruz && ventana_.usarCursorCruz(ventana_.owner);
+}

@@ -142,6 +142,44 @@ TEST(VisorWinSinVentana, NothingHappensWithoutHooks) {
   int w = 1, h = 2, fps = 3;
   EXPECT_EQ(visor.Pregunta_Size_VideoRec(w, h, fps), 0);
   EXPECT_EQ(w, 1);
+  EXPECT_EQ(visor.Get_hWnd_Ppal(), 0u);
+  visor.Repinta_Ventana_Miniatura();
+  visor.Actu_Cursor_Arrow();
+  visor.Anula_ZoomPan();
+  visor.SetCursor(3);
+  EXPECT_EQ(visor.Click_Command_Vistas_Ver_Lupa(1), 0);
+  EXPECT_EQ(visor.GetNFrame2D(), -1);
+  EXPECT_FALSE(visor.Calibrando_Usar_Cruz());
+}
+
+TEST(VisorWinFrame, FrameOperationsReachTheFrame) {
+  struct Registro {
+    std::vector<std::string> llamadas;
+    bool cruz = true;
+  } r;
+  TVisor_Vornaliswin::THooksVentana k;
+  k.owner = &r;
+  k.hWndPpal = [](void*) -> uintptr_t { return 77; };
+  k.repintaMiniatura = [](void* o) { static_cast<Registro*>(o)->llamadas.push_back("miniatura"); };
+  k.actuCursorArrow = [](void* o) { static_cast<Registro*>(o)->llamadas.push_back("arrow"); };
+  k.anulaZoomPan = [](void* o) { static_cast<Registro*>(o)->llamadas.push_back("anula"); };
+  k.verLupa = [](void*, int p) { return p * 10; };
+  k.nFrame = [](void*) { return 2; };
+  k.setCursor = [](void* o, int c) { static_cast<Registro*>(o)->llamadas.push_back("cursor" + std::to_string(c)); };
+  k.usarCursorCruz = [](void* o) { return static_cast<Registro*>(o)->cruz; };
+  TVisor_Vornaliswin visor;
+  visor.SetHooksVentana(k);
+  EXPECT_EQ(visor.Get_hWnd_Ppal(), 77u);
+  visor.Repinta_Ventana_Miniatura();
+  visor.Actu_Cursor_Arrow();
+  visor.Anula_ZoomPan();
+  visor.SetCursor(-3);
+  EXPECT_EQ(r.llamadas, (std::vector<std::string>{"miniatura", "arrow", "anula", "cursor-3"}));
+  EXPECT_EQ(visor.Click_Command_Vistas_Ver_Lupa(4), 40);
+  EXPECT_EQ(visor.GetNFrame2D(), 2);
+  EXPECT_TRUE(visor.Calibrando_Usar_Cruz());
+  r.cruz = false;
+  EXPECT_FALSE(visor.Calibrando_Usar_Cruz());
 }
 
 TEST_F(VisorWin, ScreenPointInsideOnlyStrictlyWithinPaintBox) {
