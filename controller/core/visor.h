@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "controller/core/interfazgraficogps_win.h"
 #include "foundation/runtime/funcevent.h"
 #include "model/commands/viewers/viewer.h"
 #include "model/config/opciones/serviciosraro.h"
@@ -30,6 +31,7 @@ class TFrameFlotante;
 class TUndoEditElementoGPS;
 class TVectorComandas;
 class TConfigManagerMain;
+class TAForm_VeduzIZU;
 enum TComandasVornalis : int32_t;
 
 // The map window's state: what a click on the map does now.
@@ -381,7 +383,14 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   };
 
   TVisor_Vornaliswin() = default;
+  // As the main form makes it: its map view's drawing interface knows the
+  // form.
+  explicit TVisor_Vornaliswin(TAForm_VeduzIZU* form) : form_(form), interfaz_(form) {}
   ~TVisor_Vornaliswin() override;
+
+  TAForm_VeduzIZU* GetForm() const { return form_; }
+  // The main map view's drawing interface, owned.
+  TInterfaceGraficoGPSwin& GetInterfazGrafico() { return interfaz_; }
 
   void SetHooksForm(const THooksForm& hooks) { hooks_ = hooks; }
   const THooksForm& GetHooksForm() const { return hooks_; }
@@ -474,4 +483,6 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
  private:
   THooksForm hooks_;
   THooksVentana ventana_;
+  TAForm_VeduzIZU* form_ = nullptr;
+  TInterfaceGraficoGPSwin interfaz_{nullptr};
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controller/core/interfazgraficogps_win.h"
+#include "controller/core/visor.h"
 #include "foundation/drawing/tipoinvalidate.h"
 #include "foundation/text/dstring.h"
 
@@ -98,6 +99,14 @@ TEST(InterfazGraficoWin, ForwardsToTheAttachedFrame) {
   ig.SetFrame2D({});  // detached again
   ig.Invalidate(nullptr);
   EXPECT_EQ(frame.llamadas.size(), esperado.size());
+}
+
+TEST(InterfazGraficoWin, BindingOwnsTheInterfaceOfItsForm) {
+  auto* form = reinterpret_cast<TAForm_VeduzIZU*>(0x1000);  // only compared
+  TVisor_Vornaliswin visor(form);
+  EXPECT_EQ(visor.GetForm(), form);
+  EXPECT_EQ(visor.GetInterfazGrafico().GetForm(), form);
+  EXPECT_FALSE(visor.GetInterfazGrafico().HayFrame2D());
 }
 
 }  // namespace
