@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/funcevent.h"
 #include "model/commands/viewers/viewer.h"
 #include "model/config/opciones/serviciosraro.h"
@@ -30,6 +31,7 @@ class TFrameFlotante;
 class TUndoEditElementoGPS;
 class TVectorComandas;
 class TConfigManagerMain;
+class TThreadFuncEventsQueue;
 enum TComandasVornalis : int32_t;
 
 // The map window's state: what a click on the map does now.
@@ -218,6 +220,30 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // page stays. Null when there is none and create is false.
   TConfigManagerMain* GetConfigManagerMain(bool create);
 
+  // ---- Start and stop ----
+  // The main form runs these in order: Inicializa0 (language file, datums;
+  // a failure ends the program), the document attached, Inicializa1 (names,
+  // projections, plug-ins, protocols, window, colours; a failure is shown
+  // and the start goes on). At close: CanCloseV, then CloseRunningThreads
+  // before anything is freed.
+  bool Inicializa0(DString& error);
+  // False when the projections failed or a plug-in reported an error (its
+  // text appended after a blank); opens the device-change gate.
+  bool Inicializa1(DString& error, bool flag);
+  // The names that follow the language; again after a language change.
+  void Init_Nombres();
+  void InitPlugIns(DString& error);
+  // Routing, fast processes, cloud sync, live ports, telemetry: each stop
+  // logged before it runs.
+  void CloseRunningThreads();
+  // Asks before closing unless the user said not to ask again.
+  bool CanCloseV();
+  // The queue of short jobs run one at a time, "threadFastProcesses".
+  TThreadFuncEventsQueue* ThreadFastProcesses() { return fastProcesses_.get(); }
+  bool Esta_Destruyendose() const { return destroying_; }
+  // The settings ask for a start without the network (also without settings).
+  static bool Arranque_Offline();
+
  protected:
   // The rule of every command that has one, in command order. Each answers
   // true when the command had a rule there.
@@ -240,6 +266,8 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   TEnumEstadoWinMapa estado_ = ewmNormal;
   TElementoGPS* seleccionado_ = nullptr;
   std::unique_ptr<TConfigManagerMain> configManager_;
+  std::unique_ptr<TThreadFuncEventsQueue> fastProcesses_;
+  bool destroying_ = false;
 
   // The event objects' callbacks: take the message over, pass it on, free
   // it (and the command text).
@@ -249,8 +277,18 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
 
 class TVisor_Vornalis : public TVisor_Vornalis_Comun {
  public:
-  TVisor_Vornalis() = default;
+  TVisor_Vornalis();
+  // Backs the settings up first, before anything is freed.
   ~TVisor_Vornalis() override;
+
+  // Copies the settings to the backup folder; false when the copy failed
+  // or no settings are loaded.
+  bool Guarda_Datos_Configuracion();
+  // Frees the singletons of the subsystems above, the main log last.
+  static void DeleteGlobals();
+  // "default.cjt" in the data folder and "default0.cjt" in the program's.
+  const TStringNomFitx& Default_Cjt() const { return defaultCjt_; }
+  const TStringNomFitx& Default0_Cjt() const { return default0Cjt_; }
 
   // Reads the program-wide command lists 1 to 10 from their files, then
   // checks the shortcuts of the key list; a clash is reported.
@@ -328,6 +366,7 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   TPostComanda postComanda_ = nullptr;
   void* postOwner_ = nullptr;
   TRejilla rejilla_;
+  TStringNomFitx defaultCjt_, default0Cjt_;
 };
 
 class TVisor_Vornaliswin : public TVisor_Vornalis {

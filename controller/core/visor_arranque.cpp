@@ -1,0 +1,146 @@
+#include "controller/core/visor_arranque.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "controller/core/visor.h"
+#include "foundation/files/nom_fitx.h"
+#include "foundation/runtime/logfile.h"
+#include "foundation/runtime/queuethreads.h"
+#include "foundation/system/messagebox.h"
+#include "foundation/text/dstring.h"
+#include "model/config/config.h"
+
+namespace {
+TServiciosVisor g_serviciosVisor;
+double g_puertaCambiosDispositivo = 0.0;
+
+
+}  // namespace
+
+void Instala_Servicios_Visor(const TServiciosVisor& servicios) { g_serviciosVisor = servicios; }
+const TServiciosVisor& Servicios_Visor() { return g_serviciosVisor; }
+double Puerta_Cambios_Dispositivo() { return g_puertaCambiosDispositivo; }
+void Set_Puerta_Cambios_Dispositivo(double value) { g_puertaCambiosDispositivo = value; }
+
+// Without settings (tests, tools) nothing goes to the network.
+bool TVisor_Vornalis_Comun::Arranque_Offline() {
+  if (!Config) return true;
+  DString v;
+  Config->GetValorStr("General", "Start_Offline", v, "0");
+  return v == "1" || v == "true";
+}
+
+bool TVisor_Vornalis_Comun::Inicializa0(DString& error) {
+  TServiciosVisor& s = g_serviciosVisor;
+  if (!s.idiomaCargado && s.cargaIdioma) {
+    DString v;
+    int language = 0;
+    if (Config && Config->GetValorStr("General", "num_idioma", v, "0")) language = std::atoi(v.c_str());
+    if (!s.cargaIdioma(language, error)) return false;
+    s.idiomaCargado = true;
+  }
+  return s.leeDatums ? s.leeDatums(error) : true;
+}
+
+void TVisor_Vornalis_Comun::Init_Nombres() {
+  if (g_serviciosVisor.initNombresDocumento) g_serviciosVisor.initNombresDocumento();
+}
+
+void TVisor_Vornalis_Comun::InitPlugIns(DString& error) {
+  if (g_serviciosVisor.initPlugIns) g_serviciosVisor.initPlugIns(error);
+  if (g_serviciosVisor.aynadeProtocolosPlugIns) g_serviciosVisor.aynadeProtocolosPlugIns();
+}
+
+bool TVisor_Vornalis_Comun::Inicializa1(DString& error, bool /*flag*/) {
+  const TServiciosVisor& s = g_serviciosVisor;
+  Init_Nombres();
+  bool ok = s.initProyecciones ? s.initProyecciones(error) : true;
+  DString errorPlugIns;
+  InitPlugIns(errorPlugIns);
+  if (!errorPlugIns.IsEmpty()) {
+    error += " ";
+    error += errorPlugIns.c_str();
+    ok = false;
+  }
+  if (s.initProtocolos) s.initProtocolos();
+  if (s.setupWindow) s.setupWindow();
+  if (s.leeColoresTexturas) s.leeColoresTexturas();
+  g_puertaCambiosDispositivo = 2.0;
+  return ok;
+}
+
+void TVisor_Vornalis_Comun::CloseRunningThreads() {
+  const TServiciosVisor& s = g_serviciosVisor;
+  RegistraComun("[VisorComun] Stopping routing threads...");
+  if (s.stopRouting) s.stopRouting();
+  RegistraComun("[VisorComun] Stopping fast processes...");
+  if (fastProcesses_) fastProcesses_->Stop();
+  RegistraComun("[VisorComun] Stopping nuvols thread...");
+  if (s.stopNuvols) s.stopNuvols();
+  RegistraComun("[VisorComun] Stopping TiempoReal thread...");
+  if (s.cierraPuertos) s.cierraPuertos();
+  RegistraComun("[VisorComun] Stopping countly queue thread...");
+  if (s.telemetryStop) s.telemetryStop();
+}
+
+bool TVisor_Vornalis_Comun::CanCloseV() {
+  if (!Config) return true;
+  DString v;
+  Config->GetValorStr("Windows", "Mostrar_Aviso_Cerrar", v, "1");
+  if (v == "0" || v == "false") return true;
+  const int answer = Application_MessageBox("Do you want to close the program?", nullptr, 0x20024);
+  // Bit 13: the "do not ask again" box was ticked.
+  Config->SetValorStr("Windows", "Mostrar_Aviso_Cerrar", (answer & 0x2000) ? "0" : "1", true);
+  return (answer & 0xFF) == 6;
+}
+
+DString Backup_Path() {
+  const DString docs = TStringNomFitx::Ret_Path_MyDocs();
+  if (docs.IsEmpty()) return DString();
+  DString path = docs;
+  path += "/backup";
+  return path;
+}
+
+// Copies the settings files (*.ini) of source into destination; each file
+// lands whole or not at all, so a crash never leaves a torn backup.
+bool Copia_Datos_Configuracion(const DString& source, const DString& destination) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path src(source.c_str()), dst(destination.c_str());
+  if (source.IsEmpty() || destination.IsEmpty() || !fs::is_directory(src, ec)) return false;
+  fs::create_directories(dst, ec);
+  if (ec) return false;
+  bool ok = true;
+  for (const fs::directory_entry& e : fs::directory_iterator(src, ec)) {
+    if (!e.is_regular_file(ec) || e.path().extension() != ".ini") continue;
+    const fs::path tmp = dst / (e.path().filename().string() + ".tmp");
+    const fs::path fin = dst / e.path().filename();
+    fs::copy_file(e.path(), tmp, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(tmp, fin, ec);
+    if (ec) {
+      fs::remove(tmp, ec);
+      ok = false;
+    }
+  }
+  return ok && !ec;
+}
+
+bool TVisor_Vornalis::Guarda_Datos_Configuracion() {
+  // Only a program that loaded its settings has any to back up.
+  if (!Config) return false;
+  const DString source = TStringNomFitx::Ret_Path_AppData();
+  const DString destination = Backup_Path();
+  std::string line = "Guarda_Datos_Configuracion() - ";
+  line += source.c_str();
+  line += " --> ";
+  line += destination.c_str();
+  LogC(line.c_str());
+  return Copia_Datos_Configuracion(source, destination);
+}
+
+void TVisor_Vornalis::DeleteGlobals() {
+  if (g_serviciosVisor.deleteGlobals) g_serviciosVisor.deleteGlobals();
+}
