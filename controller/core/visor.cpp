@@ -4,6 +4,7 @@
 
 #include "controller/core/visor_arranque.h"
 #include "controller/core/visor_opciones.h"
+#include "devices/livegps/api/vornaapi.h"
 #include "foundation/runtime/queuethreads.h"
 #include "foundation/system/eventogps.h"
 #include "foundation/runtime/language/idiomagps.h"
@@ -69,6 +70,8 @@ TVisor_Vornalis_Comun::TEstadoBoton TVisor_Vornalis_Comun::Estado_Boton(TComanda
 TVisor_Vornalis_Comun::~TVisor_Vornalis_Comun() {
   if (Servicios_Visor().cancelaDescargas) Servicios_Visor().cancelaDescargas();
   destroying_ = true;
+  // The server hands events to eventoAPI_: it stops before that goes.
+  threadAPI_.reset();
   RegistraComun("[VisorPocket] Deleting fast processes...");
   fastProcesses_.reset();
 }

@@ -32,6 +32,8 @@ class TUndoEditElementoGPS;
 class TVectorComandas;
 class TConfigManagerMain;
 class TThreadFuncEventsQueue;
+class TThreadVornaAPI;
+class TDatos_Vornalis;
 enum TComandasVornalis : int32_t;
 
 // The map window's state: what a click on the map does now.
@@ -241,6 +243,18 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The queue of short jobs run one at a time, "threadFastProcesses".
   TThreadFuncEventsQueue* ThreadFastProcesses() { return fastProcesses_.get(); }
   bool Esta_Destruyendose() const { return destroying_; }
+  // Attaches the document (not owned). full false: only the pointer, for a
+  // second view sharing it. full true: SetDatosC, then the selection is
+  // cleared.
+  void SetDatos(TDatos_Vornalis* document, bool full);
+  // Binds the GPS event object to this controller and starts the command
+  // interface's server for the document; a server that cannot start is
+  // logged and the program goes on without it.
+  void SetDatosC(TDatos_Vornalis* document);
+  TDatos_Vornalis* GetDatos() const { return datos_; }
+  // What device threads post GPS events to; null before SetDatosC.
+  TEventoGPSb* EventoGPS() { return eventoGPS_.get(); }
+  TThreadVornaAPI* ThreadVornaAPI() { return threadAPI_.get(); }
   // The settings ask for a start without the network (also without settings).
   static bool Arranque_Offline();
 
@@ -268,6 +282,9 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   std::unique_ptr<TConfigManagerMain> configManager_;
   std::unique_ptr<TThreadFuncEventsQueue> fastProcesses_;
   bool destroying_ = false;
+  TDatos_Vornalis* datos_ = nullptr;
+  std::unique_ptr<TEventoGPSb> eventoGPS_, eventoAPI_;
+  std::unique_ptr<TThreadVornaAPI> threadAPI_;
 
   // The event objects' callbacks: take the message over, pass it on, free
   // it (and the command text).

@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "controller/core/visor.h"
+#include "devices/livegps/api/vornaapi.h"
+#include "foundation/system/eventogps.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/queuethreads.h"
@@ -143,4 +145,30 @@ bool TVisor_Vornalis::Guarda_Datos_Configuracion() {
 
 void TVisor_Vornalis::DeleteGlobals() {
   if (g_serviciosVisor.deleteGlobals) g_serviciosVisor.deleteGlobals();
+}
+
+void TVisor_Vornalis_Comun::SetDatos(TDatos_Vornalis* document, bool full) {
+  if (!full) {
+    datos_ = document;
+    return;
+  }
+  SetDatosC(document);
+  SetSeleccionado(nullptr);
+}
+
+void TVisor_Vornalis_Comun::SetDatosC(TDatos_Vornalis* document) {
+  // A document attached again gets a fresh server, never two on one socket.
+  threadAPI_.reset();
+  datos_ = document;
+  eventoGPS_ = std::make_unique<TEventoGPSb>();
+  Enlaza_EventoGPS(*eventoGPS_);
+  eventoAPI_ = std::make_unique<TEventoGPSb>();
+  Enlaza_EventoAPI(*eventoAPI_);
+  if (!document) return;
+  threadAPI_ = std::make_unique<TThreadVornaAPI>(document, eventoAPI_.get());
+  std::string error;
+  if (!threadAPI_->Inicia(error)) {
+    LogC(("Command interface not started: " + error).c_str());
+    threadAPI_.reset();
+  }
 }

@@ -13,6 +13,9 @@
 
 #include "controller/core/visor.h"
 #include "controller/core/visor_arranque.h"
+#include "devices/livegps/api/vornaapi.h"
+#include "model/tree/datosvornalis.h"
+#include "model/tree/tipoobjetogps.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/queuethreads.h"
@@ -291,6 +294,50 @@ TEST_F(ArranqueVisorConAjustes, ClosingAsksUntilToldNotTo) {
     EXPECT_EQ(v.CanCloseV(), c.cierra) << c.respuesta;
     EXPECT_EQ(preguntas, c.preguntas) << c.respuesta;
   }
+}
+
+}  // namespace arranque_visor
+
+namespace arranque_visor {
+
+class DocumentoMinimo : public TDatos_Vornalis {
+ public:
+  void Modificado_Objetos(bool, TElementoGPS*) override {}
+  void InvalidateAll(TTipoInvalidate*) override {}
+  void Invalidate(TTipoInvalidate*) override {}
+  bool Anyade_Objeto(TElementoGPS&, TStringErr&) override { return false; }
+
+ protected:
+  TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS, TElementoGPS*) override { return nullptr; }
+};
+
+TEST_F(ArranqueVisor, AttachingTheDocumentStartsTheCommandServerOnlyWhenFull) {
+  DocumentoMinimo doc;
+  std::string socket;
+  {
+    Visor segunda;
+    segunda.SetDatos(&doc, false);
+    EXPECT_EQ(segunda.GetDatos(), &doc);
+    EXPECT_EQ(segunda.ThreadVornaAPI(), nullptr);
+    EXPECT_EQ(segunda.EventoGPS(), nullptr);
+
+    Visor v;
+    TElementoGPS otro(togVisor, nullptr);
+    v.SetSeleccionado(&otro);
+    v.SetDatos(&doc, true);
+    EXPECT_EQ(v.GetDatos(), &doc);
+    EXPECT_EQ(v.GetSeleccionado(), nullptr);
+    ASSERT_NE(v.EventoGPS(), nullptr);
+    ASSERT_NE(v.ThreadVornaAPI(), nullptr);
+    socket = v.ThreadVornaAPI()->SocketPath();
+    EXPECT_TRUE(std::filesystem::exists(socket)) << socket;
+    // Attached again: one server, on the same socket.
+    v.SetDatos(&doc, true);
+    ASSERT_NE(v.ThreadVornaAPI(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(v.ThreadVornaAPI()->SocketPath()));
+  }
+  // The server went with the controller and took its socket along.
+  EXPECT_FALSE(std::filesystem::exists(socket));
 }
 
 }  // namespace arranque_visor
