@@ -255,6 +255,12 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // What device threads post GPS events to; null before SetDatosC.
   TEventoGPSb* EventoGPS() { return eventoGPS_.get(); }
   TThreadVornaAPI* ThreadVornaAPI() { return threadAPI_.get(); }
+  // Opens what is wanted at every start: the ["AutoOpen"] files, the last
+  // workspace (or the only indexed map), the waypoint files, new data files
+  // and the command line's files; then, unless offline, the account check
+  // and the cloud. Never fails: a workspace that cannot be read is logged.
+  void Carga_AutoOpen();
+  bool AutoOpenHecho() const { return autoOpenHecho_; }
   // The settings ask for a start without the network (also without settings).
   static bool Arranque_Offline();
 
@@ -283,6 +289,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   std::unique_ptr<TThreadFuncEventsQueue> fastProcesses_;
   bool destroying_ = false;
   TDatos_Vornalis* datos_ = nullptr;
+  bool autoOpenHecho_ = false;
   std::unique_ptr<TEventoGPSb> eventoGPS_, eventoAPI_;
   std::unique_ptr<TThreadVornaAPI> threadAPI_;
 
@@ -306,6 +313,9 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // "default.cjt" in the data folder and "default0.cjt" in the program's.
   const TStringNomFitx& Default_Cjt() const { return defaultCjt_; }
   const TStringNomFitx& Default0_Cjt() const { return default0Cjt_; }
+  // The workspace opened at start: the user's, else the factory one; empty
+  // when neither exists.
+  DString Workspace_Inicial() const;
 
   // Reads the program-wide command lists 1 to 10 from their files, then
   // checks the shortcuts of the key list; a clash is reported.

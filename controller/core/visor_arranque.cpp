@@ -172,3 +172,69 @@ void TVisor_Vornalis_Comun::SetDatosC(TDatos_Vornalis* document) {
     threadAPI_.reset();
   }
 }
+
+namespace {
+bool Ajuste_Si(const char* section, const char* key, bool def) {
+  if (!Config) return def;
+  DString v;
+  Config->GetValorStr(section, key, v, def ? "1" : "0");
+  return v == "1" || v == "true";
+}
+DString Ajuste_Texto(const char* section, const char* key) {
+  DString v;
+  if (Config) Config->GetValorStr(section, key, v, "");
+  return v;
+}
+}  // namespace
+
+DString TVisor_Vornalis::Workspace_Inicial() const {
+  std::error_code ec;
+  if (!defaultCjt_.IsEmpty() && std::filesystem::exists(defaultCjt_.c_str(), ec)) return defaultCjt_;
+  if (!default0Cjt_.IsEmpty() && std::filesystem::exists(default0Cjt_.c_str(), ec)) return default0Cjt_;
+  return DString();
+}
+
+void TVisor_Vornalis_Comun::Carga_AutoOpen() {
+  const TServiciosVisor& s = g_serviciosVisor;
+  auto abre = [&s](const DString& file) {
+    if (!file.IsEmpty() && s.abreArchivo) s.abreArchivo(file.c_str());
+  };
+  for (const char* key : {"Tracks", "Marcas", "Mapas"}) abre(Ajuste_Texto("AutoOpen", key));
+
+  bool workspace = false;
+  if (Ajuste_Si("Windows", "Cargar_Ultimos_Objetos", true)) {
+    auto* desktop = dynamic_cast<TVisor_Vornalis*>(this);
+    const DString file = desktop ? desktop->Workspace_Inicial() : DString();
+    if (!file.IsEmpty() && s.abrePerfil) {
+      workspace = true;
+      DString logbook, error;
+      if (!s.abrePerfil(file.c_str(), logbook, error)) {
+        std::string line = "Workspace not opened: ";
+        line += file.c_str();
+        if (!error.IsEmpty()) (line += " - ") += error.c_str();
+        LogC(line.c_str(), eLogFile, 26004);
+      } else if (!logbook.IsEmpty() && Config) {
+        Config->GetValorStr("Logbook", "Logbook_Name", error, "");
+        Config->SetValorStr("Logbook", "Logbook_Name", logbook.c_str(), true);
+      }
+    }
+  }
+  if (!workspace && Ajuste_Si("Windows", "Cargar_Mapa_Unico", false) && s.mapasIndice) {
+    DString only;
+    if (s.mapasIndice(only) == 1) abre(only);
+  }
+  if (s.abreBalizasPoi) s.abreBalizasPoi();
+  if (Ajuste_Si("Balizas", "Use_Active_WPT_File", true)) {
+    if (s.abreBalizaActive) s.abreBalizaActive();
+    Modificado_Objetos(false, nullptr, 0);
+  }
+  if (s.cargaArchivosNuevos) s.cargaArchivosNuevos();
+  if (s.abreArchivosLineaComandos) s.abreArchivosLineaComandos();
+  if (!Arranque_Offline()) {
+    if (s.loginCuenta) s.loginCuenta();
+    if (s.startNuvols) s.startNuvols();
+    if (s.descargaProveedores) s.descargaProveedores();
+    if (s.loadFilesUriProtocol) s.loadFilesUriProtocol();
+  }
+  autoOpenHecho_ = true;
+}

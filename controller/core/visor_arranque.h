@@ -36,6 +36,24 @@ struct TServiciosVisor {
   void (*telemetryStop)() = nullptr;
   // Cancels the background downloads; safe to call twice.
   void (*cancelaDescargas)() = nullptr;
+  // Opening at start (Carga_AutoOpen), in the order it calls them.
+  // A file of the command line, the settings or the map index.
+  void (*abreArchivo)(const char* file) = nullptr;
+  // Reads and opens a workspace; false with the reason in error. logbook
+  // receives the flight logbook it names, if any.
+  bool (*abrePerfil)(const char* workspace, DString& logbook, DString& error) = nullptr;
+  // How many maps the index holds; the file of the first in only.
+  int (*mapasIndice)(DString& only) = nullptr;
+  void (*abreBalizasPoi)() = nullptr;
+  void (*abreBalizaActive)() = nullptr;
+  void (*cargaArchivosNuevos)() = nullptr;
+  void (*abreArchivosLineaComandos)() = nullptr;
+  // Network at the end of the start, skipped offline: the account login
+  // check, cloud sync, the providers' default data, cloud addresses.
+  void (*loginCuenta)() = nullptr;
+  void (*startNuvols)() = nullptr;
+  void (*descargaProveedores)() = nullptr;
+  void (*loadFilesUriProtocol)() = nullptr;
   // The module's singletons of the subsystems above, freed by
   // TVisor_Vornalis::DeleteGlobals before the main log.
   void (*deleteGlobals)() = nullptr;

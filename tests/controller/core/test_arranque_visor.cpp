@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -280,6 +281,9 @@ int Responde(const char*, const char*, int flags) {
 
 TEST_F(ArranqueVisorConAjustes, ClosingAsksUntilToldNotTo) {
   Set_Application_MessageBox(&Responde);
+  DString previo;
+  Config->GetValorStr("Windows", "Mostrar_Aviso_Cerrar", previo, "1");
+  ASSERT_TRUE(Config->SetValorStr("Windows", "Mostrar_Aviso_Cerrar", "1", false));
   Visor v;
   struct Caso {
     int respuesta;
@@ -338,6 +342,108 @@ TEST_F(ArranqueVisor, AttachingTheDocumentStartsTheCommandServerOnlyWhenFull) {
   }
   // The server went with the controller and took its socket along.
   EXPECT_FALSE(std::filesystem::exists(socket));
+}
+
+}  // namespace arranque_visor
+
+namespace arranque_visor {
+
+bool perfilOk = true;
+int mapasEnIndice = 0;
+
+TServiciosVisor GrabadoraAutoOpen() {
+  TServiciosVisor s;
+  s.abreArchivo = [](const char* f) { pasos.push_back(std::string("abre ") + f); };
+  s.abrePerfil = [](const char* f, DString& logbook, DString& e) {
+    pasos.push_back(std::string("perfil ") + std::filesystem::path(f).filename().string());
+    logbook = "vuelos.log";
+    if (!perfilOk) e = "bad workspace";
+    return perfilOk;
+  };
+  s.mapasIndice = [](DString& only) {
+    only = "unico.map";
+    return mapasEnIndice;
+  };
+  s.abreBalizasPoi = [] { pasos.push_back("poi"); };
+  s.abreBalizaActive = [] { pasos.push_back("active"); };
+  s.cargaArchivosNuevos = [] { pasos.push_back("nuevos"); };
+  s.abreArchivosLineaComandos = [] { pasos.push_back("linea"); };
+  s.loginCuenta = [] { pasos.push_back("login"); };
+  s.startNuvols = [] { pasos.push_back("nuvols"); };
+  s.descargaProveedores = [] { pasos.push_back("proveedores"); };
+  s.loadFilesUriProtocol = [] { pasos.push_back("uri"); };
+  return s;
+}
+
+class VisorAutoOpen : public Visor {
+ public:
+  void Modificado_Objetos(bool, TElementoGPS*, int) override { pasos.push_back("modificado"); }
+};
+
+class AutoOpen : public ArranqueVisorConAjustes {
+ protected:
+  void SetUp() override {
+    ArranqueVisorConAjustes::SetUp();
+    Instala_Servicios_Visor(GrabadoraAutoOpen());
+    perfilOk = true;
+    mapasEnIndice = 0;
+    DString v;
+    for (const char* k : {"Tracks", "Marcas", "Mapas"}) Config->GetValorStr("AutoOpen", k, v, "");
+    Config->SetValorStr("AutoOpen", "Tracks", "t.plt", false);
+    Config->SetValorStr("AutoOpen", "Mapas", "m.map", false);
+    std::filesystem::remove(datos_ + "/default.cjt");
+  }
+  void Ajusta(const char* section, const char* key, const char* value) {
+    DString v;
+    Config->GetValorStr(section, key, v, "");
+    ASSERT_TRUE(Config->SetValorStr(section, key, value, false));
+  }
+};
+
+TEST_F(AutoOpen, OpensTheSettingsFilesThenTheWorkspaceThenTheRestAndTheNetworkLast) {
+  std::ofstream(datos_ + "/default.cjt") << "x";
+  VisorAutoOpen v;
+  EXPECT_FALSE(v.AutoOpenHecho());
+  v.Carga_AutoOpen();
+  EXPECT_TRUE(v.AutoOpenHecho());
+  EXPECT_EQ(pasos, (std::vector<std::string>{"abre t.plt", "abre m.map", "perfil default.cjt", "poi", "active",
+                                             "modificado", "nuevos", "linea", "login", "nuvols", "proveedores",
+                                             "uri"}));
+  DString logbook;
+  Config->GetValorStr("Logbook", "Logbook_Name", logbook, "");
+  EXPECT_STREQ(logbook.c_str(), "vuelos.log");
+}
+
+TEST_F(AutoOpen, AWorkspaceThatFailsIsLoggedAndTheStartGoesOn) {
+  std::ofstream(datos_ + "/default.cjt") << "x";
+  perfilOk = false;
+  mapasEnIndice = 1;
+  Ajusta("Windows", "Cargar_Mapa_Unico", "1");
+  VisorAutoOpen v;
+  v.Carga_AutoOpen();
+  // The only indexed map is not opened in place of a workspace that was there.
+  EXPECT_EQ(std::count(pasos.begin(), pasos.end(), "abre unico.map"), 0);
+  EXPECT_EQ(pasos.back(), "uri");
+  EXPECT_TRUE(v.AutoOpenHecho());
+}
+
+TEST_F(AutoOpen, WithoutAWorkspaceTheOnlyIndexedMapOpensAndOfflineSkipsTheNetwork) {
+  Ajusta("Windows", "Cargar_Mapa_Unico", "1");
+  Ajusta("General", "Start_Offline", "1");
+  Ajusta("Balizas", "Use_Active_WPT_File", "0");
+  struct Caso {
+    int mapas;
+    bool abre;
+  };
+  for (const Caso c : {Caso{1, true}, Caso{2, false}, Caso{0, false}}) {
+    mapasEnIndice = c.mapas;
+    pasos.clear();
+    VisorAutoOpen v;
+    v.Carga_AutoOpen();
+    EXPECT_EQ(std::count(pasos.begin(), pasos.end(), "abre unico.map"), c.abre ? 1 : 0) << c.mapas;
+    EXPECT_EQ(pasos.back(), "linea") << c.mapas;
+    EXPECT_EQ(std::count(pasos.begin(), pasos.end(), "active"), 0);
+  }
 }
 
 }  // namespace arranque_visor
