@@ -261,6 +261,12 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // and the cloud. Never fails: a workspace that cannot be read is logged.
   void Carga_AutoOpen();
   bool AutoOpenHecho() const { return autoOpenHecho_; }
+  // Asks (a live GPS, then unsaved work), saves and clears everything.
+  // False, nothing cleared, when the user says No or saving is cancelled
+  // or fails.
+  virtual bool Clear_All_b(bool quiet);
+  // Clears everything without asking.
+  void Clear_All_2(bool quiet);
   // The settings ask for a start without the network (also without settings).
   static bool Arranque_Offline();
 
@@ -290,6 +296,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   bool destroying_ = false;
   TDatos_Vornalis* datos_ = nullptr;
   bool autoOpenHecho_ = false;
+  bool guardandoAntesDeBorrar_ = false;
   std::unique_ptr<TEventoGPSb> eventoGPS_, eventoAPI_;
   std::unique_ptr<TThreadVornaAPI> threadAPI_;
 

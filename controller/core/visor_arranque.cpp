@@ -10,6 +10,7 @@
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/queuethreads.h"
+#include "foundation/runtime/language/idiomagps.h"
 #include "foundation/system/messagebox.h"
 #include "foundation/text/dstring.h"
 #include "model/config/config.h"
@@ -237,4 +238,32 @@ void TVisor_Vornalis_Comun::Carga_AutoOpen() {
     if (s.loadFilesUriProtocol) s.loadFilesUriProtocol();
   }
   autoOpenHecho_ = true;
+}
+
+bool TVisor_Vornalis_Comun::Clear_All_b(bool quiet) {
+  const TServiciosVisor& s = g_serviciosVisor;
+  if (s.gpsActivoNoSim && s.gpsActivoNoSim()) {
+    if (Application_MessageBox(IdiomaDefGPS.secVuelos[35].c_str(), Titulo_Vorna_GPS.c_str(), 36) == 7) return false;
+    if (!Ajuste_Si("Com", "ActivateGps", false) && s.desactivaMoviles) s.desactivaMoviles();
+  }
+  SetSeleccionado(nullptr);
+  guardandoAntesDeBorrar_ = true;
+  const bool saved = s.guardarTodo ? s.guardarTodo(true) : true;
+  guardandoAntesDeBorrar_ = false;
+  // Unsaved edits are never thrown away after a cancelled or failed save.
+  if (!saved) return false;
+  if (s.borraNewFiles) s.borraNewFiles();
+  Clear_All_2(quiet);
+  if (!quiet) Datos_Modificados(nullptr, eDatosModifNinguno);
+  return true;
+}
+
+void TVisor_Vornalis_Comun::Clear_All_2(bool quiet) {
+  const TServiciosVisor& s = g_serviciosVisor;
+  RegistraComun("Clear_All_2");
+  if (quiet && s.cierraPuertos) s.cierraPuertos();
+  if (s.vaciaDocumento) s.vaciaDocumento();
+  if (s.guardaDefaultCjt) s.guardaDefaultCjt(quiet);
+  if (quiet || !guardandoAntesDeBorrar_) Modificado_Objetos(false, nullptr, 0);
+  if (!quiet && !guardandoAntesDeBorrar_) InvalidateAll(nullptr);
 }

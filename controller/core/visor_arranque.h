@@ -54,6 +54,17 @@ struct TServiciosVisor {
   void (*startNuvols)() = nullptr;
   void (*descargaProveedores)() = nullptr;
   void (*loadFilesUriProtocol)() = nullptr;
+  // Clearing all data (Clear_All_b, Clear_All_2).
+  // A moving object other than the simulator is active.
+  bool (*gpsActivoNoSim)() = nullptr;
+  void (*desactivaMoviles)() = nullptr;
+  // Saves every modified element, asking; false when cancelled or failed.
+  bool (*guardarTodo)(bool ask) = nullptr;
+  void (*borraNewFiles)() = nullptr;
+  // Empties the document's loose elements, maps, waypoints, routes,
+  // tracks, elevation models and the moving objects.
+  void (*vaciaDocumento)() = nullptr;
+  void (*guardaDefaultCjt)(bool quiet) = nullptr;
   // The module's singletons of the subsystems above, freed by
   // TVisor_Vornalis::DeleteGlobals before the main log.
   void (*deleteGlobals)() = nullptr;

@@ -16,6 +16,7 @@
 #include "controller/core/visor_arranque.h"
 #include "devices/livegps/api/vornaapi.h"
 #include "model/tree/datosvornalis.h"
+#include "model/tree/elementogps_params.h"
 #include "model/tree/tipoobjetogps.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/logfile.h"
@@ -444,6 +445,85 @@ TEST_F(AutoOpen, WithoutAWorkspaceTheOnlyIndexedMapOpensAndOfflineSkipsTheNetwor
     EXPECT_EQ(pasos.back(), "linea") << c.mapas;
     EXPECT_EQ(std::count(pasos.begin(), pasos.end(), "active"), 0);
   }
+}
+
+}  // namespace arranque_visor
+
+namespace arranque_visor {
+
+bool gpsActivo = false, guardaOk = true;
+int respuestaGps = 6;
+int RespondeGps(const char*, const char*, int flags) {
+  pasos.push_back("pregunta " + std::to_string(flags));
+  return respuestaGps;
+}
+
+class VisorBorra : public Visor {
+ public:
+  void Datos_Modificados(TElementoGPS*, EFlgaDatosModificados) override { pasos.push_back("datos_modificados"); }
+  void Modificado_Objetos(bool, TElementoGPS*, int) override { pasos.push_back("modificado"); }
+};
+
+class BorraTodo : public ArranqueVisorConAjustes {
+ protected:
+  void SetUp() override {
+    ArranqueVisorConAjustes::SetUp();
+    gpsActivo = false;
+    guardaOk = true;
+    respuestaGps = 6;
+    TServiciosVisor s;
+    s.gpsActivoNoSim = [] { return gpsActivo; };
+    s.desactivaMoviles = [] { pasos.push_back("desactiva"); };
+    s.guardarTodo = [](bool ask) {
+      pasos.push_back(ask ? "guarda preguntando" : "guarda");
+      return guardaOk;
+    };
+    s.borraNewFiles = [] { pasos.push_back("borra_nuevos"); };
+    s.vaciaDocumento = [] { pasos.push_back("vacia"); };
+    s.guardaDefaultCjt = [](bool) { pasos.push_back("default_cjt"); };
+    s.cierraPuertos = [] { pasos.push_back("cierra_puertos"); };
+    Instala_Servicios_Visor(s);
+    Set_Application_MessageBox(&RespondeGps);
+  }
+};
+
+TEST_F(BorraTodo, ClearsOnlyOnceEveryQuestionIsAnsweredAndTheSaveSucceeded) {
+  struct Caso {
+    const char* nombre;
+    bool gps;
+    int respuesta;
+    bool guarda;
+    bool ok;
+    std::vector<std::string> pasos;
+  };
+  const std::vector<Caso> casos = {
+      {"plain", false, 6, true, true,
+       {"guarda preguntando", "borra_nuevos", "vacia", "default_cjt", "modificado", "datos_modificados"}},
+      {"gps kept", true, 7, true, false, {"pregunta 36"}},
+      {"gps stopped", true, 6, true, true,
+       {"pregunta 36", "desactiva", "guarda preguntando", "borra_nuevos", "vacia", "default_cjt", "modificado",
+        "datos_modificados"}},
+      {"save cancelled", false, 6, false, false, {"guarda preguntando"}},
+  };
+  for (const Caso& c : casos) {
+    gpsActivo = c.gps;
+    respuestaGps = c.respuesta;
+    guardaOk = c.guarda;
+    VisorBorra v;
+    TElementoGPS sel(togVisor, nullptr);
+    v.SetSeleccionado(&sel);
+    pasos.clear();
+    EXPECT_EQ(v.Clear_All_b(false), c.ok) << c.nombre;
+    EXPECT_EQ(pasos, c.pasos) << c.nombre;
+  }
+}
+
+TEST_F(BorraTodo, QuietClearClosesThePortsAndOnlyAnnouncesTheView) {
+  VisorBorra v;
+  pasos.clear();
+  EXPECT_TRUE(v.Clear_All_b(true));
+  EXPECT_EQ(pasos, (std::vector<std::string>{"guarda preguntando", "borra_nuevos", "cierra_puertos", "vacia",
+                                             "default_cjt", "modificado"}));
 }
 
 }  // namespace arranque_visor
