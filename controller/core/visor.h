@@ -320,6 +320,17 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // "default.cjt" in the data folder and "default0.cjt" in the program's.
   const TStringNomFitx& Default_Cjt() const { return defaultCjt_; }
   const TStringNomFitx& Default0_Cjt() const { return default0Cjt_; }
+  // The Escape action: the main form's abort hook when installed (it
+  // aborts its frames and then the controller), else Aborta2.
+  void Aborta();
+  using THookAborta = void (*)(void* owner);
+  void SetHookAborta(THookAborta hook, void* owner) {
+    hookAborta_ = hook;
+    hookAbortaOwner_ = owner;
+  }
+  // Main thread only: an editing mode goes back to the normal state and the
+  // view repaints; elsewhere nothing.
+  virtual void Aborta2();
   // The workspace opened at start: the user's, else the factory one; empty
   // when neither exists.
   DString Workspace_Inicial() const;
@@ -401,6 +412,8 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   void* postOwner_ = nullptr;
   TRejilla rejilla_;
   TStringNomFitx defaultCjt_, default0Cjt_;
+  THookAborta hookAborta_ = nullptr;
+  void* hookAbortaOwner_ = nullptr;
 };
 
 class TVisor_Vornaliswin : public TVisor_Vornalis {

@@ -10,6 +10,7 @@
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/queuethreads.h"
+#include "foundation/runtime/thread_qor.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/system/messagebox.h"
 #include "foundation/text/dstring.h"
@@ -266,4 +267,18 @@ void TVisor_Vornalis_Comun::Clear_All_2(bool quiet) {
   if (s.guardaDefaultCjt) s.guardaDefaultCjt(quiet);
   if (quiet || !guardandoAntesDeBorrar_) Modificado_Objetos(false, nullptr, 0);
   if (!quiet && !guardandoAntesDeBorrar_) InvalidateAll(nullptr);
+}
+
+void TVisor_Vornalis::Aborta() {
+  if (hookAborta_)
+    hookAborta_(hookAbortaOwner_);
+  else
+    Aborta2();
+}
+
+void TVisor_Vornalis::Aborta2() {
+  if (!TThreadQOR::InMainThreadNow()) return;
+  if (GetEstado() == ewmNormal) return;
+  SetEstado(ewmNormal);
+  InvalidateAll(nullptr);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "controller/core/visor.h"
@@ -524,6 +525,39 @@ TEST_F(BorraTodo, QuietClearClosesThePortsAndOnlyAnnouncesTheView) {
   EXPECT_TRUE(v.Clear_All_b(true));
   EXPECT_EQ(pasos, (std::vector<std::string>{"guarda preguntando", "borra_nuevos", "cierra_puertos", "vacia",
                                              "default_cjt", "modificado"}));
+}
+
+}  // namespace arranque_visor
+
+namespace arranque_visor {
+
+class VisorAborta : public Visor {
+ public:
+  void InvalidateAll(TTipoInvalidate*) override { ++repintados; }
+  int repintados = 0;
+};
+
+TEST(AbortaVisor, EscapeGoesToTheFormWhenHookedElseLeavesTheEditingModeOnTheMainThreadOnly) {
+  VisorAborta v;
+  v.SetEstado(ewmEditTrack);
+  std::thread([&v] { v.Aborta(); }).join();
+  EXPECT_EQ(v.GetEstado(), ewmEditTrack);
+  EXPECT_EQ(v.repintados, 0);
+
+  v.Aborta();
+  EXPECT_EQ(v.GetEstado(), ewmNormal);
+  EXPECT_EQ(v.repintados, 1);
+  v.Aborta();  // already normal: nothing to repaint
+  EXPECT_EQ(v.repintados, 1);
+
+  static int formulario;
+  formulario = 0;
+  v.SetEstado(ewmEditRuta);
+  int siete = 7;
+  v.SetHookAborta([](void* owner) { formulario = *static_cast<int*>(owner); }, &siete);
+  v.Aborta();
+  EXPECT_EQ(formulario, 7);
+  EXPECT_EQ(v.GetEstado(), ewmEditRuta);
 }
 
 }  // namespace arranque_visor
