@@ -216,7 +216,8 @@ void TVisor_Vornalis_Comun::Carga_AutoOpen() {
         if (!error.IsEmpty()) (line += " - ") += error.c_str();
         LogC(line.c_str(), eLogFile, 26004);
       } else if (!logbook.IsEmpty() && Config) {
-        Config->GetValorStr("Logbook", "Logbook_Name", error, "");
+        DString previous;  // declares the setting when gps.ini lacks it
+        Config->GetValorStr("Logbook", "Logbook_Name", previous, "");
         Config->SetValorStr("Logbook", "Logbook_Name", logbook.c_str(), true);
       }
     }
