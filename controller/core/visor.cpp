@@ -1,5 +1,6 @@
 #include "controller/core/visor.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "controller/core/visor_arranque.h"
@@ -31,6 +32,11 @@ TVisor_Vornalis_Comun::TVisor_Vornalis_Comun() : TElementoGPS(togVisor, nullptr)
   const TServiciosVisor& s = Servicios_Visor();
   const bool offline = Arranque_Offline();
   if (!offline && s.telemetryInit) s.telemetryInit();
+  if (Config) {
+    DString level;
+    Config->GetValorStr("General", "LogLevel", level, "6");
+    if (!level.IsEmpty()) SetLogLevel(std::atoi(level.c_str()));
+  }
   fastProcesses_ = std::make_unique<TThreadFuncEventsQueue>(DString("threadFastProcesses"));
   if (!offline && s.nuvolsInit) s.nuvolsInit();
 }

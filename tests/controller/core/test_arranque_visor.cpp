@@ -561,3 +561,17 @@ TEST(AbortaVisor, EscapeGoesToTheFormWhenHookedElseLeavesTheEditingModeOnTheMain
 }
 
 }  // namespace arranque_visor
+
+namespace arranque_visor {
+
+TEST_F(ArranqueVisorConAjustes, TheControllerTakesTheLogLevelFromTheSettings) {
+  const int previo = GetLogLevel();
+  DString v;
+  Config->GetValorStr("General", "LogLevel", v, "6");
+  ASSERT_TRUE(Config->SetValorStr("General", "LogLevel", "3", false));
+  { Visor visor; }
+  EXPECT_EQ(GetLogLevel(), 3);
+  SetLogLevel(previo);
+}
+
+}  // namespace arranque_visor
