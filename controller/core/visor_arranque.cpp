@@ -1,5 +1,6 @@
 #include "controller/core/visor_arranque.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -19,8 +20,6 @@
 namespace {
 TServiciosVisor g_serviciosVisor;
 double g_puertaCambiosDispositivo = 0.0;
-
-
 }  // namespace
 
 void Instala_Servicios_Visor(const TServiciosVisor& servicios) { g_serviciosVisor = servicios; }
