@@ -1,8 +1,12 @@
 #include "controller/core/visor.h"
 
+#include <cstdlib>
 #include <memory>
 
+#include "controller/core/visor_arranque.h"
 #include "controller/core/visor_opciones.h"
+#include "devices/livegps/api/vornaapi.h"
+#include "foundation/runtime/queuethreads.h"
 #include "foundation/system/eventogps.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/logfile.h"
@@ -25,6 +29,16 @@ TVisor_Vornalis_Comun::TVisor_Vornalis_Comun() : TElementoGPS(togVisor, nullptr)
   // The options reach the controller they were given through its services;
   // those another part or a test installed first stay.
   if (!Hay_Servicios_Opciones_Raro()) Instala_Servicios_Opciones_Visor();
+  const TServiciosVisor& s = Servicios_Visor();
+  const bool offline = Arranque_Offline();
+  if (!offline && s.telemetryInit) s.telemetryInit();
+  if (Config) {
+    DString level;
+    Config->GetValorStr("General", "LogLevel", level, "6");
+    if (!level.IsEmpty()) SetLogLevel(std::atoi(level.c_str()));
+  }
+  fastProcesses_ = std::make_unique<TThreadFuncEventsQueue>(DString("threadFastProcesses"));
+  if (!offline && s.nuvolsInit) s.nuvolsInit();
 }
 
 bool TVisor_Vornalis_Comun::Config_SetValorStr(const char* section, const char* key, const char* text) {
@@ -59,7 +73,14 @@ TVisor_Vornalis_Comun::TEstadoBoton TVisor_Vornalis_Comun::Estado_Boton(TComanda
   return e;
 }
 
-TVisor_Vornalis_Comun::~TVisor_Vornalis_Comun() = default;
+TVisor_Vornalis_Comun::~TVisor_Vornalis_Comun() {
+  if (Servicios_Visor().cancelaDescargas) Servicios_Visor().cancelaDescargas();
+  destroying_ = true;
+  // The server hands events to eventoAPI_: it stops before that goes.
+  threadAPI_.reset();
+  RegistraComun("[VisorPocket] Deleting fast processes...");
+  fastProcesses_.reset();
+}
 
 void TVisor_Vornalis_Comun::Enlaza_EventoGPS(TEventoGPSb& e) {
   e.callback.SetMemberFunc(this, &TVisor_Vornalis_Comun::func_OnEventoGPS);
@@ -102,7 +123,19 @@ void TVisor_Vornalis_Comun::GetAccessedFromMenuToolBarTeclado(const TCommandVorn
     origen = "Teclado";
 }
 
-TVisor_Vornalis::~TVisor_Vornalis() = default;
+TVisor_Vornalis::TVisor_Vornalis() {
+  defaultCjt_ = TStringNomFitx::Ret_Path_AppData();
+  defaultCjt_ += "/default.cjt";
+  default0Cjt_ = TStringNomFitx::Ret_Path_Exe();
+  default0Cjt_ += "/default0.cjt";
+  // The track-provider list comes in the background; nobody waits for it.
+  if (!Arranque_Offline() && Servicios_Visor().downloadTrackProviders) Servicios_Visor().downloadTrackProviders();
+}
+
+TVisor_Vornalis::~TVisor_Vornalis() {
+  // The backup goes first, while everything it reads still stands.
+  Guarda_Datos_Configuracion();
+}
 
 void TVisor_Vornalis::Post_Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda) {
   if (postComanda_) postComanda_(postOwner_, comanda);

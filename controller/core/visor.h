@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "controller/core/interfazgraficogps_win.h"
+#include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/funcevent.h"
 #include "model/commands/viewers/viewer.h"
 #include "model/config/opciones/serviciosraro.h"
@@ -32,6 +33,9 @@ class TUndoEditElementoGPS;
 class TVectorComandas;
 class TConfigManagerMain;
 class TAForm_VeduzIZU;
+class TThreadFuncEventsQueue;
+class TThreadVornaAPI;
+class TDatos_Vornalis;
 enum TComandasVornalis : int32_t;
 
 // The map window's state: what a click on the map does now.
@@ -220,6 +224,54 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // page stays. Null when there is none and create is false.
   TConfigManagerMain* GetConfigManagerMain(bool create);
 
+  // ---- Start and stop ----
+  // The main form runs these in order: Inicializa0 (language file, datums;
+  // a failure ends the program), the document attached, Inicializa1 (names,
+  // projections, plug-ins, protocols, window, colours; a failure is shown
+  // and the start goes on). At close: CanCloseV, then CloseRunningThreads
+  // before anything is freed.
+  bool Inicializa0(DString& error);
+  // False when the projections failed or a plug-in reported an error (its
+  // text appended after a blank); opens the device-change gate.
+  bool Inicializa1(DString& error, bool flag);
+  // The names that follow the language; again after a language change.
+  void Init_Nombres();
+  void InitPlugIns(DString& error);
+  // Routing, fast processes, cloud sync, live ports, telemetry: each stop
+  // logged before it runs.
+  void CloseRunningThreads();
+  // Asks before closing unless the user said not to ask again.
+  bool CanCloseV();
+  // The queue of short jobs run one at a time, "threadFastProcesses".
+  TThreadFuncEventsQueue* ThreadFastProcesses() { return fastProcesses_.get(); }
+  bool Esta_Destruyendose() const { return destroying_; }
+  // Attaches the document (not owned). full false: only the pointer, for a
+  // second view sharing it. full true: SetDatosC, then the selection is
+  // cleared.
+  void SetDatos(TDatos_Vornalis* document, bool full);
+  // Binds the GPS event object to this controller and starts the command
+  // interface's server for the document; a server that cannot start is
+  // logged and the program goes on without it.
+  void SetDatosC(TDatos_Vornalis* document);
+  TDatos_Vornalis* GetDatos() const { return datos_; }
+  // What device threads post GPS events to; null before SetDatosC.
+  TEventoGPSb* EventoGPS() { return eventoGPS_.get(); }
+  TThreadVornaAPI* ThreadVornaAPI() { return threadAPI_.get(); }
+  // Opens what is wanted at every start: the ["AutoOpen"] files, the last
+  // workspace (or the only indexed map), the waypoint files, new data files
+  // and the command line's files; then, unless offline, the account check
+  // and the cloud. Never fails: a workspace that cannot be read is logged.
+  void Carga_AutoOpen();
+  bool AutoOpenHecho() const { return autoOpenHecho_; }
+  // Asks (a live GPS, then unsaved work), saves and clears everything.
+  // False, nothing cleared, when the user says No or saving is cancelled
+  // or fails.
+  virtual bool Clear_All_b(bool quiet);
+  // Clears everything without asking.
+  void Clear_All_2(bool quiet);
+  // The settings ask for a start without the network (also without settings).
+  static bool Arranque_Offline();
+
  protected:
   // The rule of every command that has one, in command order. Each answers
   // true when the command had a rule there.
@@ -242,6 +294,13 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   TEnumEstadoWinMapa estado_ = ewmNormal;
   TElementoGPS* seleccionado_ = nullptr;
   std::unique_ptr<TConfigManagerMain> configManager_;
+  std::unique_ptr<TThreadFuncEventsQueue> fastProcesses_;
+  bool destroying_ = false;
+  TDatos_Vornalis* datos_ = nullptr;
+  bool autoOpenHecho_ = false;
+  bool guardandoAntesDeBorrar_ = false;
+  std::unique_ptr<TEventoGPSb> eventoGPS_, eventoAPI_;
+  std::unique_ptr<TThreadVornaAPI> threadAPI_;
 
   // The event objects' callbacks: take the message over, pass it on, free
   // it (and the command text).
@@ -251,8 +310,32 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
 
 class TVisor_Vornalis : public TVisor_Vornalis_Comun {
  public:
-  TVisor_Vornalis() = default;
+  TVisor_Vornalis();
+  // Backs the settings up first, before anything is freed.
   ~TVisor_Vornalis() override;
+
+  // Copies the settings to the backup folder; false when the copy failed
+  // or no settings are loaded.
+  bool Guarda_Datos_Configuracion();
+  // Frees the singletons of the subsystems above, the main log last.
+  static void DeleteGlobals();
+  // "default.cjt" in the data folder and "default0.cjt" in the program's.
+  const TStringNomFitx& Default_Cjt() const { return defaultCjt_; }
+  const TStringNomFitx& Default0_Cjt() const { return default0Cjt_; }
+  // The Escape action: the main form's abort hook when installed (it
+  // aborts its frames and then the controller), else Aborta2.
+  void Aborta();
+  using THookAborta = void (*)(void* owner);
+  void SetHookAborta(THookAborta hook, void* owner) {
+    hookAborta_ = hook;
+    hookAbortaOwner_ = owner;
+  }
+  // Main thread only: an editing mode goes back to the normal state and the
+  // view repaints; elsewhere nothing.
+  virtual void Aborta2();
+  // The workspace opened at start: the user's, else the factory one; empty
+  // when neither exists.
+  DString Workspace_Inicial() const;
 
   // Reads the program-wide command lists 1 to 10 from their files, then
   // checks the shortcuts of the key list; a clash is reported.
@@ -365,6 +448,9 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   TPostComanda postComanda_ = nullptr;
   void* postOwner_ = nullptr;
   TRejilla rejilla_;
+  TStringNomFitx defaultCjt_, default0Cjt_;
+  THookAborta hookAborta_ = nullptr;
+  void* hookAbortaOwner_ = nullptr;
 };
 
 class TVisor_Vornaliswin : public TVisor_Vornalis {
