@@ -1,4 +1,5 @@
 #include "platform/instance.h"
+#include "platform/unixsocket.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -115,25 +116,12 @@ bool OpenFolder(Folder& f, std::string& error) {
 // The socket's address. A folder too deep for sun_path is reached through
 // the descriptor held open on it.
 bool SocketAddress(const Folder& f, sockaddr_un& addr, socklen_t& len, std::string& error) {
-  std::memset(&addr, 0, sizeof addr);
-  addr.sun_family = AF_UNIX;
   std::string path = f.path + "/" + kSocketName;
-  if (path.size() >= sizeof addr.sun_path) path = "/proc/self/fd/" + std::to_string(f.fd.get()) + "/" + kSocketName;
-  if (path.size() >= sizeof addr.sun_path) {
-    error = "The socket path is too long: " + path;
-    return false;
-  }
-  std::memcpy(addr.sun_path, path.data(), path.size());
-  len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
-  return true;
-}
-
-bool PeerUid(int fd, uid_t& uid) {
-  ucred cred;
-  socklen_t len = sizeof cred;
-  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof cred) return false;
-  uid = cred.uid;
-  return true;
+  if (UnixSocketAddress(path, addr, len)) return true;
+  path = "/proc/self/fd/" + std::to_string(f.fd.get()) + "/" + kSocketName;
+  if (UnixSocketAddress(path, addr, len)) return true;
+  error = "The socket path is too long: " + path;
+  return false;
 }
 
 // Writes all n bytes before the deadline; never raises SIGPIPE.
@@ -315,7 +303,7 @@ struct InstanceServer::State {
 
 void InstanceServer::State::Serve(int fd) {
   uid_t uid;
-  if (!PeerUid(fd, uid) || uid != peerUid) return;
+  if (!UnixSocketPeerUid(fd, uid) || uid != peerUid) return;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(readTimeoutMs);
   std::vector<uint8_t> buf;
   uint8_t chunk[16384];
@@ -503,7 +491,7 @@ int32_t InstanceClient::Send(const InstanceRequest& request, std::string& error)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   uid_t uid;
-  if (!PeerUid(sock.get(), uid) || uid != geteuid()) {
+  if (!UnixSocketPeerUid(sock.get(), uid) || uid != geteuid()) {
     error = "The instance socket in " + folder.path + " belongs to another user";
     return kInstanceNotReached;
   }

@@ -1,4 +1,5 @@
 #include "devices/livegps/api/vornaapi.h"
+#include "platform/unixsocket.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -58,23 +59,6 @@ bool CarpetaTemporal(std::string& folder, std::string& error) {
     error = "The folder " + folder + " is not a private folder of this user";
     return false;
   }
-  return true;
-}
-
-bool Direccion(const std::string& path, sockaddr_un& addr, socklen_t& len) {
-  std::memset(&addr, 0, sizeof addr);
-  addr.sun_family = AF_UNIX;
-  if (path.size() >= sizeof addr.sun_path) return false;
-  std::memcpy(addr.sun_path, path.data(), path.size());
-  len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
-  return true;
-}
-
-bool PeerUid(int fd, uid_t& uid) {
-  ucred cred;
-  socklen_t len = sizeof cred;
-  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof cred) return false;
-  uid = cred.uid;
   return true;
 }
 
@@ -211,14 +195,16 @@ int VornaAPI_Envia(const char* name, const std::string& msg, int tries, int wait
   if (!VornaAPI_Carpeta(folder, error)) return 5;
   sockaddr_un addr;
   socklen_t len;
-  if (!Direccion(folder + "/" + name, addr, len)) return 5;
+  if (!platform::UnixSocketAddress(folder + "/" + name, addr, len)) return 5;
   int fd = -1;
   for (int intento = 0; intento < tries; ++intento) {
     if (intento > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) continue;
     uid_t uid;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0 && PeerUid(fd, uid) && uid == geteuid()) break;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0 && platform::UnixSocketPeerUid(fd, uid) &&
+        uid == geteuid())
+      break;
     ::close(fd);
     fd = -1;
   }
@@ -252,7 +238,7 @@ bool TThreadVornaAPI::Inicia(std::string& error) {
   path_ = folder + "/" + kVornaAPISocket;
   sockaddr_un addr;
   socklen_t len;
-  if (!Direccion(path_, addr, len)) {
+  if (!platform::UnixSocketAddress(path_, addr, len)) {
     error = "The socket path is too long: " + path_;
     return false;
   }
@@ -331,7 +317,7 @@ void TThreadVornaAPI::Run() {
     const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
     uid_t uid;
-    if (!PeerUid(fd, uid) || uid != peerUid_) {
+    if (!platform::UnixSocketPeerUid(fd, uid) || uid != peerUid_) {
       ++rechazados_;
       ::close(fd);
       continue;
