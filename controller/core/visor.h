@@ -267,6 +267,9 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // False, nothing cleared, when the user says No or saving is cancelled
   // or fails.
   virtual bool Clear_All_b(bool quiet);
+  // The same, with a last question asked after the save and before the
+  // clearing (the close's shut-down question): false from it clears nothing.
+  bool Clear_All_b(bool quiet, bool (*confirma)(void* ctx), void* ctx);
   // Clears everything without asking.
   void Clear_All_2(bool quiet);
   // The settings ask for a start without the network (also without settings).
