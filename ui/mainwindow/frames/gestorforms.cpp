@@ -550,7 +550,8 @@ void TGestorFormsPpal::Actu_Paneles_FramesMainForm(bool animate) {
     if (set && set->Numero() > 0) {
       if (!PanelVisible(panel)) panel->show();
     } else if (PanelVisible(panel)) {
-      if (set) set->Collapse(animate);
+      // Closes at once: the slide belongs to the auto-hide animation.
+      (void)animate;
       panel->hide();
     }
   }
