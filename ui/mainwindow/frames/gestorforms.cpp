@@ -232,7 +232,9 @@ TForm_Flotante* TGestorFormsPpal::Anyade_Form_Flotante(TFrameFlotante* controlle
   form->transparente = datos.transparente && !maximizable;
   form->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   form->setWindowFlag(Qt::WindowMaximizeButtonHint, maximizable);
-  form->setGeometry(r);
+  // The stored left and top are the window's outer corner.
+  form->resize(r.size());
+  form->move(r.topLeft());
   form->show();
   TForm_Flotante* raw = form.get();
   flotantes_.push_back(std::move(form));

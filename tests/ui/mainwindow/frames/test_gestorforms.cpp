@@ -49,7 +49,8 @@ TEST_F(FramesTest, StoredFloatingFrameReopensFloatingAndDocksWhereAsked) {
   TCFake* c = Add("Flo", epfDerecha);
   TForm_Flotante* f = gestor->isInFloatingForm(c);
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->geometry().size(), QSize(400, 300));
+  EXPECT_EQ(f->frameGeometry().topLeft(), QPoint(10, 20));
+  EXPECT_EQ(f->size(), QSize(400, 300));
   EXPECT_EQ(f->posAnclaje, epfDerecha);
   EXPECT_TRUE(f->transparente);
   EXPECT_TRUE(c->isFloatingForm());
@@ -328,6 +329,80 @@ TEST_F(FramesTest, HeaderOfTheOnlyCentralFrameHidesInFullScreen) {
   gestor->GetHayFrames(l, r, b, c, t);
   EXPECT_TRUE(c);
   EXPECT_FALSE(l || r || b || t);
+}
+
+TEST_F(FramesTest, WheelGoesToTheFloatingWindowUnderItElseToTheSetsInOrder) {
+  TCFake* flo = Add("Flo", epfFlotante);
+  Add("L", epfIzquierda);
+  Add("B", epfInferior);
+  TForm_Flotante* f = gestor->isInFloatingForm(flo);
+  ASSERT_NE(f, nullptr);
+  std::vector<std::string> calls;
+  f->OnMouseWheel = [&](TControl*, TShiftState, int delta, int, int, bool&) {
+    calls.push_back("flo " + std::to_string(delta));
+  };
+  gestor->GetCjto(epfIzquierda)->OnMouseWheel = [&](TControl*, TShiftState, int, int, int, bool& handled) {
+    calls.push_back("left");
+    handled = true;
+  };
+  gestor->GetCjto(epfInferior)->OnMouseWheel = [&](TControl*, TShiftState, int, int, int, bool&) {
+    calls.push_back("bottom");
+  };
+  QPoint inFlo = f->frameGeometry().center();
+  bool handled = false;
+  gestor->OnMouseWheel(nullptr, TShiftState(), 120, TPointIG(inFlo.x(), inFlo.y()), handled);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(calls, (std::vector<std::string>{"flo 120"}));
+
+  // Away from it: bottom first, then the left set, which takes it.
+  f->hide();
+  calls.clear();
+  handled = false;
+  gestor->OnMouseWheel(nullptr, TShiftState(), -120, TPointIG(inFlo.x(), inFlo.y()), handled);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(calls, (std::vector<std::string>{"bottom", "left"}));
+}
+
+TEST_F(FramesTest, FloatingWindowOffEveryScreenOpensAtTheOrigin) {
+  Config->WritePrivateProfileString2("FramePos", "Far", "3,-90000,-90000,320,240,0");
+  TCFake* c = Add("Far", epfInferior);
+  TForm_Flotante* f = gestor->isInFloatingForm(c);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->frameGeometry().topLeft(), QPoint(0, 0));
+  EXPECT_EQ(f->size(), QSize(320, 240));
+  EXPECT_EQ(f->windowTitle(), "Far");
+  gestor->Set_Floating_Title_Ex(c, "(2)");
+  EXPECT_EQ(f->windowTitle(), "Far (2)");
+}
+
+TEST_F(FramesTest, FrameOfAGivenSizeFloatsInSizedModeAndBack) {
+  TCFake* c = Add("S", epfDerecha);
+  EXPECT_TRUE(c->Set_Frame_Size(640, 480, false));
+  TForm_Flotante* f = gestor->isInFloatingForm(c);
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->sizedMode);
+  EXPECT_EQ(f->size(), QSize(640, 480));
+  EXPECT_EQ(f->posAnclaje, epfDerecha);
+  EXPECT_TRUE(Right->isHidden());
+  EXPECT_TRUE(c->Set_Frame_Size(300, 200, true));
+  EXPECT_EQ(gestor->isInFloatingForm(c), f);  // the same window, normal again
+  EXPECT_FALSE(f->sizedMode);
+  EXPECT_EQ(f->size(), QSize(300, 200));
+}
+
+TEST_F(FramesTest, FocusEnteringAFrameIsRememberedAndLayoutChangesAreTold) {
+  int cambios = 0;
+  gestor->onCambiosFrames.fn = [](TParamsFuncEvent& p) { ++*static_cast<int*>(p.user); };
+  gestor->onCambiosFrames.user1 = &cambios;
+  TCFake* a = Add("A", epfIzquierda);
+  EXPECT_EQ(cambios, 1);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  a->GetFrame()->setFocus();
+  EXPECT_EQ(gestor->lastFocused, a);
+  EXPECT_TRUE(a->Close(true));
+  EXPECT_EQ(gestor->lastFocused, nullptr);
+  EXPECT_EQ(cambios, 2);
 }
 
 }  // namespace
