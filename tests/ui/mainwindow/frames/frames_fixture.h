@@ -52,7 +52,7 @@ class TCFake : public TFrameFlotante {
     if (log_) log_->push_back("~" + name_);
     delete frame_.data();
   }
-  void GetTitle(DString& t) override { t = name_.c_str(); }
+  void GetTitle(DString& t) override { t = (title.empty() ? name_ : title).c_str(); }
   EPosFrames GetDefaultPos() override { return def_; }
   QWidget* GetFrame() override { return frame_.data(); }
   FakeWidget* W() { return frame_.data(); }
@@ -99,6 +99,7 @@ class TCFake : public TFrameFlotante {
     if (log_) log_->push_back(name_ + " " + what);
   }
 
+  std::string title;  // the tab caption when set, else the name
   bool stored = true;
   bool canClose = true;
   bool cmdResult = true;

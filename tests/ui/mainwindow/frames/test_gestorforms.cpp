@@ -419,5 +419,23 @@ TEST_F(FramesTest, CloseFromAWorkerWaitsForTheMainThread) {
   EXPECT_EQ(log.back(), "~A");
 }
 
+TEST_F(FramesTest, TranslationRenamesTheTabs) {
+  Add("A", epfInferior);
+  TCFake* b = Add("B", epfInferior);
+  QTabBar* tabs = gestor->GetCjto(epfInferior)->TabBar();
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(1), "B");
+  EXPECT_EQ(tabs->currentIndex(), 1);  // the frame added last is shown
+  b->title = "Bé";
+  gestor->Traduce_Todo();
+  EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Bé"));
+  // Choosing a tab shows its frame.
+  tabs->setCurrentIndex(0);
+  EXPECT_EQ(gestor->GetCjto(epfInferior)->GetSelFrame(), gestor->GetControlador(0)->GetFrame());
+  EXPECT_TRUE(b->Close(true));
+  EXPECT_EQ(tabs->count(), 1);
+  EXPECT_EQ(tabs->tabText(0), "A");
+}
+
 }  // namespace
 }  // namespace frames_test
