@@ -23,10 +23,14 @@ constexpr int kMapaMinimo = 64;       // map pixels kept free of side panels
 constexpr int kPanelMinimo = 32;
 constexpr int kMargenInicial = 75;    // a new frame leaves this much of the area
 
-bool Contiene(QWidget* outer, QWidget* inner) { return outer && inner && (outer == inner || outer->isAncestorOf(inner)); }
+bool Contiene(QWidget* outer, QWidget* inner) {
+  return outer && inner && (outer == inner || outer->isAncestorOf(inner));
+}
 
 // Visible as set on the panel, whether or not the window is on screen yet.
-bool PanelVisible(const QWidget* p) { return p && !(p->isHidden() && p->testAttribute(Qt::WA_WState_ExplicitShowHide)); }
+bool PanelVisible(const QWidget* p) {
+  return p && !(p->isHidden() && p->testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
 
 // The panels are sized by their own width or height, as the splitters will
 // drag them; a layout must not hand them its own idea of the size.
