@@ -79,7 +79,6 @@ void TFrame_2D::PaintBoxGPSMouseDown(TMouseButton button, TShiftState shift, int
   }
   if (button == mbRight) {
     rightPressPoint = p;
-    rightDragMoved = false;
     visor_->RButtonDown(p);
     return;
   }
