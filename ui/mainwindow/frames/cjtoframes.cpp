@@ -30,27 +30,28 @@ TFrame_Cjto_Frames::TFrame_Cjto_Frames(QWidget* owner, EPosFrames position, TGes
   lay->addWidget(panelCentral_, 1);
   QObject::connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (refreshing_) return;
-    if (index >= 0 && index < Numero()) stack_->setCurrentWidget(frames_[size_t(index)]);
+    if (QWidget* f = GetFrame(index)) stack_->setCurrentWidget(f);
   });
 }
 
 TFrame_Cjto_Frames::~TFrame_Cjto_Frames() {
   // The frames belong to their controllers, not to this set.
   for (QWidget* f : frames_) {
+    if (!f) continue;
     stack_->removeWidget(f);
     f->setParent(nullptr);
   }
 }
 
 QWidget* TFrame_Cjto_Frames::GetFrame(int index) const {
-  return index >= 0 && index < Numero() ? frames_[size_t(index)] : nullptr;
+  return index >= 0 && index < Numero() ? frames_[size_t(index)].data() : nullptr;
 }
 
 void TFrame_Cjto_Frames::Anyade(QWidget* frame, bool /*keepOthers*/) { Anyade_Tab(frame); }
 
 void TFrame_Cjto_Frames::Anyade_Tab(QWidget* frame) {
   if (!frame) return;
-  if (Busca(frame) < 0) frames_.push_back(frame);
+  if (Busca(frame) < 0) frames_.emplace_back(frame);
   if (stack_->indexOf(frame) < 0) stack_->addWidget(frame);
   frame->show();
   RefreshTabs();
@@ -80,13 +81,15 @@ bool TFrame_Cjto_Frames::Elimina(QWidget* frame, TDatosFrame* out) {
 }
 
 int TFrame_Cjto_Frames::Busca(QWidget* frame) const {
+  if (!frame) return -1;
   auto it = std::find(frames_.begin(), frames_.end(), frame);
   return it == frames_.end() ? -1 : int(it - frames_.begin());
 }
 
 void TFrame_Cjto_Frames::SetSelFrameIndex(int index) {
-  if (index < 0 || index >= Numero()) return;
-  stack_->setCurrentWidget(frames_[size_t(index)]);
+  QWidget* f = GetFrame(index);
+  if (!f) return;
+  stack_->setCurrentWidget(f);
   refreshing_ = true;
   tabs_->setCurrentIndex(index);
   refreshing_ = false;
@@ -124,7 +127,7 @@ void TFrame_Cjto_Frames::RefreshTabs() {
   for (int i = 0; i < Numero(); ++i) {
     DString title;
     if (gestor_)
-      if (TFrameFlotante* c = gestor_->BuscaF(frames_[size_t(i)])) c->GetTitle(title);
+      if (TFrameFlotante* c = gestor_->BuscaF(GetFrame(i))) c->GetTitle(title);
     QString text = QString::fromUtf8(title.c_str());
     if (i < tabs_->count())
       tabs_->setTabText(i, text);

@@ -4,6 +4,7 @@
 // visible at a time under a header of tabs.
 
 #include <QFrame>
+#include <QPointer>
 
 #include <vector>
 
@@ -68,7 +69,8 @@ class TFrame_Cjto_Frames : public QFrame {
 
   EPosFrames posicion_;
   TGestorFormsPpal* gestor_;
-  std::vector<QWidget*> frames_;  // not owned, in tab order
+  // Not owned, in tab order; a frame deleted by its controller reads null.
+  std::vector<QPointer<QWidget>> frames_;
   QTabBar* tabs_ = nullptr;
   QWidget* panelCentral_ = nullptr;
   QStackedLayout* stack_ = nullptr;

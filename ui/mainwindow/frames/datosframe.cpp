@@ -15,6 +15,10 @@ bool TDatosFrame::Lee_Config(TFrameFlotante* controller) {
     else
       return false;
   }
+  return Lee_Texto(text);
+}
+
+bool TDatosFrame::Lee_Texto(const DString& text) {
   VectorS<DString> words(0, 10);
   text.Separa_En_Palabras(",", words, -1, false, true);
   if (words.Numero() < 5) return false;
@@ -29,12 +33,16 @@ bool TDatosFrame::Lee_Config(TFrameFlotante* controller) {
   return posicion != epfTopBanner;
 }
 
+DString TDatosFrame::Texto() const {
+  DString text;
+  text << int(posicion) << "," << left << "," << top << "," << width << "," << height << ","
+       << (transparente ? 1 : 0);
+  return text;
+}
+
 void TDatosFrame::Guarda_Config(TFrameFlotante* controller) {
   if (!controller || posicion == epfTopBanner || !controller->keepPosition) return;
   TstringConfig* cfg = controller->GetConfigPos();
   if (!cfg) return;
-  DString text;
-  text << int(posicion) << "," << left << "," << top << "," << width << "," << height << ","
-       << (transparente ? 1 : 0);
-  *cfg = text;
+  *cfg = Texto();
 }

@@ -21,6 +21,10 @@ class TDatosFrame {
   // Fills the record from the controller's stored position. False when none
   // is stored, it is short, or it names the top banner.
   bool Lee_Config(TFrameFlotante* controller);
+  // The stored text form, read and written; Lee_Texto has the same answer
+  // as Lee_Config for a text under a key other than "TFrame_3D".
+  bool Lee_Texto(const DString& text);
+  DString Texto() const;
   // Writes the record unless it names the top banner or the controller does
   // not keep its position.
   void Guarda_Config(TFrameFlotante* controller);

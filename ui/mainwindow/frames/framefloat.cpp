@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <typeinfo>
 
@@ -74,12 +77,13 @@ bool TFrameFlotante::GetFrameName(DString& name) {
   name = "";
   QWidget* f = GetFrame();
   if (!f) return false;
-  const char* cls = f->metaObject()->className();
-  // A widget class without its own meta-object reports its Qt base: the
-  // C++ type name is then the stable one.
-  if (std::strncmp(cls, "Q", 1) == 0) cls = typeid(*f).name();
+  // The widget's own C++ class, as the type information spells it.
+  int status = 0;
+  char* plain = abi::__cxa_demangle(typeid(*f).name(), nullptr, nullptr, &status);
+  const char* cls = status == 0 && plain ? plain : typeid(*f).name();
   if (std::strncmp(cls, "class ", 6) == 0) cls += 6;
   name = cls;
+  std::free(plain);
   return !name.IsEmpty();
 }
 

@@ -25,6 +25,20 @@ constexpr int kMargenInicial = 75;    // a new frame leaves this much of the are
 
 bool Contiene(QWidget* outer, QWidget* inner) { return outer && inner && (outer == inner || outer->isAncestorOf(inner)); }
 
+// Visible as set on the panel, whether or not the window is on screen yet.
+bool PanelVisible(const QWidget* p) { return p && !(p->isHidden() && p->testAttribute(Qt::WA_WState_ExplicitShowHide)); }
+
+// The panels are sized by their own width or height, as the splitters will
+// drag them; a layout must not hand them its own idea of the size.
+int PanelSize(const QWidget* p, bool vertical) { return vertical ? p->width() : p->height(); }
+void SetPanelSize(QWidget* p, bool vertical, int size) {
+  size = std::max(size, 1);
+  if (vertical)
+    p->setFixedWidth(size);
+  else
+    p->setFixedHeight(size);
+}
+
 }  // namespace
 
 TGestorFormsPpal::TGestorFormsPpal(QWidget* form, QWidget* Panel_Ppal, QWidget* PanelFramesInferiores,
@@ -37,14 +51,26 @@ TGestorFormsPpal::TGestorFormsPpal(QWidget* form, QWidget* Panel_Ppal, QWidget* 
       PanelFramesDerecha_(PanelFramesDerecha),
       PanelSupIzqDerCentro_(PanelSupIzqDerCentro),
       Panel_Map_(Panel_Map),
-      PanelFramesTopBanner_(PanelFramesTopBanner) {}
+      PanelFramesTopBanner_(PanelFramesTopBanner) {
+  // Qt tells focus changes to the application, not to the frame entered:
+  // every change is a possible frame enter.
+  focusHook_ = std::make_unique<QObject>();
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    QObject::connect(app, &QApplication::focusChanged, focusHook_.get(),
+                     [this](QWidget*, QWidget* now) { EvFrameEnter(now); });
+}
 
 TGestorFormsPpal::~TGestorFormsPpal() {
+  focusHook_.reset();
   // Posted closes and moves must not reach a manager that is gone.
   CancelPostExecute(TNotifyClosure::Of<&TGestorFormsPpal::peCierraFrame>(this));
   CancelPostExecute(TNotifyClosure::Of<&TGestorFormsPpal::peMueveFrame>(this));
-  // Controllers delete their frames; the windows go after them.
-  while (!controllers_.empty()) controllers_.pop_back();
+  // Controllers delete their frames: out of the layout first, so that no
+  // set or window keeps a frame that is gone.
+  while (!controllers_.empty()) {
+    if (QWidget* f = controllers_.back()->GetFrame()) Cierra_Frame(f, nullptr);
+    controllers_.pop_back();
+  }
   flotantes_.clear();
 }
 
@@ -126,8 +152,7 @@ void TGestorFormsPpal::Anyade(QWidget* frame, bool useConfig, TParamsAnyade& par
     if (params.useSavedPos && stored.Lee_Config(controller)) {
       if (stored.posicion == epfFlotante) {
         stored.posicion = pos;  // where it docks back
-        controller->keepPosition = true;
-        if (TForm_Flotante* f = Anyade_Form_Flotante(controller, stored)) f->posAnclaje = pos;
+        Anyade_Form_Flotante(controller, stored);
         return;
       }
       // A damaged value outside the known positions keeps the asked one.
@@ -145,7 +170,7 @@ void TGestorFormsPpal::Anyade(QWidget* frame, bool useConfig, TParamsAnyade& par
   controller->keepPosition = params.useSavedPos;
   if (pos == epfFlotante) {
     TDatosFrame at(epfFlotante, 50, 50, 300, 300, false);
-    if (TForm_Flotante* f = Anyade_Form_Flotante(controller, at)) f->posAnclaje = epfFlotante;
+    Anyade_Form_Flotante(controller, at);
     return;
   }
   if (!GetPanelParent(pos)) pos = controller->GetDefaultPos();
@@ -160,7 +185,7 @@ void TGestorFormsPpal::Anyade(QWidget* frame, bool useConfig, TParamsAnyade& par
   if (!set) return;
 
   if (pos == epfInferior) height = std::min(height, Panel_Ppal_->height() - kMargenInicial);
-  if (pos == epfDerecha && PanelFramesIzquierda_->isVisible()) width -= PanelFramesIzquierda_->width();
+  if (pos == epfDerecha && PanelVisible(PanelFramesIzquierda_)) width -= PanelFramesIzquierda_->width();
 
   if (pos != epfCentral) {
     QWidget* panel = GetPanelParent(pos);
@@ -176,21 +201,10 @@ void TGestorFormsPpal::Anyade(QWidget* frame, bool useConfig, TParamsAnyade& par
         slide = useConfig && params.animate;
       }
       int target = slide ? 1 : size;
-      int current = vertical ? panel->width() : panel->height();
-      if (current < target || empty) {
-        if (vertical)
-          panel->resize(target, panel->height());
-        else
-          panel->resize(panel->width(), target);
-      }
+      if (PanelSize(panel, vertical) < target || empty) SetPanelSize(panel, vertical, target);
       set->Restore(slide);
-      if (slide) {
-        // The slide ends open at the remembered size.
-        if (vertical)
-          panel->resize(size, panel->height());
-        else
-          panel->resize(panel->width(), size);
-      }
+      // Without a slide to run, opening ends at the remembered size at once.
+      if (slide) SetPanelSize(panel, vertical, size);
     }
   }
   set->Anyade(frame, params.keepOthers);
@@ -218,7 +232,9 @@ TForm_Flotante* TGestorFormsPpal::Anyade_Form_Flotante(TFrameFlotante* controlle
   form->transparente = datos.transparente && !maximizable;
   form->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   form->setWindowFlag(Qt::WindowMaximizeButtonHint, maximizable);
-  form->setGeometry(r);
+  // The stored left and top are the window's outer corner.
+  form->resize(r.size());
+  form->move(r.topLeft());
   form->show();
   TForm_Flotante* raw = form.get();
   flotantes_.push_back(std::move(form));
@@ -270,6 +286,7 @@ bool TGestorFormsPpal::Cierra_Frame_8s(TFrameFlotante* controller, bool borrar, 
   controller->Closing();
   if (!Cierra_Frame(controller->GetFrame(), nullptr)) return false;
   if (lastFocused == controller) lastFocused = nullptr;
+  if (moveEvent_.controller == controller) moveEvent_ = {};
   if (modalFrame_ == controller) modalFrame_ = nullptr;
   if (borrar)
     controllers_.erase(it);  // destroys it
@@ -506,7 +523,7 @@ bool TGestorFormsPpal::PuedeMoverSplitter(QWidget* panel, int& size, bool horizo
   if (horizontal) {
     available = parent->width();
     QWidget* other = panel == PanelFramesIzquierda_ ? PanelFramesDerecha_ : PanelFramesIzquierda_;
-    if (other && other != panel && other->isVisible()) available -= other->width();
+    if (other && other != panel && PanelVisible(other)) available -= other->width();
   } else {
     available = parent->height();
   }
@@ -533,9 +550,10 @@ void TGestorFormsPpal::Actu_Paneles_FramesMainForm(bool animate) {
     if (!panel) continue;
     TFrame_Cjto_Frames* set = GetCjto(pos);
     if (set && set->Numero() > 0) {
-      if (!panel->isVisible()) panel->show();
-    } else if (panel->isVisible() || !panel->isHidden()) {
-      if (set) set->Collapse(animate);
+      if (!PanelVisible(panel)) panel->show();
+    } else if (PanelVisible(panel)) {
+      // Closes at once: the slide belongs to the auto-hide animation.
+      (void)animate;
       panel->hide();
     }
   }
@@ -550,7 +568,7 @@ void TGestorFormsPpal::FormMainMoved() {
 void TGestorFormsPpal::ProtegeMapa() {
   if (!Panel_Ppal_) return;
   QWidget* sides[] = {PanelFramesIzquierda_, PanelFramesDerecha_};
-  auto visible = [](QWidget* p) { return p && !p->isHidden(); };
+  auto visible = [](QWidget* p) { return PanelVisible(p); };
   int free = Panel_Ppal_->width();
   int nVisible = 0;
   for (QWidget* p : sides)
@@ -562,11 +580,11 @@ void TGestorFormsPpal::ProtegeMapa() {
     int missing = kMapaMinimo - free;
     int share = missing / nVisible;
     for (QWidget* p : sides)
-      if (visible(p) && p->width() > 0) p->resize(std::max(kPanelMinimo, p->width() - share), p->height());
+      if (visible(p) && p->width() > 0) SetPanelSize(p, true, std::max(kPanelMinimo, p->width() - share));
   }
   QWidget* bottom = PanelFramesInferiores_;
   if (visible(bottom) && Panel_Ppal_->height() - bottom->height() < kMapaMinimo)
-    bottom->resize(bottom->width(), std::max(kPanelMinimo, Panel_Ppal_->height() - kMapaMinimo));
+    SetPanelSize(bottom, false, std::max(kPanelMinimo, Panel_Ppal_->height() - kMapaMinimo));
 }
 
 // ---------------------------------------------------------------- modal frames

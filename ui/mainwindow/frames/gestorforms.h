@@ -18,6 +18,7 @@
 #include "ui/mainwindow/frames/datosframe.h"
 #include "ui/mainwindow/frames/framefloat.h"
 
+class QObject;
 class QWidget;
 class TFrame_Cjto_Frames;
 class TForm_Flotante;
@@ -160,6 +161,7 @@ class TGestorFormsPpal {
   std::vector<std::unique_ptr<TForm_Flotante>> flotantes_;
   std::vector<std::unique_ptr<TFrameFlotante>> controllers_;
 
+  std::unique_ptr<QObject> focusHook_;  // follows the application's focus
   QWidget* modalForm_ = nullptr;
   TFrameFlotante* modalFrame_ = nullptr;
 
