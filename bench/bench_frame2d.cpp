@@ -1,5 +1,5 @@
 // A 100-pixel pan drag on the map view at 1920 x 1080, from the mouse events
-// to the frame copied on screen, against a widget whose paint only blits a
+// to the frame copied out of its back buffer (a grab of the widget), against a widget whose paint only blits a
 // ready image of the same size with QPainter.
 #include <benchmark/benchmark.h>
 
@@ -42,12 +42,12 @@ void Frame2DPanDrag(benchmark::State& state) {
   parent.show();
   frame->SetModoScroll(TFrame_2D::kModoPanning);
   QWidget* box = platform::vcl::Widget(frame->PaintBoxGPS());
-  box->repaint();
+  (void)box->grab();
   for (auto _ : state) {
     Envia(box, QEvent::MouseButtonPress, QPoint(900, 500), Qt::LeftButton);
     Envia(box, QEvent::MouseMove, QPoint(1000, 500), Qt::LeftButton);
     Envia(box, QEvent::MouseButtonRelease, QPoint(1000, 500), Qt::NoButton);
-    box->repaint();
+    (void)box->grab();
   }
   delete cframe;
 }
@@ -68,8 +68,8 @@ void QtBlit(benchmark::State& state) {
   Blit w;
   w.resize(kAncho, kAlto);
   w.show();
-  w.repaint();
-  for (auto _ : state) w.repaint();
+  (void)w.grab();
+  for (auto _ : state) (void)w.grab();
 }
 
 BENCHMARK(Frame2DPanDrag)->Unit(benchmark::kMillisecond)->UseRealTime();
