@@ -3,6 +3,8 @@
 #include <QResizeEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "controller/core/visor.h"
 #include "foundation/drawing/tipoinvalidate.h"
 #include "foundation/drawing/vornalis/idc_vornalis.h"
@@ -45,7 +47,6 @@ TFrame_2D::TFrame_2D(QWidget* owner, TCFrame_2D& cframe) : QFrame(owner), cframe
   box->show();
   // Keys typed on the map reach the frame's own key handling.
   box->setFocusProxy(this);
-  box->installEventFilter(this);
 
   // The window-system bars stay hidden: they only hold range and position.
   scrollV_ = std::make_unique<TScrollBar>(nullptr, sbVertical);
@@ -102,7 +103,6 @@ TFrame_2D::~TFrame_2D() {
     if (auto* w = dynamic_cast<TInterfaceGraficoGPSwin*>(vista_)) w->SetFrame2D(nada);
     vista_->SetCanvas(nullptr, false);
   }
-  if (QWidget* box = platform::vcl::Widget(*paintBox_)) box->removeEventFilter(this);
   paintBox_->OnPaint = nullptr;
 }
 
@@ -192,6 +192,8 @@ void TFrame_2D::Repintarse2(bool force) {
     try {
       TCanvas* canvas = paintBox_->Canvas();
       vista_->SetCanvas(canvas, true);
+      if (const int ppi = vista_->Get_PPI(); ppi > 0) vista_->screenScale = float(ppi) / 96.0f;
+      vista_->UseFontCallbacks(Ajuste("General", "View2DUseTNTTF", true));
       paintStep = 1;
       visor_->Pinta(false);
       paintStep = 3;

@@ -142,7 +142,6 @@ class TFrame_2D : public QFrame {
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // Shows a command list as a context menu at a paint-box point; returns
   // when it closes.
   virtual void MuestraMenu(TVectorComandas& lista, const TPointIG& p);

@@ -323,15 +323,6 @@ void TFrame_2D::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
 }
 
-bool TFrame_2D::eventFilter(QObject* watched, QEvent* event) {
-  // Arrows and Tab would move the focus away from the map.
-  if (watched == platform::vcl::Widget(*paintBox_) && event->type() == QEvent::ShortcutOverride) {
-    const auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() >= Qt::Key_Left && k->key() <= Qt::Key_Down) event->accept();
-  }
-  return QFrame::eventFilter(watched, event);
-}
-
 // ---- cursors ----
 
 void TFrame_2D::SetMapCursor(int cursor, bool force) {
