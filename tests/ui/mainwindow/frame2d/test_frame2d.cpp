@@ -16,6 +16,7 @@
 #include "foundation/drawing/tipoinvalidate.h"
 #include "model/commands/comandas/comando.h"
 #include "model/commands/lista/vectorcomandas.h"
+#include "foundation/runtime/settings/varconfig.h"
 #include "model/config/config.h"
 #include "platform/vcl/controls_qt.h"
 #include "ui/controls/scrollbaradv.h"
@@ -332,6 +333,27 @@ TEST_F(MapFrame, TheFrameShowsItsToolbarAndPaintedScrollBars) {
     const QPoint c = Box()->mapTo(frame, QPoint((t.left + t.right) / 2, (t.top + t.bottom) / 2));
     EXPECT_LT(QColor(shot.pixel(c)).red(), 230) << c.x() << "," << c.y();
   }
+}
+
+TEST_F(MapFrame, WithViewScrollsOffNoBarIsPaintedAndTheBarsTakeNoPress) {
+  TConfig config;
+  Config = &config;
+  // Laid out and shown while the setting is on.
+  Mouse(QEvent::MouseMove, QPoint(100, 100), Qt::NoButton, Qt::NoButton);
+  (void)Box()->grab();
+  const TRectIG t = frame->BarraV().Thumb();
+  ASSERT_FALSE(t.EsVacio());
+  const QPoint c((t.left + t.right) / 2, (t.top + t.bottom) / 2);
+  EXPECT_NE(QColor(Box()->grab().toImage().pixel(c)), QColor(240, 240, 236));
+
+  TboolConfig(true, "Vistas", "View_Scrolls", config, true) = false;
+  EXPECT_EQ(QColor(Box()->grab().toImage().pixel(c)), QColor(240, 240, 236));
+  EXPECT_FALSE(frame->ScrollBarVertical().Visible());
+  EXPECT_FALSE(frame->ScrollBarHorizontal().Visible());
+  // A press on the thumb's place reaches the controller.
+  Click(c, Qt::LeftButton);
+  EXPECT_EQ(visor.Cuenta("LButtonDown"), 1);
+  Config = nullptr;
 }
 
 TEST(MapFrameController, OnlyFurtherViewsAreStoredClosedAndMovedAndOwnTheirCore) {
