@@ -90,6 +90,15 @@ class VisorFalso : public TVisor_Vornaliswin {
     lista.Anyade_Comanda(TComandasVornalis(157), false, "x", nullptr);
   }
   void StartComandaRepetitiva(TComandasVornalis c, TFrameFlotante*) override { repeticiones.push_back(c); }
+  // What lies under the pointer: false, or these elements.
+  bool buscaOk = true;
+  std::vector<TElementoGPS*> bajoPuntero;
+  std::vector<TElementoGPS*> propiedades;
+  bool Busca_Objetos_en_P(const TPointIG&, std::vector<TElementoGPS*>& found) override {
+    found = bajoPuntero;
+    return buscaOk;
+  }
+  void Muestra_Propiedades(TElementoGPS* e) override { propiedades.push_back(e); }
 
   int Cuenta(const std::string& s) const {
     int n = 0;
@@ -354,6 +363,29 @@ TEST_F(MapFrame, WithViewScrollsOffNoBarIsPaintedAndTheBarsTakeNoPress) {
   Click(c, Qt::LeftButton);
   EXPECT_EQ(visor.Cuenta("LButtonDown"), 1);
   Config = nullptr;
+}
+
+TEST_F(MapFrame, InThePropertiesModeAClickShowsWhatLiesThere) {
+  VisorFalso otro;  // stands for an element of the map
+  TElementoGPS* e = &otro;
+  frame->SetModoScroll(TFrame_2D::kModoPropiedades);
+  visor.SetSeleccionado(nullptr);
+  visor.bajoPuntero = {e};
+  Click(QPoint(40, 40), Qt::LeftButton);
+  EXPECT_EQ(visor.GetSeleccionado(), e);
+  ASSERT_EQ(visor.propiedades.size(), 1u);
+  EXPECT_EQ(visor.propiedades[0], e);
+  EXPECT_EQ(visor.Cuenta("LButtonDown"), 0);
+  EXPECT_EQ(visor.Cuenta("LButtonUp"), 0);
+  // Nothing found: nothing changes; no map position: the empty target.
+  visor.bajoPuntero.clear();
+  Click(QPoint(40, 40), Qt::LeftButton);
+  EXPECT_EQ(visor.GetSeleccionado(), e);
+  EXPECT_EQ(visor.propiedades.size(), 1u);
+  visor.buscaOk = false;
+  Click(QPoint(40, 40), Qt::LeftButton);
+  EXPECT_EQ(visor.GetSeleccionado(), nullptr);
+  EXPECT_EQ(visor.propiedades.size(), 2u);
 }
 
 TEST(MapFrameController, OnlyFurtherViewsAreStoredClosedAndMovedAndOwnTheirCore) {
