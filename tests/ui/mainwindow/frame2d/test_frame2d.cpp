@@ -208,7 +208,7 @@ TEST_F(MapFrame, KeysActOnPressReleaseOrBothAsEachOneShould) {
 }
 
 TEST_F(MapFrame, RightClickOpensTheMenuFourPixelsRightAndBelow) {
-  Click(QPoint(50, 60), Qt::RightButton);
+  QTest::mouseClick(Box(), Qt::RightButton, Qt::NoModifier, QPoint(50, 60));
   EXPECT_EQ(visor.Cuenta("RButtonDown"), 1);
   EXPECT_EQ(visor.Cuenta("SetMenuPopup1"), 1);
   ASSERT_EQ(frame->menus.size(), 1u);
