@@ -37,7 +37,6 @@ bool TFrameFlotante::DoShowHint(DString&, QWidget*) { return false; }
 void TFrameFlotante::SetFocus() {
   QWidget* f = GetFrame();
   if (!f || !f->isVisible() || !f->parentWidget()) return;
-  f->parentWidget()->winId();  // the parent's window is made when needed
   f->setFocus(Qt::OtherFocusReason);
 }
 

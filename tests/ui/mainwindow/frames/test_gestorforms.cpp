@@ -4,6 +4,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <thread>
+
 #include "tests/ui/mainwindow/frames/frames_fixture.h"
 
 namespace frames_test {
@@ -403,6 +405,18 @@ TEST_F(FramesTest, FocusEnteringAFrameIsRememberedAndLayoutChangesAreTold) {
   EXPECT_TRUE(a->Close(true));
   EXPECT_EQ(gestor->lastFocused, nullptr);
   EXPECT_EQ(cambios, 2);
+}
+
+TEST_F(FramesTest, CloseFromAWorkerWaitsForTheMainThread) {
+  TCFake* a = Add("A");
+  bool result = true;
+  std::thread worker([&] { result = gestor->Cierra_Frame_8s(a, true, false, true); });
+  worker.join();
+  EXPECT_FALSE(result);
+  EXPECT_TRUE(gestor->Busca(a));  // no window was touched from the worker
+  pump.PumpMessages();
+  EXPECT_FALSE(gestor->Busca(a));
+  EXPECT_EQ(log.back(), "~A");
 }
 
 }  // namespace
