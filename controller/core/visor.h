@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "controller/core/interfazgraficogps_win.h"
 #include "foundation/files/nom_fitx.h"
@@ -165,6 +166,70 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual int Punto_Track_Seleccionado() const { return -1; }
   // The vector-editing tool, 1 to 6; 0 none.
   virtual int Herramienta_EditPol() const { return 0; }
+
+  // ---- Map view: paint and pointer (what the 2D map frame calls) ----
+  // Points are the view's client pixels. A cursor answer of kSinCursor
+  // leaves the cursor as it is. Without a view every call does nothing.
+  static constexpr int kSinCursor = 0x7FFFFFFF;
+  // The view the calls act on; null: none.
+  virtual IDC_Vornalis* Vista2D() { return nullptr; }
+  // Paints the view into a back buffer of the context's canvas; EndPaint
+  // shows the buffer and closes that paint.
+  virtual void Pinta(bool force);
+  virtual void EndPaint();
+  // Replay is running: plain repaints wait for its ticks.
+  virtual bool HayTimerPlayOn() const { return false; }
+  // A press may fill `lista` with commands to show as a menu at `menu`.
+  virtual void LButtonDown(const TPointIG& p, TVectorComandas& lista, TPointIG& menu, int& cursor);
+  virtual void LButtonUp(const TPointIG& p, TVectorComandas* lista, TPointIG& menu);
+  virtual void RButtonDown(const TPointIG& /*p*/) {}
+  virtual void MButtonDown(const TPointIG& p);
+  virtual void MButtonUp(const TPointIG& p);
+  virtual void CntrButtonDown(const TPointIG& /*p*/) {}
+  virtual void CntrButtonUp(const TPointIG& /*p*/) {}
+  virtual void ShiftButtonDown(const TPointIG& /*p*/) {}
+  virtual void ShiftButtonUp(const TPointIG& /*p*/) {}
+  virtual void AltButtonDown(const TPointIG& /*p*/) {}
+  // buttons: 1 left, 2 right, 16 middle held.
+  virtual void MouseMove(const TPointIG& p, int buttons, bool ctrl, int& cursor);
+  virtual void MouseDblClick(const TPointIG& /*p*/) {}
+  virtual void MouseLeave() {}
+  // The cursor for a point; the edge arrows (11 to 19) pan when pressed.
+  virtual void CalculaCursor(const TPointIG& p, int& cursor, bool manoCerrada);
+  // factor below 1; delta above 0 zooms in around p.
+  virtual void ZoomWheel(int delta, const TPointIG& p, float factor);
+  // One step in or out around p (null: the centre).
+  virtual void ZoomDins(const TPointIG* p, bool animado, float x, float y);
+  virtual void ZoomFora(const TPointIG* p, bool animado, float x, float y);
+  // Arrow keys (37 to 40) and the pan commands of the edge arrows; step in
+  // ms since the previous press, -1 unknown.
+  virtual void CursorFlechas_KeyUp(int key, int key2, int step);
+  virtual void Key_Delete() {}
+  // The pixel of the keyboard's cross-hair cursor while Cursor_Teclas().
+  virtual TPointIG Pixel_Cursor_Teclas() const { return TPointIG(0, 0); }
+  // The context menu's commands (kind 1: the map view) for e or the point.
+  virtual void SetMenuPopup1(TVectorComandas& /*lista*/, int /*kind*/, TElementoGPS* /*e*/) {}
+  virtual void SetFocus_Objeto_Coords(const TPointIG& /*p*/, bool /*flag*/) {}
+  virtual void Selecciona_Polilinea_Click(const TPointIG& /*p*/, bool, bool, bool, bool) {}
+  virtual void ManchaPincelRelieve(const TPointIG& /*p*/, int /*radius*/) {}
+  virtual void FinManchaPincelRelieve() {}
+  // The hint of the map at the pointer; false: none.
+  virtual bool Hint_Mapa_2D(DString& /*text*/, int /*flags*/) { return false; }
+  virtual void EvTimer(int /*tick*/) {}
+  virtual void Datos_Modificados_Ex(TElementoGPS* /*e*/) {}
+  // Where a moving object is drawn: centred, and low in the window.
+  virtual void SetPixelPosMobile(const TPointIG& /*centre*/, const TPointIG& /*low*/) {}
+  // The elements under a pixel; false when the pixel has no map position.
+  virtual bool Busca_Objetos_en_P(const TPointIG& /*p*/, std::vector<TElementoGPS*>& /*found*/) { return false; }
+  virtual void Muestra_Propiedades(TElementoGPS* /*e*/) {}
+  // The view needs painting.
+  bool repintarVista = false;
+
+ private:
+  bool pintandoVista_ = false;
+
+ public:
+  // ---- end map view ----
 
   // ---- What the toolbars ask ----
   // A command that repeats while its button is held: the controller runs it
@@ -480,6 +545,7 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   TAForm_VeduzIZU* GetForm() const { return form_; }
   // The main map view's drawing interface, owned.
   TInterfaceGraficoGPSwin& GetInterfazGrafico() { return interfaz_; }
+  IDC_Vornalis* Vista2D() override { return &interfaz_; }
 
   void SetHooksForm(const THooksForm& hooks) { hooks_ = hooks; }
   const THooksForm& GetHooksForm() const { return hooks_; }
