@@ -42,6 +42,8 @@ class TThreadVornaAPI;
 class TDatos_Vornalis;
 class TElementoGPSMultipleProps;
 class TMonitorProc;
+class TProtocolo;
+class TStringErr;
 enum TComandasVornalis : int32_t;
 
 // A handler whose subsystem does not answer it yet: logged once per name.
@@ -598,13 +600,14 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
     void (*mapa3D_3DR_a_DEM)(void* importador, TVisor_Vornalis& visor) = nullptr;
     void* dispositivos = nullptr;
     TElementoGPS* (*connectActiveSync)(void* dispositivos, bool preguntar) = nullptr;
-    void (*connectSerialGPS)(void* dispositivos, bool preguntar, int protocolo, int puerto) = nullptr;
+    void (*connectSerialGPS)(void* dispositivos, bool preguntar, TProtocolo* protocolo, int puerto) = nullptr;
     bool (*ejecutaComanda)(void* dispositivos, TCommandVornalisadv& comanda) = nullptr;
-    void (*sendToDeviceN)(void* dispositivos, TElementoGPS* e, const char* texto, DString& error) = nullptr;
+    void (*sendToDeviceN)(void* dispositivos, TElementoGPS* e, const char* texto, TStringErr& error) = nullptr;
     // Shows an error text to the user.
     void (*showError)(const char* texto) = nullptr;
   };
-  void SetServiciosComandas(const TServiciosComandas& s) { servicios_ = s; }
+  // Each service fills in its own part.
+  TServiciosComandas& ServiciosComandas() { return servicios_; }
   // The importer's operation (0 import a map, 1 radar map, 2 import an
   // elevation model, 3 3DR to DEM) and the device list's connections.
   void Importador_Mapas(int operacion, const char* texto);

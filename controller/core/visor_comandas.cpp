@@ -40,10 +40,11 @@ void MuestraListaColeccion(TVisor_Vornalis& v, TCommandVornalisadv& c, const cha
   v.Envia_Evento_Uso("OpenList", {{"List", lista}});
 }
 
-// A two-state setting flipped from the menu; the menus show the new state.
-void ConmutaAjuste(TVisor_Vornalis& v, TboolConfig& ajuste) {
+// A two-state setting flipped from the menu; the menus show the new state,
+// and the view too when it draws with it.
+void ConmutaAjuste(TVisor_Vornalis& v, TboolConfig& ajuste, bool repinta) {
   ajuste = !bool(ajuste);
-  v.InvalidateAll(nullptr);
+  if (repinta) v.InvalidateAll(nullptr);
   v.Actu_Checks_Global(false);
 }
 
@@ -237,7 +238,7 @@ const TRutaVisorD kRutasVisorD[] = {
     VD1(1647, v.Click_Command_EditPol_Usar_Red_Vectorial()),
     VD1(1651, v.Click_Command_EditPol_Edit_Vincular_Etiqutas_Entidades()),
     VD1(1601, v.Aborta()),
-    VD1(1614, if (Config) ConmutaAjuste(v, Config->Magnet_EditPoliline)),
+    VD1(1614, if (Config) ConmutaAjuste(v, Config->Magnet_EditPoliline, false)),
     // Joining the river lines of the set under edit belongs to the vendor
     // map import, which is not here yet.
     VD1(1652, Manejador_No_Disponible("CNIG_Unir_Rios")),
@@ -266,7 +267,7 @@ const TRutaVisorD kRutasVisorD[] = {
     // The graphs always open on no element.
     VD1(703, c.objeto = nullptr; v.Muestra_Graficas(c); v.Envia_Evento_Uso("OpenGraph", {{"AccessedFrom", OrigenMTT(c)}})),
     // Settings flipped from the menus
-    VD1(710, if (Config) ConmutaAjuste(v, Config->Ignore_Error_Points2)),
+    VD1(710, if (Config) ConmutaAjuste(v, Config->Ignore_Error_Points2, true)),
     VD1(712, if (Config) AlternaEntero(v, Config->Enviar_Pos_Animacion, 1)),
     VD1(730, if (Config) AlternaEntero(v, Config->Enviar_Pos_Animacion, 2)),
     VD1(731, if (Config) AlternaEntero(v, Config->Enviar_Pos_AnimacionPDA, 1)),
@@ -338,7 +339,7 @@ void TVisor_Vornalis::Importador_Mapas(int operacion, const char* texto) {
 
 void TVisor_Vornalis::Dispositivos_Connect_SerialGPS() {
   if (servicios_.connectSerialGPS)
-    servicios_.connectSerialGPS(servicios_.dispositivos, true, 0, 0);
+    servicios_.connectSerialGPS(servicios_.dispositivos, true, nullptr, 0);
   else
     Manejador_No_Disponible("TListStorageElements::Click_Command_Comm_Connect_SerialGPS");
 }

@@ -449,7 +449,7 @@ void TVisor_Vornalis::Dispositivos_Ejecuta_Comanda(TCommandVornalisadv& c) {
 
 void TVisor_Vornalis::Dispositivos_SendTo_Device_N(TElementoGPS* e, const char* texto) {
   if (!servicios_.sendToDeviceN) return Manejador_No_Disponible("TListStorageElements::Click_Command_Popup_SendTo_Device_N");
-  DString error;
+  TStringErr_i error;
   servicios_.sendToDeviceN(servicios_.dispositivos, e, texto, error);
   if (!error.IsEmpty() && servicios_.showError) servicios_.showError(error.c_str());
 }
