@@ -560,3 +560,32 @@ TEST(ComandasVisorObj, ZoomingToASelectionWithoutExtentDoesNotMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever id arrives, with or without an element and settings, the
+// dispatchers answer without touching what is not there.
+TEST(ComandasVisorBarrido, EveryIdRunsWithNothingBehindIt) {
+  class VisorVacio : public TVisor_Vornalis {
+   public:
+    void OnEventoGPS(long long, long long) override {}
+  };
+  TElementoGPS pista(togTrack, nullptr);
+  for (bool conConfig : {false, true}) {
+    std::unique_ptr<TConfig> config = conConfig ? std::make_unique<TConfig>() : nullptr;
+    Config = config.get();
+    VisorVacio v;
+    for (int id = -1; id <= 7000; ++id) {
+      TCommandVornalisadv general(TComandasVornalis(id), "");
+      v.Ejecuta_Comanda(general);
+      TCommandVornalisadv sinElemento(TComandasVornalis(id), "");
+      v.Ejecuta_Comanda_Obj(sinElemento);
+      TCommandVornalisadv conElemento(TComandasVornalis(id), "", &pista);
+      v.Ejecuta_Comanda_Obj(conElemento);
+    }
+    Config = nullptr;
+  }
+  SUCCEED();
+}
+
+}  // namespace
