@@ -617,8 +617,9 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   void Dispositivos_SendTo_Device_N(TElementoGPS* e, const char* texto);
   // The context menu now open belongs to the data tree.
   virtual bool MenuContextual_DataTree() const { return false; }
-  // The document's collection that a list command shows (tracks, maps,
-  // elevation models, routes, moving objects); null without a document.
+  // The document's collection that a list command shows (tracks 702, maps
+  // 303, elevation models 602, routes 802, moving objects 247); null
+  // without a document.
   virtual TElementoGPS* Coleccion_Lista(TComandasVornalis /*comanda*/) { return nullptr; }
   // Handlers of the desktop level, answered later by their subsystems;
   // until then each logs once that it is not available.

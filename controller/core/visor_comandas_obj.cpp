@@ -1,5 +1,6 @@
 // Commands on one element: the desktop level first, then the common level,
 // then the general dispatcher; and the entry points around them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/commands/comandas/comando.h"
 #include "model/commands/multisel/multipleprops.h"
 #include "model/config/config.h"
+#include "model/tree/elemsio.h"
 
 namespace {
 
@@ -432,9 +434,17 @@ bool TVisor_Vornalis::Ejecuta_Comanda_MultpObj(TCommandVornalisadv& c) {
     case 798:
       Click_Command_Popup_Vuelos_Subtrak_Borrar_Punto(sel);
       return true;
-    case 786:
-      Manejador_No_Disponible("TCjtoTracks close all but the selection");
+    case 786: {
+      // Every other track is offered for saving and closed unless the user
+      // cancels; from the last, as closing shortens the set.
+      TElementoGPS* tracks = Coleccion_Lista(TComandasVornalis(702));
+      for (int i = tracks ? tracks->Numero() - 1 : -1; i >= 0; --i) {
+        TElementoGPS* t = tracks->ElemN(i);
+        if (!t || std::find(elems.begin(), elems.end(), t) != elems.end()) continue;
+        if (ElemsIO.Guarda_Elemento_Preguntando(*t, true)) Elimina_Objeto(t, 0, false);
+      }
       return true;
+    }
     default:
       return false;
   }

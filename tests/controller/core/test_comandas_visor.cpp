@@ -548,6 +548,31 @@ TEST(ComandasVisorObj, ClosingTheSelectionDeletesFromTheLastToTheFirst) {
   }
 }
 
+// The document's track set as the test plays it.
+class Conjunto : public TElementoGPS {
+ public:
+  std::vector<TElementoGPS*> hijos;
+  Conjunto() : TElementoGPS(togTrack, nullptr) {}
+  int Numero() const override { return int(hijos.size()); }
+  TElementoGPS* ElemN(int i) override { return hijos[i]; }
+};
+
+TEST(ComandasVisorObj, ClosingAllButTheSelectionKeepsTheSelectedTracks) {
+  class VisorPistas : public VisorComandas {
+   public:
+    Conjunto pistas;
+    TElementoGPS* Coleccion_Lista(TComandasVornalis c) override { return c == 702 ? &pistas : nullptr; }
+  } v;
+  TElementoGPS a(togTrack, nullptr), b(togTrack, nullptr), c(togTrack, nullptr), d(togTrack, nullptr);
+  v.pistas.hijos = {&a, &b, &c, &d};
+  v.seleccion.Anyade(b);
+  v.seleccion.Anyade(d);
+  TCommandVornalisadv cmd(TComandasVornalis(786), "");
+  EXPECT_TRUE(v.Ejecuta_Comanda_MultpObj(cmd));
+  EXPECT_EQ(v.borrados, (std::vector<std::pair<TElementoGPS*, int>>{{&c, 0}, {&a, 0}}));
+  EXPECT_EQ(v.seleccion.Numero(), 2);
+}
+
 TEST(ComandasVisorObj, ZoomingToASelectionWithoutExtentDoesNotMove) {
   VisorComandas v;
   TElementoGPS vacio(togTrack, nullptr);
