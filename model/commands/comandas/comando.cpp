@@ -46,6 +46,7 @@ TCommandVornalisadv& TCommandVornalisadv::operator=(const TCommandVornalisadv& o
   frameOrigen = other.frameOrigen;
   reenvios = other.reenvios;
   visor = other.visor;
+  valor = other.valor;
   return *this;
 }
 
@@ -61,6 +62,7 @@ void TCommandVornalisadv::InitNULL() {
   postEjecutar = false;
   ejecutada = false;
   reenvios = 1;
+  valor = -1.0f;
 }
 
 DString TCommandVornalisadv::NomComanda() const {

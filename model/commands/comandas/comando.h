@@ -30,6 +30,8 @@ class TCommandVornalisadv {
   TDataMap* dataResultado;  // owned, never null
   TStringErr_i error;       // never logged on destruction
   DString textoMacro;
+  // -1, or the milliseconds since the previous run of a held command.
+  float valor;
 
   TCommandVornalisadv();
   TCommandVornalisadv(TComandasVornalis comanda, const TDataMap& params, TElementoGPS* objeto,
