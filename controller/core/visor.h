@@ -582,6 +582,9 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // The files and navigation commands' look at a command before it runs;
   // false stops it. Every command goes on until that family lands.
   virtual bool Pre_Ejecuta_Comanda(TCommandVornalisadv& /*comanda*/) { return true; }
+  // Tells the user which shortcut ran which command (-1: none); nothing is
+  // shown until the pointer and element actions land.
+  virtual void Mostrar_UsoShortcut(int /*tecla*/, int /*comanda*/) {}
   // The variants a command offers (a toolbar button's drop-down), appended
   // to `lista`; false when it offers none, as every command does here.
   virtual bool ObtenSubMenu_Boton(TComandasVornalis /*comanda*/, const char* /*param*/, TVectorComandas& /*lista*/) {

@@ -261,6 +261,7 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
   const double escala = GetVCLAppScreenScale();
   StatusPanels[2]->setFixedWidth(static_cast<int>(300 * escala));
   StatusBarGPS->setFixedHeight(static_cast<int>(20 * escala));
+  qApp->installEventFilter(this);
   gestor_ = std::make_unique<TGestorFormsPpal>(this, Panel_Ppal, PanelFramesInferiores, PanelFramesIzquierda,
                                                PanelFramesDerecha, PanelSupIzqDerCentro, Panel_Map,
                                                PanelFramesTopBanner);

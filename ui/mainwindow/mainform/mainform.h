@@ -106,6 +106,15 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   // visible one, else the main one.
   TFrame_2D* GetFocusedFrame2D();
 
+  // ---- keyboard (mainform_teclado.cpp) ----
+  // key: the virtual key plus 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt; set to
+  // 0 when a frame consumed it. A bound command runs once, on release.
+  void FormKeyDownUp(QObject* sender, int& key, bool down);
+  // The command and parameter bound to a key; command -1 when none.
+  void Comanda_Por_Tecla(int key, int& comanda, DString& param);
+  // The main-menu item running the command with the parameter; null.
+  void* Busca_Command_Menu(int comanda, const char* param);
+
   // ---- the form's own commands; until their bodies come they report
   // that they are not available (mainform_ordenes.cpp) ----
   virtual void Click_Command_Vistas_Ver_Arbol_Datos(bool usage, bool toggle);
@@ -200,6 +209,8 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // The key preview: keys of the window and its frames pass here first.
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
  private:

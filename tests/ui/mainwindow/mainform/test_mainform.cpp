@@ -7,6 +7,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QTest>
 #include <cstdlib>
@@ -28,6 +30,7 @@
 #include "tests/qt_app.h"
 #include "tests/temp_folder.h"
 #include "model/commands/comandas/comando.h"
+#include "model/commands/lista/vectorcomandas.h"
 #include "platform/vcl/controls_qt.h"
 #include "ui/mainwindow/documento/datosvornalis_pcwin.h"
 #include "ui/mainwindow/frame2d/cframe2d.h"
@@ -392,6 +395,8 @@ struct VisorGrabador : TVisor_Vornaliswin {
 class FormAbre : public TAForm_VeduzIZU {
  public:
   TElementoGPS* abierto = nullptr;
+  int gps = 0;
+  void GPSSwitchOnOffPressed() override { ++gps; }
   intptr_t Click_Command_Archivo_Abrir(TCommandVornalisadv&) override { return reinterpret_cast<intptr_t>(abierto); }
 };
 
@@ -522,6 +527,75 @@ TEST_F(MainForm, TheWindowShowsAnEmptyMapThatTheWheelZooms) {
                     QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(caja, &rueda);
   EXPECT_NE(frame->Vista()->Escala(), escala) << "a wheel notch on the main window's map zooms";
+}
+
+
+// ---- the keyboard ----
+
+class Teclado : public Comandas {
+ protected:
+  // Sends to the control that has the focus, as the window system does.
+  void Tecla(Qt::Key k, bool down, Qt::KeyboardModifiers m = Qt::NoModifier, bool repeat = false) {
+    QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, k, m, QString(), repeat);
+    QCoreApplication::sendEvent(destino, &e);
+  }
+  void Pulsa(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    Tecla(k, true, m);
+    Tecla(k, false, m);
+  }
+  void TearDown() override {
+    if (TVectorComandas* t = GetVectorComandas_porTipo(tcTeclas)) t->Vacia();
+    Comandas::TearDown();
+  }
+};
+
+TEST_F(Teclado, AFunctionKeyRunsItsCommandOnceOnRelease) {
+  Tecla(Qt::Key_F3, true);
+  EXPECT_EQ(f->gps, 0) << "nothing on the press";
+  // Auto-repeat: releases and presses while held.
+  Tecla(Qt::Key_F3, false, Qt::NoModifier, true);
+  Tecla(Qt::Key_F3, true, Qt::NoModifier, true);
+  Tecla(Qt::Key_F3, false);
+  EXPECT_EQ(f->gps, 1);
+  Pulsa(Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(f->gps, 1) << "Shift+F3 does not use the function-key setting";
+  Set("FKeys", "F3", "-1");
+  Pulsa(Qt::Key_F3);
+  EXPECT_EQ(f->gps, 1) << "a negative setting binds nothing";
+}
+
+TEST_F(Teclado, TheKeySetComesFirstAndEscAbortsWhenUnbound) {
+  TVectorComandas* teclas = GetVectorComandas_porTipo(tcTeclas);
+  ASSERT_NE(teclas, nullptr);
+  teclas->Anyade_Comanda(static_cast<TComandasVornalis>(301)).teclaRapida = 0x72;  // F3
+  Pulsa(Qt::Key_F3);
+  EXPECT_EQ(f->gps, 0);
+  EXPECT_EQ(visor->objD, std::vector<int>{301});
+
+  static int abortos = 0;
+  abortos = 0;
+  visor->SetHookAborta([](void*) { ++abortos; }, nullptr);
+  Pulsa(Qt::Key_Escape);
+  EXPECT_EQ(abortos, 1);
+  teclas->Anyade_Comanda(static_cast<TComandasVornalis>(302)).teclaRapida = 27;
+  Pulsa(Qt::Key_Escape);
+  EXPECT_EQ(abortos, 1) << "a bound Esc runs its command instead";
+  EXPECT_EQ(visor->objD, (std::vector<int>{301, 302}));
+  visor->SetHookAborta(nullptr, nullptr);
+}
+
+TEST_F(Teclado, NoKeyRunsWhileAModalWindowIsOpen) {
+  QDialog modal(form.get());
+  modal.setModal(true);
+  modal.show();
+  ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+  int key = 0x72;
+  form->FormKeyDownUp(form.get(), key, false);
+  EXPECT_EQ(f->gps, 0);
+  modal.hide();
+  form->FormKeyDownUp(form.get(), key, false);
+  EXPECT_EQ(f->gps, 1);
 }
 
 }  // namespace mainform_test
