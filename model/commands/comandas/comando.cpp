@@ -43,6 +43,7 @@ TCommandVornalisadv& TCommandVornalisadv::operator=(const TCommandVornalisadv& o
   *dataParams = *other.dataParams;
   desdeMenu = other.desdeMenu;
   monitor = other.monitor;
+  valor = other.valor;
   frameOrigen = other.frameOrigen;
   reenvios = other.reenvios;
   visor = other.visor;
@@ -55,6 +56,7 @@ void TCommandVornalisadv::InitNULL() {
   resultado = nullptr;
   frameOrigen = nullptr;
   monitor = nullptr;
+  valor = -1;
   visor = nullptr;
   onTerminado = nullptr;
   desdeMenu = false;

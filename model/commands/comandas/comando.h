@@ -23,6 +23,7 @@ class TCommandVornalisadv {
   bool desdeMenu;
   bool postEjecutar;
   TMonitorProc* monitor;
+  float valor;  // -1 one default step; a held command: milliseconds since the last run
   TVisor_Vornalis_Comun* visor;  // null: the main controller
   TFuncEvent* onTerminado;
   bool ejecutada;
