@@ -1,0 +1,56 @@
+#include "ui/mainwindow/documento/servicioscomandas.h"
+
+#include <memory>
+
+#include "controller/core/visor_comandas_comun.h"
+#include "foundation/maths/geopoints.h"
+#include "model/document/datosvornalis_pc.h"
+#include "ui/mainwindow/usage/sievent.h"
+
+namespace servicios_comandas_documento {
+
+// The hooks are plain functions: they find the document here.
+TDatos_Vornalis_PC* gDocumento = nullptr;
+
+void EventoUso(const char* name, const char* key, const char* value) {
+  SISeg::Map segmentos;
+  if (key && *key) segmentos = SISeg::Build(SISeg(key, value ? value : ""));
+  TelemetryEventAux(new SIEvent(name ? name : "", segmentos));
+}
+
+}  // namespace servicios_comandas_documento
+
+TServiciosComandasDocumento::TServiciosComandasDocumento(TDatos_Vornalis_PC& documento) : documento_(documento) {
+  using servicios_comandas_documento::gDocumento;
+  gDocumento = &documento;
+  TServiciosComandasComun& s = Servicios_Comandas_Comun();
+  s.alturaSuelo = [](const TPuntoCoord& p, bool comoTarea, float porDefecto) {
+    return gDocumento ? gDocumento->Altura_Suelo(p, comoTarea, porDefecto) : porDefecto;
+  };
+  s.enviarBalizas = [] {
+    if (gDocumento) gDocumento->Enviar_Balizas();
+  };
+  s.enviarRutas = [] {
+    if (gDocumento) gDocumento->Enviar_Rutas();
+  };
+  s.enviarTracks = [] {
+    if (gDocumento) gDocumento->Enviar_Tracks();
+  };
+  s.clearManagerFiles = [](bool flag) {
+    if (gDocumento) gDocumento->ClearManagerFiles(flag);
+  };
+  s.ultimaPosicion = [](TPuntoCoord& p) { return gDocumento && gDocumento->flota.Ultimo(p); };
+  s.eventoUso = &servicios_comandas_documento::EventoUso;
+}
+
+TServiciosComandasDocumento::~TServiciosComandasDocumento() {
+  using servicios_comandas_documento::gDocumento;
+  if (gDocumento != &documento_) return;
+  gDocumento = nullptr;
+  TServiciosComandasComun& s = Servicios_Comandas_Comun();
+  s.alturaSuelo = nullptr;
+  s.enviarBalizas = s.enviarRutas = s.enviarTracks = nullptr;
+  s.clearManagerFiles = nullptr;
+  s.ultimaPosicion = nullptr;
+  s.eventoUso = nullptr;
+}
