@@ -29,9 +29,9 @@ struct TServiciosComandasComun {
   void (*reiniciaLogNMEA)() = nullptr;
 
   // ---- The document ----
-  // Adds a default waypoint at p, named `name`, to the user's waypoint file
-  // through the controller's view transform.
-  void (*nuevaBalizaUsuario)(TVisor_Vornalis_Comun& visor, const TPuntoCoord& p, const char* name) = nullptr;
+  // Adds a default waypoint at p to the user's waypoint file, painted
+  // through the controller's view transform; `texto` is the command's text.
+  void (*nuevaBalizaUsuario)(TVisor_Vornalis_Comun& visor, const TPuntoCoord& p, const char* texto) = nullptr;
   // The ground altitude at p; `porDefecto` where nothing covers p.
   float (*alturaSuelo)(const TPuntoCoord& p, bool comoTarea, float porDefecto) = nullptr;
   void (*enviarBalizas)() = nullptr;

@@ -89,6 +89,12 @@ class VisorComun : public TVisor_Vornalis_Comun {
     Anota("Start " + std::to_string(gps) + " " + std::to_string(flag));
   }
   void StopRivezoRud() override { Anota("Stop"); }
+  bool Show_Dialog_Input(const char* title, const char*, DString& value, bool&, int kind, const char*,
+                         TFuncEvent* callback, bool, bool) override {
+    Anota(std::string("Input ") + title + " " + std::to_string(kind) + " " + (callback ? "cb" : "nocb") +
+          (value.IsEmpty() ? " empty" : " filled"));
+    return false;
+  }
   void Reactiva_Rivezorud_Comm() override { Anota("Reactiva"); }
   bool GuardarTodo(bool ask) override {
     Anota("GuardarTodo " + std::to_string(ask));
@@ -442,6 +448,31 @@ TEST_F(ComandasComunTest, ArgumentsTakenFromTheCommand) {
   EXPECT_EQ(Llamadas(), (L{"Zoom_porc 150", "Conjunto_Abrir MenuOpenSpecificType", "Conjunto_Abrir ToolBar",
                            "StartOruAmazon 1", "StartOruAmazon 0", "GuardarTodo 0",
                            "event SaveAll AccessedFrom=Menu"}));
+}
+
+TEST_F(ComandasComunTest, WaypointAtTheGpsPositionOnlyWithALiveGps) {
+  Servicios_Comandas_Comun().ultimaPosicion = [](TPuntoCoord& p) {
+    p.Set_x(2.0);
+    p.Set_y(41.0);
+    return true;
+  };
+  Servicios_Comandas_Comun().nuevaBalizaUsuario = [](TVisor_Vornalis_Comun&, const TPuntoCoord& p, const char* t) {
+    AnotaServicio(std::string("baliza ") + t + " " + std::to_string(int(p.Get_x())));
+  };
+  EXPECT_TRUE(Corre(215, "Camp"));
+  EXPECT_TRUE(servicio.empty());
+  EXPECT_TRUE(Llamadas().empty());
+  entorno.flotaActiva = true;
+  EXPECT_TRUE(Corre(215, "Camp"));
+  EXPECT_EQ(servicio, L{"baliza Camp 2"});
+  EXPECT_EQ(Llamadas(), L{"repaint"});
+}
+
+TEST_F(ComandasComunTest, DebugCommandAsksAndWaitsForTheAnswerOfKind44) {
+  EXPECT_EQ(visor.GetTipoInputPendiente(), 0);
+  EXPECT_TRUE(Corre(2603));
+  EXPECT_EQ(Llamadas(), L{"Input Debug Command 0 nocb empty"});
+  EXPECT_EQ(visor.GetTipoInputPendiente(), 44);
 }
 
 // Every id, on a controller with nothing built above it and no settings:
