@@ -1,30 +1,155 @@
-// The Vornalis program. Until the main window exists it brings the process
-// up, reports what it is and where its data lives, and exits.
+// The Vornalis program: the entry. It records where it runs from, lets the
+// command line hand this start's files to a running instance, brings the
+// process up, creates the three forms that live for the whole run and runs
+// the message loop until the main form closes. Everything else is the main
+// form's to create and to tear down.
+#include <QApplication>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app/startup/startup.h"
-#include "foundation/coords/proylista.h"
+#include "controller/core/visor_arranque.h"
+#include "foundation/files/nom_fitx.h"
+#include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/logfile.h"
+#include "foundation/runtime/postexecute.h"
 #include "foundation/text/dstring.h"
 #include "model/config/cmdline.h"
-#include "platform/folders.h"
+#include "platform/instance.h"
+#include "platform/session/apagado.h"
+#include "platform/vcl/application.h"
+#include "ui/mainwindow/mainform/bucleqt.h"
+#include "ui/mainwindow/mainform/mainform.h"
+#include "ui/mainwindow/recursos/recursos.h"
+#include "ui/mainwindow/splash/splash.h"
 
-int main(int argc, char** argv) {
-  // A second start hands its files to the running instance and ends here,
-  // before anything is set up.
-  if (Ejecuta_CmdLine(argc, argv)) return 0;
+namespace {
 
+// What later starts handed over, waiting for the main thread. The queue
+// owns the paths, so a request still waiting at the end is simply freed.
+struct TRecibidos {
+  std::mutex lock;
+  std::vector<std::vector<std::string>> listas;
+  bool mostrar = false;
+};
+TRecibidos g_recibidos;
+
+void AtiendeRecibidos(void* form, void*) {
+  std::vector<std::vector<std::string>> listas;
+  bool mostrar;
+  {
+    std::lock_guard<std::mutex> g(g_recibidos.lock);
+    listas.swap(g_recibidos.listas);
+    mostrar = std::exchange(g_recibidos.mostrar, false);
+  }
+  auto* f = static_cast<TAForm_VeduzIZU*>(form);
+  for (const auto& l : listas) f->Abre_Archivos(l);
+  if (mostrar && listas.empty()) f->Abre_Archivos({});
+}
+
+std::string RutaPrograma(const char* argv0) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return self.string();
+  return argv0 ? argv0 : "Vornalis";
+}
+
+void InstalaServicios() {
+  // The process start loaded the language, the datums, the projections and
+  // the plug-ins already: the controller's steps do not load them twice.
+  TServiciosVisor s;
+  s.idiomaCargado = true;
+  Instala_Servicios_Visor(s);
+  TServiciosFormPpal f;
+  f.apagaEquipo = [](DString& error) {
+    std::string e;
+    const bool ok = platform::ApagaEquipo(e);
+    error = e.c_str();
+    return ok;
+  };
+  Instala_Servicios_FormPpal(f);
+}
+
+int Ejecuta(TApplication& app) {
+  TPostExecuteLoopQt bucle;
   DString error;
   if (!VornalisStart(nullptr, error)) {
     std::fprintf(stderr, "Vornalis: %s\n", error.c_str());
     return 1;
   }
+  InstalaServicios();
+  app.Initialize();
+  app.SetTitle(Titulo_Vorna_GPS_Dominant.IsEmpty() ? std::string("Vornalis") : Titulo_Vorna_GPS_Dominant.c_str());
+  app.HelpFile.clear();
+  app.ShowMainForm = false;
+  app.MainFormOnTaskBar = true;
 
-  std::printf("Vornalis %s\n", VORNALIS_VERSION);
-  std::printf("Data folder: %s\n", platform::DataFolder().c_str());
-  std::printf("Projections: %d\n", Lista_Proyecciones().Numero());
-  LogC("Vornalis " VORNALIS_VERSION " started");
+  auto* form = new TAForm_VeduzIZU(nullptr);
+  app.Adopt(form);
+  if (form->Construido()) {
+    form->FormCreate();
+    auto* recursos = new TForm_Recursos(nullptr);
+    Form_Recursos = recursos;
+    app.Adopt(recursos);
+    TSplashHooks hooks;
+    hooks.ActivateSplash = [form] { form->ActivateSplash(); };
+    hooks.DeleteSplash = [form] { form->DeleteSplash(); };
+    hooks.CloseMainForm = [form] { form->close(); };
+    TSplashEdition edicion;
+    edicion.version = VORNALIS_VERSION;
+    auto* splash = new TForm_Splash(nullptr, hooks, edicion);
+    Form_Splash = splash;
+    app.Adopt(splash);
+    splash->show();
 
+    // This instance takes the files of later starts; they reach the main
+    // form through the main thread.
+    platform::InstanceServer servidor;
+    std::string e;
+    const bool escuchando = servidor.Start(
+        [form](const platform::InstanceRequest& r) {
+          {
+            std::lock_guard<std::mutex> g(g_recibidos.lock);
+            if (r.kind == platform::kInstanceOpen) g_recibidos.listas.push_back(r.paths);
+            else g_recibidos.mostrar = true;
+          }
+          return PostExecuteG({&AtiendeRecibidos, form}, nullptr) ? platform::kInstanceTaken
+                                                                    : platform::kInstanceNotReached;
+        },
+        e);
+    if (!escuchando) LogC(("Files of later starts are not taken: " + e).c_str());
+    LogC("Vornalis " VORNALIS_VERSION " started");
+
+    app.Run();
+    servidor.Stop();
+    CancelPostExecute({&AtiendeRecibidos, form});
+  }
+  // The forms go before the process services they use.
+  app.DestroyForms();
   VornalisStop();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TStringNomFitx::Set_this_Path_Exe(RutaPrograma(argc > 0 ? argv[0] : nullptr).c_str());
+  // A second start hands its files to the running instance and ends here,
+  // before anything is set up.
+  if (Ejecuta_CmdLine(argc, argv)) return 0;
+  TApplication app(argc, argv);
+  try {
+    return Ejecuta(app);
+  } catch (const std::exception& ex) {
+    std::fprintf(stderr, "Vornalis: %s\n", ex.what());
+    app.MessageBox("1catch-winmain", "2", 0);
+    return 0;
+  }
 }

@@ -13,9 +13,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "controller/core/interfazgraficogps_win.h"
 #include "foundation/files/nom_fitx.h"
+#include "foundation/maths/rect_ig.h"
 #include "foundation/runtime/funcevent.h"
 #include "model/commands/viewers/viewer.h"
 #include "model/config/opciones/serviciosraro.h"
@@ -36,6 +40,10 @@ class TAForm_VeduzIZU;
 class TThreadFuncEventsQueue;
 class TThreadVornaAPI;
 class TDatos_Vornalis;
+class TElementoGPSMultipleProps;
+class TMonitorProc;
+class TProtocolo;
+class TStringErr;
 enum TComandasVornalis : int32_t;
 enum ETipoArchivo : int32_t;
 class TTrack;
@@ -43,6 +51,9 @@ class TManagerPlayVideo3D;
 class TDibIG;
 class TStringErr;
 struct TPointIG;
+
+// A handler whose subsystem does not answer it yet: logged once per name.
+void Manejador_No_Disponible(const char* nombre);
 
 // The map window's state: what a click on the map does now.
 enum TEnumEstadoWinMapa : int32_t {
@@ -172,6 +183,70 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The vector-editing tool, 1 to 6; 0 none.
   virtual int Herramienta_EditPol() const { return 0; }
 
+  // ---- Map view: paint and pointer (what the 2D map frame calls) ----
+  // Points are the view's client pixels. A cursor answer of kSinCursor
+  // leaves the cursor as it is. Without a view every call does nothing.
+  static constexpr int kSinCursor = 0x7FFFFFFF;
+  // The view the calls act on; null: none.
+  virtual IDC_Vornalis* Vista2D() { return nullptr; }
+  // Paints the view into a back buffer of the context's canvas; EndPaint
+  // shows the buffer and closes that paint.
+  virtual void Pinta(bool force);
+  virtual void EndPaint();
+  // Replay is running: plain repaints wait for its ticks.
+  virtual bool HayTimerPlayOn() const { return false; }
+  // A press may fill `lista` with commands to show as a menu at `menu`.
+  virtual void LButtonDown(const TPointIG& p, TVectorComandas& lista, TPointIG& menu, int& cursor);
+  virtual void LButtonUp(const TPointIG& p, TVectorComandas* lista, TPointIG& menu);
+  virtual void RButtonDown(const TPointIG& /*p*/) {}
+  virtual void MButtonDown(const TPointIG& p);
+  virtual void MButtonUp(const TPointIG& p);
+  virtual void CntrButtonDown(const TPointIG& /*p*/) {}
+  virtual void CntrButtonUp(const TPointIG& /*p*/) {}
+  virtual void ShiftButtonDown(const TPointIG& /*p*/) {}
+  virtual void ShiftButtonUp(const TPointIG& /*p*/) {}
+  virtual void AltButtonDown(const TPointIG& /*p*/) {}
+  // buttons: 1 left, 2 right, 16 middle held.
+  virtual void MouseMove(const TPointIG& p, int buttons, bool ctrl, int& cursor);
+  virtual void MouseDblClick(const TPointIG& /*p*/) {}
+  virtual void MouseLeave() {}
+  // The cursor for a point; the edge arrows (11 to 19) pan when pressed.
+  virtual void CalculaCursor(const TPointIG& p, int& cursor, bool manoCerrada);
+  // factor below 1; delta above 0 zooms in around p.
+  virtual void ZoomWheel(int delta, const TPointIG& p, float factor);
+  // One step in or out around p (null: the centre).
+  virtual void ZoomDins(const TPointIG* p, bool animado, float x, float y);
+  virtual void ZoomFora(const TPointIG* p, bool animado, float x, float y);
+  // Arrow keys (37 to 40) and the pan commands of the edge arrows; step in
+  // ms since the previous press, -1 unknown.
+  virtual void CursorFlechas_KeyUp(int key, int key2, int step);
+  virtual void Key_Delete() {}
+  // The pixel of the keyboard's cross-hair cursor while Cursor_Teclas().
+  virtual TPointIG Pixel_Cursor_Teclas() const { return TPointIG(0, 0); }
+  // The context menu's commands (kind 1: the map view) for e or the point.
+  virtual void SetMenuPopup1(TVectorComandas& /*lista*/, int /*kind*/, TElementoGPS* /*e*/) {}
+  virtual void SetFocus_Objeto_Coords(const TPointIG& /*p*/, bool /*flag*/) {}
+  virtual void Selecciona_Polilinea_Click(const TPointIG& /*p*/, bool, bool, bool, bool) {}
+  virtual void ManchaPincelRelieve(const TPointIG& /*p*/, int /*radius*/) {}
+  virtual void FinManchaPincelRelieve() {}
+  // The hint of the map at the pointer; false: none.
+  virtual bool Hint_Mapa_2D(DString& /*text*/, int /*flags*/) { return false; }
+  virtual void EvTimer(int /*tick*/) {}
+  virtual void Datos_Modificados_Ex(TElementoGPS* /*e*/) {}
+  // Where a moving object is drawn: centred, and low in the window.
+  virtual void SetPixelPosMobile(const TPointIG& /*centre*/, const TPointIG& /*low*/) {}
+  // The elements under a pixel; false when the pixel has no map position.
+  virtual bool Busca_Objetos_en_P(const TPointIG& /*p*/, std::vector<TElementoGPS*>& /*found*/) { return false; }
+  virtual void Muestra_Propiedades(TElementoGPS* /*e*/) {}
+  // The view needs painting.
+  bool repintarVista = false;
+
+ private:
+  bool pintandoVista_ = false;
+
+ public:
+  // ---- end map view ----
+
   // ---- What the toolbars ask ----
   // A command that repeats while its button is held: the controller runs it
   // on its beat from start to stop. frame: the floating frame the button is
@@ -273,10 +348,157 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // False, nothing cleared, when the user says No or saving is cancelled
   // or fails.
   virtual bool Clear_All_b(bool quiet);
+  // The same, with a last question asked after the save and before the
+  // clearing (the close's shut-down question): false from it clears nothing.
+  bool Clear_All_b(bool quiet, bool (*confirma)(void* ctx), void* ctx);
   // Clears everything without asking.
   void Clear_All_2(bool quiet);
   // The settings ask for a start without the network (also without settings).
   static bool Arranque_Offline();
+
+  // ---- Commands on elements (common level) ----
+  // The open commands' origin for usage reports: "ToolBar" without the menu
+  // flag, else "DataTreeOpen" from a frame, else "MenuOpenSpecificType".
+  static void GetAccessedFrom(const TCommandVornalisadv& comanda, DString& origen);
+  // A command on its target element. Without a target it is a general
+  // command (Ejecuta_Comanda); an id not known here goes there too. True
+  // after a handled id.
+  virtual bool Ejecuta_Comanda_Obj(TCommandVornalisadv& comanda);
+  // The document's multiple selection; null without a document.
+  virtual TElementoGPSMultipleProps* GetSeleccionMultiple() { return nullptr; }
+  // The last pixel clicked on the map view, as the mouse handling sets it.
+  TPointIG GetUltimoClick() const { return ultimoClick_; }
+  void SetUltimoClick(TPointIG p) { ultimoClick_ = p; }
+  // Handlers that the dispatchers call and whose subsystems answer them
+  // later; until then each logs once that it is not available.
+  // (visor_manejadores.cpp)
+  virtual void Click_Command_Popup_Archivo_FileExplorer(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Vistas_Zoom_To_It(TElementoGPS* e, bool animacion, bool flag);
+  virtual void Click_Command_Popup_Mapas_Buscar_Mejor(TPointIG punto);
+  virtual void Click_Command_Popup_Mapas_Cerrar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Waypoints_Goto(TElementoGPS* e);
+  virtual void Click_Command_Popup_Rutas_Editar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Rutas_Activar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Rutas_Empezar_Nueva_Aqui(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_EditPol_Borra_Punto(TElementoGPS* e);
+  virtual void Click_Command_EditPol_Popup_Buscar_Poligono_Charts(TPointIG punto);
+  virtual void Click_Command_Options_Edit_Campos(const char* texto);
+  virtual void Click_Command_Vuelos_SetLegMode(const char* texto);
+  virtual void Click_Command_Popup_Mapa3D_Arreglar_Agujeros(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Subtrak_Borrar_Punto(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Asignar_Tiempos_Vel(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vistas_Ver_Propiedades(TElementoGPS* e, const char* texto, int desdeMenu);
+  virtual int MessageBoxGPS(const char* texto, const char* titulo, int estilo);
+  virtual bool Elimina_Objeto(TElementoGPS* e, int undoArg, bool sonido);
+  virtual void Click_Command_Popup_Archivo_Guardar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Guardar_Como(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Enviar_Email(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Enviar_BT(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Archivo_Navigate_Url(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_OpenInNotepad(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Copy_Path(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Subir(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Bajar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Close(TCommandVornalisadv& comanda);
+  virtual void Click_Command_Popup_Archivo_Vaciar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Eliminar(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Archivo_Eliminar_Disk(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Archivo_Eliminar_Amazon(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Archivo_Renombrar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_SendTo_DropBox(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Archivo_SendTo_Suunto(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Archivo_SendTo_OtherApp(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Archivo_SecondLine(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Share_withFriends(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Stop_Share_withFriends(TElementoGPS* e);
+  virtual void Click_Command_Popup_Element_Refresh(TElementoGPS* e);
+  virtual void Click_Command_Options_Edit_GPS_ini(TElementoGPS* e, const char* texto);
+  virtual void Nuvol_Sync_Element(TElementoGPS* e, int modo, bool flag1, bool flag2);
+  virtual void Click_Command_Popup_Archivo_nuvol_Logs(TCommandVornalisadv& comanda);
+  virtual void Click_Command_Pupup_Vistas_EjecutaAsociado(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Vistas_CacheMaps(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vistas_AnchorHere(TElementoGPS* e);
+  virtual void Click_Command_Pupup_Vistas_OrientarAqui(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Cerrar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Guardar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Guardar_Como(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Convert_Ruta(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Enviar_GPS(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Play(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_PlayAqui(TElementoGPS* e, int desde, TFuncEvent* callback, void* player);
+  virtual void Click_Command_Popup_Tramos_Propiedades(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Cambiar_Aqui(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Eliminar(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Vuelos_Enviar_Trackserver_Provider(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Vuelos_Enviar_Trackserver_Provider_Basic(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Tramos_Cambiar_Inicio_Aqui(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Cambiar_Final_Aqui(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Cerrar_Todos_Excepto_Este(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Lista_Tramos(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Guardar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Unir_Anterior(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Unir_Siguiente(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Calcular_Altura_Suelo(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Vuelos_Eliminar_Parados_Inicio_Fin(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Reducir_Puntos(TElementoGPS* e);
+  virtual void Click_Command_Popup_vuelos_Eliminar_Aberrantes(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Invertir(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Aplicar_Filtros(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Desvio_Cambia(TElementoGPS* e, int sentido);
+  virtual void Click_Command_Popup_TramosBifurcado_Activar(TElementoGPS* e);
+  virtual void Click_Command_Waypoints_Cerrar(TElementoGPS* e);
+  virtual void Click_Command_Waypoints_Save(TElementoGPS* e);
+  virtual void Click_Command_Waypoints_Save_As(TElementoGPS* e);
+  virtual void Click_Command_Sort_By(TElementoGPS* e, int campo);
+  virtual void Click_Command_Waypoints_Set_As_Active(TElementoGPS* e);
+  virtual void Click_Command_Popup_Waypoints_Eliminar(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Waypoints_SendGPS(TElementoGPS* e);
+  virtual void Click_Command_Popup_Rutas_Cerrar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Rutas_Invertir(TElementoGPS* e);
+  virtual void Click_Command_Pupup_Rutas_EnviarGPS(TElementoGPS* e);
+  virtual void Click_Command_Popup_Rutas_Guardar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Rutas_Convert_a_Track(TElementoGPS* e);
+  virtual void Click_Command_Popup_Rutas_Guardar_Como(TElementoGPS* e);
+  virtual void Click_Command_Popup_Fotos_Ver(TElementoGPS* e);
+  virtual void Click_Command_Contenedor_Ejecuta(TElementoGPS* e);
+  virtual void Click_Command_Contenedor_Eliminar(TElementoGPS* e);
+  virtual void Click_Command_Contenedor_Anyadir(TElementoGPS* e);
+  virtual void Click_Command_Contenedor_List_All(TElementoGPS* e);
+  virtual void Click_Command_Contenedor_Vaciar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Quitar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_SetPrimario(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Enviar_Atras(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Enviar_Delante(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Marco_Abrir(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Recargar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Goto_Polygon(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapa3D_Cerrar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapa3D_Guardar_Como(TElementoGPS* e);
+  virtual void Click_Command_Popup_RivezoRud_SelectMobile(TElementoGPS* e);
+  virtual void Click_Command_Popup_RivezoRud_DeleteMobile(TElementoGPS* e);
+  virtual void Click_Command_Popup_RivezoRud_Goto_a_El(TElementoGPS* e);
+  virtual void Click_Command_Popup_RivezoRud_Goto_Mapa_Aqui();
+  virtual void Click_Command_Friends_Remove(TElementoGPS* e, bool preguntar);
+  virtual void Click_Command_Friends_Send_SMS(TElementoGPS* e);
+  virtual bool Click_Command_Friends_Send_Beep(TElementoGPS* e, DString& error);
+  virtual void Click_Command_Friends_Send_Cita(TElementoGPS* e, int tipoMensaje);
+  virtual void Click_Command_Friends_Chat(TElementoGPS* e, int modo);
+  virtual void Click_Command_Friends_Disconnect();
+  virtual void Click_Command_Friends_Set_My_Icon(TElementoGPS* e);
+  virtual void Click_Command_Friends_DownloadAtach(TElementoGPS* e, int tipo);
+  virtual void Click_Command_Friends_Show_Icon(TElementoGPS* e);
+  virtual void Click_Command_Friends_delete_all_Messages(TElementoGPS* e, bool preguntar);
+  virtual void Click_Command_Friends_GetHisFriends(TElementoGPS* e);
+  virtual void Click_Command_Friends_NavigateToFriend(TElementoGPS* e);
+  virtual void Click_Command_Friends_ReSend_Msg(TElementoGPS* e);
+  virtual void Click_Command_Friends_Create_Group();
+  virtual void Click_Command_Friends_Cancelar_Gasto(TElementoGPS* e);
+  virtual void Click_Command_Friends_Chat_whatsApp(TElementoGPS* e);
+  virtual void Click_Command_Friends_reSend_Whatsapp(TElementoGPS* e);
+  virtual void Click_Command_Friends_Gasto_Foto(TElementoGPS* e);
+  virtual void Click_Command_Friends_Delete_Msg(TElementoGPS* e, bool flag1, bool flag2);
+  virtual void Click_Command_Popup_SendTo_Friend(TElementoGPS* e, const char* texto);
+  // ---- end commands on elements (common level) ----
 
   // ---- Common command routing ----
   // The common dispatcher runs the ids it knows (its handler, or a few lines
@@ -297,16 +519,13 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // 0 none.
   int GetTipoInputPendiente() const { return tipoInputPendiente_; }
   void SetTipoInputPendiente(int kind) { tipoInputPendiente_ = kind; }
-  // A usage event of one segment (an empty key: none); the program's hook
-  // hands it to the telemetry queue.
+  // A usage event of one segment (an empty key: none); the desktop
+  // controller hands it to the telemetry queue, the common one drops it.
   virtual void EventoUso(const char* name, const char* key, const char* value);
 
   // View.
   virtual TPointIG GetCentroZooms();
-  virtual void ZoomDins(const TPointIG* pixel, bool animate, float factor, float elapsed);
-  virtual void ZoomFora(const TPointIG* pixel, bool animate, float factor, float elapsed);
   virtual void SetEscalaPorc(double percent);
-  virtual void CursorFlechas_KeyUp(int key, int second, int step);
   virtual void Click_Command_Vistas_Zoom_Ventana();
   virtual void Click_Command_Vistas_Panning();
   virtual void Click_Command_Vistas_Centrar(const char* text);
@@ -318,7 +537,6 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void Click_Command_Vistas_Giro3D_Mouse();
   // step: milliseconds held, -1 one default step.
   virtual void Click_Command_Vistas_GIROS(TComandasVornalis comanda, int step);
-  virtual void Click_Command_Popup_Vistas_AnchorHere(TElementoGPS* e);
   virtual void Click_Command_Popup_Vistas_CancelAnchor();
   virtual void Click_Command_Vistas_Refresh_Vision_Nocturna();
   virtual void Click_Command_Vistas_Test_Rasterizer();
@@ -338,13 +556,9 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void Click_Command_Conjuntos_Crear();
   virtual void Click_Command_Conjuntos_Cerrar_Todos();
   virtual void Click_Command_Conjuntos_setThisAsDefault();
-  virtual void Click_Command_Popup_Archivo_SendTo_DropBox(TElementoGPS* e, const char* text);
-  virtual void Click_Command_Popup_Archivo_SendTo_OtherApp(TElementoGPS* e, const char* text);
   virtual void Click_Command_Popup_Archivo_Activate_ORU_Sync();
-  virtual void Click_Command_Popup_Archivo_nuvol_Logs(TCommandVornalisadv& comanda);
   virtual void Click_Command_Popup_Archivo_nuvol_StartOruAmazon(bool notifySyncStarted);
   virtual void Click_Command_Archivo_ResetDefault_Config();
-  virtual void Click_Command_Options_Edit_GPS_ini(TElementoGPS* e, const char* text);
   virtual void Click_Command_Options_Search_tag(const char* text);
   virtual TElementoGPS* Process_Geocode(const char* text);
   virtual void Click_Command_Ayuda_Show_Message(const char* text);
@@ -354,26 +568,12 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // False when cancelled or failed.
   virtual bool GuardarTodo(bool ask);
   virtual void FileOpenAsk(ETipoArchivo kind, const char* title, const char* accessedFrom);
-  // mode: the cloud sync mode.
-  virtual void Nuvol_Sync_Element(TElementoGPS* e, int mode, bool callback, bool manual);
   virtual void ShowError(TStringErr& error);
   // Asks for a text; false on cancel or while the answer comes later.
-  virtual bool Show_Dialog_Input(const char* title, const char* prompt, DString& value, bool& later, int kind,
-                                 const char* extra, TFuncEvent* callback, bool flag1, bool flag2);
-  // The optional parameters of a web-window request.
-  struct TParamsStartWebNavigator {
-    bool wide = true;  // 0.7 of the map area wide instead of 0.6
-    bool topBanner = false;
-    bool modal = false;
-    bool freePosition = false;  // docked at `position`
-    bool showFrame = true;
-    int32_t position = -1;
-    const char* extra = nullptr;  // handed to the browser with the address
-    const char* title = nullptr;
-    const char* offlinePage = nullptr;
-    int32_t width = -1, height = -1;  // used when above 0
-  };
-  virtual void Start_Web_Navigator(const DString& address, TParamsStartWebNavigator* params);
+  virtual bool Show_Dialog_Input(const char* texto1, const char* texto2, DString& respuesta, int tipoValor,
+                                 const char* porDefecto, TFuncEvent* callback, bool flag1, bool flag2);
+  // The embedded web window on url; altura above 0: its height.
+  virtual void Start_Web_Navigator(const char* url, bool modal, bool bannerSuperior, int altura);
   // Maps and elevation models.
   virtual void Click_Command_Mapas_Abrir(const char* accessedFrom);
   virtual void Cerrar_Todos_Mapas();
@@ -400,17 +600,11 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void Click_Command_Vuelos_FF();
   virtual void Click_Command_Vuelos_Rew_Previous();
   virtual void Click_Command_Vuelos_FF_Next();
-  virtual void Click_Command_Vuelos_SetLegMode(const char* text);
-  virtual void Click_Command_Waypoints_Cerrar(TElementoGPS* e);
-  virtual void Click_Command_Waypoints_Save(TElementoGPS* e);
-  virtual void Click_Command_Waypoints_Save_As(TElementoGPS* e);
   virtual void Click_Command_Waypoints_Calcular_Alt_Todos();
   virtual void Click_Command_Waypoints_Archivo_Nuevo();
   virtual void Click_Command_Waypoints_Cerrar_Todos();
   virtual void Click_Command_Rutas_Abrir(const char* accessedFrom);
   virtual void Click_Command_Rutas_CerrarTodas();
-  // 0 when no polyline is under edit, else 1.
-  virtual int Click_Command_EditPol_Borra_Punto(TElementoGPS* e);
   // Devices.
   virtual void Click_Command_Comm_Bajar_Track();
   virtual void Click_Command_Comm_Bajar_Waypoints();
@@ -453,7 +647,6 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void Click_Command_Friends_Config();
   virtual void Click_Command_Friends_Unregister(const char* text);
   virtual void Click_Command_Friends_Send_SMS_to_all();
-  virtual void Click_Command_Friends_Disconnect();
   virtual void Click_Command_Friends_Actividad();
   virtual void Click_Command_Facebook_Page(const char* text, TFuncEvent* callback);
   virtual void Click_Command_Facebook_Login(bool flag1, bool flag2, TFuncEvent& callback);
@@ -493,6 +686,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   bool guardandoAntesDeBorrar_ = false;
   std::unique_ptr<TEventoGPSb> eventoGPS_, eventoAPI_;
   std::unique_ptr<TThreadVornaAPI> threadAPI_;
+  TPointIG ultimoClick_{0, 0};
   int tipoInputPendiente_ = 0;
 
   // The event objects' callbacks: take the message over, pass it on, free
@@ -546,9 +740,9 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   void Post_Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda);
   // The colour-by-field submenu's list; none at this level.
   virtual void CreaMenuColorVariable(TVectorComandas& /*lista*/) {}
-  // Runs a toolbar command on the selected element; here through
-  // Ejecuta_Comanda.
-  virtual void Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda) { Ejecuta_Comanda(comanda); }
+  // Runs a command on its element, or on the selected element when it
+  // names none; true when handled (see Ejecuta_Comanda_Obj).
+  virtual bool Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda);
   // The variants a command offers (a toolbar button's drop-down), appended
   // to `lista`; false when it offers none, as every command does here.
   virtual bool ObtenSubMenu_Boton(TComandasVornalis /*comanda*/, const char* /*param*/, TVectorComandas& /*lista*/) {
@@ -595,6 +789,304 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // The datum code of the primary map; -1 (configured datum) without a
   // document to hold maps.
   virtual int Datum_Mapa_Primario() const { return -1; }
+
+  // ---- Command dispatch (desktop level) ----
+  // Runs a command by its id: a frame's command passes once through the
+  // main window's chain first; ids not known here go to the common level.
+  // True when handled. For the ids whose handler's element is passed on,
+  // that element is left in comanda.resultado and a null one means not
+  // handled (an open the user cancelled).
+  bool Ejecuta_Comanda(TCommandVornalisadv& comanda) override;
+  // The desktop's commands on elements, then the common level's.
+  bool Ejecuta_Comanda_Obj(TCommandVornalisadv& comanda) override;
+  // Now through Ejecuta_Comanda_Obj, or later through the main window's
+  // queue (true at once).
+  bool Ejecuta_Comanda_UI(TCommandVornalisadv& comanda, bool ahora) override;
+  // One command on every element of the multiple selection; false when the
+  // selection is empty or the command has no multiple form.
+  bool Ejecuta_Comanda_MultpObj(TCommandVornalisadv& comanda);
+  // The main 2D map frame: its commands are never sent round again.
+  void SetFrame2DPropio(TFrameFlotante* frame) { frame2DPropio_ = frame; }
+  TFrameFlotante* GetFrame2DPropio() const { return frame2DPropio_; }
+  // The main window's chain, which a frame's command passes once; it gets
+  // the command as its argument and sets its handled flag and result.
+  void SetEventoEjecutaComanda(TFuncEvent* evento) { eventoEjecutaComanda_ = evento; }
+  // Usage events go to the telemetry queue through the main window's hook;
+  // without one they are dropped.
+  using TSegmentosUso = std::vector<std::pair<std::string, std::string>>;
+  using THookEventoUso = void (*)(void* ctx, const char* evento, const TSegmentosUso& segmentos);
+  void SetHookEventoUso(THookEventoUso hook, void* ctx) {
+    hookEventoUso_ = hook;
+    hookEventoUsoCtx_ = ctx;
+  }
+  void Envia_Evento_Uso(const char* evento, const TSegmentosUso& segmentos = {});
+  // The common dispatcher's events take the same road.
+  void EventoUso(const char* name, const char* key, const char* value) override;
+  // What the dispatch reaches in subsystems above the controller: the map
+  // importer (one for the program) and the document's device list. Each
+  // hook is installed at start; a missing one is a service not available.
+  struct TServiciosComandas {
+    void* importador = nullptr;
+    void (*importarMapa)(void* importador, TVisor_Vornalis& visor, const char* texto) = nullptr;
+    void (*crearMapaRadares)(void* importador, TVisor_Vornalis& visor) = nullptr;
+    void (*importarMapa3D)(void* importador, TVisor_Vornalis& visor) = nullptr;
+    void (*mapa3D_3DR_a_DEM)(void* importador, TVisor_Vornalis& visor) = nullptr;
+    void* dispositivos = nullptr;
+    TElementoGPS* (*connectActiveSync)(void* dispositivos, bool preguntar) = nullptr;
+    void (*connectSerialGPS)(void* dispositivos, bool preguntar, TProtocolo* protocolo, int puerto) = nullptr;
+    bool (*ejecutaComanda)(void* dispositivos, TCommandVornalisadv& comanda) = nullptr;
+    void (*sendToDeviceN)(void* dispositivos, TElementoGPS* e, const char* texto, TStringErr& error) = nullptr;
+    // Shows an error text to the user.
+    void (*showError)(const char* texto) = nullptr;
+  };
+  // Each service fills in its own part.
+  TServiciosComandas& ServiciosComandas() { return servicios_; }
+  // The importer's operation (0 import a map, 1 radar map, 2 import an
+  // elevation model, 3 3DR to DEM) and the device list's connections.
+  void Importador_Mapas(int operacion, const char* texto);
+  void Dispositivos_Connect_SerialGPS();
+  void Dispositivos_Connect_ActiveSync();
+  void Dispositivos_Ejecuta_Comanda(TCommandVornalisadv& comanda);
+  void Dispositivos_SendTo_Device_N(TElementoGPS* e, const char* texto);
+  // The context menu now open belongs to the data tree.
+  virtual bool MenuContextual_DataTree() const { return false; }
+  // The document's collection that a list command shows (tracks 702, maps
+  // 303, elevation models 602, routes 802, moving objects 247); null
+  // without a document.
+  virtual TElementoGPS* Coleccion_Lista(TComandasVornalis /*comanda*/) { return nullptr; }
+  // Handlers of the desktop level, answered later by their subsystems;
+  // until then each logs once that it is not available.
+  // (visor_manejadores.cpp)
+  virtual void Click_Command_Archivo_Opciones(const char* pagina);
+  virtual void Click_Command_Archivo_Imprimir();
+  virtual void Click_Command_Archivo_ExportarImagen();
+  virtual TElementoGPS* Click_Command_Archivo_Abrir(const char* texto, TMonitorProc* monitor, const char* accedidoDesde);
+  virtual void Click_Command_Archivo_Ejec_VornaScript();
+  virtual void Click_Command_Archivo_Abrir_Web(TCommandVornalisadv& comanda);
+  virtual void Click_Command_Archivo_Ejec_VornaScript_Debug();
+  virtual void Click_Command_Archivo_Abrir_Web_Externo(const char* texto);
+  virtual void Click_Command_Archivo_Registrar_FileExts();
+  virtual void Click_Command_Archivo_RecordMacro_VornaScript();
+  virtual void Click_Command_Archivo_view_MyKeltra(const char* texto);
+  virtual void Click_Command_Archivo_Logout_myKeltra();
+  virtual void Click_Command_Edit_Undo();
+  virtual void Click_Command_Edit_Redo();
+  virtual void Click_Command_Vuelos_Crear_Track();
+  virtual void Click_Command_Vuelos_Importar();
+  virtual void Click_Command_Vuelos_Unir(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Vuelos_GuardarTodos();
+  virtual void Show_DialogFixVColor();
+  virtual void Click_Command_Popup_Vuelos_Subtrak_Analisis();
+  virtual void Click_Command_Popup_Vuelos_Subtrak_Borrar();
+  virtual void Click_Command_Popup_Vuelos_Subtrak_Guardar();
+  virtual void Click_Command_Popup_Vuelos_Empezar_Track_Aqui();
+  virtual void Click_Command_Vistas_Demora_Distancia();
+  virtual void Click_Command_Vistas_Modo_Seleccion();
+  virtual void Click_Command_Vistas_Abrir_Segunda_Vista();
+  virtual void Click_Command_Vistas_Zoom_to_Coordenadas();
+  virtual void Click_Command_Vistas_Modo_Identificar();
+  virtual void Click_Command_Vistas_Corte_Altimetrico();
+  virtual void Click_Command_Vistas_Ver_MapaTotal_Docked();
+  virtual void Click_Command_Vistas3D_Simulador();
+  virtual void Click_Command_Vistas3D_Giro_Continuo();
+  virtual void Click_Command_Vistas3D_VerSombras_Vuelo();
+  virtual void Click_Command_Vistas_Ver_MapaTotal();
+  virtual void Muestra_Image_Library();
+  virtual void Click_Command_Mapas_Abrir_Index();
+  virtual void Click_Command_Mapas_Calibrar(const char* texto);
+  virtual void Click_Command_Mapas_Revisar_Calibracion();
+  virtual void Click_Command_Mapas_Define_Index(const char* texto);
+  virtual TElementoGPS* Click_Command_Mapas_Crear_Vectorial_Nuevo(const char* texto);
+  virtual void Click_Command_Mapas_Unir_Mapas(const char* texto, TMonitorProc* monitor);
+  virtual void Click_Command_Mapas_Editar_Vectorial();
+  virtual void Click_Command_Mapas_Crear_Vectorial_conTracks();
+  virtual void Click_Command_Mapas_ConvertirDir();
+  virtual void Click_Command_Mapas_Descargar_DEM_HGT_100(TComandasVornalis comanda);
+  virtual void Click_Command_Mapas_Crear_Hipermapa();
+  virtual void Click_Command_Mapas_Cambiar_Proy_Actual();
+  virtual void Click_Command_Mapas_Explorar_Rect_Carpeta_Dlg();
+  virtual void Click_Command_Mapas_Abrir_WMS();
+  virtual void Muestra_Frame_Transparencias();
+  virtual void Click_Command_Popup_Mapas_Crear_Capa();
+  virtual void Click_Command_Mapas_ScanIndexMap(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Vistas_Pincel_DEMS();
+  virtual void Click_Command_Mapa3D_Guardar();
+  virtual void Click_Command_Mapa3D_Editar();
+  virtual void Click_Command_Mapa3D_Regenerar();
+  virtual void Click_Command_Mapa3D_MPV_a_3DR();
+  virtual void Click_Command_Mapa3D_Crear_SubDem();
+  virtual void Click_Command_Popup_Mapa3D_Buscar_Mejor();
+  virtual void Click_Command_Mapa3D_Unir(const char* texto);
+  virtual TElementoGPS* Click_Command_Waypoints_Abrir(const char* texto, const char* accedidoDesde);
+  virtual void Click_Command_Waypoints_Create_New();
+  virtual void Click_Command_Waypoints_Import_JPGs();
+  virtual TElementoGPS* Click_Command_Waypoints_Import_TXT(const char* texto);
+  virtual void Click_Command_Waypoints_Open_Web(const char* texto);
+  virtual void Crea_Baliza_en_Click(const char* texto);
+  virtual void Crea_Nueva_Ruta(TElementoGPS* baliza);
+  virtual void Click_Command_Rutas_Simular();
+  virtual void Click_Command_Comm_Enviar_Fecha();
+  virtual void Click_Command_Comm_Enviar_Tracks();
+  virtual void Click_Command_Comm_Borrar_Track();
+  virtual void Click_Command_Comm_Borrar_Waypoints();
+  virtual void Click_Command_Comm_Borrar_Rutas();
+  virtual void Click_Command_Comm_SetUserName();
+  virtual void Click_Command_Comm_Actualizar_Lista_GPS(bool preguntar);
+  virtual void Click_Command_Comm_Connect_Keltra_byIP(const char* texto);
+  virtual void Click_Command_Fotos_Abrir_Carpeta();
+  virtual void Click_Command_Fotos_Asistente_Foto_Track();
+  virtual void Click_Command_Fotos_Cerrar();
+  virtual void Click_Command_Fotos_Abrir_Foto();
+  virtual void Click_Command_Fotos_Cerrar_Todo();
+  virtual void Click_Command_RivezoRud_Anillo_Variable();
+  virtual void Click_Command_RivezoRud_Anillo_Fijo();
+  virtual void Click_Command_RivezoRud_Ver_Parametros();
+  virtual void Click_Command_RivezoRud_Navega_HaciaWP();
+  virtual void Click_Command_RivezoRud_Activar_GPS_2();
+  virtual void Click_Command_RivezoRud_ResetBaseDatosHoy_Debug();
+  virtual void Click_Command_RivezoRud_ResetBaseDatosToda_Debug();
+  virtual void Click_Command_Popup_RivezoRud_MobileEstadisticas();
+  virtual void Click_Command_RivezoRud_Activar_VTR_Tolbrin(int modo, const char* texto);
+  virtual void Click_Command_RivezoRud_Navega_Ruta();
+  virtual void Click_Command_RivezoRud_Goto_Historic();
+  virtual void Click_Command_RivezoRud_Goto_Adress();
+  virtual void Click_Command_Friends_List();
+  virtual void Click_Command_Friends_Activate(int modo, const char* texto);
+  virtual void Click_Command_EditPol_Nueva_LineaRelieve(bool desdeMenu);
+  virtual void Click_Command_EditPol_Nueva_Arista(bool desdeMenu);
+  virtual void Click_Command_EditPol_Nuevo_Rio(bool desdeMenu);
+  virtual void Click_Command_EditPol_Nuevo_Poligono(bool desdeMenu);
+  virtual void Click_Command_EditPol_Nueva_Linea(bool desdeMenu);
+  virtual void Click_Command_EditPol_Crear_Nuevos_Puntos(bool desdeMenu);
+  virtual void Click_Command_EditPol_Nuevo_Punto_RoadBook(bool desdeMenu);
+  virtual void Elimina_Linea_Editando();
+  virtual void Click_Command_EditPol_Recentrar();
+  virtual void Click_Command_EditPol_Edit_Linea();
+  virtual void Click_Command_EditPol_Edit_Punto();
+  virtual void Partir_Aqui();
+  virtual void Unir_Aqui(TComandasVornalis comanda);
+  virtual void Click_Command_EditPol_Invertir();
+  virtual void Click_Command_EditPol_BorrandoPuntos();
+  virtual void Click_Command_EditPol_Enviar_Atras();
+  virtual void Click_Command_EditPol_Enviar_Delante();
+  virtual void Click_Command_EditPol_CrearInformacionRed(const char* texto, TMonitorProc* monitor);
+  virtual void Click_Command_EditPol_CrearPolilinea_Dragging();
+  virtual void Click_Command_EditPol_Modificar_Dem_Poligono();
+  virtual void Click_Command_EditPol_CrearPolilinea_Insertar();
+  virtual void Click_Command_EditPol_CrearPolilinea_Anyadir(const char* texto);
+  virtual void Click_Command_EditPol_Usar_Red_Vectorial();
+  virtual void Click_Command_EditPol_Edit_Vincular_Etiqutas_Entidades();
+  virtual void Click_Command_Options_Edit_Commands(const char* texto);
+  virtual void Click_Command_Options_List_of_Datums();
+  virtual void Click_Command_Options_Video_Fields();
+  virtual void Click_Command_Options_Graficas_Eix_Y_Fields();
+  virtual void Click_Command_Options_Graficas_Configure_Extra_Fields();
+  virtual void Click_Command_Options_BackGround_Image();
+  virtual void Muestra_Graficas(TCommandVornalisadv& comanda);
+  virtual void Click_Command_Ayuda_About();
+  virtual void Click_Command_Ayuda_Show_News();
+  virtual void Click_Command_Ayuda_Show_ToolTipsWeb(bool forzar);
+  virtual void Muestra_Lista(TElementoGPS* e, void* campos, const char* titulo, int a, int b, int flags, TFuncEvent* callback, void* padre);
+  void Start_Web_Navigator(const char* url, bool modal, bool bannerSuperior, int altura) override;
+  bool Show_Dialog_Input(const char* texto1, const char* texto2, DString& respuesta, int tipoValor, const char* porDefecto, TFuncEvent* callback, bool flag1, bool flag2) override;
+  void Actu_Checks_Global(bool flag) override;
+  virtual int Click_Command_Vistas_Ver_Lupa(int parametro);
+  virtual void Actu_Cursor_Arrow();
+  virtual void Repinta_Modo();
+  virtual void ZoomRect(const TRectCoord& rect, double margen, bool animacion);
+  virtual void Click_Command_Archivo_Edit(TElementoGPS* e);
+  virtual void Click_Command_Popup_SendTo_Device_ORU(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_SendTo_Other(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_SendTo_ORU(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Popup_Archivo_DisconectDevice(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_Download_Logs(TElementoGPS* e);
+  virtual void Click_Command_Popup_Archivo_QuitarFavorito(const char* texto);
+  virtual void Click_Command_Comm_Apagar_GPS(TElementoGPS* e);
+  virtual bool Click_Command_Archivo_LoginPasswordInputBox(TCommandVornalisadv& comanda);
+  virtual void Click_Command_Waypoints_Print(TElementoGPS* e);
+  virtual void Click_Command_Waypoints_Delete_Repeated(TElementoGPS* e);
+  virtual void Click_Command_Waypoints_Calcular_Rumbo(TElementoGPS* e);
+  virtual void Click_Command_Waypoints_Lista(TElementoGPS* e, int campo);
+  virtual void Click_Command_Popup_Waypoint_Proyectar_Nuevo(TElementoGPS* e);
+  virtual void Click_Command_Popup_Waypoints_StartEndSimulator(TComandasVornalis comanda, TElementoGPS* e);
+  virtual void Click_Command_Rutas_New_Waypoints_List(TElementoGPS* e);
+  virtual void Click_Command_Popup_Rutas_Subtrak_Tracks_Pant();
+  virtual void Click_Command_Popup_Vuelos_Editar(TElementoGPS* e, bool desdeMenu);
+  virtual void Click_Command_Popup_Vuelos_EditPunto(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Enviar_PDA(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_CrearWPTTermicas(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Subtrak_Inicio(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Subtrak_Final(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Play_y_Video3D(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Print(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Desplazar(TElementoGPS* e, TComandasVornalis comanda);
+  virtual void Click_Command_Popup_Vuelos_Importar_Barograma(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Importar_Pulso(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Separar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Calcular_Viento(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Calcular_Centrifuga(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Partir_Aqui_Tracks(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Firma_Debug(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Crear_PuntoRoadbook(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Editar_Roadbook(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Eliminar_Repetidos(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Empezar_Aqui(TElementoGPS* e);
+  virtual void Click_Command_Popup_Vuelos_Este_es_Mio(TElementoGPS* e, bool mio);
+  virtual void Click_Command_Popup_Tramos_Copiar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Crear_Paradas_Marchas(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Cancelar_Microcortes(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Unir(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Cancelar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Tramos_Fusionar_Contiguos(TElementoGPS* e);
+  virtual void Click_Command_Fotos_Ver_Lista(TElementoGPS* e);
+  virtual void Click_Command_Popup_Fotos_Cerrar_Carpeta(TElementoGPS* e);
+  virtual void Click_Command_Contenedor_EditPagina(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Contenedor_NuevaPagina(TElementoGPS* e, const char* texto);
+  virtual void Click_Command_Edit_Copy(TElementoGPS* e);
+  virtual void Click_Command_Edit_Cut(TElementoGPS* e);
+  virtual void Click_Command_Edit_Paste(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Recalibrar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Lista_Entidades(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Editar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Guardar_Como(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_MoverCalibracion(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Eliminar_Capa(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Establecer_Capa_Activa(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Guardar_Como_Manchando(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Guardar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Mostrar_Elemento_de_Capa(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Estadisticas_MPVF(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Capas_Imponer_Props_a_Hijos(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Capas_Etiquetar_por_CapaActiva(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Capas_Fusionar_Subcapas(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Mostrar_Elemento_de_Capa_Siguiente(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Capas_Importar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Capas_Convertir_Poligono(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Capas_Convertir_Polilinea(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Anyadir_Sombreados(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Capas_Eliminar_Puntos_Sueltos(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapas_Guardar_zoom50(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapa3D_Exportar_a_2D(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapa3D_Desplazar(TElementoGPS* e);
+  virtual void Click_Command_Popup_Mapa3D_Crear_Curvas_Nivel(TElementoGPS* e);
+  virtual void Click_Command_EditPol_Popup_Vectoriza();
+  virtual void Click_Command_EditPol_Popup_Exportar_a_Track(TElementoGPS* e);
+  virtual void Click_Command_EditPol_Popup_Editar_Capa(TElementoGPS* e);
+  virtual void Click_Command_EditPol_Popup_Cambia_a_CapaActiva();
+  virtual void Click_Command_EditPol_Popup_Reduccion_Puntos(TElementoGPS* e);
+  virtual void Click_Command_EditPol_Popup_Edit_Restrictions(TElementoGPS* e);
+  virtual void Click_Command_EditPol_Insertar_Nodos_Intersec(TElementoGPS* e);
+  virtual void Click_Command_EditPol_Eliminar_Isla(TElementoGPS* e);
+  virtual void Click_Command_Options_EditXML(TElementoGPS* e);
+  virtual void Click_Command_EditRTF_Preview(TElementoGPS* e, const char* texto);
+  // ---- end command dispatch (desktop level) ----
+
+ private:
+  TFrameFlotante* frame2DPropio_ = nullptr;
+  TFuncEvent* eventoEjecutaComanda_ = nullptr;
+  THookEventoUso hookEventoUso_ = nullptr;
+  void* hookEventoUsoCtx_ = nullptr;
+  TServiciosComandas servicios_;
 
  protected:
   // The desktop's own rules, and those of the data commands; both answer
@@ -670,6 +1162,7 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   TAForm_VeduzIZU* GetForm() const { return form_; }
   // The main map view's drawing interface, owned.
   TInterfaceGraficoGPSwin& GetInterfazGrafico() { return interfaz_; }
+  IDC_Vornalis* Vista2D() override { return &interfaz_; }
 
   void SetHooksForm(const THooksForm& hooks) { hooks_ = hooks; }
   const THooksForm& GetHooksForm() const { return hooks_; }
@@ -749,10 +1242,10 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   void Resize_Frame2D(int width, int height);
   uintptr_t Get_hWnd_Ppal();
   void Repinta_Ventana_Miniatura();
-  void Actu_Cursor_Arrow();
+  void Actu_Cursor_Arrow() override;
   void Anula_ZoomPan();
   // The frame's result; 0 without a frame.
-  int Click_Command_Vistas_Ver_Lupa(int parameter);
+  int Click_Command_Vistas_Ver_Lupa(int parameter) override;
   // The frame's number; -1 without a frame.
   int GetNFrame2D();
   void SetCursor(int cursor);

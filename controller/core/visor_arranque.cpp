@@ -241,7 +241,9 @@ void TVisor_Vornalis_Comun::Carga_AutoOpen() {
   autoOpenHecho_ = true;
 }
 
-bool TVisor_Vornalis_Comun::Clear_All_b(bool quiet) {
+bool TVisor_Vornalis_Comun::Clear_All_b(bool quiet) { return Clear_All_b(quiet, nullptr, nullptr); }
+
+bool TVisor_Vornalis_Comun::Clear_All_b(bool quiet, bool (*confirma)(void*), void* ctx) {
   const TServiciosVisor& s = g_serviciosVisor;
   if (s.gpsActivoNoSim && s.gpsActivoNoSim()) {
     if (Application_MessageBox(IdiomaDefGPS.secVuelos[35].c_str(), Titulo_Vorna_GPS.c_str(), 36) == 7) return false;
@@ -253,6 +255,7 @@ bool TVisor_Vornalis_Comun::Clear_All_b(bool quiet) {
   guardandoAntesDeBorrar_ = false;
   // Unsaved edits are never thrown away after a cancelled or failed save.
   if (!saved) return false;
+  if (confirma && !confirma(ctx)) return false;
   if (s.borraNewFiles) s.borraNewFiles();
   Clear_All_2(quiet);
   if (!quiet) Datos_Modificados(nullptr, eDatosModifNinguno);

@@ -34,8 +34,18 @@ TParaRivezoRudComm::~TParaRivezoRudComm() {
   if (estabaActivo_) visor_.Reactiva_Rivezorud_Comm();
 }
 
-void TVisor_Vornalis_Comun::EventoUso(const char* name, const char* key, const char* value) {
-  if (Servicios_Comandas_Comun().eventoUso) Servicios_Comandas_Comun().eventoUso(name, key, value);
+// The common controller has no telemetry queue of its own: dropped.
+void TVisor_Vornalis_Comun::EventoUso(const char*, const char*, const char*) {}
+
+void TVisor_Vornalis::EventoUso(const char* name, const char* key, const char* value) {
+  TSegmentosUso segmentos;
+  if (key && *key) segmentos.emplace_back(key, value ? value : "");
+  Envia_Evento_Uso(name, segmentos);
+}
+
+// Without a window to queue it for, the command runs now.
+bool TVisor_Vornalis_Comun::Ejecuta_Comanda_UI(TCommandVornalisadv& comanda, bool) {
+  return Ejecuta_Comanda_Obj(comanda);
 }
 
 namespace rutas_comun {
@@ -78,8 +88,9 @@ void Automapas(int preferencia) {
 
 // Where an open command came from, for its usage report.
 DString AccesoAbrir(const C& c) {
-  if (!c.desdeMenu) return DString("ToolBar");
-  return DString(c.frameOrigen ? "DataTreeOpen" : "MenuOpenSpecificType");
+  DString origen;
+  V::GetAccessedFrom(c, origen);
+  return origen;
 }
 DString AccesoMenuToolBarTeclado(const C& c) {
   DString origen;
@@ -179,9 +190,8 @@ void EnviaAlGPS(V& v, void (*envia)()) {
 
 void EntradaDebug(V& v) {
   DString respuesta;
-  bool despues = false;
-  v.Show_Dialog_Input("Debug Command", IdiomaDefGPS.secVeduzIZU[1].c_str(), respuesta, despues, 0, "", nullptr,
-                      false, false);
+  v.Show_Dialog_Input("Debug Command", IdiomaDefGPS.secVeduzIZU[1].c_str(), respuesta, 0, "", nullptr, false,
+                      false);
   v.SetTipoInputPendiente(44);
 }
 
@@ -241,11 +251,8 @@ const TFila kTabla[] = {
     FILA_C(1516, v.Click_Command_Ayuda_Show_Message(t)),
     FILA_C(1517, v.Click_Command_Download_Extra_Fonts(t)),
     FILA_C(1518, v.Click_Command_Ayuda_ShowDashboard(0, "")),
-    FILA_C(3027, {
-      V::TParamsStartWebNavigator params;
-      params.wide = false;
-      v.Start_Web_Navigator(c.param, &params);
-    }),
+    // Docked, outside the banner, at its own height.
+    FILA_C(3027, v.Start_Web_Navigator(t, false, false, -1)),
     FILA_C(6700, {
       TStringErr error(c.dataParams->GetStringDef("strError", "").c_str());
       v.ShowError(error);

@@ -1,7 +1,7 @@
 #pragma once
 // What the common dispatcher's inline commands reach above the controller:
 // the live-GPS controller of the document, the document's device transfers
-// and ground altitudes, the device protocols and the usage-event queue.
+// and ground altitudes, and the device protocols.
 // The controller cannot link them; the program installs these hooks at
 // start and tests install their own. A missing hook is a service not
 // available: the command does nothing more.
@@ -43,10 +43,6 @@ struct TServiciosComandasComun {
   // Stops the live GPS link; true when it was running.
   bool (*cancelaRivezorudComm)(bool flag) = nullptr;
   void (*apagarGPS)() = nullptr;
-
-  // ---- Usage events ----
-  // One event of one segment; key null: no segment.
-  void (*eventoUso)(const char* name, const char* key, const char* value) = nullptr;
 };
 
 TServiciosComandasComun& Servicios_Comandas_Comun();

@@ -27,23 +27,12 @@ void NoDisponible(const char* nombre) {
 
 }  // namespace manejadores_comun
 
-bool TVisor_Vornalis_Comun::Ejecuta_Comanda_UI(TCommandVornalisadv&, bool) {
-  manejadores_comun::NoDisponible("Ejecuta_Comanda_UI");
-  return false;
-}
-
 TPointIG TVisor_Vornalis_Comun::GetCentroZooms() {
   manejadores_comun::NoDisponible("GetCentroZooms");
   return TPointIG{};
 }
 
-void TVisor_Vornalis_Comun::ZoomDins(const TPointIG*, bool, float, float) { manejadores_comun::NoDisponible("ZoomDins"); }
-
-void TVisor_Vornalis_Comun::ZoomFora(const TPointIG*, bool, float, float) { manejadores_comun::NoDisponible("ZoomFora"); }
-
 void TVisor_Vornalis_Comun::SetEscalaPorc(double) { manejadores_comun::NoDisponible("SetEscalaPorc"); }
-
-void TVisor_Vornalis_Comun::CursorFlechas_KeyUp(int, int, int) { manejadores_comun::NoDisponible("CursorFlechas_KeyUp"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Vistas_Zoom_Ventana() { manejadores_comun::NoDisponible("Click_Command_Vistas_Zoom_Ventana"); }
 
@@ -64,8 +53,6 @@ void TVisor_Vornalis_Comun::Click_Command_Vistas_Cursor_Teclas() { manejadores_c
 void TVisor_Vornalis_Comun::Click_Command_Vistas_Giro3D_Mouse() { manejadores_comun::NoDisponible("Click_Command_Vistas_Giro3D_Mouse"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Vistas_GIROS(TComandasVornalis, int) { manejadores_comun::NoDisponible("Click_Command_Vistas_GIROS"); }
-
-void TVisor_Vornalis_Comun::Click_Command_Popup_Vistas_AnchorHere(TElementoGPS*) { manejadores_comun::NoDisponible("Click_Command_Popup_Vistas_AnchorHere"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Popup_Vistas_CancelAnchor() { manejadores_comun::NoDisponible("Click_Command_Popup_Vistas_CancelAnchor"); }
 
@@ -103,19 +90,11 @@ void TVisor_Vornalis_Comun::Click_Command_Conjuntos_Cerrar_Todos() { manejadores
 
 void TVisor_Vornalis_Comun::Click_Command_Conjuntos_setThisAsDefault() { manejadores_comun::NoDisponible("Click_Command_Conjuntos_setThisAsDefault"); }
 
-void TVisor_Vornalis_Comun::Click_Command_Popup_Archivo_SendTo_DropBox(TElementoGPS*, const char*) { manejadores_comun::NoDisponible("Click_Command_Popup_Archivo_SendTo_DropBox"); }
-
-void TVisor_Vornalis_Comun::Click_Command_Popup_Archivo_SendTo_OtherApp(TElementoGPS*, const char*) { manejadores_comun::NoDisponible("Click_Command_Popup_Archivo_SendTo_OtherApp"); }
-
 void TVisor_Vornalis_Comun::Click_Command_Popup_Archivo_Activate_ORU_Sync() { manejadores_comun::NoDisponible("Click_Command_Popup_Archivo_Activate_ORU_Sync"); }
-
-void TVisor_Vornalis_Comun::Click_Command_Popup_Archivo_nuvol_Logs(TCommandVornalisadv&) { manejadores_comun::NoDisponible("Click_Command_Popup_Archivo_nuvol_Logs"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Popup_Archivo_nuvol_StartOruAmazon(bool) { manejadores_comun::NoDisponible("Click_Command_Popup_Archivo_nuvol_StartOruAmazon"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Archivo_ResetDefault_Config() { manejadores_comun::NoDisponible("Click_Command_Archivo_ResetDefault_Config"); }
-
-void TVisor_Vornalis_Comun::Click_Command_Options_Edit_GPS_ini(TElementoGPS*, const char*) { manejadores_comun::NoDisponible("Click_Command_Options_Edit_GPS_ini"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Options_Search_tag(const char*) { manejadores_comun::NoDisponible("Click_Command_Options_Search_tag"); }
 
@@ -137,16 +116,14 @@ bool TVisor_Vornalis_Comun::GuardarTodo(bool) {
 
 void TVisor_Vornalis_Comun::FileOpenAsk(ETipoArchivo, const char*, const char*) { manejadores_comun::NoDisponible("FileOpenAsk"); }
 
-void TVisor_Vornalis_Comun::Nuvol_Sync_Element(TElementoGPS*, int, bool, bool) { manejadores_comun::NoDisponible("Nuvol_Sync_Element"); }
-
 void TVisor_Vornalis_Comun::ShowError(TStringErr&) { manejadores_comun::NoDisponible("ShowError"); }
 
-bool TVisor_Vornalis_Comun::Show_Dialog_Input(const char*, const char*, DString&, bool&, int, const char*, TFuncEvent*, bool, bool) {
+bool TVisor_Vornalis_Comun::Show_Dialog_Input(const char*, const char*, DString&, int, const char*, TFuncEvent*, bool, bool) {
   manejadores_comun::NoDisponible("Show_Dialog_Input");
   return false;
 }
 
-void TVisor_Vornalis_Comun::Start_Web_Navigator(const DString&, TParamsStartWebNavigator*) { manejadores_comun::NoDisponible("Start_Web_Navigator"); }
+void TVisor_Vornalis_Comun::Start_Web_Navigator(const char*, bool, bool, int) { manejadores_comun::NoDisponible("Start_Web_Navigator"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Mapas_Abrir(const char*) { manejadores_comun::NoDisponible("Click_Command_Mapas_Abrir"); }
 
@@ -196,14 +173,6 @@ void TVisor_Vornalis_Comun::Click_Command_Vuelos_Rew_Previous() { manejadores_co
 
 void TVisor_Vornalis_Comun::Click_Command_Vuelos_FF_Next() { manejadores_comun::NoDisponible("Click_Command_Vuelos_FF_Next"); }
 
-void TVisor_Vornalis_Comun::Click_Command_Vuelos_SetLegMode(const char*) { manejadores_comun::NoDisponible("Click_Command_Vuelos_SetLegMode"); }
-
-void TVisor_Vornalis_Comun::Click_Command_Waypoints_Cerrar(TElementoGPS*) { manejadores_comun::NoDisponible("Click_Command_Waypoints_Cerrar"); }
-
-void TVisor_Vornalis_Comun::Click_Command_Waypoints_Save(TElementoGPS*) { manejadores_comun::NoDisponible("Click_Command_Waypoints_Save"); }
-
-void TVisor_Vornalis_Comun::Click_Command_Waypoints_Save_As(TElementoGPS*) { manejadores_comun::NoDisponible("Click_Command_Waypoints_Save_As"); }
-
 void TVisor_Vornalis_Comun::Click_Command_Waypoints_Calcular_Alt_Todos() { manejadores_comun::NoDisponible("Click_Command_Waypoints_Calcular_Alt_Todos"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Waypoints_Archivo_Nuevo() { manejadores_comun::NoDisponible("Click_Command_Waypoints_Archivo_Nuevo"); }
@@ -213,11 +182,6 @@ void TVisor_Vornalis_Comun::Click_Command_Waypoints_Cerrar_Todos() { manejadores
 void TVisor_Vornalis_Comun::Click_Command_Rutas_Abrir(const char*) { manejadores_comun::NoDisponible("Click_Command_Rutas_Abrir"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Rutas_CerrarTodas() { manejadores_comun::NoDisponible("Click_Command_Rutas_CerrarTodas"); }
-
-int TVisor_Vornalis_Comun::Click_Command_EditPol_Borra_Punto(TElementoGPS*) {
-  manejadores_comun::NoDisponible("Click_Command_EditPol_Borra_Punto");
-  return 0;
-}
 
 void TVisor_Vornalis_Comun::Click_Command_Comm_Bajar_Track() { manejadores_comun::NoDisponible("Click_Command_Comm_Bajar_Track"); }
 
@@ -295,8 +259,6 @@ void TVisor_Vornalis_Comun::Click_Command_Friends_Config() { manejadores_comun::
 void TVisor_Vornalis_Comun::Click_Command_Friends_Unregister(const char*) { manejadores_comun::NoDisponible("Click_Command_Friends_Unregister"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Friends_Send_SMS_to_all() { manejadores_comun::NoDisponible("Click_Command_Friends_Send_SMS_to_all"); }
-
-void TVisor_Vornalis_Comun::Click_Command_Friends_Disconnect() { manejadores_comun::NoDisponible("Click_Command_Friends_Disconnect"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Friends_Actividad() { manejadores_comun::NoDisponible("Click_Command_Friends_Actividad"); }
 

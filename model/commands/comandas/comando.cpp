@@ -43,10 +43,10 @@ TCommandVornalisadv& TCommandVornalisadv::operator=(const TCommandVornalisadv& o
   *dataParams = *other.dataParams;
   desdeMenu = other.desdeMenu;
   monitor = other.monitor;
-  valor = other.valor;
   frameOrigen = other.frameOrigen;
   reenvios = other.reenvios;
   visor = other.visor;
+  valor = other.valor;
   return *this;
 }
 
@@ -56,13 +56,13 @@ void TCommandVornalisadv::InitNULL() {
   resultado = nullptr;
   frameOrigen = nullptr;
   monitor = nullptr;
-  valor = -1;
   visor = nullptr;
   onTerminado = nullptr;
   desdeMenu = false;
   postEjecutar = false;
   ejecutada = false;
   reenvios = 1;
+  valor = -1.0f;
 }
 
 DString TCommandVornalisadv::NomComanda() const {

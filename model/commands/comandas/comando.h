@@ -23,7 +23,6 @@ class TCommandVornalisadv {
   bool desdeMenu;
   bool postEjecutar;
   TMonitorProc* monitor;
-  float valor;  // -1 one default step; a held command: milliseconds since the last run
   TVisor_Vornalis_Comun* visor;  // null: the main controller
   TFuncEvent* onTerminado;
   bool ejecutada;
@@ -31,6 +30,8 @@ class TCommandVornalisadv {
   TDataMap* dataResultado;  // owned, never null
   TStringErr_i error;       // never logged on destruction
   DString textoMacro;
+  // -1, or the milliseconds since the previous run of a held command.
+  float valor;
 
   TCommandVornalisadv();
   TCommandVornalisadv(TComandasVornalis comanda, const TDataMap& params, TElementoGPS* objeto,

@@ -89,8 +89,8 @@ class VisorComun : public TVisor_Vornalis_Comun {
     Anota("Start " + std::to_string(gps) + " " + std::to_string(flag));
   }
   void StopRivezoRud() override { Anota("Stop"); }
-  bool Show_Dialog_Input(const char* title, const char*, DString& value, bool&, int kind, const char*,
-                         TFuncEvent* callback, bool, bool) override {
+  bool Show_Dialog_Input(const char* title, const char*, DString& value, int kind, const char*, TFuncEvent* callback,
+                         bool, bool) override {
     Anota(std::string("Input ") + title + " " + std::to_string(kind) + " " + (callback ? "cb" : "nocb") +
           (value.IsEmpty() ? " empty" : " filled"));
     return false;

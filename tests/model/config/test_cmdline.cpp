@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <initializer_list>
 #include <mutex>
 #include <string>
@@ -17,6 +19,7 @@
 #include "foundation/runtime/logfile.h"
 #include "foundation/text/vectors.h"
 #include "model/config/cmdline.h"
+#include "platform/folders.h"
 #include "platform/instance.h"
 #include "platform/process.h"
 #include "tests/scoped_env.h"
@@ -331,9 +334,17 @@ TEST_F(CmdLineTwoProcesses, SecondStartHandsBothFilesOverAndEndsWithoutStarting)
 }
 
 TEST_F(CmdLineTwoProcesses, WithoutARunningInstanceTheProgramStartsNormally) {
+  // "/closeapp" ends the run once the files are opened; no question at the
+  // close, since nobody is there to answer it.
+  const std::string datos = platform::DataFolder();
+  std::filesystem::create_directories(datos);
+  std::ofstream(datos + "/gps.ini") << "[General]\nStart_Offline=1\n[Windows]\nMostrar_Aviso_Cerrar=0\n";
+  std::filesystem::remove(datos + "/vornalis.log");
   std::string output;
-  EXPECT_EQ(RunProgram({"a.trk", "b.wpt"}, output), 0);
-  EXPECT_NE(output.find("Vornalis "), std::string::npos) << output;
+  EXPECT_EQ(RunProgram({"/closeapp", "a.trk", "b.wpt"}, output), 0);
+  std::ifstream f(datos + "/vornalis.log");
+  const std::string log((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_NE(log.find("Start ended"), std::string::npos) << log;
 }
 
 }  // namespace

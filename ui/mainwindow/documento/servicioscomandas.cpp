@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "controller/core/visor.h"
 #include "controller/core/visor_comandas_comun.h"
 #include "foundation/maths/geopoints.h"
 #include "model/document/datosvornalis_pc.h"
@@ -12,15 +13,17 @@ namespace servicios_comandas_documento {
 // The hooks are plain functions: they find the document here.
 TDatos_Vornalis_PC* gDocumento = nullptr;
 
-void EventoUso(const char* name, const char* key, const char* value) {
-  SISeg::Map segmentos;
-  if (key && *key) segmentos = SISeg::Build(SISeg(key, value ? value : ""));
-  TelemetryEventAux(new SIEvent(name ? name : "", segmentos));
+void EventoUso(void*, const char* evento, const TVisor_Vornalis::TSegmentosUso& segmentos) {
+  auto e = std::make_unique<SIEvent>(evento ? evento : "");
+  for (const auto& s : segmentos)
+    if (!s.first.empty()) e->segmentation[s.first] = s.second;
+  TelemetryEventAux(e.release());
 }
 
 }  // namespace servicios_comandas_documento
 
-TServiciosComandasDocumento::TServiciosComandasDocumento(TDatos_Vornalis_PC& documento) : documento_(documento) {
+TServiciosComandasDocumento::TServiciosComandasDocumento(TDatos_Vornalis_PC& documento, TVisor_Vornalis* visor)
+    : documento_(documento), visor_(visor) {
   using servicios_comandas_documento::gDocumento;
   gDocumento = &documento;
   TServiciosComandasComun& s = Servicios_Comandas_Comun();
@@ -40,11 +43,12 @@ TServiciosComandasDocumento::TServiciosComandasDocumento(TDatos_Vornalis_PC& doc
     if (gDocumento) gDocumento->ClearManagerFiles(flag);
   };
   s.ultimaPosicion = [](TPuntoCoord& p) { return gDocumento && gDocumento->flota.Ultimo(p); };
-  s.eventoUso = &servicios_comandas_documento::EventoUso;
+  if (visor_) visor_->SetHookEventoUso(&servicios_comandas_documento::EventoUso, nullptr);
 }
 
 TServiciosComandasDocumento::~TServiciosComandasDocumento() {
   using servicios_comandas_documento::gDocumento;
+  if (visor_) visor_->SetHookEventoUso(nullptr, nullptr);
   if (gDocumento != &documento_) return;
   gDocumento = nullptr;
   TServiciosComandasComun& s = Servicios_Comandas_Comun();
@@ -52,5 +56,4 @@ TServiciosComandasDocumento::~TServiciosComandasDocumento() {
   s.enviarBalizas = s.enviarRutas = s.enviarTracks = nullptr;
   s.clearManagerFiles = nullptr;
   s.ultimaPosicion = nullptr;
-  s.eventoUso = nullptr;
 }

@@ -56,7 +56,10 @@ class VisorFalso : public TVisor_Vornalis {
     visible = e.visible;
     activo = e.activo;
   }
-  void Ejecuta_Comanda_ObjD(TCommandVornalisadv& c) override { ejecutadas.emplace_back(c.comanda, c.param.c_str()); }
+  bool Ejecuta_Comanda_ObjD(TCommandVornalisadv& c) override {
+    ejecutadas.emplace_back(c.comanda, c.param.c_str());
+    return true;
+  }
   void StartComandaRepetitiva(TComandasVornalis c, TFrameFlotante*) override { repeticiones.push_back(c); }
   void StopComandaRepetitiva(TFrameFlotante*) override { repeticiones.push_back(-1); }
   bool ObtenSubMenu_Boton(TComandasVornalis c, const char*, TVectorComandas& lista) override {

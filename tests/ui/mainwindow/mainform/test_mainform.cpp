@@ -1,0 +1,366 @@
+// The main window's life: it is built only when the first start-up step
+// succeeds, opens where the settings say, comes up once behind the splash,
+// asks every question of a close before anything is cleared, and tears
+// down in its fixed order.
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QStatusBar>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controller/core/visor.h"
+#include "controller/core/visor_arranque.h"
+#include "foundation/files/nom_fitx.h"
+#include "foundation/runtime/logfile.h"
+#include "foundation/runtime/postexecute_pump.h"
+#include "foundation/system/messagebox.h"
+#include "model/config/config.h"
+#include "platform/session/apagado.h"
+#include "platform/vcl/application.h"
+#include "tests/qt_app.h"
+#include "tests/temp_folder.h"
+#include "ui/mainwindow/documento/datosvornalis_pcwin.h"
+#include "ui/mainwindow/mainform/mainform.h"
+#include "ui/mainwindow/msgbox/messageboxgps.h"
+
+namespace mainform_test {
+
+std::vector<std::string> pasos;
+bool datumsOk = true;
+bool guardarOk = true;
+int respuestaCerrar = 6;    // the "close the program?" question
+int respuestaApagar = 6;    // the shut-down question
+std::vector<std::string> preguntas;
+bool apagadoOk = true;
+
+TServiciosVisor Grabadora() {
+  TServiciosVisor s;
+  s.idiomaCargado = true;
+  s.leeDatums = [](DString& e) {
+    pasos.push_back("datums");
+    if (!datumsOk) e = "datums unreadable";
+    return datumsOk;
+  };
+  s.initProyecciones = [](DString&) {
+    pasos.push_back("proyecciones");
+    return true;
+  };
+  s.guardarTodo = [](bool) {
+    pasos.push_back("guardar");
+    return guardarOk;
+  };
+  s.vaciaDocumento = [] { pasos.push_back("vaciar"); };
+  s.stopRouting = [] { pasos.push_back("stop_routing"); };
+  s.telemetryStop = [] { pasos.push_back("stop_telemetria"); };
+  s.deleteGlobals = [] { pasos.push_back("globals_controlador"); };
+  return s;
+}
+
+TServiciosFormPpal GrabadoraForm() {
+  TServiciosFormPpal f;
+  f.cierraPlugIns = [] { pasos.push_back("cierra_plugins"); };
+  f.deleteSingletons = [] { pasos.push_back("singletons"); };
+  f.apagaEquipo = [](DString& e) {
+    pasos.push_back("apagar");
+    if (!apagadoOk) e = "The system refused to shut down: not allowed";
+    return apagadoOk;
+  };
+  f.abreArchivo = [](const char* file) { pasos.push_back(std::string("abre ") + file); };
+  return f;
+}
+
+int CajaApp(const char* text, const char*, int) {
+  preguntas.push_back(text);
+  return respuestaCerrar;
+}
+
+std::string Lee(const std::string& file) {
+  std::ifstream f(file);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class MainForm : public testing::Test {
+ protected:
+  void SetUp() override {
+    vornalis_test::WidgetApp();
+    ASSERT_TRUE(dir.ok());
+    TAForm_VeduzIZU::NuevaEjecucion();
+    pasos.clear();
+    preguntas.clear();
+    datumsOk = guardarOk = apagadoOk = true;
+    respuestaCerrar = respuestaApagar = 6;
+    TStringNomFitx::Set_this_Path_Exe((dir / "Vornalis").c_str());
+    TStringNomFitx::Set_this_Path_de_AppData(dir.path().c_str(), false);
+    TStringNomFitx::Set_this_Path_MyDocuments(dir.path().c_str());
+    config = std::make_unique<TConfig>();
+    Config = config.get();
+    Config->Init();
+    Set("General", "Start_Offline", "1");
+    Instala_Servicios_Visor(Grabadora());
+    Instala_Servicios_FormPpal(GrabadoraForm());
+    boxPrevio = Get_Application_MessageBox();
+    Set_Application_MessageBox(&CajaApp);
+    TMessageBoxGPSBoxes boxes;
+    boxes.plain = [](const char* text, const char*, int style) {
+      preguntas.push_back(std::string(text) + "|" + std::to_string(style));
+      return std::string(text).find("shutdown") != std::string::npos ? respuestaApagar : 1;
+    };
+    Set_MessageBoxGPS_Boxes(boxes);
+  }
+  void TearDown() override {
+    form.reset();
+    Set_MessageBoxGPS_Boxes({});
+    Set_Application_MessageBox(boxPrevio);
+    Instala_Servicios_FormPpal({});
+    Instala_Servicios_Visor({});
+    Config = nullptr;
+    config.reset();
+  }
+  void Set(const char* section, const char* key, const char* value) {
+    DString previo;
+    Config->GetValorStr(section, key, previo, "");
+    ASSERT_TRUE(Config->SetValorStr(section, key, value, false));
+  }
+  std::string Get(const char* section, const char* key) {
+    DString v;
+    return Config->GetValorStr(section, key, v, "") ? v.c_str() : "";
+  }
+  // Builds the form as the entry does: constructor, creation event, then
+  // the splash's activation with its posted opening.
+  void Arranca() {
+    form = std::make_unique<TAForm_VeduzIZU>();
+    ASSERT_TRUE(form->Construido());
+    form->FormCreate();
+    form->ActivateSplash();
+    pump.Pump();
+  }
+  bool Cierra() {
+    QCloseEvent e;
+    QCoreApplication::sendEvent(form.get(), &e);
+    return e.isAccepted();
+  }
+
+  TempFolder dir;
+  TPostExecutePump pump;
+  std::unique_ptr<TConfig> config;
+  std::unique_ptr<TAForm_VeduzIZU> form;
+  TApplicationMessageBoxFn boxPrevio = nullptr;
+};
+
+TEST_F(MainForm, AFailedFirstStepStopsTheStartWithItsReason) {
+  datumsOk = false;
+  int argc = 1;
+  TApplication app(argc, vornalis_test::QtArgv());
+  form = std::make_unique<TAForm_VeduzIZU>();
+  EXPECT_FALSE(form->Construido());
+  EXPECT_EQ(form->Datos(), nullptr);
+  EXPECT_TRUE(app.Terminated());
+  ASSERT_EQ(preguntas.size(), 1u);
+  EXPECT_EQ(preguntas[0], "datums unreadable|16");
+  // Nothing below the controller exists, so neither the creation event nor
+  // the activation may do anything.
+  form->FormCreate();
+  form->ActivateSplash();
+  EXPECT_EQ(form->Frame_Tools_1, nullptr);
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainForm, ComesUpOnceBehindTheSplashAndOpensAsTheSettingsSay) {
+  struct Caso {
+    const char* modo;
+    const char* ancho;
+    bool maximizada;
+    int anchoEsperado;  // 0: not the saved one
+  } const casos[] = {
+      {"1", "1000", false, 1000},  // restored at the saved place and size
+      {"2", "1000", true, 0},      // maximised
+      {"3", "1000", true, 0},      // maximised, full screen through the command path
+      {"1", "-1", false, 0},       // a negative saved size is not applied
+  };
+  for (const Caso& c : casos) {
+    TAForm_VeduzIZU::NuevaEjecucion();
+    Set("Windows", "WindowsMaximizeMode", c.modo);
+    Set("Windows", "WindowsForcedWidth", c.ancho);
+    Set("Windows", "WindowsForcedHeight", "700");
+    Set("Windows", "WindowsForcedPosX", "10");
+    Set("Windows", "WindowsForcedPosY", "20");
+    pasos.clear();
+    form = std::make_unique<TAForm_VeduzIZU>();
+    ASSERT_TRUE(form->Construido());
+    form->FormCreate();
+    EXPECT_FALSE(form->isVisible()) << "hidden until the splash activates it";
+    EXPECT_EQ(pasos, (std::vector<std::string>{"datums", "proyecciones"}));
+    if (c.anchoEsperado) EXPECT_EQ(form->width(), c.anchoEsperado) << c.modo;
+    else EXPECT_NE(form->width(), 1000) << c.modo << " " << c.ancho;
+    form->ActivateSplash();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->isMaximized(), c.maximizada) << c.modo;
+    if (c.anchoEsperado) EXPECT_EQ(form->geometry(), QRect(10, 20, 1000, 700));
+    EXPECT_EQ(pump.Pump(), 1) << "the automatic opening is posted once";
+    form->ActivateSplash();
+    EXPECT_EQ(pump.Pump(), 0) << "a second activation does nothing";
+    EXPECT_TRUE(form->Visor()->AutoOpenHecho());
+    form.reset();
+  }
+}
+
+TEST_F(MainForm, TheDocumentBelongsToTheControllerAndTheTitleFollowsIt) {
+  Arranca();
+  ASSERT_NE(form->Datos(), nullptr);
+  EXPECT_EQ(form->Visor()->GetDatos(), static_cast<TDatos_Vornalis*>(form->Datos()));
+  DString titulo;
+  form->Visor()->GetTituloVorna(titulo);
+  EXPECT_EQ(form->windowTitle().toStdString(), titulo.c_str());
+  EXPECT_NE(form->Frame_Tools_1, nullptr);
+  EXPECT_EQ(form->StatusBarGPS->height(), static_cast<int>(20 * TAForm_VeduzIZU::GetVCLAppScreenScale()));
+}
+
+TEST_F(MainForm, CloseAsksEverythingFirstAndClearsOnlyOnceCertain) {
+  Set("Windows", "Mostrar_Aviso_Cerrar", "1");
+  struct Caso {
+    const char* nombre;
+    int cerrar;      // answer to "close the program?"
+    bool guardarOk;  // saving the modified data
+    bool apagar;     // exit and shut down
+    int apagarResp;  // answer to the shut-down question
+    bool forzado;
+    bool cierra;
+    std::vector<std::string> pasos;
+  } const casos[] = {
+      {"no to close", 7, true, false, 6, false, false, {}},
+      {"save cancelled", 6, false, false, 6, false, false, {"guardar"}},
+      {"forced, save failed", 6, false, false, 6, true, false, {"guardar"}},
+      {"no to shut down", 6, true, true, 7, false, false, {"guardar"}},
+      {"plain close", 6, true, false, 6, false, true, {"guardar", "vaciar"}},
+      {"shut down", 6, true, true, 6, false, true, {"guardar", "vaciar", "apagar"}},
+      {"forced, no asked", 7, true, false, 6, true, true, {"guardar", "vaciar"}},
+  };
+  for (const Caso& c : casos) {
+    TAForm_VeduzIZU::NuevaEjecucion();
+    Arranca();
+    respuestaCerrar = c.cerrar;
+    guardarOk = c.guardarOk;
+    respuestaApagar = c.apagarResp;
+    form->SetApagarAlSalir(c.apagar);
+    if (c.forzado) form->SetCierreForzado();
+    pasos.clear();
+    EXPECT_EQ(Cierra(), c.cierra) << c.nombre;
+    EXPECT_EQ(pasos, c.pasos) << c.nombre;
+    if (!c.cierra) {
+      EXPECT_FALSE(form->ApagarAlSalir()) << c.nombre << ": a refused close forgets the shut-down";
+      // A later plain close does not shut the computer down.
+      respuestaCerrar = 6;
+      guardarOk = true;
+      pasos.clear();
+      EXPECT_TRUE(Cierra()) << c.nombre;
+      EXPECT_EQ(pasos, (std::vector<std::string>{"guardar", "vaciar"})) << c.nombre;
+    }
+    form.reset();
+  }
+}
+
+TEST_F(MainForm, ARefusedShutDownIsReportedAndAQueryInsideAQueryAsksNothing) {
+  Set("Windows", "Mostrar_Aviso_Cerrar", "0");
+  Arranca();
+  apagadoOk = false;
+  form->SetApagarAlSalir(true);
+  preguntas.clear();
+  EXPECT_TRUE(Cierra());
+  ASSERT_EQ(preguntas.size(), 2u);
+  EXPECT_EQ(preguntas[0], "Are you sure you want to shutdown the PC?|36");
+  EXPECT_EQ(preguntas[1], "The system refused to shut down: not allowed|16");
+
+  // A close query that arrives while one is asking returns at once.
+  form.reset();
+  TAForm_VeduzIZU::NuevaEjecucion();
+  Arranca();
+  static TAForm_VeduzIZU* f;
+  static bool interior;
+  f = form.get();
+  interior = true;
+  TMessageBoxGPSBoxes boxes;
+  boxes.plain = [](const char*, const char*, int) {
+    interior = f->FormCloseQuery();
+    return 6;
+  };
+  Set_MessageBoxGPS_Boxes(boxes);
+  form->SetApagarAlSalir(true);
+  pasos.clear();
+  EXPECT_TRUE(form->FormCloseQuery());
+  EXPECT_FALSE(interior);
+  EXPECT_EQ(pasos, (std::vector<std::string>{"guardar", "vaciar"}));
+}
+
+TEST_F(MainForm, ThePlaceIsSavedOnlyFromANormalWindow) {
+  Set("Windows", "Mostrar_Aviso_Cerrar", "0");
+  Set("Windows", "WindowsMaximizeMode", "1");
+  Arranca();
+  form->setGeometry(40, 50, 1000, 700);
+  EXPECT_TRUE(Cierra());
+  EXPECT_EQ(Get("Windows", "WindowsForcedWidth"), "1000");
+  EXPECT_EQ(Get("Windows", "WindowsForcedHeight"), "700");
+  form.reset();
+
+  Set("Windows", "WindowsMaximizeMode", "2");
+  Set("Windows", "WindowsForcedWidth", "111");
+  TAForm_VeduzIZU::NuevaEjecucion();
+  Arranca();
+  ASSERT_TRUE(form->isMaximized());
+  EXPECT_TRUE(Cierra());
+  EXPECT_EQ(Get("Windows", "WindowsForcedWidth"), "111");
+}
+
+TEST_F(MainForm, FilesOfALaterStartReachTheOpening) {
+  Arranca();
+  pasos.clear();
+  form->Abre_Archivos({"/tmp/a.gpx", "/tmp/b c.trk"});
+  EXPECT_EQ(pasos, (std::vector<std::string>{"abre /tmp/a.gpx", "abre /tmp/b c.trk"}));
+}
+
+TEST_F(MainForm, TearDownRunsInItsOrderAfterTheThreadsStop) {
+  Arranca();
+  const std::string archivo = dir / "teardown.log";
+  TRegistra* previo = GetRegistraComun();
+  {
+    TRegistra log(archivo.c_str(), true);
+    SetRegistraComun(&log);
+    pasos.clear();
+    form.reset();
+    SetRegistraComun(previo);
+  }
+  EXPECT_EQ(pasos, (std::vector<std::string>{"stop_routing", "stop_telemetria", "cierra_plugins", "singletons",
+                                             "globals_controlador"}));
+  const std::string texto = Lee(archivo);
+  const char* lineas[] = {"~TAForm_VeduzIZU: closing flag, settings flushed",
+                          "~TAForm_VeduzIZU: stopping the controller's threads",
+                          "[VisorComun] Stopping routing threads...",
+                          "~TAForm_VeduzIZU: posted work and plug-ins",
+                          "~TAForm_VeduzIZU: document and singletons",
+                          "~TAForm_VeduzIZU: controller and its globals",
+                          "Guarda_Datos_Configuracion()"};
+  size_t desde = 0;
+  for (const char* l : lineas) {
+    const size_t at = texto.find(l, desde);
+    ASSERT_NE(at, std::string::npos) << l << "\n" << texto;
+    desde = at;
+  }
+  EXPECT_TRUE(TAForm_VeduzIZU::Cerrando());
+}
+
+TEST(Apagado, WithoutASystemBusTheRefusalIsReported) {
+  vornalis_test::WidgetApp();
+  // Never the real bus: the test must not be able to power anything off.
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/vornalis-test-bus", 1);
+  std::string error;
+  EXPECT_FALSE(platform::ApagaEquipo(error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace mainform_test

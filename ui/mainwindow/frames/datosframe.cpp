@@ -1,0 +1,48 @@
+#include "ui/mainwindow/frames/datosframe.h"
+
+#include "foundation/runtime/settings/varconfig.h"
+#include "foundation/text/vectors.h"
+
+bool TDatosFrame::Lee_Config(TFrameFlotante* controller) {
+  if (!controller) return false;
+  TstringConfig* cfg = controller->GetConfigPos();
+  if (!cfg) return false;
+  DString text(cfg->cc_str());
+  if (text.IsEmpty()) {
+    // The 3-D view opens floating the first time.
+    if (controller->GetFrameNameStored() == "TFrame_3D")
+      text = "3,100,100,500,460";
+    else
+      return false;
+  }
+  return Lee_Texto(text);
+}
+
+bool TDatosFrame::Lee_Texto(const DString& text) {
+  VectorS<DString> words(0, 10);
+  text.Separa_En_Palabras(",", words, -1, false, true);
+  if (words.Numero() < 5) return false;
+  transparente = false;
+  posicion = EPosFrames(words[0].atoi());
+  left = words[1].atoi();
+  top = words[2].atoi();
+  width = words[3].atoi();
+  height = words[4].atoi();
+  if (words.Numero() >= 6) transparente = words[5].atoi() != 0;
+  // The banner's height is the add parameters' business, never a stored one.
+  return posicion != epfTopBanner;
+}
+
+DString TDatosFrame::Texto() const {
+  DString text;
+  text << int(posicion) << "," << left << "," << top << "," << width << "," << height << ","
+       << (transparente ? 1 : 0);
+  return text;
+}
+
+void TDatosFrame::Guarda_Config(TFrameFlotante* controller) {
+  if (!controller || posicion == epfTopBanner || !controller->keepPosition) return;
+  TstringConfig* cfg = controller->GetConfigPos();
+  if (!cfg) return;
+  *cfg = Texto();
+}

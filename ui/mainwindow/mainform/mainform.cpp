@@ -1,0 +1,505 @@
+#include "ui/mainwindow/mainform/mainform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+
+#include "controller/core/visor.h"
+#include "foundation/coords/configcoords.h"
+#include "foundation/drawing/idc.h"
+#include "foundation/runtime/logfile.h"
+#include "foundation/runtime/postexecute.h"
+#include "foundation/system/gestor_ram.h"
+#include "foundation/text/stringerr.h"
+#include "model/commands/procesos/procesoslentos.h"
+#include "model/config/cmdline.h"
+#include "model/config/config.h"
+#include "platform/vcl/application.h"
+#include "ui/controls/formsize.h"
+#include "ui/dialogs/waitwindow.h"
+#include "ui/gadgets/skin/skin.h"
+#include "ui/mainwindow/documento/datosvornalis_pcwin.h"
+#include "ui/mainwindow/msgbox/messageboxgps.h"
+#include "ui/mainwindow/recursos/recursos.h"
+#include "ui/mainwindow/splash/splash.h"
+#include "ui/toolbars/marco/marco.h"
+
+TAForm_VeduzIZU* AForm_VeduzIZU = nullptr;
+
+namespace {
+TServiciosFormPpal g_serviciosForm;
+bool g_cerrando = false;
+bool g_splashActivado = false;
+// Cleared while the automatic opening runs, so menus and buttons are not
+// refreshed for every file it opens.
+bool g_checksActivos = true;
+
+int AjusteInt(const char* section, const char* key, int def) {
+  if (!Config) return def;
+  DString v;
+  Config->GetValorStr(section, key, v, std::to_string(def).c_str());
+  return v.IsEmpty() ? def : std::atoi(v.c_str());
+}
+
+bool AjusteBool(const char* section, const char* key, bool def) {
+  if (!Config) return def;
+  DString v;
+  Config->GetValorStr(section, key, v, def ? "1" : "0");
+  return v == "1" || v == "true" || v == "True";
+}
+
+void GuardaInt(const char* section, const char* key, int value) {
+  if (!Config) return;
+  // A key the catalogue lacks is made by reading it first.
+  DString previo;
+  Config->GetValorStr(section, key, previo, "");
+  Config->SetValorStr(section, key, std::to_string(value).c_str(), false);
+}
+
+QWidget* Panel(QWidget* parent, const char* name) {
+  auto* p = new QWidget(parent);
+  p->setObjectName(QString::fromLatin1(name));
+  return p;
+}
+
+const char* kNombrePrograma = "Vornalis";
+
+// The progress window of slow tasks: mode 4 closes a window handed back
+// earlier; any other mode shows the task's monitor, modal in mode 0.
+bool FuncWinProcesosLentos1(void* user, void*& ventana, TMonitorProc*& monitor, const char* texto,
+                            const char* titulo, bool& noResponde, EModoProcesosLentos modo, bool) {
+  if (modo == empl_CloseThread) {
+    if (ventana) static_cast<TForm_Esperar_Proceso*>(ventana)->PostCloseFromThread();
+    return true;
+  }
+  auto* w = new TForm_Esperar_Proceso(static_cast<QWidget*>(static_cast<TAForm_VeduzIZU*>(user)));
+  w->Display_Proceso(monitor, texto, titulo, noResponde, modo == 0, -1);
+  if (modo == 0) {
+    delete w;
+    ventana = nullptr;
+  } else {
+    ventana = w;
+  }
+  return true;
+}
+
+int MsgProcesosLentos(void*, const char* texto, const char* titulo, int tipo, int n, const char* clave) {
+  return MessageBoxGGPS(texto, titulo, tipo, n, clave);
+}
+
+uint64_t MemoriaUsada(void* visor) {
+  // The document's own account of its memory comes with the data managers;
+  // until then the budget works from the process figures alone.
+  (void)visor;
+  return 0;
+}
+}  // namespace
+
+void Instala_Servicios_FormPpal(const TServiciosFormPpal& servicios) { g_serviciosForm = servicios; }
+const TServiciosFormPpal& Servicios_FormPpal() { return g_serviciosForm; }
+
+bool TAForm_VeduzIZU::Cerrando() { return g_cerrando; }
+bool TAForm_VeduzIZU::SplashActivado() { return g_splashActivado; }
+void TAForm_VeduzIZU::NuevaEjecucion() {
+  g_splashActivado = false;
+  g_cerrando = false;
+  g_checksActivos = true;
+  TFrame_ToolBarVorna::SetMainWindowClosing(false);
+}
+
+double TAForm_VeduzIZU::GetVCLAppScreenScale() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return 1.0;
+  const double scale = s->logicalDotsPerInch() / 96.0;
+  return scale > 0 ? scale : 1.0;
+}
+
+void TAForm_VeduzIZU::Construye() {
+  setObjectName(QStringLiteral("AForm_VeduzIZU"));
+  setWindowTitle(QStringLiteral("FormVeduzIZU"));
+  auto* central = new QWidget(this);
+  auto* vertical = new QVBoxLayout(central);
+  vertical->setContentsMargins(0, 0, 0, 0);
+  vertical->setSpacing(0);
+  PanelToolBars = Panel(central, "PanelToolBars");
+  PanelToolBars->setFixedHeight(25);
+  vertical->addWidget(PanelToolBars);
+  auto* fila = new QHBoxLayout;
+  fila->setContentsMargins(0, 0, 0, 0);
+  fila->setSpacing(0);
+  vertical->addLayout(fila, 1);
+  PanelBotonesPlotter = Panel(central, "PanelBotonesPlotter");
+  PanelBotonesPlotter->setFixedWidth(32);
+  fila->addWidget(PanelBotonesPlotter);
+  Panel_Ppal = Panel(central, "Panel_Ppal");
+  fila->addWidget(Panel_Ppal, 1);
+
+  auto* ppal = new QVBoxLayout(Panel_Ppal);
+  ppal->setContentsMargins(0, 0, 0, 0);
+  ppal->setSpacing(0);
+  PanelFramesTopBanner = Panel(Panel_Ppal, "PanelFramesTopBanner");
+  PanelFramesTopBanner->setFixedHeight(25);
+  ppal->addWidget(PanelFramesTopBanner);
+  PanelSupIzqDerCentro = Panel(Panel_Ppal, "PanelSupIzqDerCentro");
+  ppal->addWidget(PanelSupIzqDerCentro, 1);
+  PanelFramesInferiores = Panel(Panel_Ppal, "PanelFramesInferiores");
+  PanelFramesInferiores->setFixedHeight(65);
+  ppal->addWidget(PanelFramesInferiores);
+
+  auto* centro = new QHBoxLayout(PanelSupIzqDerCentro);
+  centro->setContentsMargins(0, 0, 0, 0);
+  centro->setSpacing(0);
+  PanelFramesIzquierda = Panel(PanelSupIzqDerCentro, "PanelFramesIzquierda");
+  PanelFramesIzquierda->hide();
+  centro->addWidget(PanelFramesIzquierda);
+  Panel_Map = Panel(PanelSupIzqDerCentro, "Panel_Map");
+  centro->addWidget(Panel_Map, 1);
+  PanelFramesDerecha = Panel(PanelSupIzqDerCentro, "PanelFramesDerecha");
+  PanelFramesDerecha->hide();
+  centro->addWidget(PanelFramesDerecha);
+  setCentralWidget(central);
+
+  StatusBarGPS = new QStatusBar(this);
+  StatusBarGPS->setObjectName(QStringLiteral("StatusBarGPS"));
+  StatusBarGPS->setFixedHeight(21);
+  const int anchos[3] = {500, 70, 300};
+  for (int i = 0; i < 3; ++i) {
+    StatusPanels[i] = new QLabel(StatusBarGPS);
+    StatusPanels[i]->setFixedWidth(anchos[i]);
+    StatusBarGPS->addWidget(StatusPanels[i], i == 0 ? 1 : 0);
+  }
+  setStatusBar(StatusBarGPS);
+
+  auto timer = [this](const char* name, int ms, bool on) {
+    auto* t = new QTimer(this);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(ms);
+    if (on) t->start();
+    return t;
+  };
+  TimerPlay = timer("TimerPlay", 20, false);
+  TimerMonitorProcesosCharts = timer("TimerMonitorProcesosCharts", 300, false);
+  TimerJoystick = timer("TimerJoystick", 5000, true);
+  TimerBeat = timer("TimerBeat", 1000, true);
+}
+
+TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
+  Construye();
+  AForm_VeduzIZU = this;
+  visor_ = std::make_unique<TVisor_Vornaliswin>(this);
+  InstalaHooksVentana();
+
+  IDC::SetDefaultScreenScale(static_cast<float>(GetVCLAppScreenScale()));
+
+  DString error;
+  if (!visor_->Inicializa0(error)) {
+    MessageBoxGGPS(error.c_str(), kNombrePrograma, 16, 0, nullptr);
+    LogC((std::string("Start refused: ") + error.c_str()).c_str());
+    if (Application) Application->Terminate();
+    return;
+  }
+
+  datos_ = std::make_unique<TDatos_Vornalis_PCwin>(visor_.get(), this);
+  visor_->SetDatos(datos_.get(), true);
+  TGestorRAM::Global().Init(&MemoriaUsada, visor_.get());
+  // Until the frame manager holds frames, a repaint of everything is a
+  // repaint of the map panel.
+  repintado_ = std::make_unique<TRepintadoForm>(*visor_, [this](TTipoInvalidate*) {
+    if (Panel_Map) Panel_Map->update();
+  });
+
+  int ancho = AjusteInt("Windows", "WindowsForcedWidth", 0);
+  int alto = AjusteInt("Windows", "WindowsForcedHeight", 0);
+  const int x = AjusteInt("Windows", "WindowsForcedPosX", -1);
+  const int y = AjusteInt("Windows", "WindowsForcedPosY", -1);
+  if (ancho >= 0 && alto >= 0) {
+    TRectIG r;
+    r.left = x;
+    r.top = y;
+    r.right = x + ancho;
+    r.bottom = y + alto;
+    if (!Monitores_RectVisible(r)) ancho = alto = -1;
+  }
+
+  SetCallbackProcesosLentos(&FuncWinProcesosLentos1, &MsgProcesosLentos, this);
+
+  if (ancho >= 1 && alto >= 1 && AjusteInt("Windows", "WindowsMaximizeMode", 2) == 1) setGeometry(x, y, ancho, alto);
+
+  SkinVornalis.Init(false);
+  if (!SkinVornalis.fontName.IsEmpty()) {
+    QFont f = QApplication::font();
+    f.setFamily(QString::fromUtf8(SkinVornalis.fontName.c_str()));
+    QApplication::setFont(f);
+  }
+
+  const double escala = GetVCLAppScreenScale();
+  StatusPanels[2]->setFixedWidth(static_cast<int>(300 * escala));
+  StatusBarGPS->setFixedHeight(static_cast<int>(20 * escala));
+  construido_ = true;
+}
+
+void TAForm_VeduzIZU::InstalaHooksVentana() {
+  TVisor_Vornaliswin::THooksVentana h;
+  h.owner = this;
+  h.setTitulo = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->SetTitulo(); };
+  h.maximizado = [](void* o) { return static_cast<TAForm_VeduzIZU*>(o)->isMaximized(); };
+  h.restaura = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->showNormal(); };
+  h.hWndPpal = [](void* o) { return static_cast<uintptr_t>(static_cast<TAForm_VeduzIZU*>(o)->winId()); };
+  h.tamanyoVista = [](void* o, int& w, int& hgt) {
+    const QWidget* p = static_cast<TAForm_VeduzIZU*>(o)->Panel_Map;
+    w = p->width();
+    hgt = p->height();
+  };
+  h.actuCursorArrow = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Actu_Cursor_Arrow(); };
+  h.anulaZoomPan = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Anula_ZoomPan(); };
+  visor_->SetHooksVentana(h);
+}
+
+void TAForm_VeduzIZU::FormCreate() {
+  if (!construido_) return;
+  etapa_ = 0;
+  try {
+    Frame_Tools_1 = new TFrame_ToolBarVorna(PanelToolBars);
+    Frame_Tools_1->setObjectName(QStringLiteral("Frame_Tools_1"));
+    Frame_Tools_1->onComanda = evEjecutaComanda_;
+    (new QHBoxLayout(PanelToolBars))->addWidget(Frame_Tools_1);
+    PanelToolBars->layout()->setContentsMargins(0, 0, 0, 0);
+    Frame_Tools_2 = new TFrame_ToolBarVorna(PanelBotonesPlotter);
+    Frame_Tools_2->setObjectName(QStringLiteral("Frame_Tools_2"));
+    Frame_Tools_2->SetVertical(true);
+    Frame_Tools_2->onComanda = evEjecutaComanda_;
+    (new QVBoxLayout(PanelBotonesPlotter))->addWidget(Frame_Tools_2);
+    PanelBotonesPlotter->layout()->setContentsMargins(0, 0, 0, 0);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    etapa_ = 1;
+    DString error;
+    if (!visor_->Inicializa1(error, false)) MessageBoxGGPS(error.c_str(), kNombrePrograma, 16, 0, nullptr);
+    etapa_ = 13;
+    etapa_ = 16;
+    etapa_ = 20;
+    SetTitulo();
+    visor_->Actu_ProgrammType();
+    etapa_ = 21;
+    hide();
+  } catch (const DString& t) {
+    MessageBoxGGPS(t.c_str(), "Vornalis Exception in FormCreate", 0, 0, nullptr);
+  } catch (const char* t) {
+    MessageBoxGGPS(t, "Vornalis Exception in FormCreate", 0, 0, nullptr);
+  } catch (int n) {
+    DString t("Vornalis vector exception #");
+    t << n << "  trace: " << etapa_;
+    MessageBoxGGPS(t.c_str(), "", 0, 0, nullptr);
+  } catch (const std::exception& ex) {
+    // The class library's own exceptions are not shown; the log keeps them.
+    DString t("FormCreate: ");
+    t << ex.what() << "  trace: " << etapa_;
+    LogC(t.c_str());
+  } catch (...) {
+    DString t("Vornalis Undefined Exception (...) in FormCreate  trace: ");
+    t << etapa_;
+    MessageBoxGGPS(t.c_str(), "", 0, 0, nullptr);
+  }
+}
+
+void TAForm_VeduzIZU::ActivateSplash() {
+  if (g_splashActivado || !construido_) return;
+  g_splashActivado = true;
+  try {
+    if (Form_Recursos) {
+      Form_Recursos->CargaComandas();
+      Form_Recursos->CargaElementos16();
+    }
+    SkinVornalis.Init(false);
+    switch (AjusteInt("Windows", "WindowsMaximizeMode", 2)) {
+      case 2: setWindowState(Qt::WindowMaximized); break;
+      case 3:
+        // Full screen is the command path's to enter, not a window state
+        // set here.
+        pantallaCompleta_ = false;
+        setWindowState(Qt::WindowMaximized);
+        LogC("Full screen asked at start (command 136)");
+        break;
+      default: setWindowState(Qt::WindowNoState); break;
+    }
+    show();
+    repaint();
+    if (g_serviciosForm.leerMapas) {
+      TStringErr err;
+      Ejecuta_Proceso_Lento(&TAForm_VeduzIZU::func_leer_mapas4, this, err, Texto_Idioma("VeduzIZU", 1),
+                            Texto_Idioma("Menu", 1200));
+    }
+    PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::peCarga_AutoOpen>(this), nullptr);
+  } catch (...) {
+    RegistraComun("Undef. Error in TAForm_VeduzIZU::ActivateSplash()");
+    QApplication::beep();
+  }
+}
+
+bool TAForm_VeduzIZU::func_leer_mapas4(void* form, TStringErr& err, TMonitorProc* monitor) {
+  (void)form;
+  if (g_serviciosForm.leerMapas) g_serviciosForm.leerMapas(err, monitor);
+  return true;
+}
+
+void TAForm_VeduzIZU::DeleteSplash() {
+  if (Form_Splash) PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::peDeleteSplash>(this), nullptr);
+}
+
+void TAForm_VeduzIZU::peDeleteSplash(void*) {
+  LogC("Hide Splash");
+  TForm_Splash* s = Form_Splash;
+  Form_Splash = nullptr;
+  if (Application) Application->Forget(s);
+  delete s;
+}
+
+void TAForm_VeduzIZU::peCarga_AutoOpen(void*) {
+  g_checksActivos = false;
+  visor_->Carga_AutoOpen();
+  if (AjusteBool("Com", "ActivateRivezoRud_at_Start", true) && g_serviciosForm.startRivezoRud)
+    g_serviciosForm.startRivezoRud();
+  if (AjusteBool("GPRS", "GPRS_ActivateFriends_at_Start", false) && AjusteBool("GPRS", "GPRS_Sending_Config_Ok", false) &&
+      g_serviciosForm.friendsActivate)
+    g_serviciosForm.friendsActivate();
+  g_checksActivos = true;
+  visor_->Actu_Checks_Global(false);
+  LogC("Start ended");
+  // "/closeapp": the program's job was to open its files.
+  if (CloseAppAfterOpenFiles()) QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void TAForm_VeduzIZU::Abre_Archivos(const std::vector<std::string>& files) {
+  for (const std::string& f : files) {
+    LogC(("Open from another start: " + f).c_str());
+    if (g_serviciosForm.abreArchivo) g_serviciosForm.abreArchivo(f.c_str());
+  }
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+bool TAForm_VeduzIZU::FormCloseQuery() {
+  if (closeQueryRunning_) return false;
+  closeQueryRunning_ = true;
+  struct Suelta {
+    bool& f;
+    ~Suelta() { f = false; }
+  } suelta{closeQueryRunning_};
+  RegistraComun("TAForm_VeduzIZU::FormCloseQuery **************************");
+  if (!construido_) return true;
+  bool puede = true;
+  bool guardado = true;
+  if (!cierreForzado_) puede = visor_->CanCloseV();
+  // The data is cleared only once the close is certain: after a refusal
+  // or a failed save nothing has been lost. Even a forced close stops when
+  // saving was cancelled or failed, since going on would lose the edits.
+  // The shut-down question comes after the unsaved work's and before the
+  // data is cleared.
+  auto preguntaApagar = [](void* ctx) {
+    auto* f = static_cast<TAForm_VeduzIZU*>(ctx);
+    if (!f->apagarAlSalir_) return true;
+    const int r = MessageBoxGGPS("Are you sure you want to shutdown the PC?", Texto_Idioma("VeduzIZU", 1), 36, 0,
+                                 nullptr);
+    if ((r & 0xFF) == 6) return true;
+    f->apagarAlSalir_ = false;
+    return false;
+  };
+  if (puede || cierreForzado_) guardado = visor_->Clear_All_b(true, preguntaApagar, this);
+  if ((!puede && !cierreForzado_) || !guardado) {
+    apagarAlSalir_ = false;
+    return false;
+  }
+  if (Procesos_Lentos_On()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Cancel_Procesos_Lentos();
+    QApplication::restoreOverrideCursor();
+  }
+  if (g_serviciosForm.cierraCacheCeldas) g_serviciosForm.cierraCacheCeldas();
+  return true;
+}
+
+void TAForm_VeduzIZU::FormClose() {
+  if (Form_Splash) Form_Splash->close();
+  if (g_serviciosForm.cierraLogbook) g_serviciosForm.cierraLogbook();
+  TimerPlay->stop();
+  if (windowState() == Qt::WindowNoState) {
+    const QRect g = geometry();
+    GuardaInt("Windows", "WindowsForcedWidth", g.width());
+    GuardaInt("Windows", "WindowsForcedHeight", g.height());
+    GuardaInt("Windows", "WindowsForcedPosX", g.x());
+    GuardaInt("Windows", "WindowsForcedPosY", g.y());
+    if (Config) Config->Flush();
+  }
+  if (apagarAlSalir_) {
+    DString error;
+    const bool ok = g_serviciosForm.apagaEquipo && g_serviciosForm.apagaEquipo(error);
+    if (!ok) {
+      if (error.IsEmpty()) error = "Shutting the computer down is not available on this system";
+      LogC(error.c_str());
+      MessageBoxGGPS(error.c_str(), kNombrePrograma, 16, 0, nullptr);
+    }
+  }
+}
+
+void TAForm_VeduzIZU::closeEvent(QCloseEvent* e) {
+  if (closeAccepted_) {
+    e->accept();
+    return;
+  }
+  if (!FormCloseQuery()) {
+    e->ignore();
+    return;
+  }
+  closeAccepted_ = true;
+  FormClose();
+  e->accept();
+  if (Application && Application->MainForm() == this) Application->Terminate();
+}
+
+void TAForm_VeduzIZU::showEvent(QShowEvent* e) { QMainWindow::showEvent(e); }
+
+void TAForm_VeduzIZU::SetTitulo(void*) {
+  if (!visor_) return;
+  DString t;
+  visor_->GetTituloVorna(t);
+  setWindowTitle(QString::fromUtf8(t.c_str()));
+}
+
+// The map frame's cursor and gesture belong to the map frame; until one is
+// docked there is nothing to refresh or cancel.
+void TAForm_VeduzIZU::Actu_Cursor_Arrow() {}
+void TAForm_VeduzIZU::Anula_ZoomPan() {}
+
+TAForm_VeduzIZU::~TAForm_VeduzIZU() {
+  RegistraComun("~TAForm_VeduzIZU: closing flag, settings flushed");
+  g_cerrando = true;
+  TFrame_ToolBarVorna::SetMainWindowClosing(true);
+  if (Config) Config->Flush();
+  if (visor_) {
+    RegistraComun("~TAForm_VeduzIZU: stopping the controller's threads");
+    visor_->CloseRunningThreads();
+  }
+  RegistraComun("~TAForm_VeduzIZU: frames and windows");
+  repintado_.reset();
+  SetCallbackProcesosLentos(nullptr, nullptr, nullptr);
+  RegistraComun("~TAForm_VeduzIZU: posted work and plug-ins");
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peCarga_AutoOpen>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peDeleteSplash>(this));
+  if (g_serviciosForm.cierraPlugIns) g_serviciosForm.cierraPlugIns();
+  RegistraComun("~TAForm_VeduzIZU: document and singletons");
+  datos_.reset();
+  if (g_serviciosForm.deleteSingletons) g_serviciosForm.deleteSingletons();
+  RegistraComun("~TAForm_VeduzIZU: controller and its globals");
+  visor_.reset();
+  TVisor_Vornalis::DeleteGlobals();
+  if (AForm_VeduzIZU == this) AForm_VeduzIZU = nullptr;
+}
