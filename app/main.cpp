@@ -21,11 +21,14 @@
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/postexecute.h"
 #include "foundation/text/dstring.h"
+#include "devices/storage/liststorage.h"
+#include "mapdata/indexmap/importadormapas.h"
 #include "model/config/cmdline.h"
 #include "platform/instance.h"
 #include "platform/session/apagado.h"
 #include "platform/vcl/application.h"
 #include "ui/mainwindow/mainform/bucleqt.h"
+#include "controller/core/visor.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/recursos/recursos.h"
 #include "ui/mainwindow/splash/splash.h"
@@ -91,9 +94,16 @@ int Ejecuta(TApplication& app) {
   app.ShowMainForm = false;
   app.MainFormOnTaskBar = true;
 
+  // The controller's map imports and device commands reach these; they
+  // outlive the forms.
+  TImportadorMapas importador;
+  std::unique_ptr<TListStorageElements> dispositivos;
   auto* form = new TAForm_VeduzIZU(nullptr);
   app.Adopt(form);
   if (form->Construido()) {
+    importador.Instala_en_Visor(*form->Visor());
+    dispositivos = std::make_unique<TListStorageElements>(*form->Visor());
+    dispositivos->Instala_en_Visor();
     form->FormCreate();
     auto* recursos = new TForm_Recursos(nullptr);
     Form_Recursos = recursos;

@@ -743,6 +743,9 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // Runs a command on its element, or on the selected element when it
   // names none; true when handled (see Ejecuta_Comanda_Obj).
   virtual bool Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda);
+  // The files and navigation commands' look at a command before it runs;
+  // false stops it. Every command goes on until that family lands.
+  virtual bool Pre_Ejecuta_Comanda(TCommandVornalisadv& /*comanda*/) { return true; }
   // The variants a command offers (a toolbar button's drop-down), appended
   // to `lista`; false when it offers none, as every command does here.
   virtual bool ObtenSubMenu_Boton(TComandasVornalis /*comanda*/, const char* /*param*/, TVectorComandas& /*lista*/) {

@@ -27,10 +27,15 @@
 #include "ui/controls/formsize.h"
 #include "ui/dialogs/waitwindow.h"
 #include "ui/gadgets/skin/skin.h"
+#include "model/commands/comandas/comando.h"
 #include "ui/mainwindow/documento/datosvornalis_pcwin.h"
+#include "ui/mainwindow/frame2d/cframe2d.h"
+#include "ui/mainwindow/frame2d/frame2d.h"
+#include "ui/mainwindow/frames/gestorforms.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 #include "ui/mainwindow/recursos/recursos.h"
 #include "ui/mainwindow/splash/splash.h"
+#include "ui/mainwindow/usage/sievent.h"
 #include "ui/toolbars/marco/marco.h"
 
 TAForm_VeduzIZU* AForm_VeduzIZU = nullptr;
@@ -42,6 +47,7 @@ bool g_splashActivado = false;
 // Cleared while the automatic opening runs, so menus and buttons are not
 // refreshed for every file it opens.
 bool g_checksActivos = true;
+TAForm_VeduzIZU::TFabricaVisor g_fabricaVisor = nullptr;
 
 int AjusteInt(const char* section, const char* key, int def) {
   if (!Config) return def;
@@ -115,6 +121,8 @@ void TAForm_VeduzIZU::NuevaEjecucion() {
   g_checksActivos = true;
   TFrame_ToolBarVorna::SetMainWindowClosing(false);
 }
+
+void TAForm_VeduzIZU::SetFabricaVisor(TFabricaVisor fabrica) { g_fabricaVisor = fabrica; }
 
 double TAForm_VeduzIZU::GetVCLAppScreenScale() {
   const QScreen* s = QGuiApplication::primaryScreen();
@@ -195,7 +203,7 @@ void TAForm_VeduzIZU::Construye() {
 TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
   Construye();
   AForm_VeduzIZU = this;
-  visor_ = std::make_unique<TVisor_Vornaliswin>(this);
+  visor_.reset(g_fabricaVisor ? g_fabricaVisor(this) : new TVisor_Vornaliswin(this));
   InstalaHooksVentana();
 
   IDC::SetDefaultScreenScale(static_cast<float>(GetVCLAppScreenScale()));
@@ -211,11 +219,17 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
   datos_ = std::make_unique<TDatos_Vornalis_PCwin>(visor_.get(), this);
   visor_->SetDatos(datos_.get(), true);
   TGestorRAM::Global().Init(&MemoriaUsada, visor_.get());
-  // Until the frame manager holds frames, a repaint of everything is a
-  // repaint of the map panel.
-  repintado_ = std::make_unique<TRepintadoForm>(*visor_, [this](TTipoInvalidate*) {
-    if (Panel_Map) Panel_Map->update();
+  repintado_ = std::make_unique<TRepintadoForm>(*visor_, [this](TTipoInvalidate* t) {
+    if (gestor_) gestor_->InvalidateAll(t);
   });
+  // Usage events of the controller go to the telemetry queue.
+  visor_->SetHookEventoUso(
+      [](void*, const char* evento, const TVisor_Vornalis::TSegmentosUso& segmentos) {
+        SISeg::Map m;
+        for (const auto& [k, v] : segmentos) m[k] = v;
+        TelemetryEventAux(new SIEvent(evento, m));
+      },
+      nullptr);
 
   int ancho = AjusteInt("Windows", "WindowsForcedWidth", 0);
   int alto = AjusteInt("Windows", "WindowsForcedHeight", 0);
@@ -230,6 +244,8 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
     if (!Monitores_RectVisible(r)) ancho = alto = -1;
   }
 
+  evEjecutaComanda_.SetMemberFunc(this, &TAForm_VeduzIZU::fEvEjecutaComanda);
+  visor_->SetEventoEjecutaComanda(&evEjecutaComanda_);
   SetCallbackProcesosLentos(&FuncWinProcesosLentos1, &MsgProcesosLentos, this);
 
   if (ancho >= 1 && alto >= 1 && AjusteInt("Windows", "WindowsMaximizeMode", 2) == 1) setGeometry(x, y, ancho, alto);
@@ -244,6 +260,9 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
   const double escala = GetVCLAppScreenScale();
   StatusPanels[2]->setFixedWidth(static_cast<int>(300 * escala));
   StatusBarGPS->setFixedHeight(static_cast<int>(20 * escala));
+  gestor_ = std::make_unique<TGestorFormsPpal>(this, Panel_Ppal, PanelFramesInferiores, PanelFramesIzquierda,
+                                               PanelFramesDerecha, PanelSupIzqDerCentro, Panel_Map,
+                                               PanelFramesTopBanner);
   construido_ = true;
 }
 
@@ -283,6 +302,13 @@ void TAForm_VeduzIZU::FormCreate() {
     etapa_ = 1;
     DString error;
     if (!visor_->Inicializa1(error, false)) MessageBoxGGPS(error.c_str(), kNombrePrograma, 16, 0, nullptr);
+    // The main map view, docked in the centre.
+    auto* cframe = new TCFrame_2D(this);
+    frame2D_ = cframe->Frame();
+    frame2D_->Init(visor_.get());
+    visor_->SetFrame2DPropio(cframe);
+    TGestorFormsPpal::TParamsAnyade params;
+    gestor_->AnyadeFrame8s(cframe, params);
     etapa_ = 13;
     etapa_ = 16;
     etapa_ = 20;
@@ -474,10 +500,13 @@ void TAForm_VeduzIZU::SetTitulo(void*) {
   setWindowTitle(QString::fromUtf8(t.c_str()));
 }
 
-// The map frame's cursor and gesture belong to the map frame; until one is
-// docked there is nothing to refresh or cancel.
-void TAForm_VeduzIZU::Actu_Cursor_Arrow() {}
-void TAForm_VeduzIZU::Anula_ZoomPan() {}
+void TAForm_VeduzIZU::Actu_Cursor_Arrow() {
+  if (frame2D_) frame2D_->Actu_Cursor_Arrow();
+}
+
+void TAForm_VeduzIZU::Anula_ZoomPan() {
+  if (frame2D_) frame2D_->Anula_ZoomPan();
+}
 
 TAForm_VeduzIZU::~TAForm_VeduzIZU() {
   RegistraComun("~TAForm_VeduzIZU: closing flag, settings flushed");
@@ -489,11 +518,19 @@ TAForm_VeduzIZU::~TAForm_VeduzIZU() {
     visor_->CloseRunningThreads();
   }
   RegistraComun("~TAForm_VeduzIZU: frames and windows");
+  // The frames go before the controller their views draw through.
+  gestor_.reset();
+  frame2D_ = nullptr;
   repintado_.reset();
   SetCallbackProcesosLentos(nullptr, nullptr, nullptr);
   RegistraComun("~TAForm_VeduzIZU: posted work and plug-ins");
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peCarga_AutoOpen>(this));
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peDeleteSplash>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peEjecutaComanda>(this));
+  if (visor_) {
+    visor_->SetEventoEjecutaComanda(nullptr);
+    visor_->SetHookEventoUso(nullptr, nullptr);
+  }
   if (g_serviciosForm.cierraPlugIns) g_serviciosForm.cierraPlugIns();
   RegistraComun("~TAForm_VeduzIZU: document and singletons");
   datos_.reset();

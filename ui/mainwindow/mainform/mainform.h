@@ -9,9 +9,13 @@
 // TServiciosFormPpal, which the program installs; a missing entry is a
 // service not there, and the step goes on without it.
 #include <QMainWindow>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include <cstdint>
 
 #include "foundation/runtime/funcevent.h"
 #include "foundation/text/dstring.h"
@@ -20,8 +24,12 @@ class QLabel;
 class QStatusBar;
 class QTimer;
 class QWidget;
+class TCommandVornalisadv;
 class TDatos_Vornalis_PCwin;
+class TElementoGPS;
+class TFrame_2D;
 class TFrame_ToolBarVorna;
+class TGestorFormsPpal;
 class TMonitorProc;
 class TRepintadoForm;
 class TStringErr;
@@ -76,6 +84,77 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
 
   TVisor_Vornaliswin* Visor() const { return visor_.get(); }
   TDatos_Vornalis_PCwin* Datos() const { return datos_.get(); }
+  TGestorFormsPpal* Gestor() const { return gestor_.get(); }
+  // The main map view's frame; null before the creation event.
+  TFrame_2D* Frame2D() const { return frame2D_; }
+
+  // ---- command execution (mainform_comandas.cpp) ----
+  // Every command of menus, toolbars, keys, scripts and frames: frames,
+  // then the controller's pre-step, the form's own commands, then the
+  // controller. 0 for a command handled or refused; for 554 the element
+  // opened; else the controller's result with 1 turned into 0.
+  intptr_t Ejecuta_Comanda(TCommandVornalisadv& cmd);
+  // The event form: a command with its post flag set runs later on the
+  // main thread, as a copy the queued call owns.
+  void fEvEjecutaComanda(TParamsFuncEvent& p);
+  void EvEjecutaComandaPost(void*, const TCommandVornalisadv& cmd);
+  void peEjecutaComanda(void* cmd);
+  TFuncEvent& EventoEjecutaComanda() { return evEjecutaComanda_; }
+  // The map frame view commands apply to: the focused one, else the first
+  // visible one, else the main one.
+  TFrame_2D* GetFocusedFrame2D();
+
+  // ---- the form's own commands; until their bodies come they report
+  // that they are not available (mainform_ordenes.cpp) ----
+  virtual void Click_Command_Vistas_Ver_Arbol_Datos(bool usage, bool toggle);
+  virtual void Click_Command_Vistas_Vision_Nocturna();
+  virtual void Click_Command_Vistas_Full_Screen();
+  virtual void GPSSwitchOnOffPressed();
+  virtual void Click_Command_RivezoRud_Revisar_Dia_Anterior();
+  virtual void Click_Command_RivezoRud_Retraso();
+  virtual void Click_Command_RivezoRud_Ver_Dia_Anterior();
+  virtual void Click_Command_RivezoRud_Ver_Dia_Siguiente();
+  virtual void Click_Command_RivezoRud_Start_Video_View();
+  virtual void Click_Command_RivezoRud_Video_Record();
+  virtual void Click_Command_RivezoRud_Registrar_Activo();
+  virtual void Click_Command_Mapas_Abrir_URL();
+  virtual void Click_Command_Archivo_Cerrar_Todo();
+  virtual void Click_Command_Archivo_Salir();
+  virtual void Click_Command_Archivo_Salir_Apagar();
+  virtual void Click_Command_Archivo_DebugAux1();
+  virtual intptr_t Click_Command_Archivo_Abrir(TCommandVornalisadv& cmd);
+  virtual void Click_Command_Archivo_Ejec_VornaScript();
+  virtual void Click_Command_Archivo_DebugAux2();
+  virtual void Click_Command_Archivo_DebugAux3();
+  virtual void Click_Command_Archivo_DebugAux4();
+  virtual void Click_Command_Popup_Archivo_Update_Syla();
+  virtual void Click_Command_Popup_Archivo_Update_Terv();
+  virtual void Boton_Libro_Vuelo(int mode, void* data);
+  virtual void Click_Command_Vuelos_Trackserver(const char* text);
+  virtual void Click_Command_Vuelos_Libro_AbrirOtro();
+  virtual void Click_Command_Vuelos_Libro_Nuevo();
+  virtual void Click_Command_Vuelos_Polar_Crear();
+  virtual void Click_Command_Vuelos_Polar_Editar();
+  virtual void Click_Command_Popup_Vuelos_Enviar_Trackserver();
+  virtual void Click_Command_Popup_Vuelos_Optimizar();
+  virtual void Click_Command_Popup_Vuelos_EnviarTracksPriv();
+  virtual void Click_Command_Popup_Vuelos_Subtrak_Graficas();
+  virtual void Click_Command_Popup_Rutas_Cerrar();
+  virtual void Click_Command_Popup_Rutas_Insertar_WPT();
+  virtual void Click_Command_Popup_Rutas_Graficas(TElementoGPS* e);
+  virtual void Click_Command_Comm_Bajar_Track();
+  virtual void Click_Command_Comm_Dowload_VornaPocket();
+  virtual void Panel_Control_GPS();
+  virtual void Cierra_LibroVuelo();
+  virtual void Click_Comanda_Popup_LibroVuelo_AbrirVuelo();
+  virtual void Click_Comanda_Popup_LibroVuelo_Eliminar();
+  virtual void Click_Command_EditPol_Edit_Altimetria_Linea();
+  virtual void Click_Command_EditPol_Goto_Place_Red_Vectorial();
+  virtual void Click_Command_Video_Asistente_Video_Track();
+  virtual void Click_Command_Vistas_ModoTablet(int mode);
+  virtual void Click_Command_Vistas_Ver_Favoritos();
+  virtual void Click_Command_Submenu(const char* text);
+  virtual void Click_Command_Archivo_Oru_Nuvol();
 
   // The shut-down-after-exit and forced-close flags (the exit command and
   // the new-version notice set them).
@@ -90,6 +169,9 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   static bool SplashActivado();
   // Test hook: a new run may activate again.
   static void NuevaEjecucion();
+  // Test hook: what makes the form's controller (null: the program's own).
+  using TFabricaVisor = TVisor_Vornaliswin* (*)(TAForm_VeduzIZU* form);
+  static void SetFabricaVisor(TFabricaVisor fabrica);
 
   // The design-time layout.
   QWidget* PanelToolBars;
@@ -126,6 +208,10 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   std::unique_ptr<TVisor_Vornaliswin> visor_;
   std::unique_ptr<TDatos_Vornalis_PCwin> datos_;
   std::unique_ptr<TRepintadoForm> repintado_;
+  std::unique_ptr<TGestorFormsPpal> gestor_;
+  TFrame_2D* frame2D_ = nullptr;
+  std::mutex colaLock_;
+  std::deque<std::unique_ptr<TCommandVornalisadv>> cola_;
   TFuncEvent evEjecutaComanda_;
   bool construido_ = false;
   bool pantallaCompleta_ = false;

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QStatusBar>
+#include <QTest>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,7 +27,12 @@
 #include "platform/vcl/application.h"
 #include "tests/qt_app.h"
 #include "tests/temp_folder.h"
+#include "model/commands/comandas/comando.h"
+#include "platform/vcl/controls_qt.h"
 #include "ui/mainwindow/documento/datosvornalis_pcwin.h"
+#include "ui/mainwindow/frame2d/cframe2d.h"
+#include "ui/mainwindow/frame2d/frame2d.h"
+#include "ui/mainwindow/frames/gestorforms.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 
@@ -361,6 +367,155 @@ TEST(Apagado, WithoutASystemBusTheRefusalIsReported) {
   std::string error;
   EXPECT_FALSE(platform::ApagaEquipo(error));
   EXPECT_FALSE(error.empty());
+}
+
+
+// ---- from a command to its handler ----
+
+struct VisorGrabador : TVisor_Vornaliswin {
+  explicit VisorGrabador(TAForm_VeduzIZU* form = nullptr) : TVisor_Vornaliswin(form) {}
+  std::vector<int> objD;
+  bool pre = true;
+  TElementoGPS* devuelve = nullptr;
+  TElementoGPS* visto = nullptr;
+  TElementoGPS* seleccion = nullptr;
+  bool Pre_Ejecuta_Comanda(TCommandVornalisadv&) override { return pre; }
+  bool Ejecuta_Comanda_ObjD(TCommandVornalisadv& c) override {
+    objD.push_back(static_cast<int>(c.comanda));
+    visto = c.objeto;
+    c.resultado = devuelve;
+    return true;
+  }
+  TElementoGPS* GetSeleccionado() const override { return seleccion; }
+};
+
+class FormAbre : public TAForm_VeduzIZU {
+ public:
+  TElementoGPS* abierto = nullptr;
+  intptr_t Click_Command_Archivo_Abrir(TCommandVornalisadv&) override { return reinterpret_cast<intptr_t>(abierto); }
+};
+
+class Comandas : public MainForm {
+ protected:
+  void SetUp() override {
+    MainForm::SetUp();
+    TAForm_VeduzIZU::SetFabricaVisor([](TAForm_VeduzIZU* f) -> TVisor_Vornaliswin* { return new VisorGrabador(f); });
+    f = new FormAbre;
+    form.reset(f);
+    ASSERT_TRUE(form->Construido());
+    form->FormCreate();
+    form->ActivateSplash();
+    pump.Pump();
+    visor = static_cast<VisorGrabador*>(form->Visor());
+  }
+  void TearDown() override {
+    if (visor) visor->seleccion = nullptr;
+    TAForm_VeduzIZU::SetFabricaVisor(nullptr);
+    MainForm::TearDown();
+  }
+  FormAbre* f = nullptr;
+  VisorGrabador* visor = nullptr;
+};
+
+TEST_F(Comandas, TheFormsOwnCommandsStayThereAndOthersReachTheController) {
+  // Fake element addresses: nobody dereferences them on this path.
+  auto* elemento = reinterpret_cast<TElementoGPS*>(0x1000);
+  auto* seleccionado = reinterpret_cast<TElementoGPS*>(0x2000);
+  f->abierto = elemento;
+  TCommandVornalisadv abrir(static_cast<TComandasVornalis>(554), "a.gpx");
+  EXPECT_EQ(form->Ejecuta_Comanda(abrir), reinterpret_cast<intptr_t>(elemento)) << "554 returns what it opened";
+  TCommandVornalisadv nada(static_cast<TComandasVornalis>(1501), "");
+  EXPECT_EQ(form->Ejecuta_Comanda(nada), 0);
+  EXPECT_TRUE(visor->objD.empty());
+
+  // Any other id reaches the controller, with the selected element as its
+  // target when it names none; the element it hands back is the result.
+  visor->seleccion = seleccionado;
+  visor->devuelve = elemento;
+  TCommandVornalisadv otra(static_cast<TComandasVornalis>(301), "");
+  EXPECT_EQ(form->Ejecuta_Comanda(otra), reinterpret_cast<intptr_t>(elemento));
+  EXPECT_EQ(visor->visto, seleccionado);
+  visor->devuelve = nullptr;
+  EXPECT_EQ(form->Ejecuta_Comanda(otra), 0) << "handled without an element is 0";
+  EXPECT_EQ(visor->objD, (std::vector<int>{301, 301}));
+
+  // The pre-execution step stops a command before any handler.
+  visor->pre = false;
+  f->abierto = elemento;
+  EXPECT_EQ(form->Ejecuta_Comanda(abrir), 0);
+  EXPECT_EQ(form->Ejecuta_Comanda(otra), 0);
+  EXPECT_EQ(visor->objD.size(), 2u);
+}
+
+TEST_F(Comandas, APostedCommandRunsLaterAsItsOwnCopy) {
+  {
+    TCommandVornalisadv c(static_cast<TComandasVornalis>(302), "texto");
+    c.postEjecutar = true;
+    TStringErr_i err;
+    form->EventoEjecutaComanda().DoFunc(&c, err, true);
+    EXPECT_TRUE(visor->objD.empty()) << "nothing runs inside the call";
+  }
+  EXPECT_EQ(pump.Pump(), 1);
+  EXPECT_EQ(visor->objD, std::vector<int>{302});
+  // One still queued when the window goes is freed with it (ASan).
+  TCommandVornalisadv c(static_cast<TComandasVornalis>(303), "");
+  c.postEjecutar = true;
+  TStringErr_i err;
+  form->EventoEjecutaComanda().DoFunc(&c, err, true);
+  visor = nullptr;
+  form.reset();
+  pump.Pump();  // the withdrawn copy must not run on a destroyed window
+}
+
+TEST_F(Comandas, AViewCommandFollowsTheFocusedSecondView) {
+  ASSERT_NE(form->Frame2D(), nullptr);
+  // A further view owns its controller: closing the view deletes it.
+  auto* segundo = new VisorGrabador;
+  auto* c2 = new TCFrame_2D(form.get());
+  c2->Set_nFrame(2);
+  c2->Frame()->Init(segundo);
+  TGestorFormsPpal::TParamsAnyade p;
+  form->Gestor()->AnyadeFrame8s(c2, p);
+  form->activateWindow();
+  QWidget* caja = platform::vcl::Widget(c2->Frame()->PaintBoxGPS());
+  ASSERT_NE(caja, nullptr);
+  caja->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(form->GetFocusedFrame2D(), c2->Frame());
+
+  TCommandVornalisadv vista(static_cast<TComandasVornalis>(150), "");
+  vista.visor = visor;
+  form->Ejecuta_Comanda(vista);
+  EXPECT_EQ(segundo->objD, std::vector<int>{150});
+  EXPECT_TRUE(visor->objD.empty());
+  // Without a viewer, or outside 101-200, the main controller runs it.
+  TCommandVornalisadv sinVisor(static_cast<TComandasVornalis>(150), "");
+  form->Ejecuta_Comanda(sinVisor);
+  TCommandVornalisadv fuera(static_cast<TComandasVornalis>(201 + 100), "");
+  fuera.visor = visor;
+  form->Ejecuta_Comanda(fuera);
+  EXPECT_EQ(visor->objD, (std::vector<int>{150, 301}));
+  EXPECT_EQ(segundo->objD.size(), 1u);
+  form->Gestor()->Cierra_Frame_8s(c2, true, true, false);
+}
+
+TEST_F(MainForm, TheWindowShowsAnEmptyMapThatTheWheelZooms) {
+  Arranca();
+  TFrame_2D* frame = form->Frame2D();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(form->Panel_Map->isAncestorOf(frame));
+  QWidget* caja = platform::vcl::Widget(frame->PaintBoxGPS());
+  ASSERT_NE(caja, nullptr);
+  EXPECT_TRUE(caja->isVisible());
+  EXPECT_GT(caja->width(), 0);
+  const QImage antes = form->grab().toImage();
+  EXPECT_FALSE(antes.isNull());
+  ASSERT_NE(frame->Vista(), nullptr);
+  const float escala = frame->Vista()->Escala();
+  QWheelEvent rueda(QPointF(caja->width() / 2.0, caja->height() / 2.0), caja->mapToGlobal(caja->rect().center()).toPointF(),
+                    QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(caja, &rueda);
+  EXPECT_NE(frame->Vista()->Escala(), escala) << "a wheel notch on the main window's map zooms";
 }
 
 }  // namespace mainform_test
