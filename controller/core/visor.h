@@ -49,7 +49,6 @@ enum ETipoArchivo : int32_t;
 class TTrack;
 class TManagerPlayVideo3D;
 class TDibIG;
-class TStringErr;
 struct TPointIG;
 
 // A handler whose subsystem does not answer it yet: logged once per name.

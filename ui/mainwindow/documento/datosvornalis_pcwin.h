@@ -32,7 +32,7 @@ class TDatos_Vornalis_PCwin : public TDatos_Vornalis_PC {
  private:
   TVisor_Vornalis* visor_;
   TAForm_VeduzIZU* form_;
-  TServiciosComandasDocumento serviciosComandas_{*this, visor_};
+  TServiciosComandasDocumento serviciosComandas_{*this};
 };
 
 // Installs itself as the controller's repaint hook and hands every request

@@ -1,29 +1,17 @@
 #include "ui/mainwindow/documento/servicioscomandas.h"
 
-#include <memory>
-
-#include "controller/core/visor.h"
 #include "controller/core/visor_comandas_comun.h"
 #include "foundation/maths/geopoints.h"
 #include "model/document/datosvornalis_pc.h"
-#include "ui/mainwindow/usage/sievent.h"
 
 namespace servicios_comandas_documento {
 
 // The hooks are plain functions: they find the document here.
 TDatos_Vornalis_PC* gDocumento = nullptr;
 
-void EventoUso(void*, const char* evento, const TVisor_Vornalis::TSegmentosUso& segmentos) {
-  auto e = std::make_unique<SIEvent>(evento ? evento : "");
-  for (const auto& s : segmentos)
-    if (!s.first.empty()) e->segmentation[s.first] = s.second;
-  TelemetryEventAux(e.release());
-}
-
 }  // namespace servicios_comandas_documento
 
-TServiciosComandasDocumento::TServiciosComandasDocumento(TDatos_Vornalis_PC& documento, TVisor_Vornalis* visor)
-    : documento_(documento), visor_(visor) {
+TServiciosComandasDocumento::TServiciosComandasDocumento(TDatos_Vornalis_PC& documento) : documento_(documento) {
   using servicios_comandas_documento::gDocumento;
   gDocumento = &documento;
   TServiciosComandasComun& s = Servicios_Comandas_Comun();
@@ -43,12 +31,10 @@ TServiciosComandasDocumento::TServiciosComandasDocumento(TDatos_Vornalis_PC& doc
     if (gDocumento) gDocumento->ClearManagerFiles(flag);
   };
   s.ultimaPosicion = [](TPuntoCoord& p) { return gDocumento && gDocumento->flota.Ultimo(p); };
-  if (visor_) visor_->SetHookEventoUso(&servicios_comandas_documento::EventoUso, nullptr);
 }
 
 TServiciosComandasDocumento::~TServiciosComandasDocumento() {
   using servicios_comandas_documento::gDocumento;
-  if (visor_) visor_->SetHookEventoUso(nullptr, nullptr);
   if (gDocumento != &documento_) return;
   gDocumento = nullptr;
   TServiciosComandasComun& s = Servicios_Comandas_Comun();

@@ -1,10 +1,12 @@
-// The common dispatcher's document commands and the controller's usage
-// events reach the desktop document and the telemetry queue while the
-// document lives, and nothing once it is gone.
+// The common dispatcher's document commands reach the desktop document
+// while it lives, and nothing once it is gone; its usage events take the
+// desktop controller's road.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "controller/core/visor.h"
@@ -13,21 +15,23 @@
 #include "model/commands/comandas/comando.h"
 #include "tests/model/document/documento_fixture.h"
 #include "ui/mainwindow/documento/datosvornalis_pcwin.h"
-#include "ui/mainwindow/usage/sievent.h"
 
 namespace {
 
 class ServiciosComandas : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetTelemetryEventSink([this](std::unique_ptr<SIEvent> e) { eventos.push_back(std::move(e)); });
+    visor.SetHookEventoUso(
+        [](void* ctx, const char* evento, const TVisor_Vornalis::TSegmentosUso& segmentos) {
+          static_cast<ServiciosComandas*>(ctx)->eventos.emplace_back(evento, segmentos);
+        },
+        this);
   }
-  void TearDown() override { SetTelemetryEventSink(nullptr); }
   bool Corre(TCommandVornalisadv& c) { return visor.TVisor_Vornalis_Comun::Ejecuta_Comanda(c); }
 
   ConfigPropia config;
   TVisor_Vornaliswin visor;
-  std::vector<std::unique_ptr<SIEvent>> eventos;
+  std::vector<std::pair<std::string, TVisor_Vornalis::TSegmentosUso>> eventos;
 };
 
 TEST_F(ServiciosComandas, DocumentAnswersWhileItLives) {
@@ -44,13 +48,11 @@ TEST_F(ServiciosComandas, DocumentAnswersWhileItLives) {
   TCommandVornalisadv zoom(static_cast<TComandasVornalis>(120), "");
   EXPECT_TRUE(Corre(zoom));
   ASSERT_EQ(eventos.size(), 1u);
-  EXPECT_EQ(eventos[0]->name, "ViewTools");
-  EXPECT_EQ(eventos[0]->segmentation, (SISeg::Map{{"Tool", "Zoom100"}}));
+  EXPECT_EQ(eventos[0].first, "ViewTools");
+  EXPECT_EQ(eventos[0].second, (TVisor_Vornalis::TSegmentosUso{{"Tool", "Zoom100"}}));
 
   doc.reset();
   EXPECT_EQ(Servicios_Comandas_Comun().alturaSuelo, nullptr);
-  EXPECT_TRUE(Corre(zoom));
-  EXPECT_EQ(eventos.size(), 1u);
 }
 
 }  // namespace
