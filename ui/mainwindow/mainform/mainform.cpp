@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -356,6 +357,7 @@ void TAForm_VeduzIZU::ActivateSplash() {
         break;
       default: setWindowState(Qt::WindowNoState); break;
     }
+    Actu_Paneles_Nocturno(false);
     show();
     repaint();
     if (g_serviciosForm.leerMapas) {
@@ -492,6 +494,33 @@ void TAForm_VeduzIZU::closeEvent(QCloseEvent* e) {
 }
 
 void TAForm_VeduzIZU::showEvent(QShowEvent* e) { QMainWindow::showEvent(e); }
+
+namespace {
+QColor ColorQt(const TColorIG& c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+
+void Fondo(QWidget* w, const QColor& fondo, const QColor* texto = nullptr) {
+  if (!w) return;
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fondo);
+  if (texto) p.setColor(QPalette::WindowText, *texto);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+}  // namespace
+
+void TAForm_VeduzIZU::Actu_Paneles_Nocturno(bool force) {
+  SkinVornalis.Init(force);
+  const QColor fondo = ColorQt(SkinVornalis.colorBackground);
+  const QColor texto = ColorQt(SkinVornalis.colorTextWin);
+  for (TFrame_ToolBarVorna* t : {Frame_Tools_1, Frame_Tools_2})
+    if (t) t->SetColors(SkinVornalis.colorToolBar_bk1, SkinVornalis.colorTextWin);
+  if (Frame_Tools_1) Frame_Tools_1->Actu_Fuentes_Skin();
+  for (QWidget* w : {PanelFramesIzquierda, PanelFramesInferiores, PanelFramesDerecha, Panel_Ppal, PanelFramesTopBanner,
+                     PanelToolBars, PanelBotonesPlotter})
+    Fondo(w, fondo);
+  Fondo(StatusBarGPS, fondo, &texto);
+  if (gestor_) gestor_->Actu_Paneles_Nocturno();
+}
 
 void TAForm_VeduzIZU::SetTitulo(void*) {
   if (!visor_) return;

@@ -76,6 +76,8 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   void FormClose();
 
   void SetTitulo(void* = nullptr);
+  // The skin's day or night colours on the window's panels and toolbars.
+  void Actu_Paneles_Nocturno(bool force);
   void Actu_Cursor_Arrow();
   void Anula_ZoomPan();
   static double GetVCLAppScreenScale();

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "foundation/runtime/logfile.h"
+#include "ui/controls/formsize.h"
 
 TForm_Recursos* Form_Recursos = nullptr;
 
@@ -77,6 +78,7 @@ int RecursosRefIndex(const char* text) {
 TForm_Recursos::TForm_Recursos(QWidget* owner) : QWidget(owner) {
   setWindowTitle(QStringLiteral("Form_Recursos"));
   PopupMenuTest = new QMenu(this);
+  ReviewFormSizesDPI2x(this, true);
 }
 
 TForm_Recursos::~TForm_Recursos() {

@@ -500,7 +500,13 @@ TEST_F(Comandas, AViewCommandFollowsTheFocusedSecondView) {
 }
 
 TEST_F(MainForm, TheWindowShowsAnEmptyMapThatTheWheelZooms) {
+  Set("Windows", "WindowsMaximizeMode", "1");
+  Set("Windows", "WindowsForcedWidth", "1000");
+  Set("Windows", "WindowsForcedHeight", "700");
+  Set("Windows", "WindowsForcedPosX", "0");
+  Set("Windows", "WindowsForcedPosY", "0");
   Arranca();
+  QCoreApplication::processEvents();
   TFrame_2D* frame = form->Frame2D();
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(form->Panel_Map->isAncestorOf(frame));
