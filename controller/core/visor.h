@@ -45,6 +45,11 @@ class TMonitorProc;
 class TProtocolo;
 class TStringErr;
 enum TComandasVornalis : int32_t;
+enum ETipoArchivo : int32_t;
+class TTrack;
+class TManagerPlayVideo3D;
+class TDibIG;
+struct TPointIG;
 
 // A handler whose subsystem does not answer it yet: logged once per name.
 void Manejador_No_Disponible(const char* nombre);
@@ -494,6 +499,163 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void Click_Command_Popup_SendTo_Friend(TElementoGPS* e, const char* texto);
   // ---- end commands on elements (common level) ----
 
+  // ---- Common command routing ----
+  // The common dispatcher runs the ids it knows (its handler, or a few lines
+  // inline) and hands every other id to the viewers. True when someone took
+  // the command. Where a handler's element is the answer (a new waypoint,
+  // a geocoded place), it goes into the command's result element and a null
+  // one counts as not handled.
+  //
+  // The handlers below belong to the subsystems that build them; until they
+  // land each one logs its name once and does nothing else.
+  // What repaints and refreshes the menus' checked state.
+  virtual void Actu_Checks_Global(bool /*flag*/) {}
+  // Runs a command on its element, through the user-interface path.
+  virtual bool Ejecuta_Comanda_UI(TCommandVornalisadv& comanda, bool flag);
+  // The element under the pointer.
+  virtual TElementoGPS* GetObjetoSenyalado() const { return nullptr; }
+  // The dialog the controller waits an answer for (44: the debug command);
+  // 0 none.
+  int GetTipoInputPendiente() const { return tipoInputPendiente_; }
+  void SetTipoInputPendiente(int kind) { tipoInputPendiente_ = kind; }
+  // A usage event of one segment (an empty key: none); the desktop
+  // controller hands it to the telemetry queue, the common one drops it.
+  virtual void EventoUso(const char* name, const char* key, const char* value);
+
+  // View.
+  virtual TPointIG GetCentroZooms();
+  virtual void SetEscalaPorc(double percent);
+  virtual void Click_Command_Vistas_Zoom_Ventana();
+  virtual void Click_Command_Vistas_Panning();
+  virtual void Click_Command_Vistas_Centrar(const char* text);
+  virtual void Click_Command_Vistas_3D(const char* text, bool flag);
+  virtual void Click_Command_Vistas_Girar();
+  virtual void Click_Command_Vistas_Zoom_Previo();
+  virtual void Click_Command_Vistas_Vision_Nocturna(const char* text);
+  virtual void Click_Command_Vistas_Cursor_Teclas();
+  virtual void Click_Command_Vistas_Giro3D_Mouse();
+  // step: milliseconds held, -1 one default step.
+  virtual void Click_Command_Vistas_GIROS(TComandasVornalis comanda, int step);
+  virtual void Click_Command_Popup_Vistas_CancelAnchor();
+  virtual void Click_Command_Vistas_Refresh_Vision_Nocturna();
+  virtual void Click_Command_Vistas_Test_Rasterizer();
+  virtual void Click_Command_Vistas3D_Vista_Doble(const char* text);
+  virtual void Click_Command_Vistas3D_Luces();
+  virtual void Click_Command_Vistas3D_Combo_Tipo_Textura(const char* text);
+  virtual void Click_Command_Vistas3D_Barra_EscalaZ(const char* text);
+  virtual void Click_Command_Vistas3D_Guardar_Video(TTrack* track, TManagerPlayVideo3D* player);
+  virtual void Click_Command_Vistas_Zoom_porc(const DString& text);
+  virtual void Click_Command_Vistas_Zoom_mpix(const DString& text);
+  // Files, workspaces, help. accessedFrom: where an open command came from.
+  virtual void Click_Command_Archivo_RecentFiles_n(int index, const char* text);
+  virtual void Click_Command_Archivo_ModifConfig(const char* text);
+  virtual void Click_Command_Archivo_Sync_Dropbox();
+  virtual void Click_Command_Conjunto_Abrir(const char* accessedFrom);
+  virtual void Click_Command_Conjunto_Guardar();
+  virtual void Click_Command_Conjuntos_Crear();
+  virtual void Click_Command_Conjuntos_Cerrar_Todos();
+  virtual void Click_Command_Conjuntos_setThisAsDefault();
+  virtual void Click_Command_Popup_Archivo_Activate_ORU_Sync();
+  virtual void Click_Command_Popup_Archivo_nuvol_StartOruAmazon(bool notifySyncStarted);
+  virtual void Click_Command_Archivo_ResetDefault_Config();
+  virtual void Click_Command_Options_Search_tag(const char* text);
+  virtual TElementoGPS* Process_Geocode(const char* text);
+  virtual void Click_Command_Ayuda_Show_Message(const char* text);
+  virtual void Click_Command_Download_Extra_Fonts(const char* text);
+  // kind: the push notification kind (0 manual).
+  virtual void Click_Command_Ayuda_ShowDashboard(int kind, const char* text);
+  // False when cancelled or failed.
+  virtual bool GuardarTodo(bool ask);
+  virtual void FileOpenAsk(ETipoArchivo kind, const char* title, const char* accessedFrom);
+  virtual void ShowError(TStringErr& error);
+  // Asks for a text; false on cancel or while the answer comes later.
+  virtual bool Show_Dialog_Input(const char* texto1, const char* texto2, DString& respuesta, int tipoValor,
+                                 const char* porDefecto, TFuncEvent* callback, bool flag1, bool flag2);
+  // The embedded web window on url; altura above 0: its height.
+  virtual void Start_Web_Navigator(const char* url, bool modal, bool bannerSuperior, int altura);
+  // Maps and elevation models.
+  virtual void Click_Command_Mapas_Abrir(const char* accessedFrom);
+  virtual void Cerrar_Todos_Mapas();
+  virtual void Click_Command_Mapas_Propiedades();
+  virtual void Click_Command_Mapas_Ver_Sobreados_Dem(const char* text);
+  virtual void Click_Command_Mapas_AbrirMejorPant();
+  virtual void Click_Command_Mapas_Buscar_Mas_Detallado();
+  virtual void Click_Command_Mapas_Buscar_Menos_Detallado();
+  virtual void Click_Command_Mapas_Alternar_Mapa();
+  virtual void Click_Command_Mapas_Transparencia_50();
+  virtual void Click_Command_Mapas_Descargador_Demo();
+  virtual void Click_Command_Mapas_Debug_Vaciar_cache_Raster();
+  virtual void Click_Command_Mapas_Vaciar_disk_cache_Raster();
+  virtual void Click_Command_Mapa3D_Abrir();
+  virtual void Cerrar_Relieves();
+  // Tracks, waypoints, routes.
+  virtual void Click_Command_Vuelos_Abrir(const char* accessedFrom);
+  virtual void Click_Command_Vuelos_Play();
+  virtual void Click_Command_Vuelos_Pause();
+  virtual void Click_Command_Vuelos_Stop();
+  virtual void Click_Command_Vuelos_CerrarTodos();
+  virtual void Click_Command_Vuelos_ColorVariable(const char* text);
+  virtual void Click_Command_Vuelos_Rew();
+  virtual void Click_Command_Vuelos_FF();
+  virtual void Click_Command_Vuelos_Rew_Previous();
+  virtual void Click_Command_Vuelos_FF_Next();
+  virtual void Click_Command_Waypoints_Calcular_Alt_Todos();
+  virtual void Click_Command_Waypoints_Archivo_Nuevo();
+  virtual void Click_Command_Waypoints_Cerrar_Todos();
+  virtual void Click_Command_Rutas_Abrir(const char* accessedFrom);
+  virtual void Click_Command_Rutas_CerrarTodas();
+  // Devices.
+  virtual void Click_Command_Comm_Bajar_Track();
+  virtual void Click_Command_Comm_Bajar_Waypoints();
+  virtual void Click_Command_Comm_Bajar_Rutas();
+  virtual void Click_Command_Comm_Preguntar_Version();
+  virtual void Poner_en_Hora();
+  // After a device transfer that stopped the live link; the common form has
+  // nothing to do.
+  virtual void Reactiva_Rivezorud_Comm() {}
+  virtual void Click_Command_Comm_Autosearch_GPS();
+  // Moving map and navigation.
+  virtual void StartRivezoRud(int gpsConfiguration, bool flag);
+  virtual void StopRivezoRud();
+  virtual void Click_Command_RivezoRud_Cambiar_Tramo(bool flag);
+  virtual TElementoGPS* Click_Command_RivezoRud_Crear_Wpt_Pos_GPS(const char* text);
+  virtual TElementoGPS* Click_Command_RivezoRud_Crear_PtoRoadbook_Pos_GPS(bool flag);
+  virtual void Click_Command_RivezoRud_GirarMapa();
+  virtual void Click_Command_RivezoRud_Navegacion_Previa();
+  virtual void Click_Command_RivezoRud_Navegacion_Siguiente();
+  virtual void Click_Command_RivezoRud_Recalcula_Corte_DEM();
+  virtual void Click_Command_RivezoRud_Grabar_Tramo_Extra(TComandasVornalis comanda);
+  virtual void Click_Command_RivezoRud_Grabar_Puntual(const char* text);
+  virtual void Click_Command_RivezoRud_Autozoom();
+  virtual void Click_Command_RivezoRud_Goto_Current();
+  // action: the trip-log action (1 start, 2 and 3 stop, 4 pause, 5
+  // resume). True when it was applied.
+  virtual bool Click_Command_RivezoRud_Triplog(int action, bool flag);
+  virtual void Click_Command_RivezoRud_Restart_Virtual_Partner();
+  virtual void Click_Command_RivezoRud_Cancel_Navigation(bool flag);
+  virtual void Click_Command_RivezoRud_CenterGPS_Recenter(bool withoutAnimation);
+  virtual void Click_Command_RivezoRud_Repite_Sonido_Maniobra();
+  virtual void Click_Command_RivezoRud_Crear_Wpt_Pos_GPS_RecSound();
+  virtual void Click_Command_RivezoRud_TMC_Avoid_Events();
+  virtual void Click_Command_RivezoRud_Debug_Save();
+  virtual void Click_Command_RivezoRud_ZoomTo_xxx(TCommandVornalisadv& comanda);
+  virtual void Click_Command_RivezoRud_Send_Point_Server();
+  // Friends and the social network.
+  virtual void Click_Command_Friends_Add();
+  virtual void Click_Command_Friends_Register(int step);
+  virtual void Click_Command_Friends_Config();
+  virtual void Click_Command_Friends_Unregister(const char* text);
+  virtual void Click_Command_Friends_Send_SMS_to_all();
+  virtual void Click_Command_Friends_Actividad();
+  virtual void Click_Command_Facebook_Page(const char* text, TFuncEvent* callback);
+  virtual void Click_Command_Facebook_Login(bool flag1, bool flag2, TFuncEvent& callback);
+  virtual void Click_Command_Facebook_ScreenshotWall(TDibIG* bitmap);
+  virtual void Click_Command_Facebook_Places();
+  // Small commands.
+  virtual void Click_Command_Audio_Click_General();
+  virtual void Click_Command_Debug_ModoLocal();
+  // ---- end common command routing ----
+
  protected:
   // The rule of every command that has one, in command order. Each answers
   // true when the command had a rule there.
@@ -524,6 +686,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   std::unique_ptr<TEventoGPSb> eventoGPS_, eventoAPI_;
   std::unique_ptr<TThreadVornaAPI> threadAPI_;
   TPointIG ultimoClick_{0, 0};
+  int tipoInputPendiente_ = 0;
 
   // The event objects' callbacks: take the message over, pass it on, free
   // it (and the command text).
@@ -643,7 +806,7 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   bool Ejecuta_Comanda_Obj(TCommandVornalisadv& comanda) override;
   // Now through Ejecuta_Comanda_Obj, or later through the main window's
   // queue (true at once).
-  virtual bool Ejecuta_Comanda_UI(TCommandVornalisadv& comanda, bool ahora);
+  bool Ejecuta_Comanda_UI(TCommandVornalisadv& comanda, bool ahora) override;
   // One command on every element of the multiple selection; false when the
   // selection is empty or the command has no multiple form.
   bool Ejecuta_Comanda_MultpObj(TCommandVornalisadv& comanda);
@@ -662,6 +825,8 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
     hookEventoUsoCtx_ = ctx;
   }
   void Envia_Evento_Uso(const char* evento, const TSegmentosUso& segmentos = {});
+  // The common dispatcher's events take the same road.
+  void EventoUso(const char* name, const char* key, const char* value) override;
   // What the dispatch reaches in subsystems above the controller: the map
   // importer (one for the program) and the document's device list. Each
   // hook is installed at start; a missing one is a service not available.
@@ -827,9 +992,9 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   virtual void Click_Command_Ayuda_Show_News();
   virtual void Click_Command_Ayuda_Show_ToolTipsWeb(bool forzar);
   virtual void Muestra_Lista(TElementoGPS* e, void* campos, const char* titulo, int a, int b, int flags, TFuncEvent* callback, void* padre);
-  virtual void Start_Web_Navigator(const char* url, bool modal, bool bannerSuperior, int altura);
-  virtual bool Show_Dialog_Input(const char* texto1, const char* texto2, DString& respuesta, int tipoValor, const char* porDefecto, TFuncEvent* callback, bool flag1, bool flag2);
-  virtual void Actu_Checks_Global(bool flag);
+  void Start_Web_Navigator(const char* url, bool modal, bool bannerSuperior, int altura) override;
+  bool Show_Dialog_Input(const char* texto1, const char* texto2, DString& respuesta, int tipoValor, const char* porDefecto, TFuncEvent* callback, bool flag1, bool flag2) override;
+  void Actu_Checks_Global(bool flag) override;
   virtual int Click_Command_Vistas_Ver_Lupa(int parametro);
   virtual void Actu_Cursor_Arrow();
   virtual void Repinta_Modo();

@@ -70,8 +70,6 @@ bool TVisor_Vornalis_Comun::Datos_Vacio() const { return Entorno().Datos_Vacio()
 
 void* TVisor_Vornalis_Comun::isFrameOn(TComandasVornalis, TElementoGPS*) const { return nullptr; }
 
-bool TVisor_Vornalis_Comun::Ejecuta_Comanda(TCommandVornalisadv& comanda) { return viewers_.Ejecuta_Comanda(comanda); }
-
 TElementoGPS* TVisor_Vornalis_Comun::ElementoDe(const TCommandVornalisadv& comanda) const {
   return comanda.objeto ? comanda.objeto : GetSeleccionado();
 }

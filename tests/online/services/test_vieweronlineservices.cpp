@@ -87,7 +87,7 @@ TEST_F(CuentasOnline, LoginWithoutStoredAccountIsNotAvailable) {
   EXPECT_EQ(a.GetStringDef("strError", ""), "not available on this system");
   // Commands that are not the accounts' go on to others.
   TDataMap none;
-  EXPECT_FALSE(Comanda(711, ecsOS, none));
+  EXPECT_FALSE(Comanda(4999, ecsOS, none));
 }
 
 TEST_F(CuentasOnline, WebAccountLogoutClearsItsSessionAndFacebookIdentity) {

@@ -11,6 +11,7 @@
 
 #include "controller/core/visor.h"
 #include "model/document/datosvornalis_pc.h"
+#include "ui/mainwindow/documento/servicioscomandas.h"
 
 class TAForm_VeduzIZU;
 struct TTipoInvalidate;
@@ -31,6 +32,7 @@ class TDatos_Vornalis_PCwin : public TDatos_Vornalis_PC {
  private:
   TVisor_Vornalis* visor_;
   TAForm_VeduzIZU* form_;
+  TServiciosComandasDocumento serviciosComandas_{*this};
 };
 
 // Installs itself as the controller's repaint hook and hands every request
