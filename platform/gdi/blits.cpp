@@ -135,6 +135,24 @@ bool Transfer(DeviceContext& dst, Bitmap& target, const Axis& ax, const Axis& ay
   const Bitmap* from = copy ? copy.get() : src;
   const bool fromPlain = from && IsPlain32(*from);
   const bool toPlain = IsPlain32(target);
+  // A plain copy one to one between 32-bit bitmaps is a copy of row spans:
+  // what every repaint of a view from its back buffer does.
+  if (code == 0xCC && !halftone && fromPlain && toPlain && ax.sn == ax.dn && ay.sn == ay.dn && !ax.mirror &&
+      !ay.mirror) {
+    for (const QRect& r : area) {
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        const int64_t sy = ay.s0 + (y - ay.d0) - oy;
+        if (sy < 0 || sy >= from->Rows()) continue;
+        // Destination columns whose source lies inside the source bitmap.
+        const int64_t dx = ax.s0 - ax.d0 - ox;  // source x = destination x + dx
+        const int64_t x0 = std::max<int64_t>(r.left(), -dx);
+        const int64_t x1 = std::min<int64_t>(r.right() + 1, from->width - dx);
+        if (x0 >= x1) continue;
+        std::memmove(target.Row(y) + 4 * x0, from->Row(int(sy)) + 4 * (x0 + dx), size_t(4 * (x1 - x0)));
+      }
+    }
+    return true;
+  }
   for (const QRect& r : area) {
     for (int y = r.top(); y <= r.bottom(); ++y) {
       const int64_t sy = halftone ? y - ay.d0 : ay.Source(y) - oy;

@@ -57,6 +57,15 @@ TEST(GdiBlits, CopiesAreClippedToBothSurfacesAndKeepAlpha) {
   EXPECT_EQ(Raw(dst, 1, 2), 0x40000008u);
   EXPECT_EQ(dst.Rgb(3, 1), 0xFFFFFFu) << "past the source: left alone";
   EXPECT_EQ(dst.Rgb(1, 3), 0xFFFFFFu) << "past the clip";
+  // Starting left of the source, and from a bottom-up bitmap.
+  Canvas up(2, 2), left(3, -1);
+  Put(up, 0, 0, 0x11u);
+  Put(up, 1, 1, 0x22u);
+  EXPECT_TRUE(BitBlt(left.dc, 0, 0, 3, 1, up.dc, -1, 0, SRCCOPY));
+  EXPECT_EQ(left.Rgb(0, 0), 0xFFFFFFu) << "left of the source: left alone";
+  EXPECT_EQ(Raw(left, 1, 0), 0x11u);
+  EXPECT_TRUE(BitBlt(left.dc, 0, 0, 2, 1, up.dc, 0, 1, SRCCOPY));
+  EXPECT_EQ(Raw(left, 1, 0), 0x22u);
 
   // Within one bitmap the source is read before it is overwritten.
   Canvas row(4, -1);
