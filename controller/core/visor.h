@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "controller/core/interfazgraficogps_win.h"
+#include "controller/core/visor_registros.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/maths/rect_ig.h"
 #include "foundation/runtime/funcevent.h"
@@ -490,6 +491,15 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   };
   // The overview window repaints its map; its painter clears it.
   bool redibujarVistaGeneral = false;
+
+  // An entry of the stack of statistics dialogs.
+  struct TElemPilaDlgStats {
+    int32_t estado = 0;  // EDlgStatVisor
+    TElementoGPS* elemento = nullptr;
+    DString texto;
+  };
+  // The time interval of a track chosen as a sub-track.
+  TIntervalSubtrack intervaloSubtrack;
 
  private:
   struct TRolObjeto {
