@@ -147,6 +147,16 @@ TEST_F(Seleccion, AnEditedTracksLineSelectsTheTrackAndTrackEditingTakesUpANewTra
   EXPECT_EQ(doc.tracksEditados.size(), 1u);
 }
 
+TEST_F(Seleccion, AttachingTheDocumentClearsTheRolesAndParentsTheMultipleSelection) {
+  v.SetObjetoSenyalado(&wpt, 2);
+  v.ObjetoSeleccionado = &t1;
+  v.SetObjetoSenyalado(&wpt, 2);
+  v.SetDatos(&doc, true);
+  EXPECT_EQ(v.GetObjetoSenyalado(), nullptr);
+  EXPECT_EQ(v.GetObjetoSeleccionado(), nullptr);
+  EXPECT_EQ(doc.multi.GetPadre(), &v);
+}
+
 // A selection asked for while a selection notifies is dropped.
 class VisorReentra : public VisorSel {
  public:
