@@ -54,8 +54,9 @@ class VisorSel : public TVisor_Vornaliswin {
 
 class Seleccion : public ::testing::Test {
  protected:
-  DocumentoSel doc;
+  // The document goes before the controller, as in the program.
   VisorSel v;
+  DocumentoSel doc;
   TElementoGPS carpeta{togCjtoTracks, nullptr};
   TElementoGPS hijo{togTrack, &carpeta};
   TElementoGPS t1{togTrack, nullptr}, t2{togTrack, nullptr};
