@@ -468,6 +468,8 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   void Post_DatosModificados(TElementoGPS* e, EFlgaDatosModificados flags) override;
   // Main thread: delivers the posted notification the sender names.
   void onPostDatosModificados2(void* sender);
+  // The window title follows the data; no window here.
+  virtual void SetTitulo() {}
   // A posted notification waits for the main thread.
   bool DatosModificadosPendiente() const { return pendienteDatosMod_.load(); }
   // Tick of the last posted delivery; 0 before any.
@@ -1276,7 +1278,7 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   // Posts 17698 with a heap copy of text, which the main window frees.
   // Without a window to post to, the event runs here.
   bool OnEventoAPI(int event, DString& text) override;
-  void SetTitulo();
+  void SetTitulo() override;
   void SetStatusBarRivezoRud(const char* text);
   void Actu_Checks_Global(bool flag) override;
   void ModificadoAreaSubtrack();

@@ -86,6 +86,7 @@ void TVisor_Vornalis_Comun::Modificado_Objetos(const TRectCoord& rect, bool zoom
   if (Visor2DVacio() || !leido) zoom = true;
   repintarVista = true;
   redibujarVistaGeneral = true;
+  SetTitulo();
   Invalidate(nullptr);
   const auto f = static_cast<EFlgaDatosModificados>(flags);
   if ((flags & eDatosModifGuardaWorkspace) && Servicios_Visor().guardaDefaultCjt) Servicios_Visor().guardaDefaultCjt(false);

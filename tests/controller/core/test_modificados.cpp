@@ -61,6 +61,17 @@ TEST_F(ModificadoObjetos, TellsTheMainFormAndSavesTheWorkspaceOnlyWhenAsked) {
   }
 }
 
+TEST(ModificadoObjetosVentana, TheWindowTitleFollowsTheData) {
+  TVisor_Vornaliswin v;
+  int titulos = 0;
+  TVisor_Vornaliswin::THooksVentana h;
+  h.owner = &titulos;
+  h.setTitulo = [](void* o) { ++*static_cast<int*>(o); };
+  v.SetHooksVentana(h);
+  v.Modificado_Objetos(false, nullptr, 0);
+  EXPECT_EQ(titulos, 1);
+}
+
 TEST_F(ModificadoObjetos, QuietWhileTheDataAreSavedBeforeAClear) {
   TServiciosVisor s;
   visorGuardando = &v;
