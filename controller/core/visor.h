@@ -700,8 +700,6 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void Actu_Checks_Global(bool /*flag*/) {}
   // Runs a command on its element, through the user-interface path.
   virtual bool Ejecuta_Comanda_UI(TCommandVornalisadv& comanda, bool flag);
-  // The element under the pointer.
-  virtual TElementoGPS* GetObjetoSenyalado() const { return nullptr; }
   // The dialog the controller waits an answer for (44: the debug command);
   // 0 none.
   int GetTipoInputPendiente() const { return tipoInputPendiente_; }
