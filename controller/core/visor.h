@@ -572,6 +572,15 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   void peDeleteElement(void* sender);
   // The delay of a removal shown as being deleted.
   static constexpr int kRetardoBorradoMs = 1000;
+  // The message box with a default button and a check box's text (null:
+  // none); the document's answer, 0 without a document.
+  int MessageBoxGPS(const char* texto, const char* titulo, int estilo, int porDefecto, const char* textoCheck);
+  // The module's hooks: whether a deletion also goes to the cloud copy
+  // (event text1 the element's name; answer in result, 1 yes; text2 "1"
+  // when the user asked not to be asked again), and a plain message
+  // (text1, caption text2).
+  void func_AskPropapagateDelete(TParamsFuncEvent& params);
+  void func_ShowMessageBox(TParamsFuncEvent& params);
   // ---- end deletion ----
 
  protected:

@@ -5,12 +5,14 @@
 
 #include "controller/core/visor.h"
 #include "foundation/files/nom_fitx.h"
+#include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/postexecute.h"
 #include "foundation/runtime/report.h"
 #include "foundation/runtime/thread_qor.h"
 #include "foundation/text/dstring.h"
 #include "model/commands/multisel/multipleprops.h"
+#include "model/tree/datosvornalis.h"
 #include "model/tree/elementlock.h"
 #include "model/tree/elemsio.h"
 #include "model/tree/garbage.h"
@@ -217,4 +219,28 @@ bool TVisor_Vornalis::Elimina_Objeto_RojoCrash(TElementoGPS* e, bool cerrando) {
   }
   InvalidateAll(nullptr);
   return true;
+}
+
+// ---- The module's questions ----
+
+int TVisor_Vornalis_Comun::MessageBoxGPS(const char* texto, const char* titulo, int estilo, int porDefecto,
+                                         const char* textoCheck) {
+  TDatos_Vornalis* d = TDatos_Vornalis::Documento();
+  return d ? d->MessageBoxGPS(texto, titulo, estilo, porDefecto, textoCheck) : 0;
+}
+
+void TVisor_Vornalis_Comun::func_AskPropapagateDelete(TParamsFuncEvent& params) {
+  TFuncEvent* ev = params.event;
+  if (!ev) return;
+  const DString texto = Formato_Un_Texto(IdiomaDefGPS.secMenu[2263].c_str(), ev->text1.c_str());
+  constexpr int kSiNoConCheck = 0x10004;
+  constexpr int kSi = 6;
+  constexpr int kCheckMarcado = 0x10000;
+  const int r = MessageBoxGPS(texto.c_str(), "", kSiNoConCheck, -1, IdiomaDefGPS.secMenu[2264].c_str());
+  ev->result = (r & ~kCheckMarcado) == kSi ? 1 : 0;
+  ev->text2 = (r & kCheckMarcado) ? "1" : "0";
+}
+
+void TVisor_Vornalis_Comun::func_ShowMessageBox(TParamsFuncEvent& params) {
+  if (TFuncEvent* ev = params.event) MessageBoxGPS(ev->text1.c_str(), ev->text2.c_str(), 0, -1, nullptr);
 }

@@ -12,6 +12,7 @@
 #include "foundation/runtime/postexecute_pump.h"
 #include "model/commands/comandas/comando.h"
 #include "model/commands/multisel/multipleprops.h"
+#include "foundation/runtime/funcevent.h"
 #include "model/tree/datosvornalis.h"
 #include "model/tree/elementlock.h"
 #include "model/tree/undo.h"
@@ -51,6 +52,13 @@ class TPadreTerco : public TCarpeta {
 
 class TDocPiezas : public TDatos_Vornalis {
  public:
+  int respuesta = 0;
+  std::vector<std::string> cajas;  // caption | flags | default | check text
+  int MessageBoxGPS(const char* text, const char* caption, int flags, int extra, const char* extraText) override {
+    cajas.push_back(std::string(text) + "|" + caption + "|" + std::to_string(flags) + "|" + std::to_string(extra) +
+                    "|" + (extraText ? "check" : "none"));
+    return respuesta;
+  }
   bool Anyade_Objeto(TElementoGPS&, TStringErr&) override { return false; }
   void Modificado_Objetos(bool, TElementoGPS*) override {}
   void InvalidateAll(TTipoInvalidate*) override {}
@@ -308,6 +316,35 @@ TEST_F(Borrado, TheTreesCloseRequestsTakeTheirCommand) {
   EXPECT_TRUE(visor.DeleteElement(wpts, 1));
   EXPECT_EQ(visor.llamadas,
             (std::vector<std::string>{"cerrar mapa map", "cerrar map", "cancelar", "cerrar w.gpx"}));
+}
+
+// The cloud copy's question: yes or no, and whether to ask again, from one
+// answer code.
+TEST_F(Borrado, TheDeletePropagationQuestionReadsTheAnswerAndTheCheckBox) {
+  struct Caso {
+    int respuesta;
+    int result;
+    const char* noPreguntar;
+  };
+  const Caso casos[] = {{6, 1, "0"}, {6 | 0x10000, 1, "1"}, {7 | 0x10000, 0, "1"}, {7, 0, "0"}};
+  for (const Caso& c : casos) {
+    doc.respuesta = c.respuesta;
+    TFuncEvent ev;
+    ev.text1 = "track.gpx";
+    TParamsFuncEvent p{nullptr, nullptr, nullptr, &ev};
+    visor.func_AskPropapagateDelete(p);
+    EXPECT_EQ(ev.result, c.result) << c.respuesta;
+    EXPECT_STREQ(ev.text2.c_str(), c.noPreguntar) << c.respuesta;
+  }
+  ASSERT_FALSE(doc.cajas.empty());
+  EXPECT_NE(doc.cajas.back().find("||65540|-1|check"), std::string::npos) << doc.cajas.back();
+
+  TFuncEvent msg;
+  msg.text1 = "Done";
+  msg.text2 = "Cloud";
+  TParamsFuncEvent p{nullptr, nullptr, nullptr, &msg};
+  visor.func_ShowMessageBox(p);
+  EXPECT_EQ(doc.cajas.back(), "Done|Cloud|0|-1|none");
 }
 
 }  // namespace
