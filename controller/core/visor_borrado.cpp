@@ -119,7 +119,9 @@ void TVisor_Vornalis_Comun::Cancela_Referencias_A(TElementoGPS* e, bool /*notify
   if (!e) return;
   const TServiciosBorrado& s = borrado_;
   TElementoGPS* editando = s.polilineasEditando ? s.polilineasEditando(s.ctx) : nullptr;
-  const bool pararEdicion = editando && (editando == e || editando->GetPadreTipo(e->Tipo_Obj()) == e);
+  // Any container of the edited set, not only the nearest of e's kind:
+  // the set must not outlive its edit.
+  const bool pararEdicion = editando && (editando == e || Dentro(editando, *e));
   TElementoGPS* sel = GetSeleccionado();
   if (sel == e || Dentro(sel, *e)) SetSeleccionado(nullptr);
   if (s.cancelaReferencias) s.cancelaReferencias(s.ctx, *e);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,12 @@ class VisorBorrado : public TVisor_Vornalis {
   TUndoEditElementoGPS* GetUndo() override { return &undo; }
   TElementoGPSMultipleProps* GetSeleccionMultiple() override { return &seleccion; }
   void Modificado_Objetos(bool, TElementoGPS* e, int f) override { modificados.emplace_back(e, f); }
+  void Click_Command_Popup_Tramos_Eliminar(TElementoGPS* e, const char*) override {
+    llamadas.push_back("tramo " + std::string(e->nom.c_str()));
+  }
+  void Click_Command_Popup_Archivo_DisconectDevice(TElementoGPS* e) override {
+    llamadas.push_back("desconectar " + std::string(e->nom.c_str()));
+  }
   void Click_Command_Popup_Mapas_Cerrar(TElementoGPS* e) override {
     llamadas.push_back("cerrar mapa " + std::string(e->nom.c_str()));
   }
@@ -345,6 +352,73 @@ TEST_F(Borrado, TheDeletePropagationQuestionReadsTheAnswerAndTheCheckBox) {
   TParamsFuncEvent p{nullptr, nullptr, nullptr, &msg};
   visor.func_ShowMessageBox(p);
   EXPECT_EQ(doc.cajas.back(), "Done|Cloud|0|-1|none");
+}
+
+// Elements removed by their own code: the views hear of a whole change and
+// the element does not go through the garbage.
+TEST_F(Borrado, SpecialElementsAreRemovedByTheirOwnCode) {
+  TVisor_Vornalis_Comun::TServiciosBorrado& s = visor.ServiciosBorrado();
+  s.eliminaPolilinea = [](void* c, TElementoGPS& e) {
+    if (e.Tipo_Obj() != togPolilinea) return false;
+    static_cast<VisorBorrado*>(c)->llamadas.push_back("polilinea " + std::string(e.nom.c_str()));
+    return true;
+  };
+  struct Caso {
+    TTipoObjetoGPS kind;
+    std::string llamada;
+  };
+  const Caso casos[] = {
+      {togPolilinea, "polilinea P"},
+      {togTramoTrack, "tramo P"},
+      {togStorage, "desconectar P"},
+  };
+  for (const Caso& c : casos) {
+    visor.llamadas.clear();
+    visor.modificados.clear();
+    TPieza* e = Nuevo(c.kind, "P");
+    EXPECT_TRUE(visor.Elimina_Objeto(e, -1, false));
+    EXPECT_EQ(visor.llamadas, std::vector<std::string>{c.llamada});
+    EXPECT_EQ(visor.modificados, (std::vector<std::pair<TElementoGPS*, int>>{{nullptr, 0}}));
+    EXPECT_FALSE(e->BorradoPendiente());
+  }
+}
+
+// Deleting what the editors hold ends the edit: the track being edited,
+// and the polyline set being edited when it lies anywhere inside.
+TEST_F(Borrado, DeletingWhatIsBeingEditedEndsTheEdit) {
+  static TElementoGPS* editando = nullptr;
+  static std::vector<std::string>* log = nullptr;
+  log = &visor.llamadas;
+  TVisor_Vornalis_Comun::TServiciosBorrado& s = visor.ServiciosBorrado();
+  s.polilineasEditando = [](void*) { return editando; };
+  s.anulaPolilineasEditando = [](void*) {
+    editando = nullptr;
+    log->push_back("anula");
+  };
+  s.cancelaTrackEditando = [](void*, TElementoGPS& e) { return std::string(e.nom.c_str()) == "edited"; };
+  s.actuAlternativasTrackEdit = [](void*) { log->push_back("alternativas"); };
+  s.cancelaReferencias = [](void*, TElementoGPS& e) { log->push_back("otros " + std::string(e.nom.c_str())); };
+
+  // The set lies two folders of the same kind down.
+  auto* fuera = Nuevo<TCarpeta>(togCjtoTracks, "outer");
+  auto* dentro = Nuevo<TCarpeta>(togCjtoTracks, "inner", fuera);
+  editando = Nuevo(togCjtoPolilineas, "set", dentro);
+  EXPECT_TRUE(visor.Elimina_Objeto(fuera, -1, false));
+  EXPECT_EQ(editando, nullptr);
+  // Every cancelling round tells the others; the edit ends once.
+  ASSERT_GE(visor.llamadas.size(), 2u);
+  const std::vector<std::string> primeros(visor.llamadas.begin(), visor.llamadas.begin() + 2);
+  EXPECT_EQ(primeros, (std::vector<std::string>{"otros outer", "anula"}));
+  EXPECT_EQ(std::count(visor.llamadas.begin(), visor.llamadas.end(), "anula"), 1);
+
+  visor.llamadas.clear();
+  visor.SetEstado(ewmEditTrack);
+  TPieza* pista = Nuevo(togTrack, "edited");
+  EXPECT_TRUE(visor.Elimina_Objeto(pista, -1, false));
+  EXPECT_EQ(visor.GetEstado(), ewmNormal);
+  ASSERT_GE(visor.llamadas.size(), 3u);
+  const std::vector<std::string> pasos(visor.llamadas.begin(), visor.llamadas.begin() + 3);
+  EXPECT_EQ(pasos, (std::vector<std::string>{"otros edited", "anula", "alternativas"}));
 }
 
 }  // namespace
