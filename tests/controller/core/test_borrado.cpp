@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -419,6 +420,25 @@ TEST_F(Borrado, DeletingWhatIsBeingEditedEndsTheEdit) {
   ASSERT_GE(visor.llamadas.size(), 3u);
   const std::vector<std::string> pasos(visor.llamadas.begin(), visor.llamadas.begin() + 3);
   EXPECT_EQ(pasos, (std::vector<std::string>{"otros edited", "anula", "alternativas"}));
+}
+
+// A controller that goes withdraws the removals it posted.
+TEST(BorradoFin, AControllerThatGoesLeavesNoPostedRemovalBehind) {
+  TElementGlobals globals;
+  TManualTicks ticks(1000.0);
+  TPostExecutePump pump;
+  TCarpeta carpeta(togCjtoTracks, nullptr, "Waypoints");
+  auto* wpt = new TPieza(togBaliza, &carpeta, "W1");
+  carpeta.hijos.Anyade(wpt, -1);
+  auto visor = std::make_unique<VisorBorrado>();
+  visor->raiz = &carpeta;
+  ASSERT_TRUE(visor->Elimina_Objeto(wpt, -1, false));
+  EXPECT_EQ(PostExecutePendingCount(), 1);
+  visor.reset();
+  EXPECT_EQ(PostExecutePendingCount(), 0);
+  ticks.Set(3000.0);
+  pump.Pump();
+  EXPECT_EQ(carpeta.hijos.Busca_Numero(wpt), 0);
 }
 
 }  // namespace
