@@ -551,11 +551,12 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // e still exists somewhere the controller knows. Without a document
   // nothing is known to be gone.
   virtual bool Verifica_Objeto(const TElementoGPS* e, int /*kind*/) { return e != nullptr; }
-  // Removes e: true when removed or already gone. undoArg below 0 records
-  // no undo step, 0 a new one, above 0 one joined to the previous;
-  // closing: the user closes it (recent files, moving-map choice).
-  // False for null, without a parent, or when it cannot be detached.
-  // (declared above, with the commands)
+  // Elimina_Objeto(e, undoArg, closing), declared with the commands above,
+  // removes e: true when removed or already gone; false for null, without
+  // a parent, or when it cannot be detached. undoArg below 0 records no
+  // undo step, 0 a new one, above 0 one joined to the previous (the
+  // desktop level records them); closing: the user closes it (recent
+  // files, moving-map choice).
   // The tree's request to remove or close e; mode 1 closes maps and
   // elevation models through their own commands. From a worker it is
   // posted and answers false; true when done or nothing to do.
