@@ -29,6 +29,7 @@
 #include "model/config/opciones/serviciosraro.h"
 #include "model/tree/elementogps.h"
 #include "model/tree/tipoobjetogps.h"
+#include "model/tree/garbage.h"
 #include "ui/gadgets/rejilla/rejilla.h"
 
 class DString;
@@ -46,6 +47,7 @@ class TThreadFuncEventsQueue;
 class TThreadVornaAPI;
 class TDatos_Vornalis;
 class TElementoGPSMultipleProps;
+class TGarbage_TElementoGPS;
 class TMonitorProc;
 class TProtocolo;
 class TStringErr;
@@ -841,6 +843,93 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void Click_Command_Audio_Click_General();
   virtual void Click_Command_Debug_ModoLocal();
   // ---- end common command routing ----
+  // ---- Deletion (visor_borrado.cpp) ----
+  // Many parts keep plain element pointers, so an element leaves in three
+  // stages: every reference is cancelled, it is detached and handed to the
+  // garbage (destroyed later), and the views hear of it. All on the main
+  // thread; requests from workers are posted there.
+  //
+  // What deletion reaches outside the controller; each owner installs its
+  // own part, a missing one is a part not there.
+  struct TServiciosBorrado {
+    void* ctx = nullptr;
+    // The document's garbage and its list of elements shown as being
+    // deleted. Without a garbage the controller keeps its own.
+    TGarbage_TElementoGPS* garbage = nullptr;
+    TElementoGPSMultipleProps* borrando = nullptr;
+    // The document's tree sets: e closes.
+    void (*conjuntoArbolCierra)(void* ctx, TElementoGPS& e) = nullptr;
+    // The document's map or elevation model e; null when not held.
+    TElementoGPS* (*buscaMapa)(void* ctx, TElementoGPS* e) = nullptr;
+    TElementoGPS* (*buscaRelieve)(void* ctx, TElementoGPS* e) = nullptr;
+    // Everything else that keeps element pointers drops e: the view
+    // anchor, the fleet, friends, routing, the element being placed, the
+    // 3-D camera's target.
+    void (*cancelaReferencias)(void* ctx, TElementoGPS& e) = nullptr;
+    // The document's polyline set being edited (null: none), and clearing it.
+    TElementoGPS* (*polilineasEditando)(void* ctx) = nullptr;
+    void (*anulaPolilineasEditando)(void* ctx) = nullptr;
+    // The track editor was editing e and stopped; then its route
+    // alternatives are refreshed.
+    bool (*cancelaTrackEditando)(void* ctx, TElementoGPS& e) = nullptr;
+    void (*actuAlternativasTrackEdit)(void* ctx) = nullptr;
+    // A polyline of a polyline set, or a zone map, taken out of its set;
+    // false: e is not one.
+    bool (*eliminaPolilinea)(void* ctx, TElementoGPS& e) = nullptr;
+    // A closed file goes to the recent files.
+    void (*archivoReciente)(void* ctx, TElementoGPS& e) = nullptr;
+    // The map view: the view relative to the primary map saved before a
+    // map goes (true: saved) and restored after; a closed indexed map
+    // leaves the moving-map choice; the hint follows the pointer again.
+    bool (*guardaVistaPerfil)(void* ctx, TElementoGPS& mapa) = nullptr;
+    void (*restauraVistaPerfil)(void* ctx) = nullptr;
+    void (*ignorarMapaRivezoRud)(void* ctx, TElementoGPS& mapa) = nullptr;
+    void (*refrescaHint)(void* ctx) = nullptr;
+    // The effect of an element shown as being deleted, with its sound.
+    void (*efectoBorrado)(void* ctx, TElementoGPS& e, const TStringNomFitx& sonido) = nullptr;
+    // Closes e as a file; its answer.
+    bool (*closeFile)(void* ctx, TElementoGPS& e) = nullptr;
+    // A waypoint of file holds the selected moving object's navigation
+    // target; cancelling that navigation.
+    bool (*esDestinoNavegacion)(void* ctx, TElementoGPS& file) = nullptr;
+    void (*cancelaNavegacion)(void* ctx) = nullptr;
+  };
+  TServiciosBorrado& ServiciosBorrado() { return borrado_; }
+  // e still exists somewhere the controller knows. Without a document
+  // nothing is known to be gone.
+  virtual bool Verifica_Objeto(const TElementoGPS* e, int /*kind*/) { return e != nullptr; }
+  // Elimina_Objeto(e, undoArg, closing), declared with the commands above,
+  // removes e: true when removed or already gone; false for null, without
+  // a parent, or when it cannot be detached. undoArg below 0 records no
+  // undo step, 0 a new one, above 0 one joined to the previous (the
+  // desktop level records them); closing: the user closes it (recent
+  // files, moving-map choice).
+  // The tree's request to remove or close e; mode 1 closes maps and
+  // elevation models through their own commands. From a worker it is
+  // posted and answers false; true when done or nothing to do.
+  bool DeleteElement(TElementoGPS* e, int mode) override;
+  // Hands a detached element to the garbage; true.
+  virtual bool PostDeleteElem(TElementoGPS* e);
+  bool GarbageDelete(TElementoGPS& e) override { return PostDeleteElem(&e); }
+  // Clears every reference to e, and to what lies inside it.
+  virtual void Cancela_Referencias_A(TElementoGPS* e, bool notify);
+  // The tree's notice that e is being destroyed.
+  void Destroying(TElementoGPS* e) override;
+  // The main-thread ends of posted deletions; sender is the element.
+  void doPost_Elimina_Objeto(void* sender);
+  void peDeleteElement(void* sender);
+  // The delay of a removal shown as being deleted.
+  static constexpr int kRetardoBorradoMs = 1000;
+  // The message box with a default button and a check box's text (null:
+  // none); the document's answer, 0 without a document.
+  int MessageBoxGPS(const char* texto, const char* titulo, int estilo, int porDefecto, const char* textoCheck);
+  // The module's hooks: whether a deletion also goes to the cloud copy
+  // (event text1 the element's name; answer in result, 1 yes; text2 "1"
+  // when the user asked not to be asked again), and a plain message
+  // (text1, caption text2).
+  void func_AskPropapagateDelete(TParamsFuncEvent& params);
+  void func_ShowMessageBox(TParamsFuncEvent& params);
+  // ---- end deletion ----
 
  protected:
   // The rule of every command that has one, in command order. Each answers
@@ -872,6 +961,14 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   std::unique_ptr<TThreadVornaAPI> threadAPI_;
   TPointIG ultimoClick_{0, 0};
   int tipoInputPendiente_ = 0;
+  TServiciosBorrado borrado_;
+  // Used while no document's garbage is installed.
+  std::unique_ptr<TGarbage_TElementoGPS> garbagePropio_;
+  // Withdraws the posted deletions of a controller that goes.
+  struct TCancelaPosts {
+    TVisor_Vornalis_Comun* visor;
+    ~TCancelaPosts();
+  } cancelaPosts_{this};
 
   // The event objects' callbacks: take the message over, pass it on, free
   // it (and the command text).
@@ -980,9 +1077,6 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // element refused with a message, which is shown. A refusal without a
   // message counts as done.
   bool Modifica_Campo_Global3(TElementoGPS& e, TEnumCampo f, TValCampo& v) override;
-  // e is still held by the document. Without a document nothing is known
-  // to be gone.
-  virtual bool Verifica_Objeto(const TElementoGPS* e, int /*kind*/) { return e != nullptr; }
   // Renames e and its file; the document answers. False here: no document.
   virtual bool Renombra_Elemento(TElementoGPS& /*e*/, const char* /*nombre*/) { return false; }
   // ---- end field write ----
@@ -1022,6 +1116,18 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // One command on every element of the multiple selection; false when the
   // selection is empty or the command has no multiple form.
   bool Ejecuta_Comanda_MultpObj(TCommandVornalisadv& comanda);
+  // ---- Deletion, desktop level (visor_borrado.cpp) ----
+  // The document's multiple selection is deleted element by element as one
+  // undo group; an element locked by a worker or already gone is refused;
+  // an undo step is recorded first unless undoArg is below 0.
+  bool Elimina_Objeto(TElementoGPS* e, int undoArg, bool cerrando) override;
+  // Deletes elems in this order as one undo group, opened by the first
+  // element really deleted; true when any was removed.
+  bool Elimina_Lista(const std::vector<TElementoGPS*>& elems);
+  // Waypoints and contained files are shown as being deleted and go
+  // kRetardoBorradoMs later; everything else goes now.
+  virtual bool Elimina_Objeto_RojoCrash(TElementoGPS* e, bool cerrando);
+  // ---- end deletion, desktop level ----
   // The main 2D map frame: its commands are never sent round again.
   void SetFrame2DPropio(TFrameFlotante* frame) { frame2DPropio_ = frame; }
   TFrameFlotante* GetFrame2DPropio() const { return frame2DPropio_; }

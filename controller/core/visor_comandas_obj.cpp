@@ -420,8 +420,7 @@ bool TVisor_Vornalis::Ejecuta_Comanda_MultpObj(TCommandVornalisadv& c) {
     case 750:
     case 852: {
       sel->Vacia();
-      int n = 0;
-      for (auto it = elems.rbegin(); it != elems.rend(); ++it) Elimina_Objeto(*it, n++ == 0 ? 0 : 1, false);
+      Elimina_Lista(std::vector<TElementoGPS*>(elems.rbegin(), elems.rend()));
       return true;
     }
     case 454:

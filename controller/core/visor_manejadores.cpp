@@ -73,10 +73,6 @@ int TVisor_Vornalis_Comun::MessageBoxGPS(const char* texto, const char* titulo, 
   Manejador_No_Disponible("MessageBoxGPS");
   return 0;
 }
-bool TVisor_Vornalis_Comun::Elimina_Objeto(TElementoGPS*, int, bool) {
-  Manejador_No_Disponible("Elimina_Objeto");
-  return false;
-}
 void TVisor_Vornalis_Comun::Click_Command_Popup_Archivo_Guardar(TElementoGPS*) {
   Manejador_No_Disponible("Click_Command_Popup_Archivo_Guardar");
 }

@@ -191,6 +191,10 @@ TDatos_Vornalis_PC::TDatos_Vornalis_PC(TVisor_Vornalis_Comun* controller, TAForm
 }
 
 TDatos_Vornalis_PC::~TDatos_Vornalis_PC() {
+  // The controller lets go first: its command server stops, and nothing of
+  // the document's own destruction (the multiple selection tells its
+  // parent) reaches a controller still reading this half-destroyed document.
+  if (controlador && controlador->GetDatos() == this) controlador->SetDatosC(nullptr);
   if (Documento() == this) SetDocumento(nullptr);
   if (TCoordsManager::GetDatos() == this) TCoordsManager::SetDatos(nullptr);
   TFicheroQOR::SetCloseEvent(TFuncEvent());

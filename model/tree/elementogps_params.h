@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "foundation/bitmaps/colour.h"
 #include "foundation/maths/geopoints.h"
+#include "foundation/maths/rect_ig.h"
 #include "foundation/text/dstring.h"
 #include "foundation/text/vectors.h"
 
@@ -49,6 +51,18 @@ struct THintElementoParams {
   IDCcoord* vista = nullptr;
   int64_t subObjeto = -1;       // sub-object under the mouse
   int64_t subObjetoSel = -1;    // selected sub-object when the element is the selected one
+};
+
+// What a panel hands an element that paints its own row: the row's
+// rectangle; the rest belongs to the elements that use it.
+struct TDatosPintaElem {
+  TRectIG rect{0, 0, 0, 0};
+  uint8_t b1 = 0, b2 = 0;
+  int64_t v1 = 0, v2 = 0, v3 = 0, v4 = 0;
+  int32_t n1 = 0, n2 = 2, n3 = 0;
+  DString texto;
+  TColorIG color{TColorIG::kNull};
+  int32_t n4 = 0;
 };
 
 // The selection handed to every painting call.
