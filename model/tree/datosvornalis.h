@@ -10,6 +10,7 @@
 class DString;
 class IDCcoord;
 class TElementoGPS;
+struct TPointIG;
 class TGeoCode;
 class TPuntoCoord;
 class TStringErr;
@@ -58,6 +59,25 @@ class TDatos_Vornalis : public TBasePostExecute {
   // Main thread: a numbered command of the command server, as the
   // controller hands it over; nothing here.
   virtual void ExecVornalisAPI_datos(int number, const DString& text);
+
+  // ---- What a click on the map asks of the data ----
+  // The waypoint nearest to pixel within the pick distance; dist in pixels,
+  // -1 for none. None here.
+  virtual TElementoGPS* Localiza_Baliza(const TPointIG& pixel, const TPuntoCoord& pos, float& dist, IDCcoord& dc);
+  // The visible route under pixel: its waypoint index or its leg (-1 for
+  // none); dist in pixels. None here.
+  virtual TElementoGPS* Localiza_Ruta(const TPuntoCoord& pos, float& dist, int& wptIndex, const TPointIG& pixel,
+                                      int& legIndex, IDCcoord& dc);
+  // e is a roadbook waypoint, the label of one track point; pos gets its
+  // exact position.
+  virtual bool EsBalizaRoadbook(const TElementoGPS& e, TPuntoCoord& pos) const;
+  // The root's containers: 0 the map set, 1 the tracks, 2 the waypoint
+  // files, 3 the routes; null for any other index, and here.
+  virtual TElementoGPS* ElemRaiz(int i);
+  // The waypoint that point i of track carries; null when none.
+  virtual TElementoGPS* Baliza_Punto_Track(TElementoGPS& track, int i);
+  // The front-most visible map holding pos within radius metres; null.
+  virtual TElementoGPS* Busca_Mapa_En(const TPuntoCoord& pos, float radius);
 
   // A new, empty element of the class of kind, its parent pointer set to
   // parent but not inserted there. Null for a kind without a class

@@ -1,0 +1,137 @@
+#pragma once
+// A desktop controller over a 800 x 600 plan view of Barcelona and a
+// document whose look-ups a test sets: what lies under the pointer and
+// which elements the document still holds.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "controller/core/estadoentorno.h"
+#include "controller/core/visor.h"
+#include "model/config/config.h"
+#include "model/tree/datosvornalis.h"
+#include "tests/foundation/drawing/vornalis/vornalis_test_support.h"
+
+namespace visor_mapa_test {
+
+class Elemento : public TElementoGPS {
+ public:
+  explicit Elemento(TTipoObjetoGPS tipo, bool vacio = false) : TElementoGPS(tipo, nullptr), vacio_(vacio) {}
+  // Its own context-menu entry, 9000 + kind, and the sub-object it was asked
+  // for.
+  bool SetMenuPopup(TVectorComandas& lista, EFlagsContextMenuElemGPS, int i) override;
+  int PuedeCopiarCortarPegarBorrar() override { return 7; }
+  bool Es_Vacio() const override { return vacio_; }
+  TElementoGPS* GetSubObjeto(int i) override { return i >= 0 ? punto.get() : nullptr; }
+  int subPedido = -99;
+  std::unique_ptr<Elemento> punto;
+
+ private:
+  bool vacio_;
+};
+
+class Documento : public TDatos_Vornalis {
+ public:
+  std::set<const TElementoGPS*> vivos;
+  TElementoGPS* baliza = nullptr;
+  bool balizaRoadbook = false;
+  TPuntoCoord posRoadbook;
+  TElementoGPS* ruta = nullptr;
+  float distRuta = 0;
+  int wptRuta = -1, tramoRuta = -1;
+  TElementoGPS* balizaPunto = nullptr;
+  TElementoGPS* mapa = nullptr;
+
+  void Modificado_Objetos(bool, TElementoGPS*) override {}
+  void InvalidateAll(TTipoInvalidate*) override {}
+  void Invalidate(TTipoInvalidate*) override {}
+  bool Anyade_Objeto(TElementoGPS&, TStringErr&) override { return false; }
+  bool Verifica_Objeto(const TElementoGPS* p, TTipoObjetoGPS) override { return vivos.count(p) != 0; }
+  TElementoGPS* Localiza_Baliza(const TPointIG&, const TPuntoCoord&, float& dist, IDCcoord&) override {
+    dist = baliza ? 2.0f : -1.0f;
+    return baliza;
+  }
+  TElementoGPS* Localiza_Ruta(const TPuntoCoord&, float& dist, int& wpt, const TPointIG&, int& tramo,
+                              IDCcoord&) override {
+    dist = ruta ? distRuta : -1;
+    wpt = wptRuta;
+    tramo = tramoRuta;
+    return ruta;
+  }
+  bool EsBalizaRoadbook(const TElementoGPS& e, TPuntoCoord& pos) const override {
+    if (&e != baliza || !balizaRoadbook) return false;
+    pos = posRoadbook;
+    return true;
+  }
+  TElementoGPS* Baliza_Punto_Track(TElementoGPS&, int) override { return balizaPunto; }
+  TElementoGPS* Busca_Mapa_En(const TPuntoCoord&, float) override { return mapa; }
+
+ protected:
+  TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS, TElementoGPS*) override { return nullptr; }
+};
+
+class Entorno : public TEstadoEntornoNada {
+ public:
+  bool editSet = false;
+  bool EditSet_Existe() const override { return editSet; }
+};
+
+class Visor : public TVisor_Vornalis {
+ public:
+  Visor() : vista(800, 600) { vista.PlanoUtm(vornalis_test::kBarcelona, 0.5f, TPointIG(400, 300)); }
+  vornalis_test::Vista vista;
+  bool vacio = false;
+  bool sinCoordenadas = false;
+  int modo3D = 0;
+  bool poiMarino = false;
+  // The track look-up: the track, its distance in pixels and point.
+  TElementoGPS* track = nullptr;
+  float distTrack = 0;
+  int puntoTrack = -1;
+
+  IDC_Vornalis* Vista2D() override { return &vista; }
+  bool Visor2DVacio() const override { return vacio; }
+  int Get3DMode() const override { return modo3D; }
+  bool EsPOIMarino(TElementoGPS&) override { return poiMarino; }
+  void OnEventoGPS(long long, long long) override {}
+  bool GetCoordsPantallaSuperf(const TPointIG& p, TPuntoCoord& out) override {
+    return !sinCoordenadas && TVisor_Vornalis::GetCoordsPantallaSuperf(p, out);
+  }
+  TElementoGPS* Localiza_Punto_Track_Proximo(const TPuntoCoord&, const TPointIG&, float& dist, int& punto,
+                                             int& segmento) override {
+    dist = track ? distTrack : -1;
+    punto = puntoTrack;
+    segmento = -1;
+    return track;
+  }
+};
+
+class VisorMapaTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    config_ = std::make_unique<TConfig>();
+    Config = config_.get();
+    Config->Pixeles_Seleccion = 15.0f;
+    visor.SetEstadoEntorno(&entorno);
+    visor.SetDatos(&datos, false);
+  }
+  void TearDown() override {
+    visor.SetDatos(nullptr, false);
+    Config = nullptr;
+  }
+  // The coordinate drawn at pixel p.
+  TPuntoCoord En(const TPointIG& p) {
+    TPuntoCoord c;
+    EXPECT_TRUE(visor.vista.cvar_inv(p, c));
+    return c;
+  }
+
+  std::unique_ptr<TConfig> config_;
+  Entorno entorno;
+  Documento datos;
+  Visor visor;
+};
+
+}  // namespace visor_mapa_test
