@@ -114,6 +114,8 @@ class VisorMapaTest : public testing::Test {
     config_ = std::make_unique<TConfig>();
     Config = config_.get();
     Config->Pixeles_Seleccion = 15.0f;
+    Config->Use_Context_Menus = true;
+    Config->ProgrammType = 1;
     visor.SetEstadoEntorno(&entorno);
     visor.SetDatos(&datos, false);
   }
