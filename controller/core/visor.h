@@ -644,6 +644,10 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // waypoint files, routes; none without a document.
   int Numero() const override { return 4; }
   TElementoGPS* ElemN(int i) override;
+  // The root in the data tree: the loaded elements, then the remote-data
+  // root that command 6211 reports, when there is one. Devices come with
+  // the device storage. The number listed.
+  int ObtenHijos_Adv(VectorP<TElementoGPS>& hijos, TObtenHijosParams* params) override;
   int TieneHijos(TObtenHijosParams* /*params*/) const override { return 1; }
   // Paste only.
   int PuedeCopiarCortarPegarBorrar() override { return 4; }

@@ -6,6 +6,7 @@
 #include "controller/core/visor.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/drawing/vornalis/idc_vornalis.h"
+#include "model/commands/comandas/comando.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
 #include "model/tree/datosvornalis.h"
@@ -166,6 +167,22 @@ bool TVisor_Vornalis::SetMenuPopup(TVectorComandas& lista, EFlagsContextMenuElem
   lista.Anyade_Comanda(CmdMenu(502));
   lista.Anyade_Comanda(CmdMenu(503));
   return true;
+}
+
+int TVisor_Vornalis::ObtenHijos_Adv(VectorP<TElementoGPS>& hijos, TObtenHijosParams*) {
+  int n = 0;
+  if (TDatos_Vornalis* d = GetDatos())
+    if (TElementoGPS* cargados = d->GetLoadedElements()) {
+      hijos.Anyade(cargados, -1);
+      ++n;
+    }
+  TCommandVornalisadv consulta(CmdMenu(6211), "");
+  Ejecuta_Comanda(consulta);
+  if (consulta.resultado) {
+    hijos.Anyade(consulta.resultado, -1);
+    ++n;
+  }
+  return n;
 }
 
 TElementoGPS* TVisor_Vornalis::ElemN(int i) {

@@ -363,6 +363,7 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   // A TRkBaliza; the waypoint of a loaded track's point; charts' front map.
   bool EsBalizaRoadbook(const TElementoGPS& e, TPuntoCoord& pos) const override;
   TElementoGPS* ElemRaiz(int i) override;
+  TElementoGPS* GetLoadedElements() override { return loadedElements; }
   TElementoGPS* Baliza_Punto_Track(TElementoGPS& track, int i) override;
   TElementoGPS* Busca_Mapa_En(const TPuntoCoord& pos, float radius) override;
   // The map index's frame nearest pixel. Without a map index, index -1.

@@ -63,6 +63,7 @@ TElementoGPS* TDatos_Vornalis::Localiza_Ruta(const TPuntoCoord&, float& dist, in
 }
 bool TDatos_Vornalis::EsBalizaRoadbook(const TElementoGPS&, TPuntoCoord&) const { return false; }
 TElementoGPS* TDatos_Vornalis::ElemRaiz(int) { return nullptr; }
+TElementoGPS* TDatos_Vornalis::GetLoadedElements() { return nullptr; }
 TElementoGPS* TDatos_Vornalis::Baliza_Punto_Track(TElementoGPS&, int) { return nullptr; }
 TElementoGPS* TDatos_Vornalis::Busca_Mapa_En(const TPuntoCoord&, float) { return nullptr; }
 bool TDatos_Vornalis::GetTemperature(float&) { return false; }

@@ -74,6 +74,9 @@ class TDatos_Vornalis : public TBasePostExecute {
   // The root's containers: 0 the map set, 1 the tracks, 2 the waypoint
   // files, 3 the routes; null for any other index, and here.
   virtual TElementoGPS* ElemRaiz(int i);
+  // The node of the loaded elements, the document's face in the data tree;
+  // null here.
+  virtual TElementoGPS* GetLoadedElements();
   // The waypoint that point i of track carries; null when none.
   virtual TElementoGPS* Baliza_Punto_Track(TElementoGPS& track, int i);
   // The front-most visible map holding pos within radius metres; null.

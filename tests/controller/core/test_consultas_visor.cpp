@@ -160,6 +160,16 @@ TEST_F(HitTest, TheRootListsTheDocumentsContainersAndKnowsWhoIsAlive) {
   EXPECT_EQ(visor.ElemN(4), nullptr);
   EXPECT_EQ(visor.ElemN(-1), nullptr);
   EXPECT_EQ(visor.PuedeCopiarCortarPegarBorrar(), 4);
+
+  Elemento cargados(togSinDatos), remoto(togRemote);
+  VectorP<TElementoGPS> hijos(4, 4, false);
+  EXPECT_EQ(visor.ObtenHijos_Adv(hijos, nullptr), 0);
+  datos.cargados = &cargados;
+  visor.remoto = &remoto;
+  EXPECT_EQ(visor.ObtenHijos_Adv(hijos, nullptr), 2);
+  ASSERT_EQ(hijos.Numero(), 2);
+  EXPECT_EQ(&hijos[hijos.Base()], &cargados);
+  EXPECT_EQ(&hijos[hijos.Base() + 1], &remoto);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "controller/core/estadoentorno.h"
 #include "controller/core/visor.h"
+#include "model/commands/comandas/comando.h"
 #include "model/config/config.h"
 #include "model/tree/datosvornalis.h"
 #include "tests/foundation/drawing/vornalis/vornalis_test_support.h"
@@ -43,6 +44,8 @@ class Documento : public TDatos_Vornalis {
   int wptRuta = -1, tramoRuta = -1;
   TElementoGPS* balizaPunto = nullptr;
   TElementoGPS* mapa = nullptr;
+  TElementoGPS* cargados = nullptr;
+  TElementoGPS* GetLoadedElements() override { return cargados; }
 
   void Modificado_Objetos(bool, TElementoGPS*) override {}
   void InvalidateAll(TTipoInvalidate*) override {}
@@ -90,6 +93,13 @@ class Visor : public TVisor_Vornalis {
   TElementoGPS* track = nullptr;
   float distTrack = 0;
   int puntoTrack = -1;
+  // What command 6211 reports: the remote-data root.
+  TElementoGPS* remoto = nullptr;
+  bool Ejecuta_Comanda(TCommandVornalisadv& c) override {
+    if (int(c.comanda) != 6211) return TVisor_Vornalis::Ejecuta_Comanda(c);
+    c.resultado = remoto;
+    return remoto != nullptr;
+  }
 
   IDC_Vornalis* Vista2D() override { return &vista; }
   bool Visor2DVacio() const override { return vacio; }
