@@ -161,11 +161,15 @@ bool TVisor_Vornalis_Comun::SetFocus_Objeto_Coords(const TPointIG& p, bool) {
   long long sub = -1;
   TElementoGPS* e = Busca_Objeto_en(p, sub, false);
   if (e == antes && sub == subAntes) return false;
-  // Outside the route editor a click selects what it hit, or nothing.
-  if (GetEstado() == ewmEditorRutas) return false;
-  SetSeleccionado(e);
-  subIndiceClick_ = sub;
-  repintarVista = true;
+  const bool editando = Entorno().EditSet_Existe();
+  // A drawing tool keeps the line it draws selected.
+  if (editando && Herramienta_EditPol() != 0 && e != antes) return false;
+  // The route editor keeps its route; lines under edit may still be picked.
+  if ((editando && e && e->Tipo_Obj() == togPolilinea) || GetEstado() != ewmEditorRutas) {
+    SetSeleccionado(e);
+    subIndiceClick_ = sub;
+  }
+  if (GetSeleccionado() != antes || subIndiceClick_ != subAntes) repintarVista = true;
   SetUltimoClick(p);
   return true;
 }

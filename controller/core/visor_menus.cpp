@@ -90,9 +90,10 @@ bool TVisor_Vornalis_Comun::SetMenuPopup1(TVectorComandas& lista, EFlagsContextM
     if (lista.Busca(CmdMenu(154)) < 0) lista.Anyade_Comanda(CmdMenu(154));
     lista.Anyade_Comanda(CmdMenu(155));
     lista.Anyade_Comanda(CmdMenu(152));
-    lista.Anyade_Comanda(CmdMenu(341), false, Texto_Idioma("Menu", 1813, "Map store"), ParametroTienda(e, GetSeleccionado()));
+    lista.Anyade_Comanda(CmdMenu(341), false, Texto_Idioma("Menu", 1813, "Map store"),
+                         ParametroTienda(e, GetSeleccionado()));
     if (c.en3D) lista.Anyade_Comanda(CmdMenu(651));
-    if (!(e && e->Tipo_Obj() == togMapa)) lista.Anyade_Comanda(CmdMenu(351));
+    if (!c.esMapaORelieve) lista.Anyade_Comanda(CmdMenu(351));
     lista.Anyade_Comanda(CmdMenu(10));
     lista.Anyade_Comanda(CmdMenu(805));
     lista.Anyade_Comanda(CmdMenu(10));
@@ -123,7 +124,8 @@ bool TVisor_Vornalis::SetMenuPopup1(TVectorComandas& lista, EFlagsContextMenuEle
         lista.Vacia();
         // The menu for several selected vector elements comes with the
         // vector maps.
-        if (Entorno().MultiSel_Numero() < 2) resultado = datos->SetMenuPopupEditMapaVectorial(lista, puntoEdit, false, *vista);
+        if (Entorno().MultiSel_Numero() < 2)
+          resultado = datos->SetMenuPopupEditMapaVectorial(lista, puntoEdit, false, *vista);
         comun = false;
         break;
       case ewmEditRelieve:

@@ -151,6 +151,20 @@ TEST_F(HitTest, AClickSelectsWhatItHitsOnce) {
   EXPECT_EQ(visor.GetSeleccionado(), nullptr);
 }
 
+// While a line is drawn only that line may be picked; the route editor
+// keeps its route.
+TEST_F(HitTest, EditingModesKeepTheirSelection) {
+  Elemento wpt(togBaliza), linea(togPolilinea);
+  visor.SetEstado(ewmEditorRutas);
+  datos.baliza = &wpt;
+  EXPECT_TRUE(visor.SetFocus_Objeto_Coords(TPointIG(50, 60), false));
+  EXPECT_EQ(visor.GetSeleccionado(), nullptr);
+  entorno.editSet = true;
+  datos.baliza = &linea;
+  EXPECT_TRUE(visor.SetFocus_Objeto_Coords(TPointIG(50, 60), false));
+  EXPECT_EQ(visor.GetSeleccionado(), &linea);
+}
+
 TEST_F(HitTest, TheRootListsTheDocumentsContainersAndKnowsWhoIsAlive) {
   Elemento vivo(togTrack), muerto(togTrack);
   datos.vivos.insert(&vivo);

@@ -122,12 +122,15 @@ TEST_F(MenusVisor, TheThreeDViewAddsTheBestElevationModelAfterTheStore) {
 // A map gets "navigate here" and no "best map"; an element the document no
 // longer holds keeps only its own entries.
 TEST_F(MenusVisor, MapsAndDeadElements) {
-  Elemento mapa(togMapa), muerto(togTrack);
+  Elemento mapa(togMapa), relieve(togRelieve), muerto(togTrack);
   datos.vivos.insert(&mapa);
+  datos.vivos.insert(&relieve);
   TVectorComandas lista;
-  visor.SetMenuPopup1(lista, F(0x1), &mapa);
-  EXPECT_TRUE(Tiene(lista, 288));
-  EXPECT_FALSE(Tiene(lista, 351));
+  for (Elemento* e : {&mapa, &relieve}) {
+    visor.SetMenuPopup1(lista, F(0x1), e);
+    EXPECT_TRUE(Tiene(lista, 288));
+    EXPECT_FALSE(Tiene(lista, 351));
+  }
 
   EXPECT_TRUE(visor.SetMenuPopup1(lista, F(0x1), &muerto));
   EXPECT_TRUE(Tiene(lista, 9000));
