@@ -111,14 +111,25 @@ TElementoGPS* TVisor_Vornalis_Comun::Busca_Objeto_en_C(const TPointIG& pixel, lo
   // The map index, remote data and the logbook are not held here yet.
   if (!enMapa || !datos) return nullptr;
 
-  // Calibration points, tiles and vector objects come with the maps' own
-  // model; a map found answers as a whole, an empty one only as a last
-  // resort.
+  if (Config && Config->Pintar_Calibracion) {
+    TElementoGPS* primario = nullptr;
+    const int punto = datos->Localiza_Punto_Calibracion(dc, 5, pixel, primario);
+    if (primario && punto >= 0) {
+      subindex = punto;
+      return primario;
+    }
+  }
+  // An empty map answers only as a last resort.
   TElementoGPS* reserva = nullptr;
   const float escala = dc.Escala();
   const float mPorPixel = escala > 0 ? 1.0f / escala : 1.0f;
   if (TElementoGPS* mapa = datos->Busca_Mapa_En(pos, mPorPixel)) {
-    if (!mapa->Es_Vacio()) return mapa;
+    if (!mapa->Es_Vacio()) {
+      long long sub = -1;
+      TElementoGPS* dentro = datos->Busca_Objeto_en_Mapa(*mapa, pos, dc, sub);
+      subindex = sub;
+      return dentro ? dentro : mapa;
+    }
     reserva = mapa;
   }
   // Elevation models are not reachable from here yet.

@@ -54,7 +54,8 @@ void TVisor_Vornalis_Comun::Filtra_casos_MenuPopup(EFlagsContextMenuElemGPS flag
   c.esTrack = tipo == togTrack;
   c.esMapaORelieve = tipo == togMapa || tipo == togRelieve;
   c.esRelieve = tipo == togRelieve;
-  // Editable vector maps come with the maps' own model.
+  TDatos_Vornalis* datos = GetDatos();
+  c.mapaVectorialEditable = tipo == togMapa && datos && datos->EsMapaVectorialEditable(*e);
 }
 
 bool TVisor_Vornalis_Comun::SetMenuPopup1(TVectorComandas& lista, EFlagsContextMenuElemGPS flags, TElementoGPS* e) {

@@ -366,6 +366,9 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   TElementoGPS* GetLoadedElements() override { return loadedElements; }
   TElementoGPS* Baliza_Punto_Track(TElementoGPS& track, int i) override;
   TElementoGPS* Busca_Mapa_En(const TPuntoCoord& pos, float radius) override;
+  int Localiza_Punto_Calibracion(IDCcoord& dc, int tolerance, const TPointIG& pixel, TElementoGPS*& map) override;
+  TElementoGPS* Busca_Objeto_en_Mapa(TElementoGPS& map, TPuntoCoord& pos, IDCcoord& dc, long long& sub) override;
+  bool EsMapaVectorialEditable(TElementoGPS& e) override;
   // The map index's frame nearest pixel. Without a map index, index -1.
   void Localiza_Extremo_Chart_Proximo(const TPointIG& pixel, float& dist, int& index, IDCcoord& dc);
   // The first loaded elevation model covering pos (visible ones only unless

@@ -66,6 +66,15 @@ TElementoGPS* TDatos_Vornalis::ElemRaiz(int) { return nullptr; }
 TElementoGPS* TDatos_Vornalis::GetLoadedElements() { return nullptr; }
 TElementoGPS* TDatos_Vornalis::Baliza_Punto_Track(TElementoGPS&, int) { return nullptr; }
 TElementoGPS* TDatos_Vornalis::Busca_Mapa_En(const TPuntoCoord&, float) { return nullptr; }
+int TDatos_Vornalis::Localiza_Punto_Calibracion(IDCcoord&, int, const TPointIG&, TElementoGPS*& map) {
+  map = nullptr;
+  return -1;
+}
+TElementoGPS* TDatos_Vornalis::Busca_Objeto_en_Mapa(TElementoGPS&, TPuntoCoord&, IDCcoord&, long long& sub) {
+  sub = -1;
+  return nullptr;
+}
+bool TDatos_Vornalis::EsMapaVectorialEditable(TElementoGPS&) { return false; }
 bool TDatos_Vornalis::GetTemperature(float&) { return false; }
 bool TDatos_Vornalis::SetMenuPopupEditMapaVectorial(TVectorComandas&, bool, bool, IDCcoord&) { return false; }
 bool TDatos_Vornalis::SetMenuPopupEditRelive(TVectorComandas&, bool, IDCcoord&) { return false; }

@@ -81,6 +81,15 @@ class TDatos_Vornalis : public TBasePostExecute {
   virtual TElementoGPS* Baliza_Punto_Track(TElementoGPS& track, int i);
   // The front-most visible map holding pos within radius metres; null.
   virtual TElementoGPS* Busca_Mapa_En(const TPuntoCoord& pos, float radius);
+  // The calibration point of the primary map drawn within tolerance pixels
+  // of pixel, or -1; map gets the primary map (null: none open).
+  virtual int Localiza_Punto_Calibracion(IDCcoord& dc, int tolerance, const TPointIG& pixel, TElementoGPS*& map);
+  // What a click finds inside map at pos: a tile or an elevation layer built
+  // from it; null when the map answers itself, with sub its vector object
+  // (-1 none).
+  virtual TElementoGPS* Busca_Objeto_en_Mapa(TElementoGPS& map, TPuntoCoord& pos, IDCcoord& dc, long long& sub);
+  // e is a map whose vector data may be edited.
+  virtual bool EsMapaVectorialEditable(TElementoGPS& e);
 
   // A new, empty element of the class of kind, its parent pointer set to
   // parent but not inserted there. Null for a kind without a class

@@ -133,6 +133,25 @@ TEST_F(HitTest, MapsAnswerLastAndOnlyOnTheMap) {
   datos.mapa = &vacio;
   EXPECT_EQ(visor.Busca_Objeto_en(TPointIG(400, 300), sub, false), &vacio);
 
+  // Inside a map: its vector object's index, or the tile under the point.
+  Elemento tesela(togManagerTile);
+  datos.mapa = &lleno;
+  datos.objetoVectorial = 41;
+  EXPECT_EQ(visor.Busca_Objeto_en(TPointIG(400, 300), sub, false), &lleno);
+  EXPECT_EQ(sub, 41);
+  datos.tesela = &tesela;
+  datos.objetoVectorial = -1;
+  EXPECT_EQ(visor.Busca_Objeto_en(TPointIG(400, 300), sub, false), &tesela);
+
+  // The primary map's calibration point, while calibration is drawn.
+  datos.primario = &vacio;
+  datos.puntoCalibracion = 2;
+  Config->Pintar_Calibracion = true;
+  EXPECT_EQ(visor.Busca_Objeto_en(TPointIG(400, 300), sub, false), &vacio);
+  EXPECT_EQ(sub, 2);
+  Config->Pintar_Calibracion = false;
+  EXPECT_EQ(visor.Busca_Objeto_en(TPointIG(400, 300), sub, false), &tesela);
+
   visor.sinCoordenadas = true;
   EXPECT_EQ(visor.Busca_Objeto_en(TPointIG(400, 300), sub, false), nullptr);
   datos.baliza = &wpt;

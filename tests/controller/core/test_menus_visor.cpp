@@ -131,6 +131,11 @@ TEST_F(MenusVisor, MapsAndDeadElements) {
     EXPECT_TRUE(Tiene(lista, 288));
     EXPECT_FALSE(Tiene(lista, 351));
   }
+  datos.editable = &mapa;
+  visor.SetMenuPopup1(lista, F(0x1), &mapa);
+  EXPECT_TRUE(visor.CasosMenuPopup().mapaVectorialEditable);
+  EXPECT_TRUE(visor.CasosMenuPopup().esMapaORelieve);
+  EXPECT_FALSE(visor.CasosMenuPopup().esRelieve);
 
   EXPECT_TRUE(visor.SetMenuPopup1(lista, F(0x1), &muerto));
   EXPECT_TRUE(Tiene(lista, 9000));

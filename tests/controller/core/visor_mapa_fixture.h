@@ -45,6 +45,22 @@ class Documento : public TDatos_Vornalis {
   TElementoGPS* balizaPunto = nullptr;
   TElementoGPS* mapa = nullptr;
   TElementoGPS* cargados = nullptr;
+  // The primary map and its calibration point under the pointer (-1 none);
+  // what the map holds under the pointer (a tile) and its vector object.
+  TElementoGPS* primario = nullptr;
+  int puntoCalibracion = -1;
+  TElementoGPS* tesela = nullptr;
+  long long objetoVectorial = -1;
+  TElementoGPS* editable = nullptr;
+  int Localiza_Punto_Calibracion(IDCcoord&, int, const TPointIG&, TElementoGPS*& map) override {
+    map = primario;
+    return puntoCalibracion;
+  }
+  TElementoGPS* Busca_Objeto_en_Mapa(TElementoGPS&, TPuntoCoord&, IDCcoord&, long long& sub) override {
+    sub = objetoVectorial;
+    return tesela;
+  }
+  bool EsMapaVectorialEditable(TElementoGPS& e) override { return &e == editable; }
   TElementoGPS* GetLoadedElements() override { return cargados; }
 
   void Modificado_Objetos(bool, TElementoGPS*) override {}

@@ -3,11 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "elements/maps/mapa.h"
 #include "elements/tracks/rkbaliza.h"
+#include "foundation/drawing/coordidc.h"
+#include "foundation/text/stringerr.h"
 #include "elements/tracks/track.h"
 #include "tests/model/document/documento_fixture.h"
 
 namespace test_clicks {
+
+namespace idc_clicks {
+class Vista : public IDCcoord {
+ public:
+  float Escala() const override { return 1.0f; }
+};
+}  // namespace idc_clicks
 
 TEST(ClicksDocumento, RoadbookLabelsAreToldApartWithTheirPosition) {
   ConfigPropia config;
@@ -51,6 +61,31 @@ TEST(ClicksDocumento, TheRootsContainersAreTheDocumentsCollections) {
   EXPECT_NE(base.GetLoadedElements(), nullptr);
   // No map is open: nothing under any point.
   EXPECT_EQ(base.Busca_Mapa_En(TPuntoCoord(), 1.0f), nullptr);
+}
+
+// A map without calibration, tiles or vector data answers as a whole.
+TEST(ClicksDocumento, APlainMapAnswersAsAWhole) {
+  ConfigPropia config;
+  TDatos_Vornalis_PC doc{nullptr};
+  TDatos_Vornalis& base = doc;
+  idc_clicks::Vista dc;
+  TElementoGPS* primario = &doc.charts;
+  EXPECT_EQ(base.Localiza_Punto_Calibracion(dc, 5, TPointIG(1, 1), primario), -1);
+  EXPECT_EQ(primario, nullptr);
+
+  auto* mapa = new TMapa(nullptr);
+  TStringErr err;
+  ASSERT_TRUE(doc.charts.Anyade_Chart(*mapa, err, nullptr, ""));
+  EXPECT_EQ(base.Localiza_Punto_Calibracion(dc, 5, TPointIG(1, 1), primario), -1);
+  EXPECT_EQ(primario, mapa);
+  TPuntoCoord pos;
+  long long sub = 9;
+  Config->Draw_Map_File_Tiles = true;
+  EXPECT_EQ(base.Busca_Objeto_en_Mapa(*mapa, pos, dc, sub), nullptr);
+  EXPECT_EQ(sub, -1);
+  EXPECT_FALSE(base.EsMapaVectorialEditable(*mapa));
+  EXPECT_FALSE(mapa->Es_Vectorial());
+  EXPECT_FALSE(mapa->EsMundial());
 }
 
 }  // namespace test_clicks
