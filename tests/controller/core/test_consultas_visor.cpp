@@ -182,6 +182,21 @@ TEST_F(HitTest, EditingModesKeepTheirSelection) {
   datos.baliza = &linea;
   EXPECT_TRUE(visor.SetFocus_Objeto_Coords(TPointIG(50, 60), false));
   EXPECT_EQ(visor.GetSeleccionado(), &linea);
+  visor.herramienta = 1;
+  datos.baliza = &wpt;
+  EXPECT_FALSE(visor.SetFocus_Objeto_Coords(TPointIG(50, 60), false));
+  EXPECT_EQ(visor.GetSeleccionado(), &linea);
+}
+
+// Centred means the middle of the extent is drawn within a pixel of the
+// view's centre.
+TEST_F(HitTest, AnElementIsCentredWhenItsMiddleIsOnTheViewsCentre) {
+  Elemento track(togTrack);
+  EXPECT_FALSE(visor.isObjectCentered(track));  // no extent
+  track.extension = {En(TPointIG(300, 200)), En(TPointIG(500, 400))};
+  EXPECT_TRUE(visor.isObjectCentered(track));
+  track.extension = {En(TPointIG(300, 200)), En(TPointIG(504, 400))};
+  EXPECT_FALSE(visor.isObjectCentered(track));
 }
 
 TEST_F(HitTest, TheRootListsTheDocumentsContainersAndKnowsWhoIsAlive) {

@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "controller/core/estadoentorno.h"
 #include "controller/core/visor.h"
+#include "foundation/coords/rectcoord.h"
 #include "model/commands/comandas/comando.h"
 #include "model/config/config.h"
 #include "model/tree/datosvornalis.h"
@@ -26,6 +28,12 @@ class Elemento : public TElementoGPS {
   int PuedeCopiarCortarPegarBorrar() override { return 7; }
   bool Es_Vacio() const override { return vacio_; }
   TElementoGPS* GetSubObjeto(int i) override { return i >= 0 ? punto.get() : nullptr; }
+  // Its extent: the positions added here.
+  std::vector<TPuntoCoord> extension;
+  bool Incre_Extremos(TRectCoord& r) override {
+    for (const TPuntoCoord& p : extension) r.Incrementa(p);
+    return !extension.empty();
+  }
   int subPedido = -99;
   std::unique_ptr<Elemento> punto;
 
@@ -105,6 +113,8 @@ class Visor : public TVisor_Vornalis {
   bool sinCoordenadas = false;
   int modo3D = 0;
   bool poiMarino = false;
+  int herramienta = 0;
+  int Herramienta_EditPol() const override { return herramienta; }
   // The track look-up: the track, its distance in pixels and point.
   TElementoGPS* track = nullptr;
   float distTrack = 0;
