@@ -188,6 +188,23 @@ TEST_F(HitTest, EditingModesKeepTheirSelection) {
   EXPECT_EQ(visor.GetSeleccionado(), &linea);
 }
 
+// Every element under the pointer, asked down from the root with the
+// view's metres per pixel; nothing off the map.
+TEST_F(HitTest, AllElementsUnderThePointerComeFromTheRootsContainers) {
+  Elemento tracks(togCjtoTracks), rutas(togVecRutas);
+  datos.raiz[1] = &tracks;
+  datos.raiz[3] = &rutas;
+  rutas.interior = true;
+  std::vector<TElementoGPS*> hallados;
+  EXPECT_TRUE(visor.Busca_Objetos_en_P(TPointIG(10, 10), hallados));
+  EXPECT_EQ(hallados, std::vector<TElementoGPS*>{&rutas});
+  EXPECT_FLOAT_EQ(tracks.radioPedido, 2.0f);  // 0.5 pixels per metre
+  visor.sinCoordenadas = true;
+  hallados.clear();
+  EXPECT_FALSE(visor.Busca_Objetos_en_P(TPointIG(10, 10), hallados));
+  EXPECT_TRUE(hallados.empty());
+}
+
 // Centred means the middle of the extent is drawn within a pixel of the
 // view's centre.
 TEST_F(HitTest, AnElementIsCentredWhenItsMiddleIsOnTheViewsCentre) {

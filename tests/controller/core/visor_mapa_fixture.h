@@ -28,6 +28,13 @@ class Elemento : public TElementoGPS {
   int PuedeCopiarCortarPegarBorrar() override { return 7; }
   bool Es_Vacio() const override { return vacio_; }
   TElementoGPS* GetSubObjeto(int i) override { return i >= 0 ? punto.get() : nullptr; }
+  // Covers every point, with the radius it was last asked for.
+  bool interior = false;
+  float radioPedido = -1;
+  bool Punto_Interior(const TPuntoCoord&, float radius) override {
+    radioPedido = radius;
+    return interior;
+  }
   // Its extent: the positions added here.
   std::vector<TPuntoCoord> extension;
   bool Incre_Extremos(TRectCoord& r) override {
@@ -70,6 +77,9 @@ class Documento : public TDatos_Vornalis {
   }
   bool EsMapaVectorialEditable(TElementoGPS& e) override { return &e == editable; }
   TElementoGPS* GetLoadedElements() override { return cargados; }
+  // The root's containers by index.
+  TElementoGPS* raiz[4] = {};
+  TElementoGPS* ElemRaiz(int i) override { return i >= 0 && i < 4 ? raiz[i] : nullptr; }
 
   void Modificado_Objetos(bool, TElementoGPS*) override {}
   void InvalidateAll(TTipoInvalidate*) override {}
