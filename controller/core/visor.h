@@ -36,6 +36,7 @@ class DString;
 class TEstadoEntorno;
 class TEventoGPSb;
 class TRectCoord;
+class TPuntoCoord;
 class TTipoInvalidate;
 class TControl;
 class TFrameFlotante;
@@ -235,9 +236,8 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void Key_Delete() {}
   // The pixel of the keyboard's cross-hair cursor while Cursor_Teclas().
   virtual TPointIG Pixel_Cursor_Teclas() const { return TPointIG(0, 0); }
-  // The context menu's commands (kind 1: the map view) for e or the point.
-  virtual void SetMenuPopup1(TVectorComandas& /*lista*/, int /*kind*/, TElementoGPS* /*e*/) {}
-  virtual void SetFocus_Objeto_Coords(const TPointIG& /*p*/, bool /*flag*/) {}
+  // A click selects what lies under p (see visor_consultas.cpp).
+  virtual bool SetFocus_Objeto_Coords(const TPointIG& p, bool flag);
   virtual void Selecciona_Polilinea_Click(const TPointIG& /*p*/, bool, bool, bool, bool) {}
   virtual void ManchaPincelRelieve(const TPointIG& /*p*/, int /*radius*/) {}
   virtual void FinManchaPincelRelieve() {}
@@ -248,7 +248,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // Where a moving object is drawn: centred, and low in the window.
   virtual void SetPixelPosMobile(const TPointIG& /*centre*/, const TPointIG& /*low*/) {}
   // The elements under a pixel; false when the pixel has no map position.
-  virtual bool Busca_Objetos_en_P(const TPointIG& /*p*/, std::vector<TElementoGPS*>& /*found*/) { return false; }
+  virtual bool Busca_Objetos_en_P(const TPointIG& p, std::vector<TElementoGPS*>& found);
   virtual void Muestra_Propiedades(TElementoGPS* /*e*/) {}
   // The view needs painting.
   bool repintarVista = false;
@@ -258,6 +258,74 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
 
  public:
   // ---- end map view ----
+
+  // ---- Element queries and hit testing (visor_consultas.cpp) ----
+  // The coordinate under a view pixel (on the terrain in 3D); false when
+  // the pixel has none or there is no view.
+  virtual bool GetCoordsPantallaSuperf(const TPointIG& pixel, TPuntoCoord& point);
+  // The visible track nearest to pos: the track, the distance in pixels and
+  // the point index (negative when none). The data controller answers it;
+  // none here.
+  virtual TElementoGPS* Localiza_Punto_Track_Proximo(const TPuntoCoord& pos, const TPointIG& pixel, float& distance,
+                                                     int& point, int& segment);
+  // The main window lets a click pick single track points; never without it.
+  using THookPuedoSeleccionarPuntosTrack = bool (*)(void* owner);
+  void SetHookPuedoSeleccionarPuntosTrack(THookPuedoSeleccionarPuntosTrack hook, void* owner) {
+    hookPuntosTrack_ = hook;
+    hookPuntosTrackOwner_ = owner;
+  }
+  bool EvPuedoSeleccionarPuntosTrack() const { return hookPuntosTrack_ && hookPuntosTrack_(hookPuntosTrackOwner_); }
+  // The element under a view pixel and its sub-object index (-1 none; a
+  // track point's index; -(leg)-1 for a route leg; 0 for a single track
+  // point or a roadbook waypoint). Null when nothing is there.
+  virtual TElementoGPS* Busca_Objeto_en(const TPointIG& pixel, long long& subindex, bool flag);
+  TElementoGPS* Busca_Objeto_en_C(const TPointIG& pixel, long long& subindex);
+  // The pick tolerance in pixels.
+  static float Tolerancia_Seleccion();
+  // The document still holds e.
+  bool Busca_Elemento_GPS(const TElementoGPS& e) const override;
+  // The centre of e's extent lies within a pixel of the view's centre.
+  bool isObjectCentered(TElementoGPS& e);
+  // The sub-object index of the selection, as the click last set it.
+  long long GetSubIndiceClick() const { return subIndiceClick_; }
+
+  // ---- Context menus (visor_menus.cpp) ----
+  // Where a menu was opened, the bits of EFlagsContextMenuElemGPS.
+  static constexpr int32_t kCtxMapa = 0x1;
+  static constexpr int32_t kCtxLista = 0x2;
+  static constexpr int32_t kCtx3D = 0x4;
+  static constexpr int32_t kCtxPanel80 = 0x80;
+  static constexpr int32_t kCtxPropiedades = 0x100;
+  static constexpr int32_t kCtxPanel400 = 0x400;
+  static constexpr int32_t kCtxGrafica = 0x800;
+  static constexpr int32_t kCtxArbol = 0x4000;
+  static constexpr int32_t kCtxCalendario = 0x8000;
+  // What the filter step found about the last menu.
+  struct TCasosMenuPopup {
+    bool enPanel = false;
+    bool en3D = false;
+    bool pasado = false;
+    bool desdeGrafica = false;
+    bool esWaypoint = false;
+    bool esPOIMarino = false;
+    bool esTrack = false;
+    bool esMapaORelieve = false;
+    bool esRelieve = false;
+    bool mapaVectorialEditable = false;
+  };
+  const TCasosMenuPopup& CasosMenuPopup() const { return casosMenu_; }
+  // The common assembly of a context menu for e (null: a point of the map)
+  // into an emptied list; true when there is no element, else whether the
+  // element added entries.
+  virtual bool SetMenuPopup1(TVectorComandas& lista, EFlagsContextMenuElemGPS flags, TElementoGPS* e);
+  // Fills the case flags for a menu opened at flags on e.
+  void Filtra_casos_MenuPopup(EFlagsContextMenuElemGPS flags, TElementoGPS* e);
+  // e is a point of interest of a marine-chart plug-in; no such plug-in
+  // here.
+  virtual bool EsPOIMarino(TElementoGPS& /*e*/) { return false; }
+  // The polyline set under edit has a current polyline, point or segment.
+  virtual bool EditSet_TienePuntoEdit() const { return false; }
+  // ---- end element queries and context menus ----
 
   // ---- What the toolbars ask ----
   // A command that repeats while its button is held: the controller runs it
@@ -960,6 +1028,10 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   std::unique_ptr<TEventoGPSb> eventoGPS_, eventoAPI_;
   std::unique_ptr<TThreadVornaAPI> threadAPI_;
   TPointIG ultimoClick_{0, 0};
+  THookPuedoSeleccionarPuntosTrack hookPuntosTrack_ = nullptr;
+  void* hookPuntosTrackOwner_ = nullptr;
+  long long subIndiceClick_ = -1;
+  TCasosMenuPopup casosMenu_;
   int tipoInputPendiente_ = 0;
   TServiciosBorrado borrado_;
   // Used while no document's garbage is installed.
@@ -1004,6 +1076,27 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // The workspace opened at start: the user's, else the factory one; empty
   // when neither exists.
   DString Workspace_Inicial() const;
+
+  // ---- Context menus and the root of the tree (visor_menus.cpp) ----
+  // Every context menu: nothing with context menus switched off; else the
+  // editing modes' menus or the common assembly, then the edit submenu.
+  bool SetMenuPopup1(TVectorComandas& lista, EFlagsContextMenuElemGPS flags, TElementoGPS* e) override;
+  // The controller's own entries as an element: 151, 501, 502, 503.
+  bool SetMenuPopup(TVectorComandas& lista, EFlagsContextMenuElemGPS flags, int subobject) override;
+  // The alternative-routes interface: never shown from here.
+  bool AlternativasVisibles() const { return false; }
+  // The root's four containers, all the document's: map set, tracks,
+  // waypoint files, routes; none without a document.
+  int Numero() const override { return 4; }
+  TElementoGPS* ElemN(int i) override;
+  // The root in the data tree: the loaded elements, then the remote-data
+  // root that command 6211 reports, when there is one. Devices come with
+  // the device storage. The number listed.
+  int ObtenHijos_Adv(VectorP<TElementoGPS>& hijos, TObtenHijosParams* params) override;
+  int TieneHijos(TObtenHijosParams* /*params*/) const override { return 1; }
+  // Paste only.
+  int PuedeCopiarCortarPegarBorrar() override { return 4; }
+  // ---- end context menus ----
 
   // Reads the program-wide command lists 1 to 10 from their files, then
   // checks the shortcuts of the key list; a clash is reported.

@@ -10,6 +10,10 @@ TMapa* TMapa::Busca_Mapa(const TElementoGPS*) { return nullptr; }
 
 TMapaVectorialBase* TMapa::GetMapaVectorialEd() { return nullptr; }
 
+int TMapa::Localiza_Punto_Calibracion(IDCcoord&, int, const TPointIG&) { return -1; }
+
+TElementoGPS* TMapa::BuscaTile_En(TPuntoCoord&, IDCcoord&) { return nullptr; }
+
 bool TMapa::Calcula_extremos(TPuntoCoordE&, TPuntoCoordE&, TPuntoCoordE&, TPuntoCoordE&) const { return false; }
 
 void TMapa::Pinta_Marcos(IDCcoord&, int) {}

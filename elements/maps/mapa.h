@@ -43,6 +43,19 @@ class TMapa : public TChartBase {
   // appended (the map's vector data answer it, none yet).
   virtual int Geocode_a_Coords(TGeoCode& query, VectorP<TGeoCode>& out, int flags, int max, DStringCP& text,
                                const TPuntoCoord& ref);
+  // ---- What a click and a context menu ask of a map ----
+  // The map covers the whole world; no map does until projections come with
+  // the map's own model.
+  bool EsMundial() const { return false; }
+  // The map carries vector data, and that data may be edited.
+  bool Es_Vectorial() { return mapaVectorialFast != nullptr || GetMapaVectorialEd() != nullptr; }
+  bool VectorialEditable() { return GetMapaVectorialEd() != nullptr; }
+  // The calibration point drawn within tolerance pixels of pixel, or -1;
+  // a map has no calibration points until its model brings them.
+  int Localiza_Punto_Calibracion(IDCcoord& dc, int tolerance, const TPointIG& pixel);
+  // The tile under pos, or null; a map has no tiles until its model
+  // brings them.
+  TElementoGPS* BuscaTile_En(TPuntoCoord& pos, IDCcoord& dc);
   bool IsMapa() override { return true; }
   int64_t MemoriaUsada() override;
 };

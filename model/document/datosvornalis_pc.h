@@ -29,6 +29,7 @@
 #include "elements/mapset/cjtocharts.h"
 #include "elements/waypoints/balizas.h"
 #include "elements/waypoints/vecbalizas.h"
+#include "elements/tracks/ruta.h"
 #include "devices/livegps/flota/controlflota.h"
 #include "foundation/coords/rectcompact.h"
 #include "foundation/runtime/temps.h"
@@ -355,7 +356,7 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   // The waypoint of the first visible file whose nearest waypoint lies
   // within Pixeles_Seleccion of pixel, else a live mobile's home waypoint
   // under 10 pixels; null when none. dist: pixels, -1 for none.
-  TBaliza* Localiza_Baliza(const TPointIG& pixel, const TPuntoCoord& pos, float& dist, IDCcoord& dc);
+  TBaliza* Localiza_Baliza(const TPointIG& pixel, const TPuntoCoord& pos, float& dist, IDCcoord& dc) override;
   // list's waypoint nearest pos when it beats best (pixels, in and out,
   // negative for none); null otherwise.
   TBaliza* Compara_Punto_Balizas(TBalizasBase& list, const TPuntoCoord& pos, float& best, const TPointIG& pixel,
@@ -363,7 +364,16 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   // The visible route under pixel: exactly one of wptIndex and legIndex is
   // 0 or more when a route is returned; dist in pixels.
   TRuta* Localiza_Ruta(const TPuntoCoord& pos, float& dist, int& wptIndex, const TPointIG& pixel, int& legIndex,
-                       IDCcoord& dc);
+                       IDCcoord& dc) override;
+  // A TRkBaliza; the waypoint of a loaded track's point; charts' front map.
+  bool EsBalizaRoadbook(const TElementoGPS& e, TPuntoCoord& pos) const override;
+  TElementoGPS* ElemRaiz(int i) override;
+  TElementoGPS* GetLoadedElements() override { return loadedElements; }
+  TElementoGPS* Baliza_Punto_Track(TElementoGPS& track, int i) override;
+  TElementoGPS* Busca_Mapa_En(const TPuntoCoord& pos, float radius) override;
+  int Localiza_Punto_Calibracion(IDCcoord& dc, int tolerance, const TPointIG& pixel, TElementoGPS*& map) override;
+  TElementoGPS* Busca_Objeto_en_Mapa(TElementoGPS& map, TPuntoCoord& pos, IDCcoord& dc, long long& sub) override;
+  bool EsMapaVectorialEditable(TElementoGPS& e) override;
   // The map index's frame nearest pixel. Without a map index, index -1.
   void Localiza_Extremo_Chart_Proximo(const TPointIG& pixel, float& dist, int& index, IDCcoord& dc);
   // The first loaded elevation model covering pos (visible ones only unless

@@ -51,6 +51,30 @@ bool TDatos_Vornalis::Coords_a_Geocode(const TPuntoCoord&, float, TGeoCode&, int
 }
 bool TDatos_Vornalis::Verifica_Objeto(const TElementoGPS*, TTipoObjetoGPS) { return false; }
 bool TDatos_Vornalis::MensajeVornalisAPI_F_2(const char*, DString&) { return false; }
+TElementoGPS* TDatos_Vornalis::Localiza_Baliza(const TPointIG&, const TPuntoCoord&, float& dist, IDCcoord&) {
+  dist = -1;
+  return nullptr;
+}
+TElementoGPS* TDatos_Vornalis::Localiza_Ruta(const TPuntoCoord&, float& dist, int& wptIndex, const TPointIG&,
+                                             int& legIndex, IDCcoord&) {
+  dist = -1;
+  wptIndex = legIndex = -1;
+  return nullptr;
+}
+bool TDatos_Vornalis::EsBalizaRoadbook(const TElementoGPS&, TPuntoCoord&) const { return false; }
+TElementoGPS* TDatos_Vornalis::ElemRaiz(int) { return nullptr; }
+TElementoGPS* TDatos_Vornalis::GetLoadedElements() { return nullptr; }
+TElementoGPS* TDatos_Vornalis::Baliza_Punto_Track(TElementoGPS&, int) { return nullptr; }
+TElementoGPS* TDatos_Vornalis::Busca_Mapa_En(const TPuntoCoord&, float) { return nullptr; }
+int TDatos_Vornalis::Localiza_Punto_Calibracion(IDCcoord&, int, const TPointIG&, TElementoGPS*& map) {
+  map = nullptr;
+  return -1;
+}
+TElementoGPS* TDatos_Vornalis::Busca_Objeto_en_Mapa(TElementoGPS&, TPuntoCoord&, IDCcoord&, long long& sub) {
+  sub = -1;
+  return nullptr;
+}
+bool TDatos_Vornalis::EsMapaVectorialEditable(TElementoGPS&) { return false; }
 bool TDatos_Vornalis::GetTemperature(float&) { return false; }
 bool TDatos_Vornalis::SetMenuPopupEditMapaVectorial(TVectorComandas&, bool, bool, IDCcoord&) { return false; }
 bool TDatos_Vornalis::SetMenuPopupEditRelive(TVectorComandas&, bool, IDCcoord&) { return false; }

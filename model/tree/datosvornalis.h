@@ -13,6 +13,7 @@ class DString;
 class IDCcoord;
 class TElementoGPS;
 class TElementoGPSMultipleProps;
+struct TPointIG;
 class TGeoCode;
 class TPuntoCoord;
 class TStringErr;
@@ -63,12 +64,11 @@ class TDatos_Vornalis : public TBasePostExecute {
   virtual void ExecVornalisAPI_datos(int number, const DString& text);
 
   // ---- The selection the controller keeps in the document ----
-  // The selected and the edited element (not owned); null for none and in
-  // a document that keeps none.
-  virtual TElementoGPS* Objeto_Seleccionado() const { return nullptr; }
-  virtual void Set_Objeto_Seleccionado(TElementoGPS* /*e*/) {}
-  virtual TElementoGPS* Objeto_Editando() const { return nullptr; }
-  virtual void Set_Objeto_Editando(TElementoGPS* /*e*/) {}
+  // The selected and the edited element (not owned); null for none.
+  virtual TElementoGPS* Objeto_Seleccionado() const { return seleccionadoBase_; }
+  virtual void Set_Objeto_Seleccionado(TElementoGPS* e) { seleccionadoBase_ = e; }
+  virtual TElementoGPS* Objeto_Editando() const { return editandoBase_; }
+  virtual void Set_Objeto_Editando(TElementoGPS* e) { editandoBase_ = e; }
   // The document's multiple selection; null when it has none.
   virtual TElementoGPSMultipleProps* Seleccion_Multiple() { return nullptr; }
   // While a polyline set is being edited: the track to select in place of
@@ -80,6 +80,36 @@ class TDatos_Vornalis : public TBasePostExecute {
   virtual bool Punto_En_Edicion(int64_t& /*punto*/) const { return false; }
   // Track-editing mode: the editor takes up track e.
   virtual void Edita_Track(TElementoGPS* /*e*/) {}
+  // ---- What a click on the map asks of the data ----
+  // The waypoint nearest to pixel within the pick distance; dist in pixels,
+  // -1 for none. None here.
+  virtual TElementoGPS* Localiza_Baliza(const TPointIG& pixel, const TPuntoCoord& pos, float& dist, IDCcoord& dc);
+  // The visible route under pixel: its waypoint index or its leg (-1 for
+  // none); dist in pixels. None here.
+  virtual TElementoGPS* Localiza_Ruta(const TPuntoCoord& pos, float& dist, int& wptIndex, const TPointIG& pixel,
+                                      int& legIndex, IDCcoord& dc);
+  // e is a roadbook waypoint, the label of one track point; pos gets its
+  // exact position.
+  virtual bool EsBalizaRoadbook(const TElementoGPS& e, TPuntoCoord& pos) const;
+  // The root's containers: 0 the map set, 1 the tracks, 2 the waypoint
+  // files, 3 the routes; null for any other index, and here.
+  virtual TElementoGPS* ElemRaiz(int i);
+  // The node of the loaded elements, the document's face in the data tree;
+  // null here.
+  virtual TElementoGPS* GetLoadedElements();
+  // The waypoint that point i of track carries; null when none.
+  virtual TElementoGPS* Baliza_Punto_Track(TElementoGPS& track, int i);
+  // The front-most visible map holding pos within radius metres; null.
+  virtual TElementoGPS* Busca_Mapa_En(const TPuntoCoord& pos, float radius);
+  // The calibration point of the primary map drawn within tolerance pixels
+  // of pixel, or -1; map gets the primary map (null: none open).
+  virtual int Localiza_Punto_Calibracion(IDCcoord& dc, int tolerance, const TPointIG& pixel, TElementoGPS*& map);
+  // What a click finds inside map at pos: a tile or an elevation layer built
+  // from it; null when the map answers itself, with sub its vector object
+  // (-1 none).
+  virtual TElementoGPS* Busca_Objeto_en_Mapa(TElementoGPS& map, TPuntoCoord& pos, IDCcoord& dc, long long& sub);
+  // e is a map whose vector data may be edited.
+  virtual bool EsMapaVectorialEditable(TElementoGPS& e);
 
   // A new, empty element of the class of kind, its parent pointer set to
   // parent but not inserted there. Null for a kind without a class
@@ -99,4 +129,8 @@ class TDatos_Vornalis : public TBasePostExecute {
  protected:
   // Called only for the kinds of EsTipoCreable.
   virtual TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS kind, TElementoGPS* parent) = 0;
+
+ private:
+  TElementoGPS* seleccionadoBase_ = nullptr;
+  TElementoGPS* editandoBase_ = nullptr;
 };

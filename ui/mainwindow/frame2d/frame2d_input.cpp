@@ -235,7 +235,7 @@ void TFrame_2D::PaintBoxGPSContextPopup(int x, int y, bool& handled) {
   visor_->SetFocus_Objeto_Coords(p, false);
   visor_->Selecciona_Polilinea_Click(p, true, false, false, true);
   TVectorComandas lista;
-  visor_->SetMenuPopup1(lista, 1, nullptr);
+  visor_->SetMenuPopup1(lista, static_cast<EFlagsContextMenuElemGPS>(TVisor_Vornalis_Comun::kCtxMapa), nullptr);
   Invalidate2(nullptr);
   MuestraMenu(lista, TPointIG(p.x + 4, p.y + 4));
   Invalidate2(nullptr);

@@ -85,9 +85,10 @@ class VisorFalso : public TVisor_Vornaliswin {
     ultimoPaso = step;
   }
   void Key_Delete() override { llamadas.push_back("Key_Delete"); }
-  void SetMenuPopup1(TVectorComandas& lista, int, TElementoGPS*) override {
+  bool SetMenuPopup1(TVectorComandas& lista, EFlagsContextMenuElemGPS, TElementoGPS*) override {
     llamadas.push_back("SetMenuPopup1");
     lista.Anyade_Comanda(TComandasVornalis(157), false, "x", nullptr);
+    return true;
   }
   void StartComandaRepetitiva(TComandasVornalis c, TFrameFlotante*) override { repeticiones.push_back(c); }
   // What lies under the pointer: false, or these elements.
