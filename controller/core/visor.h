@@ -754,7 +754,6 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   void* elem2Pendiente_ = nullptr;
   DString textoPendiente_;
   int respuestaPregunta43_ = 0;
-  TFuncEvent eventoShowError_;
   bool mostrandoWarningRel_ = false;
   TFuncMuestraLista funcMuestraLista_ = nullptr;
   void* funcMuestraListaCtx_ = nullptr;

@@ -152,9 +152,12 @@ void TVisor_Vornalis_Comun::ShowError(const CDString& text) {
   const char* t = text.c_str();
   if (std::strcmp(t, "noerror") == 0) return;
   if (!TThreadQOR::InMainThreadNow()) {
-    eventoShowError_.SetMemberFunc(this, &TVisor_Vornalis_Comun::feFuncShowError);
-    eventoShowError_.text1 = t;
-    eventoShowError_.DoPostExecute(nullptr, true);
+    // Each error travels in its own copy: two workers failing at once must
+    // not overwrite each other's text before the main thread shows it.
+    TFuncEvent ev;
+    ev.SetMemberFunc(this, &TVisor_Vornalis_Comun::feFuncShowError);
+    ev.text1 = t;
+    ev.DoPostExecute(nullptr, true);
     return;
   }
   const char* titulo = Texto_Idioma("VeduzIZU", 1);

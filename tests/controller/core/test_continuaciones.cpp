@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -207,6 +208,59 @@ TEST_F(ContinuacionesTest, ErrorsFromAWorkerShowLaterOnTheMainThread) {
   ASSERT_EQ(v.llamadas.size(), 2u);
   EXPECT_EQ(v.llamadas[0].rfind("box from worker", 0), 0u);
   EXPECT_EQ(v.llamadas[1].rfind("box channel", 0), 0u);
+}
+
+// A box that runs the event loop while it is open.
+class VisorBucle : public VisorCont {
+ public:
+  TPostExecutePump* pump = nullptr;
+  int MessageBoxGPS(const char* t, const char* title, int style) override {
+    VisorCont::MessageBoxGPS(t, title, style);
+    if (pump) pump->Pump();
+    return 1;
+  }
+};
+
+TEST_F(ContinuacionesTest, ManyWorkerErrorsAllArriveAndAChannelErrorDuringABoxIsDropped) {
+  TThreadQOR::SetThisAsMainThread();
+  TPostExecutePump pump;
+  std::vector<std::thread> hilos;
+  for (int i = 0; i < 4; ++i) hilos.emplace_back([&, i] { v.ShowError(CDString(("w" + std::to_string(i)).c_str())); });
+  for (auto& h : hilos) h.join();
+  pump.Pump();
+  std::vector<std::string> vistos = v.llamadas;
+  std::sort(vistos.begin(), vistos.end());
+  ASSERT_EQ(vistos.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(vistos[i].rfind("box w" + std::to_string(i), 0), 0u);
+
+  VisorBucle b;
+  b.pump = &pump;
+  b.OnWarningRel(1, "first", 1);
+  b.OnWarningRel(1, "second", 1);
+  pump.Pump();
+  ASSERT_EQ(b.llamadas.size(), 1u);
+  EXPECT_EQ(b.llamadas[0].rfind("box first", 0), 0u);
+}
+
+// A modal text dialog that answers at once.
+class VisorModal : public VisorCont {
+ public:
+  bool ok = true;
+  bool Show_Dialog_Input(const char*, const char*, DString& respuesta, int, const char*, TFuncEvent*, bool,
+                         bool) override {
+    respuesta = "dump";
+    return ok;
+  }
+};
+
+TEST_F(ContinuacionesTest, DebugEntryAnsweredModallyIsLoggedAtOnce) {
+  VisorModal m;
+  TCommandVornalisadv c(TComandasVornalis(2603), "");
+  EXPECT_TRUE(m.Ejecuta_Comanda(c));
+  EXPECT_EQ(m.GetTipoInputPendiente(), 0);
+  m.ok = false;
+  EXPECT_TRUE(m.Ejecuta_Comanda(c));
+  EXPECT_EQ(m.GetTipoInputPendiente(), 44);
 }
 
 TEST_F(ContinuacionesTest, ConfirmedCommandRunsAgainForced) {
