@@ -356,8 +356,8 @@ void InstalaServiciosVisorUI(bool instala) {
     s = TServiciosVisorUI();
     return;
   }
-  s.inputTexto = [](const char* title, const char* prompt, DString& value) {
-    return Execute_Dialog_Input(title, prompt, value, nullptr, false, false, false, false);
+  s.inputTexto = [](const char* prompt, const char* title, DString& value) {
+    return Execute_Dialog_Input(prompt, title, value, nullptr, false, false, false, false);
   };
   s.preguntaRadios = [](VectorS<DString>& options, int& choice, const char* title, const char* prompt) {
     TForm_Pregunta_Radios f;

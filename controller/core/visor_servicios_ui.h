@@ -15,8 +15,9 @@ class VectorS;
 
 struct TServiciosVisorUI {
   // ---- Dialogs (modal) ----
-  // The common text-input dialog; true on OK with the edited value.
-  bool (*inputTexto)(const char* title, const char* prompt, DString& value) = nullptr;
+  // The common text-input dialog: the question, then the window's title;
+  // true on OK with the edited value.
+  bool (*inputTexto)(const char* prompt, const char* title, DString& value) = nullptr;
   // The choice window; true on OK with the chosen index.
   bool (*preguntaRadios)(VectorS<DString>& options, int& choice, const char* title, const char* prompt) = nullptr;
   // A warning box of the element input and output.

@@ -263,6 +263,47 @@ TEST_F(ContinuacionesTest, DebugEntryAnsweredModallyIsLoggedAtOnce) {
   EXPECT_EQ(m.GetTipoInputPendiente(), 44);
 }
 
+class VisorEscritorio : public TVisor_Vornalis {
+ public:
+  void OnEventoGPS(long long, long long) override {}
+};
+
+TEST_F(ContinuacionesTest, DesktopDialogsAreModalThroughTheProgramsWindows) {
+  VisorEscritorio d;
+  DString r("x");
+  // Nothing installed: a cancel, never a made-up answer.
+  EXPECT_FALSE(d.Show_Dialog_Input("Q", "T", r, 0, "", nullptr, false, false));
+  Servicios_Visor_UI().inputTexto = [](const char* prompt, const char* title, DString& value) {
+    S(std::string(prompt) + "|" + title + "|" + value.c_str());
+    value = "typed";
+    return true;
+  };
+  EXPECT_TRUE(d.Show_Dialog_Input("Q", "T", r, 0, "", nullptr, false, false));
+  EXPECT_STREQ(r.c_str(), "typed");
+  EXPECT_EQ(servicio, L{"Q|T|x"});
+
+  VectorS<DString> opciones(0, 3);
+  opciones << DString("a") << DString("b");
+  int eleccion = 0;
+  bool luego = true;
+  Servicios_Visor_UI().preguntaRadios = [](VectorS<DString>& o, int& choice, const char*, const char*) {
+    choice = 1;
+    return o.Numero() == 2;
+  };
+  EXPECT_TRUE(d.Ejecuta_Dialog_Radios(opciones, eleccion, "T", "P", luego, false, nullptr, nullptr));
+  EXPECT_FALSE(luego);
+  EXPECT_EQ(eleccion, 1);
+  // An interface that answers later takes the question instead.
+  static int vistos;
+  vistos = 0;
+  TVisor_Vornalis_Comun::THooksDialogos h;
+  h.radios = [](void*, const char*, const char*, VectorS<DString>&, int, bool, TFuncEvent*) { ++vistos; };
+  d.SetHooksDialogos(h);
+  EXPECT_FALSE(d.Ejecuta_Dialog_Radios(opciones, eleccion, "T", "P", luego, false, nullptr, nullptr));
+  EXPECT_TRUE(luego);
+  EXPECT_EQ(vistos, 1);
+}
+
 TEST_F(ContinuacionesTest, ConfirmedCommandRunsAgainForced) {
   TCallbackVornaForce cb(&v, elem, TComandasVornalis(2060));
   cb.OnCommandFoced();
