@@ -60,6 +60,9 @@
 #include "ui/fonts/render/fontrender.h"
 #include "ui/gadgets/skin/skin.h"
 #include "ui/dialogs/waitwindow.h"
+#include "controller/core/visor_servicios_ui.h"
+#include "devices/movingmap/sonido/audio.h"
+#include "ui/dialogs/inputdlgs.h"
 #include "ui/filedialogs/filedialog.h"
 #include "ui/filedialogs/preview.h"
 
@@ -344,6 +347,25 @@ TConfigVista ConfigVistaPrograma() {
   return v;
 }
 
+// The controller's modal dialogs and its click sound. The services above
+// the controller that are not built yet stay uninstalled.
+void InstalaServiciosVisorUI(bool instala) {
+  static TAudio audio;
+  TServiciosVisorUI& s = Servicios_Visor_UI();
+  if (!instala) {
+    s = TServiciosVisorUI();
+    return;
+  }
+  s.inputTexto = [](const char* prompt, const char* title, DString& value) {
+    return Execute_Dialog_Input(prompt, title, value, nullptr, false, false, false, false);
+  };
+  s.preguntaRadios = [](VectorS<DString>& options, int& choice, const char* title, const char* prompt) {
+    TForm_Pregunta_Radios f;
+    return f.Ejecuta(options, choice, title, prompt);
+  };
+  s.ejecutaWAV = [](const char* path, int kind) { audio.Ejecuta_WAV(DString(path), kind); };
+}
+
 // The moving object stays the map controller's to give.
 void InstalaConfigVista(TConfigVista (*config)()) {
   TServiciosVista s = ServiciosVista();
@@ -481,6 +503,7 @@ bool VornalisStart(const char* programFolder, DString& error) {
   TElemsIO::SetServicios(&kServiciosElemsIO);
   // The data tree's folders list stored files through the folder managers.
   InstalaServiciosManagerFiles();
+  InstalaServiciosVisorUI(true);
   return true;
 }
 
@@ -494,6 +517,7 @@ void VornalisStop() {
   Campos_DeleteGlobals();
 
   QuitaServiciosManagerFiles();
+  InstalaServiciosVisorUI(false);
   TElemsIO::SetServicios(nullptr);
   Set_DibujanteVistaPrevia(nullptr);
   SetFabricaPreviewDialogo(nullptr);

@@ -25,6 +25,7 @@
 #include "foundation/files/nom_fitx.h"
 #include "foundation/maths/rect_ig.h"
 #include "foundation/runtime/funcevent.h"
+#include "model/commands/comandas/comando.h"
 #include "model/commands/viewers/viewer.h"
 #include "model/config/opciones/serviciosraro.h"
 #include "model/tree/elementogps.h"
@@ -243,7 +244,8 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void FinManchaPincelRelieve() {}
   // The hint of the map at the pointer; false: none.
   virtual bool Hint_Mapa_2D(DString& /*text*/, int /*flags*/) { return false; }
-  virtual void EvTimer(int /*tick*/) {}
+  // The controller's timer step: runs a held command once.
+  virtual void EvTimer(int tick);
   virtual void Datos_Modificados_Ex(TElementoGPS* /*e*/) {}
   // Where a moving object is drawn: centred, and low in the window.
   virtual void SetPixelPosMobile(const TPointIG& /*centre*/, const TPointIG& /*low*/) {}
@@ -330,9 +332,9 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // ---- What the toolbars ask ----
   // A command that repeats while its button is held: the controller runs it
   // on its beat from start to stop. frame: the floating frame the button is
-  // on, or null. Nothing repeats here.
-  virtual void StartComandaRepetitiva(TComandasVornalis /*comanda*/, TFrameFlotante* /*frame*/) {}
-  virtual void StopComandaRepetitiva(TFrameFlotante* /*frame*/) {}
+  // on, or null. (visor_repeticion.cpp)
+  virtual void StartComandaRepetitiva(TComandasVornalis comanda, TFrameFlotante* frame);
+  virtual void StopComandaRepetitiva(TFrameFlotante* frame);
   // Logged in to the maker's account (ask: may ask the server); never here.
   virtual bool IsMyKeltraLoggedIn(bool /*ask*/) { return false; }
   // The document's undo stack; null without a document.
@@ -999,6 +1001,110 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   void func_ShowMessageBox(TParamsFuncEvent& params);
   // ---- end deletion ----
 
+  // ---- Held commands, dialog continuations and small callbacks ----
+  // (visor_repeticion.cpp, visor_continuaciones.cpp, visor_pequenyas.cpp)
+  // One run of the held command, told the milliseconds since the previous
+  // run; runs nothing when less than 1 ms passed.
+  void Ejecuta_Comanda_Repetitiva();
+  // The id of the command held down; -1 none.
+  TComandasVornalis ComandaRepetitiva() const { return comandaRep_.comanda; }
+  // The play timer that ticks EvTimer; false when none was started.
+  virtual bool StartTimerPlay(bool /*start*/) { return false; }
+  // The current view goes onto the stack of previous views; no stack here.
+  virtual void Empila_Vista_Previa() {}
+
+  // Dialogs that may answer later. The desktop asks modally; another
+  // interface may install hooks that show them without blocking, and the
+  // answer then comes through EndInputTextC and EndMessageBoxC.
+  struct THooksDialogos {
+    void* data = nullptr;
+    bool (*inputTime)(void* data, const char* prompt, DString& value, TFuncEvent* callback) = nullptr;
+    void (*radios)(void* data, const char* title, const char* prompt, VectorS<DString>& options, int choice, bool flag,
+                   TFuncEvent* callback) = nullptr;
+    void (*closePages)(void* data, int n, const char* text, TElementoGPS* e) = nullptr;
+  };
+  void SetHooksDialogos(const THooksDialogos& hooks) { hooksDialogos_ = hooks; }
+  // True when the hook took the question (later is then true).
+  bool Show_Dialog_Input_Time(const char* prompt, DString& value, bool& later, TFuncEvent* callback);
+  int Show_MessageBox(const char* text, const char* title, int style, int def);
+  // True on OK with the choice; false when cancelled or answered later.
+  bool Ejecuta_Dialog_Radios(VectorS<DString>& options, int& choice, const char* title, const char* prompt,
+                             bool& later, bool flag, TFuncEvent* callback, TDibIG* icon);
+  // The answer to a message box: 6 yes.
+  void EndMessageBoxC(int answer);
+  // The answer to a text input: 1 OK. Runs the waiting command's next step.
+  void EndInputTextC(int result, const DString& text);
+  void ClosePagesUI(int n, const char* text, TElementoGPS* e);
+  // Empties the dialog stack and clears the pending kind.
+  virtual void CancelDlgStats();
+  // What the waiting command keeps until its answer comes.
+  void SetPendiente(int kind, TElementoGPS* e, void* e2 = nullptr, const DString* text = nullptr);
+  TElementoGPS* GetElemPendiente() const { return elemPendiente_; }
+  // The answer to the question of kind 43: 1 yes, 2 no; 0 not answered.
+  int GetRespuestaPregunta43() const { return respuestaPregunta43_; }
+  void SetRespuestaPregunta43(int answer) { respuestaPregunta43_ = answer; }
+  // The error display: "noerror" shows nothing, "@..." is a warning, an
+  // empty text is only logged; from a worker thread it is shown later on
+  // the main thread.
+  void ShowError(const CDString& text);
+  void feFuncShowError(TParamsFuncEvent& params);
+  // A receiver of reports: errors (flags exactly 1) are shown on the main
+  // thread, one at a time.
+  void OnWarningRel(int code, const char* text, int flags);
+  void peOnWarningRel(void* sender);
+  // The continuations; their subsystems answer them.
+  virtual void Click_Command_Popup_Vuelos_Reducir_Puntos2(TElementoGPS* e, const DString& text);
+  virtual void Click_Command_Popup_Vuelos_Convert_Ruta2(TElementoGPS* e, const DString& text);
+  virtual void Click_Command_Vistas_Girar_paso2(const DString& angle);
+  virtual void Click_Command_Popup_Vuelos_Asignar_Tiempos_Vel2(TElementoGPS* e, const DString& text);
+  virtual void Click_Command_Waypoints_Archivo_Nuevo_paso2(const DString& text);
+  virtual void Click_Command_Rutas_Crear_Dlg_paso2(const DString& text);
+  virtual void Click_Command_Friends_Add_paso2(int n, void* p);
+  virtual void Click_Command_Friends_Add_paso3(const DString& text, void* p, bool flag1, bool flag2);
+  virtual void Click_Command_Friends_Register_paso2(const DString& text, void* p);
+  virtual void Click_Command_Friends_Register_paso3(const DString& text1, const DString& text2, void* p);
+  virtual void Click_Command_Friends_Send_SMS_paso2(TElementoGPS* e, const DString& text);
+  virtual void Click_Command_Popup_SendTo_Friend_paso3(TElementoGPS* e, void* e2, const DString& text);
+
+  // Small commands and callbacks.
+  // The common list display: through the installed show-list callback; 0
+  // without one.
+  using TFuncMuestraLista = void (*)(void* ctx, TElementoGPS* e, int flags, void* null, int two, const char* title,
+                                     TFuncEvent* callback);
+  void SetFuncMuestraLista(TFuncMuestraLista fn, void* ctx) {
+    funcMuestraLista_ = fn;
+    funcMuestraListaCtx_ = ctx;
+  }
+  virtual int Muestra_Lista(TElementoGPS* e, void* campos, const char* titulo, int kind, int column, int flags,
+                            TFuncEvent* callback, void* padre);
+  bool GetHintMode() const { return hintMode_; }
+  bool GetShowingTools() const { return showingTools_; }
+  void SetShowingTools(bool on) { showingTools_ = on; }
+  void AddVersionUrl(DString& url);
+  void Debug_EndStart() {}
+  // Worker of one element's cloud sync; its record is TDatosNuvolSync.
+  void fNuvol_Sync_Element(TParamsFuncEvent& params);
+  // Opens the file named by the record's text (text1, else arg as text);
+  // the element goes to user2.
+  void fOnOpenFile(TParamsFuncEvent& params);
+  void OnCommandEndLoginPasswordInputBox(TParamsFuncEvent& params);
+
+ private:
+  TCommandVornalisadv comandaRep_;
+  double tPulsado_ = 0, tUltimaRep_ = 0;
+  THooksDialogos hooksDialogos_;
+  TElementoGPS* elemPendiente_ = nullptr;
+  void* elem2Pendiente_ = nullptr;
+  DString textoPendiente_;
+  int respuestaPregunta43_ = 0;
+  bool mostrandoWarningRel_ = false;
+  TFuncMuestraLista funcMuestraLista_ = nullptr;
+  void* funcMuestraListaCtx_ = nullptr;
+  bool hintMode_ = false, showingTools_ = false;
+
+ public:
+  // ---- end held commands, dialog continuations and small callbacks ----
+
  protected:
   // The rule of every command that has one, in command order. Each answers
   // true when the command had a rule there.
@@ -1402,7 +1508,7 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   virtual void Click_Command_Ayuda_About();
   virtual void Click_Command_Ayuda_Show_News();
   virtual void Click_Command_Ayuda_Show_ToolTipsWeb(bool forzar);
-  virtual void Muestra_Lista(TElementoGPS* e, void* campos, const char* titulo, int a, int b, int flags, TFuncEvent* callback, void* padre);
+  int Muestra_Lista(TElementoGPS* e, void* campos, const char* titulo, int a, int b, int flags, TFuncEvent* callback, void* padre) override;
   void Start_Web_Navigator(const char* url, bool modal, bool bannerSuperior, int altura) override;
   bool Show_Dialog_Input(const char* texto1, const char* texto2, DString& respuesta, int tipoValor, const char* porDefecto, TFuncEvent* callback, bool flag1, bool flag2) override;
   void Actu_Checks_Global(bool flag) override;

@@ -190,9 +190,12 @@ void EnviaAlGPS(V& v, void (*envia)()) {
 
 void EntradaDebug(V& v) {
   DString respuesta;
-  v.Show_Dialog_Input("Debug Command", IdiomaDefGPS.secVeduzIZU[1].c_str(), respuesta, 0, "", nullptr, false,
-                      false);
+  const bool ok = v.Show_Dialog_Input("Debug Command", IdiomaDefGPS.secVeduzIZU[1].c_str(), respuesta, 0, "",
+                                      nullptr, false, false);
   v.SetTipoInputPendiente(44);
+  // A modal dialog has answered already: its continuation runs now, or
+  // the entry would be lost.
+  if (ok) v.EndInputTextC(1, respuesta);
 }
 
 void SyncNube(V& v, C& c) {

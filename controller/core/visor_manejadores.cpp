@@ -790,15 +790,12 @@ void TVisor_Vornalis::Click_Command_Ayuda_Show_News() {
 void TVisor_Vornalis::Click_Command_Ayuda_Show_ToolTipsWeb(bool) {
   Manejador_No_Disponible("Click_Command_Ayuda_Show_ToolTipsWeb");
 }
-void TVisor_Vornalis::Muestra_Lista(TElementoGPS*, void*, const char*, int, int, int, TFuncEvent*, void*) {
+int TVisor_Vornalis::Muestra_Lista(TElementoGPS*, void*, const char*, int, int, int, TFuncEvent*, void*) {
   Manejador_No_Disponible("Muestra_Lista");
+  return 0;
 }
 void TVisor_Vornalis::Start_Web_Navigator(const char*, bool, bool, int) {
   Manejador_No_Disponible("Start_Web_Navigator");
-}
-bool TVisor_Vornalis::Show_Dialog_Input(const char*, const char*, DString&, int, const char*, TFuncEvent*, bool, bool) {
-  Manejador_No_Disponible("Show_Dialog_Input");
-  return false;
 }
 void TVisor_Vornalis::Actu_Checks_Global(bool) {
   Manejador_No_Disponible("Actu_Checks_Global");

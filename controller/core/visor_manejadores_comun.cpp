@@ -35,7 +35,6 @@ void TVisor_Vornalis_Comun::Click_Command_Vistas_Giro3D_Mouse() { Manejador_No_D
 
 void TVisor_Vornalis_Comun::Click_Command_Vistas_GIROS(TComandasVornalis, int) { Manejador_No_Disponible("Click_Command_Vistas_GIROS"); }
 
-void TVisor_Vornalis_Comun::Click_Command_Popup_Vistas_CancelAnchor() { Manejador_No_Disponible("Click_Command_Popup_Vistas_CancelAnchor"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Vistas_Refresh_Vision_Nocturna() { Manejador_No_Disponible("Click_Command_Vistas_Refresh_Vision_Nocturna"); }
 
@@ -229,7 +228,6 @@ void TVisor_Vornalis_Comun::Click_Command_RivezoRud_Debug_Save() { Manejador_No_
 
 void TVisor_Vornalis_Comun::Click_Command_RivezoRud_ZoomTo_xxx(TCommandVornalisadv&) { Manejador_No_Disponible("Click_Command_RivezoRud_ZoomTo_xxx"); }
 
-void TVisor_Vornalis_Comun::Click_Command_RivezoRud_Send_Point_Server() { Manejador_No_Disponible("Click_Command_RivezoRud_Send_Point_Server"); }
 
 void TVisor_Vornalis_Comun::Click_Command_Friends_Add() { Manejador_No_Disponible("Click_Command_Friends_Add"); }
 
@@ -251,6 +249,4 @@ void TVisor_Vornalis_Comun::Click_Command_Facebook_ScreenshotWall(TDibIG*) { Man
 
 void TVisor_Vornalis_Comun::Click_Command_Facebook_Places() { Manejador_No_Disponible("Click_Command_Facebook_Places"); }
 
-void TVisor_Vornalis_Comun::Click_Command_Audio_Click_General() { Manejador_No_Disponible("Click_Command_Audio_Click_General"); }
 
-void TVisor_Vornalis_Comun::Click_Command_Debug_ModoLocal() { Manejador_No_Disponible("Click_Command_Debug_ModoLocal"); }

@@ -1,6 +1,8 @@
 #pragma once
-// Small records the controller hands to its background jobs or keeps in
-// its state, and a few one-line helpers.
+// Small records the controller hands to its background jobs, threads and
+// delayed main-thread steps or keeps in its state, its tiny helper objects
+// (the frame-rate meter, the drawing-context guard) and a few one-line
+// helpers.
 
 #include <cstdint>
 
@@ -57,45 +59,158 @@ class TDatosGetProximityPOIS : public TProcesosLentosDataD {
   DString texto;
 };
 
-// The time interval of a track chosen as a sub-track; unset at first.
-struct TIntervalSubtrack {
-  TIntervalTempsUTC intervalo;
-  int32_t valor = 0;
-  float inicio = -1.0f;
-  float fin = -1.0f;
-  bool Es_NULL() const { return intervalo.Es_NULL(); }
-  void Set_NULL() { *this = TIntervalSubtrack(); }
-};
-
-// A previous view: its centre and scale.
-struct TVistaZoomPrevio {
-  TPuntoCoord centro;
-  double escala = 0.0;
-};
-
-// A callback with what it answers and what it acts on.
-struct TCallbackVorna {
-  using TFuncion = void (*)(TCallbackVorna& cb);
-  explicit TCallbackVorna(void* contexto = nullptr, TFuncion funcion = nullptr)
-      : contexto(contexto), funcion(funcion) {}
-  virtual ~TCallbackVorna() = default;
-  int32_t respuesta = 0;
-  void* contexto = nullptr;  // usually the controller
-  TElementoGPS* elemento = nullptr;
-  int32_t parametro = -1;
-  TFuncion funcion = nullptr;
-  void Llama() {
-    if (funcion) funcion(*this);
-  }
-};
-
-// Runs a command again with force once the user has confirmed it.
-struct TCallbackVornaForce : TCallbackVorna {
-  using TCallbackVorna::TCallbackVorna;
-};
-
 // The code text of the choice without a colour gradient.
 inline DString getSinDegradCode() { return DString("0"); }
 
 // An end callback for commands that need no end action.
 inline void onEnd2(TFrameFlotante* /*frame*/, TElementoGPS* /*e*/, int /*value*/) {}
+
+class IDC;
+class TMapa;
+
+// The first status bar of the controller: the pixel and the coordinate
+// under the pointer.
+struct TDatosStatusBar1 {
+  TPointIG pixel{0, 0};
+  TPuntoCoord coord;
+  TDatosStatusBar1() { coord.Vacia(); }
+};
+
+// The item picked while editing vector data.
+struct TDataSelectedVectEdit {
+  int indice1 = -1, indice2 = -1, indice3 = -1, indice4 = -1;
+  double valor1 = 0, valor2 = 0;
+};
+
+// A part of a track, by time and by its two ends.
+struct TIntervalSubtrack {
+  TIntervalTempsUTC intervalo;
+  int32_t valor = 0;
+  float inicio = -1.0f, fin = -1.0f;
+  TIntervalSubtrack() { intervalo.Set_NULL(); }
+  bool Es_NULL() const { return intervalo.Es_NULL(); }
+  void Set_NULL() {
+    valor = 0;
+    inicio = fin = -1.0f;
+    intervalo.Set_NULL();
+  }
+};
+
+// Writing an image of the whole map.
+struct TDatosCreaImagenTotal {
+  TStringNomFitx archivo;
+  DString texto;
+};
+
+// Painting the maps of the map set.
+struct TParamsPintarCharts {
+  bool flag1 = false, flag2 = false;
+  void* puntero = nullptr;
+  bool flag3 = true, flag4 = true, flag5 = true;
+  int modo = 2;
+  int indice = -1;
+  int alfa = 255;
+  int extra = 0;
+  DString texto;
+};
+
+struct TDatosUnirDems {
+  TStringNomFitx archivo;
+};
+
+// The elements of a layer inside a rectangle.
+struct TDatosBuscarElementosCapas {
+  TRectCoord rect;
+};
+
+struct TDatos_func_crea_Info_Red {
+  DString texto;
+};
+
+struct TDatosConvertirMapaMPVF {
+  TStringNomFitx archivo;
+};
+
+struct TDatosImportarTrackMPV {
+  DString texto;
+};
+
+// TStringNomFitxEnviar and TDatosCopyToDevice: model/tree/elemsio.h.
+
+// A map saved at half resolution.
+struct TDatosZoom50 {
+  TMapa* mapa = nullptr;
+  TStringNomFitx archivo;
+};
+
+struct TData_func_CreateView2D {
+  TStringNomFitx archivo;
+};
+
+// One entry of the stack of previous zooms.
+struct TVistaZoomPrevio {
+  TPuntoCoord centro;
+  double escala = 0;
+  TVistaZoomPrevio() { centro.Vacia(); }
+};
+
+// The parameters of the program's web addresses: eight texts, with the
+// numbers and flags in their places among them.
+struct TUrlVornaWebParams {
+  DString texto1;
+  int num1 = 0;
+  DString texto2;
+  int num2 = 0;
+  DString texto3;
+  int num3 = 0;
+  DString texto4;
+  int num4 = -1;
+  DString texto5;
+  bool flag1 = false;
+  DString texto6;
+  int num5 = -1;
+  DString texto7;
+  bool flag2 = false;
+  DString texto8;
+};
+
+// The frame-rate meter: the times of the last 20 frames.
+class TCronoFramesPorSeg {
+ public:
+  static constexpr int kNum = 20;
+  TCronoFramesPorSeg();
+  // A frame ended now.
+  void Click();
+  // The mean frame time over the ring. The span covers 19 intervals and is
+  // divided by 20, as the status bar has always shown it.
+  unsigned GetMsPerFrame() const;
+
+ private:
+  uint32_t marcas_[kNum];
+  int siguiente_ = 0;
+  int ultima_ = 0;
+};
+
+// Restores the context's pen, brush and font and clears its labels on the
+// way in and again on the way out.
+class TRestorerIDC {
+ public:
+  explicit TRestorerIDC(IDC& dc);
+  ~TRestorerIDC();
+  TRestorerIDC(const TRestorerIDC&) = delete;
+  TRestorerIDC& operator=(const TRestorerIDC&) = delete;
+
+ private:
+  IDC& dc_;
+};
+
+class TMonitorProc;
+
+// One element's cloud sync, handed to the slow-process runner.
+struct TDatosNuvolSync {
+  TElementoGPS* elemento = nullptr;
+  int modo = 0;
+  TMonitorProc* monitor = nullptr;
+  void* estado = nullptr;  // the sync status the service fills
+  bool resultado = false;
+};

@@ -42,11 +42,6 @@ TEST(RegistrosVisor, StartValuesAndOwnership) {
   EXPECT_EQ(q.estado, 3);
   EXPECT_EQ(q.elemento, &a);
   EXPECT_STREQ(q.texto.c_str(), "x");
-
-  TCallbackVorna cb;
-  EXPECT_EQ(cb.respuesta, 0);
-  EXPECT_EQ(cb.parametro, -1);
-  EXPECT_EQ(cb.elemento, nullptr);
 }
 
 }  // namespace
