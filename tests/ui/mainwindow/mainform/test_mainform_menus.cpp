@@ -19,6 +19,7 @@
 #include "model/commands/comandas/comando.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/commands/menucreator/menucreator.h"
+#include "model/config/cmdline.h"
 #include "model/config/config.h"
 #include "platform/vcl/hint.h"
 #include "platform/vcl/menus.h"
@@ -58,6 +59,13 @@ class VisorFalso : public TVisor_Vornaliswin {
     comandas.emplace_back(static_cast<int>(c.comanda), c.param.c_str());
     return false;
   }
+};
+
+// The exit command only counted.
+class FormPrueba : public TAForm_VeduzIZU {
+ public:
+  int salidas = 0;
+  void Click_Command_Archivo_Salir() override { ++salidas; }
 };
 
 struct TLlamada {
@@ -136,7 +144,8 @@ class Menus : public testing::Test {
     TUnidades::SetEntorno(e);
     SkinVornalis.Menu_en_ToolBar = 0;
     TAForm_VeduzIZU::SetFabricaVisor([](TAForm_VeduzIZU* f) -> TVisor_Vornaliswin* { return new VisorFalso(f); });
-    form = std::make_unique<TAForm_VeduzIZU>();
+    prueba = new FormPrueba;
+    form.reset(prueba);
     ASSERT_TRUE(form->Construido());
     form->FormCreate();
     visor = static_cast<VisorFalso*>(form->Visor());
@@ -184,6 +193,7 @@ class Menus : public testing::Test {
   std::unique_ptr<TConfig> config;
   std::unique_ptr<TAForm_VeduzIZU> form;
   VisorFalso* visor = nullptr;
+  FormPrueba* prueba = nullptr;
 };
 
 TEST_F(Menus, TheMenuBarCarriesTheLanguageFilesCaptions) {
@@ -225,6 +235,29 @@ TEST_F(Menus, ChecksAndEnabledStatesFollowTheControllerAfterTheGlobalRefresh) {
   EXPECT_FALSE(Item(129)->Checked());
   EXPECT_TRUE(Item(503)->Enabled());
   EXPECT_TRUE(Item(554)->Visible());
+}
+
+TEST_F(Menus, NothingIsRefreshedWhileTheStartOpensItsFiles) {
+  static TAForm_VeduzIZU* f = nullptr;
+  static std::vector<bool> marcados;
+  f = form.get();
+  marcados.clear();
+  LlenaListaMain();
+  form->Configura_Menu_Ppal();
+  visor->estados[129] = {1, true, true};
+  TServiciosVisor sv;
+  sv.idiomaCargado = true;
+  sv.cargaArchivosNuevos = [] {
+    // Every file opened at start asks for a refresh.
+    f->Actu_Checks_Global(nullptr, false);
+    marcados.push_back(static_cast<TMenuItem*>(f->Busca_Command_Menu(129, ""))->Checked());
+  };
+  Instala_Servicios_Visor(sv);
+  form->peCarga_AutoOpen(nullptr);
+  EXPECT_EQ(marcados, std::vector<bool>{false});
+  EXPECT_TRUE(form->ChecksActivos());
+  form->Actu_Checks_Global(nullptr, false);
+  EXPECT_TRUE(Item(129)->Checked()) << "refreshed again once the start is over";
 }
 
 TEST_F(Menus, AMenuInTheToolbarLeavesNoMenuBarAndAnEmptyListKeepsTheMenu) {
@@ -396,6 +429,18 @@ TEST_F(Menus, TheAutomaticOpeningLooksForANewVersionOnlyWhenAsked) {
   EXPECT_EQ(llamadas[0].que, "telemetria");
   Set("General", "Search_New_Version_", "1");
   form->Carga_AutoOpen();
+  EXPECT_EQ(versiones, 1);
+  EXPECT_EQ(prueba->salidas, 0);
+  // "/closeapp": the exit command runs and no new version is looked for.
+  char programa[] = "Vornalis";
+  char cerrar[] = "/closeapp";
+  char* argv[] = {programa, cerrar, nullptr};
+  ASSERT_FALSE(Ejecuta_CmdLine(2, argv));
+  ASSERT_TRUE(CloseAppAfterOpenFiles());
+  form->Carga_AutoOpen();
+  char* solo[] = {programa, nullptr};
+  Ejecuta_CmdLine(1, solo);
+  EXPECT_EQ(prueba->salidas, 1);
   EXPECT_EQ(versiones, 1);
 }
 
