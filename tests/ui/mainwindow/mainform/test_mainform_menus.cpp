@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "tests/temp_folder.h"
 #include "ui/gadgets/skin/skin.h"
 #include "ui/mainwindow/mainform/mainform.h"
+#include "ui/toolbars/marco/marco.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -47,7 +49,10 @@ class VisorFalso : public TVisor_Vornaliswin {
   explicit VisorFalso(TAForm_VeduzIZU* f) : TVisor_Vornaliswin(f) {}
   std::map<int, TEstado> estados;
   std::vector<std::pair<int, std::string>> comandas;
+  int lanza = kNinguna;  // the command whose state query fails
+  static constexpr int kNinguna = 1 << 30;
   void Obten_Estado_Boton_2(TCommandVornalisadv& c, int& tipo, int& marcado, bool& visible, bool& activo) override {
+    if (static_cast<int>(c.comanda) == lanza) throw std::runtime_error("state query failed");
     tipo = 0;
     auto it = estados.find(static_cast<int>(c.comanda));
     if (it == estados.end()) return;
@@ -258,6 +263,21 @@ TEST_F(Menus, NothingIsRefreshedWhileTheStartOpensItsFiles) {
   EXPECT_TRUE(form->ChecksActivos());
   form->Actu_Checks_Global(nullptr, false);
   EXPECT_TRUE(Item(129)->Checked()) << "refreshed again once the start is over";
+}
+
+TEST_F(Menus, AFailureEndsThatRefreshAndTheNextStartsAgain) {
+  LlenaListaMain();
+  form->Configura_Menu_Ppal();
+  TVectorComandas botones;
+  botones.Anyade_Comanda(static_cast<TComandasVornalis>(503));
+  form->Frame_Tools_1->Crea_Botones(0, 0, &botones, form->Visor(), 24, false, true, 38, true);
+  visor->estados[129] = {1, true, true};
+  visor->lanza = 503;
+  EXPECT_NO_THROW(form->Actu_Checks_Global(nullptr, false));
+  EXPECT_FALSE(Item(129)->Checked()) << "the steps after the failing one do not run";
+  visor->lanza = VisorFalso::kNinguna;
+  form->Actu_Checks_Global(nullptr, false);
+  EXPECT_TRUE(Item(129)->Checked());
 }
 
 TEST_F(Menus, AMenuInTheToolbarLeavesNoMenuBarAndAnEmptyListKeepsTheMenu) {
