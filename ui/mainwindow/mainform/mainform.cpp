@@ -408,6 +408,11 @@ bool TAForm_VeduzIZU::ChecksActivos() const { return g_checksActivos; }
 
 void TAForm_VeduzIZU::Abre_Archivos(const std::vector<std::string>& files) {
   for (const std::string& f : files) {
+    // A cloud login code is taken only from a login started in this window.
+    if (EsEnlaceCodigoNube(f.c_str())) {
+      LogC("A cloud login code from another start was refused");
+      continue;
+    }
     LogC(("Open from another start: " + f).c_str());
     if (g_serviciosForm.abreArchivo) g_serviciosForm.abreArchivo(f.c_str());
   }

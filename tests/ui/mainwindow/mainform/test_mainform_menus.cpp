@@ -30,6 +30,7 @@
 #include "tests/temp_folder.h"
 #include "ui/gadgets/skin/skin.h"
 #include "ui/mainwindow/mainform/mainform.h"
+#include "ui/mainwindow/mainform/testmapas.h"
 #include "ui/toolbars/marco/marco.h"
 
 #include <QAction>
@@ -428,6 +429,20 @@ TEST_F(Menus, OpeningFilesAndCloudLinks) {
   form->Abre_Archivo(codigo, nullptr, nullptr, taNinguno);
   ASSERT_EQ(llamadas.size(), 1u);
   EXPECT_EQ(llamadas[0].texto, "first");
+  // Another start of the program hands its command line over: a code
+  // there is refused even while a login waits, and the files still open.
+  static std::vector<std::string> entregados;
+  entregados.clear();
+  TServiciosFormPpal sf;
+  sf.abreArchivo = [](const char* file) { entregados.push_back(file); };
+  Instala_Servicios_FormPpal(sf);
+  form->Espera_Codigo_Nube();
+  llamadas.clear();
+  form->Abre_Archivos({"/uri:KELTRATERV://cbsrt=stolen!", "/data/b.gpx"});
+  Instala_Servicios_FormPpal({});
+  EXPECT_EQ(entregados, std::vector<std::string>{"/data/b.gpx"});
+  EXPECT_TRUE(llamadas.empty());
+  EXPECT_TRUE(form->CodigoNubePendiente()) << "the login still waits for its own code";
   EXPECT_TRUE(TAForm_VeduzIZU::EsEnlaceCodigoNube("/Uri:KELTRATERV://CbSrT=x"));
   EXPECT_FALSE(TAForm_VeduzIZU::EsEnlaceCodigoNube("keltraterv://CBSRT=x"));
 }
@@ -462,6 +477,26 @@ TEST_F(Menus, TheAutomaticOpeningLooksForANewVersionOnlyWhenAsked) {
   Ejecuta_CmdLine(1, solo);
   EXPECT_EQ(prueba->salidas, 1);
   EXPECT_EQ(versiones, 1);
+}
+
+TEST_F(Menus, TheMapQualityTestNeedsAMapSetAndLeavesItsReport) {
+  static int corridas = 0;
+  corridas = 0;
+  auto s = Grabadora();
+  s.controlCalidadRouting = [](void*, void*, TMonitorProc*, DString& report, int number, bool flag) {
+    ++corridas;
+    report << "checked " << number << (flag ? " strict" : "");
+  };
+  TAForm_VeduzIZU::Instala_Servicios_Archivos(s);
+  TStringErr error;
+  TDatos_func_test_maps datos;
+  EXPECT_FALSE(TAForm_VeduzIZU::func_test_maps(&datos, error, nullptr));
+  EXPECT_EQ(corridas, 0);
+  datos.charts = reinterpret_cast<TCjtoCharts*>(0x1000);  // never dereferenced here
+  datos.numero = 7;
+  datos.flag = true;
+  EXPECT_TRUE(TAForm_VeduzIZU::func_test_maps(&datos, error, nullptr));
+  EXPECT_EQ(std::string(datos.informe->c_str()), "checked 7 strict");
 }
 
 }  // namespace menus_test
