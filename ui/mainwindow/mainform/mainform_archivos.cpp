@@ -15,7 +15,7 @@
 namespace {
 TAForm_VeduzIZU::TServiciosArchivos g_serviciosArchivos;
 constexpr char kPrefijoCodigoNube[] = "/uri:keltraterv://CBSRT=";
-constexpr int kZoomNormal = 0;
+constexpr int kZoomArchivoNormal = 0;
 constexpr int kZoomEnlaceNube = 2;
 }  // namespace
 
@@ -33,16 +33,20 @@ TElementoGPS* TAForm_VeduzIZU::Abre_Archivo(TStringNomFitx& file, TPointIG* poin
                                             ETipoArchivo type) {
   if (file.IsEmpty() || !construido_) return nullptr;
   TStringNomFitx nombre(file);
-  int zoom = kZoomNormal;
+  int zoom = kZoomArchivoNormal;
   // A login code never opens anything, whatever else the link holds.
   if (EsEnlaceCodigoNube(nombre.c_str())) {
     if (!codigoNubePendiente_) {
       LogC("A cloud login code came while no login was started: refused");
       return nullptr;
     }
-    codigoNubePendiente_ = false;
     DString codigo = nombre.SubString(static_cast<int>(sizeof(kPrefijoCodigoNube) - 1));
-    if (!codigo.IsEmpty()) codigo = codigo.SubString(0, codigo.strlen() - 1);
+    if (codigo.strlen() < 2) {
+      LogC("A cloud login link without a code was refused");
+      return nullptr;
+    }
+    codigoNubePendiente_ = false;
+    codigo = codigo.SubString(0, codigo.strlen() - 1);
     if (g_serviciosArchivos.codigoAutorizacion) g_serviciosArchivos.codigoAutorizacion(codigo);
     return nullptr;
   }

@@ -41,18 +41,18 @@ struct TAForm_VeduzIZU::TMenusForm {
 };
 
 namespace {
-constexpr unsigned kWmQueryEndSession = 0x11;
+constexpr unsigned kWmQueryEndSessionApp = 0x11;
 
-UnicodeString Texto(const char* seccion, int numero) { return DString(Texto_Idioma(seccion, numero)); }
+UnicodeString TextoMenuIdioma(const char* seccion, int numero) { return DString(Texto_Idioma(seccion, numero)); }
 
-TMenuItem* NuevoItemMenu(TMenuItem* padre, const UnicodeString& caption) {
+TMenuItem* NuevoItemMenuForm(TMenuItem* padre, const UnicodeString& caption) {
   auto* item = new TMenuItem;
   item->SetCaption(caption);
   padre->Add(item);
   return item;
 }
 
-void QuitaAmpersands(DString& t) {
+void QuitaAmpersandsMenu(DString& t) {
   DString limpio;
   for (const char* p = t.c_str(); *p; ++p)
     if (*p != '&') limpio << *p;
@@ -70,12 +70,12 @@ void TAForm_VeduzIZU::CreaMenusForm() {
   m.barraStatus = std::make_unique<TPopupMenu>();
   PopupMenuBarraStatus = m.barraStatus.get();
   TMenuItem* raiz = PopupMenuBarraStatus->Items();
-  PopupBarraSeleccionar = NuevoItemMenu(raiz, UnicodeString(u"Select"));
-  PopupBarraSistemaCoords = NuevoItemMenu(raiz, UnicodeString(u"Coordinates"));
-  PopupBarraDatums = NuevoItemMenu(raiz, UnicodeString(u"Datum"));
+  PopupBarraSeleccionar = NuevoItemMenuForm(raiz, UnicodeString(u"Select"));
+  PopupBarraSistemaCoords = NuevoItemMenuForm(raiz, UnicodeString(u"Coordinates"));
+  PopupBarraDatums = NuevoItemMenuForm(raiz, UnicodeString(u"Datum"));
   m.configBotones = std::make_unique<TPopupMenu>();
   PopupMenuConfigBotones = m.configBotones.get();
-  MenuBotonesCustomize = NuevoItemMenu(PopupMenuConfigBotones->Items(), UnicodeString(u"Customize...."));
+  MenuBotonesCustomize = NuevoItemMenuForm(PopupMenuConfigBotones->Items(), UnicodeString(u"Customize...."));
   MenuBotonesCustomize->OnClick = [this](TMenuItem* s) { MenuBotonesCustomizeClick(s); };
 }
 
@@ -83,16 +83,16 @@ void TAForm_VeduzIZU::CreaMenusForm() {
 
 void TAForm_VeduzIZU::Traduce_Menu() {
   CreaMenusForm();
-  PopupBarraSeleccionar->SetCaption(Texto("Opciones", 26));
-  PopupBarraSistemaCoords->SetCaption(Texto("Opciones", 8));
-  PopupBarraDatums->SetCaption(Texto("Menu", 375));
+  PopupBarraSeleccionar->SetCaption(TextoMenuIdioma("Opciones", 26));
+  PopupBarraSistemaCoords->SetCaption(TextoMenuIdioma("Opciones", 8));
+  PopupBarraDatums->SetCaption(TextoMenuIdioma("Menu", 375));
   PopupBarraSistemaCoords->Clear();
   PopupBarraDatums->Clear();
 
   const TListaProyecciones& proys = Lista_Proyecciones();
   for (int i = 0; i < proys.Numero(); ++i) {
     if (!proys.Proyeccion_Con_Sistema_Publico(i)) continue;
-    TMenuItem* item = NuevoItemMenu(PopupBarraSistemaCoords, DString(proys.NomProyeccion(i)));
+    TMenuItem* item = NuevoItemMenuForm(PopupBarraSistemaCoords, DString(proys.NomProyeccion(i)));
     item->SetTag(i);
     item->OnClick = [this](TMenuItem* s) { MenuItemProyClick(s); };
   }
@@ -104,7 +104,7 @@ void TAForm_VeduzIZU::Traduce_Menu() {
       if (!recientes.Existe(i)) continue;
       const DString nombre = recientes[i];
       if (nombre.IsEmpty()) continue;
-      TMenuItem* item = NuevoItemMenu(PopupBarraDatums, nombre);
+      TMenuItem* item = NuevoItemMenuForm(PopupBarraDatums, nombre);
       item->SetTag(i);
       item->OnClick = [this](TMenuItem* s) { MenuItemDatumClick(s); };
       ++datums;
@@ -112,7 +112,7 @@ void TAForm_VeduzIZU::Traduce_Menu() {
   }
   PopupBarraDatums->SetVisible(datums > 0);
 
-  MenuBotonesCustomize->SetCaption(Texto("Menu", 142));
+  MenuBotonesCustomize->SetCaption(TextoMenuIdioma("Menu", 142));
   if (visor_) visor_->Carga_Menus();
 }
 
@@ -144,7 +144,7 @@ void TAForm_VeduzIZU::MenuItemProyClick(TMenuItem* sender) {
 void TAForm_VeduzIZU::MenuItemDatumClick(TMenuItem* sender) {
   if (!sender) return;
   DString nombre(sender->Caption());
-  QuitaAmpersands(nombre);
+  QuitaAmpersandsMenu(nombre);
   const int datum = Datum_Provider().Obten_Datum_Str(nombre.c_str());
   if (datum < 0) return;
   int actual = 0;
@@ -235,7 +235,7 @@ void TAForm_VeduzIZU::MenuBotonesCustomizeClick(TMenuItem*) {
 
 void TAForm_VeduzIZU::AppMessage(tagMSG& msg, bool& handled) {
   handled = false;
-  if (msg.message == kWmQueryEndSession) {
+  if (msg.message == kWmQueryEndSessionApp) {
     LogC("WM_QUERYENDSESSION appm");
     handled = true;
     return;

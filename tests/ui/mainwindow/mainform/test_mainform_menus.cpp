@@ -421,9 +421,13 @@ TEST_F(Menus, OpeningFilesAndCloudLinks) {
     EXPECT_EQ(std::string(f.c_str()), c.file) << "the caller's name is left alone";
     EXPECT_FALSE(form->CodigoNubePendiente()) << c.nombre;
   }
-  // A waiting login takes one code only.
+  // A link without a code leaves the login waiting; a waiting login takes
+  // one code only.
   form->Espera_Codigo_Nube();
   llamadas.clear();
+  TStringNomFitx vacio("/uri:keltraterv://CBSRT=!");
+  EXPECT_EQ(form->Abre_Archivo(vacio, nullptr, nullptr, taNinguno), nullptr);
+  EXPECT_TRUE(form->CodigoNubePendiente());
   TStringNomFitx codigo("/uri:keltraterv://CBSRT=first!");
   form->Abre_Archivo(codigo, nullptr, nullptr, taNinguno);
   form->Abre_Archivo(codigo, nullptr, nullptr, taNinguno);
