@@ -34,15 +34,6 @@ class TMonitorProc;
 class TRepintadoForm;
 class TStringErr;
 class TVisor_Vornaliswin;
-class TMainMenu;
-class TMenuItem;
-class TPopupMenu;
-class TStringNomFitx;
-class UnicodeString;
-struct THintInfo;
-struct TPointIG;
-struct tagMSG;
-enum ETipoArchivo : int32_t;
 
 struct TServiciosFormPpal {
   // The slow task that ends the plug-ins' start: second plug-in step,
@@ -62,6 +53,17 @@ struct TServiciosFormPpal {
 };
 void Instala_Servicios_FormPpal(const TServiciosFormPpal& servicios);
 const TServiciosFormPpal& Servicios_FormPpal();
+
+// What the menus and file opening of the form name.
+class TMainMenu;
+class TMenuItem;
+class TPopupMenu;
+class TStringNomFitx;
+class UnicodeString;
+struct THintInfo;
+struct TPointIG;
+struct tagMSG;
+enum ETipoArchivo : int32_t;
 
 class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
  public:
@@ -216,7 +218,7 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   // full screen.
   static constexpr unsigned kMsgComanda = 17730;
 
-  // ---- menus, translation, files and posted forms (mainform_menus.cpp,
+  // ---- menus, translation and files (mainform_menus.cpp,
   // mainform_archivos.cpp) ----
   // The form's own menu texts, the status bar's projection and datum lists,
   // then the controller's command lists.
@@ -290,7 +292,7 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   struct TMenusForm;
   std::shared_ptr<TMenusForm> menus_;
   bool codigoNubePendiente_ = false;
-  // ---- end menus, translation, files and posted forms ----
+  // ---- end menus, translation and files ----
 
  protected:
   void closeEvent(QCloseEvent* e) override;
