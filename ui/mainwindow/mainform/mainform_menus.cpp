@@ -36,7 +36,7 @@ struct TAForm_VeduzIZU::TMenusForm {
   std::unique_ptr<TMainMenu> menuPpal;
   std::unique_ptr<TPopupMenu> barraStatus;
   std::unique_ptr<TPopupMenu> configBotones;
-  // Items of the projection and datum lists, owned by their submenus.
+  // The status bar's and the menu bar's pop-ups exist.
   bool construido = false;
 };
 
