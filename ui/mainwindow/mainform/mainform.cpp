@@ -393,7 +393,7 @@ void TAForm_VeduzIZU::peDeleteSplash(void*) {
 
 void TAForm_VeduzIZU::peCarga_AutoOpen(void*) {
   g_checksActivos = false;
-  visor_->Carga_AutoOpen();
+  Carga_AutoOpen();
   if (AjusteBool("Com", "ActivateRivezoRud_at_Start", true) && g_serviciosForm.startRivezoRud)
     g_serviciosForm.startRivezoRud();
   if (AjusteBool("GPRS", "GPRS_ActivateFriends_at_Start", false) && AjusteBool("GPRS", "GPRS_Sending_Config_Ok", false) &&
@@ -402,12 +402,17 @@ void TAForm_VeduzIZU::peCarga_AutoOpen(void*) {
   g_checksActivos = true;
   visor_->Actu_Checks_Global(false);
   LogC("Start ended");
-  // "/closeapp": the program's job was to open its files.
-  if (CloseAppAfterOpenFiles()) QTimer::singleShot(0, this, [this] { close(); });
 }
+
+bool TAForm_VeduzIZU::ChecksActivos() const { return g_checksActivos; }
 
 void TAForm_VeduzIZU::Abre_Archivos(const std::vector<std::string>& files) {
   for (const std::string& f : files) {
+    // A cloud login code is taken only from a login started in this window.
+    if (EsEnlaceCodigoNube(f.c_str())) {
+      LogC("A cloud login code from another start was refused");
+      continue;
+    }
     LogC(("Open from another start: " + f).c_str());
     if (g_serviciosForm.abreArchivo) g_serviciosForm.abreArchivo(f.c_str());
   }

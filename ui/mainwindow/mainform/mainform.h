@@ -54,6 +54,17 @@ struct TServiciosFormPpal {
 void Instala_Servicios_FormPpal(const TServiciosFormPpal& servicios);
 const TServiciosFormPpal& Servicios_FormPpal();
 
+// What the menus and file opening of the form name.
+class TMainMenu;
+class TMenuItem;
+class TPopupMenu;
+class TStringNomFitx;
+class UnicodeString;
+struct THintInfo;
+struct TPointIG;
+struct tagMSG;
+enum ETipoArchivo : int32_t;
+
 class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
  public:
   explicit TAForm_VeduzIZU(QWidget* owner = nullptr);
@@ -206,6 +217,82 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   // The command message posted to the window, with command 136 entering
   // full screen.
   static constexpr unsigned kMsgComanda = 17730;
+
+  // ---- menus, translation and files (mainform_menus.cpp,
+  // mainform_archivos.cpp) ----
+  // The form's own menu texts, the status bar's projection and datum lists,
+  // then the controller's command lists.
+  void Traduce_Menu();
+  // Everything again after a language change.
+  void Traduce_Todo(void* sender = nullptr);
+  void MenuItemProyClick(TMenuItem* sender);
+  void MenuItemDatumClick(TMenuItem* sender);
+  // Checked and enabled states of frames, toolbars and the main menu;
+  // nothing while the start's automatic opening runs.
+  void Actu_Checks_Global(void* sender = nullptr, bool force = false);
+  // Every message of the main loop passes here first.
+  void AppMessage(tagMSG& msg, bool& handled);
+  void DoShowHint(UnicodeString& text, bool& canShow, THintInfo& info);
+  // Opens one file or cloud link; the element opened, else null.
+  TElementoGPS* Abre_Archivo(TStringNomFitx& file, TPointIG* point, const char* options, ETipoArchivo type);
+  // The user started the cloud login in this process: the next code link
+  // it returns is taken, once.
+  void Espera_Codigo_Nube() { codigoNubePendiente_ = true; }
+  bool CodigoNubePendiente() const { return codigoNubePendiente_; }
+  // A link that carries a cloud login code; outside entrances (socket,
+  // drops, command line) refuse these.
+  static bool EsEnlaceCodigoNube(const char* text);
+  void Carga_AutoOpen();
+  // The main menu anew from the menu bar's command list; none when the
+  // skin puts the menu into the toolbar.
+  void Configura_Menu_Ppal();
+  void Actu_Menu_Config();
+  void MenuBotonesCustomizeClick(TMenuItem* sender);
+  // The slow task of the map-quality test; data is a TDatos_func_test_maps.
+  static bool func_test_maps(void* data, TStringErr& error, TMonitorProc* monitor);
+  TMainMenu* MenuPpal() const;
+  bool ChecksActivos() const;
+
+  // Services above the window that opening files needs; a missing one is a
+  // service not there.
+  struct TServiciosArchivos {
+    // The controller's opening of a file (background, with progress).
+    TElementoGPS* (*abreArchivo)(TVisor_Vornaliswin* visor, TStringNomFitx& file, TPointIG* point,
+                                 const char* options, int zoom, ETipoArchivo type) = nullptr;
+    // The cloud service is on; it may ask the user to switch it on.
+    bool (*nubeActivada)() = nullptr;
+    // The local copy of a cloud link; false with the reason in error.
+    bool (*rutaLocalNube)(const DString& link, DString& path, DString& error) = nullptr;
+    // The login code for the cloud storage client.
+    void (*codigoAutorizacion)(const DString& code) = nullptr;
+    // The usage event of an opened file.
+    void (*eventoArchivoAbierto)(const TStringNomFitx& file, const char* origin) = nullptr;
+    void (*telemetryStart)() = nullptr;
+    // Hands the form's cloud-event handler to the cloud service.
+    void (*eventoNube)(TAForm_VeduzIZU* form) = nullptr;
+    void (*nuevaVersion)(TAForm_VeduzIZU* form, bool ask) = nullptr;
+    // The displayed datum changes; the datum's index in the datum list.
+    void (*cambiaDatumDisplay)(TVisor_Vornaliswin* visor, int datum) = nullptr;
+    // The routing-quality check of a map set on one of its maps.
+    void (*controlCalidadRouting)(void* maps, void* map, TMonitorProc* monitor, DString& report, int number,
+                                  bool flag) = nullptr;
+  };
+  static void Instala_Servicios_Archivos(const TServiciosArchivos& servicios);
+
+  TPopupMenu* PopupMenuBarraStatus = nullptr;
+  TMenuItem* PopupBarraSeleccionar = nullptr;
+  TMenuItem* PopupBarraSistemaCoords = nullptr;
+  TMenuItem* PopupBarraDatums = nullptr;
+  TPopupMenu* PopupMenuConfigBotones = nullptr;
+  TMenuItem* MenuBotonesCustomize = nullptr;
+
+ private:
+  void CreaMenusForm();
+  bool FrameCalibracionAbierto();
+  struct TMenusForm;
+  std::shared_ptr<TMenusForm> menus_;
+  bool codigoNubePendiente_ = false;
+  // ---- end menus, translation and files ----
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -47,10 +47,6 @@ void TAForm_VeduzIZU::Comanda_Por_Tecla(int key, int& comanda, DString& param) {
   comanda = valor < 0 ? -1 : valor;
 }
 
-// The main menu is built with the menus; until then no shortcut is the
-// menu's.
-void* TAForm_VeduzIZU::Busca_Command_Menu(int, const char*) { return nullptr; }
-
 void TAForm_VeduzIZU::FormKeyDownUp(QObject*, int& key, bool down) {
   if (QApplication::activeModalWidget() || !construido_) return;
   int comanda = -1;
