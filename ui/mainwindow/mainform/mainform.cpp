@@ -271,6 +271,7 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
 void TAForm_VeduzIZU::InstalaHooksVentana() {
   TVisor_Vornaliswin::THooksVentana h;
   h.owner = this;
+  h.postMessage = &TAForm_VeduzIZU::PostMensajeVentana;
   h.setTitulo = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->SetTitulo(); };
   h.maximizado = [](void* o) { return static_cast<TAForm_VeduzIZU*>(o)->isMaximized(); };
   h.restaura = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->showNormal(); };
