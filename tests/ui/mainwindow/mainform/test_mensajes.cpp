@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -358,6 +359,8 @@ TEST_F(Mensajes, TheMenuBarsContextClickOpensTheButtonsMenuAndNothingElseDoes) {
   form->menuBar()->addMenu(QStringLiteral("File"));
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  // Never the real bus.
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/vornalis-test-bus", 1);
   form->Conecta_Mensajes_Sistema();
   QMenuBar* barra = form->menuBar();
   const QPoint enBarra = barra->mapToGlobal(QPoint(barra->width() - 5, barra->height() / 2));
