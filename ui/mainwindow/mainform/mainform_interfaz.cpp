@@ -2,11 +2,16 @@
 // sub-commands (17698), a command to execute (17730) and a script to run
 // (18208); and the form's own way to the services they reach.
 #include <QApplication>
+#include <cmath>
 #include <exception>
 #include <vector>
 
 #include "controller/core/visor.h"
 #include "devices/livegps/api/vornaapi.h"
+#include "elements/waypoints/baliza.h"
+#include "elements/waypoints/balizasbase.h"
+#include "foundation/drawing/vornalis/idc_vornalis.h"
+#include "foundation/maths/geopoints.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/tickcount.h"
 #include "model/commands/comandas/comando.h"
@@ -57,11 +62,26 @@ class TAccionesMensajesForm final : public TAccionesMensajes {
   void SetViewportMapSize(int width, int height) override {
     if (f_.Visor()) f_.Visor()->Resize_Frame2D(width, height);
   }
-  bool CentraWaypoint(const DString&, double) override {
-    NoDisponibleMsg("CenterWaypoint");
-    return false;
+  IDC_Vornalis* Vista() { return f_.Visor() ? f_.Visor()->Vista2D() : nullptr; }
+  bool CentraWaypoint(const DString& name, double scale) override {
+    auto* d = static_cast<TDatos_Vornalis_PC*>(f_.Datos());
+    auto* archivo = d ? dynamic_cast<TBalizasBase*>(d->BalizasUserA(false)) : nullptr;
+    IDC_Vornalis* vista = Vista();
+    if (!archivo || !vista) return false;
+    const int i = archivo->Busca(name.c_str());
+    if (i < 0) return false;
+    vista->Posiciona_Centro_y_Escala((*archivo)[i].coord, static_cast<float>(scale));
+    return true;
   }
-  void CentraCoordenada(double, double, double) override { NoDisponibleMsg("CenterCoordinate"); }
+  void CentraCoordenada(double lon, double lat, double scale) override {
+    IDC_Vornalis* vista = Vista();
+    if (!vista) return;
+    TPuntoCoord p;
+    p.Set_x(lon);
+    p.Set_y(lat);
+    p.Convierte_Datum(0, -1);
+    vista->Posiciona_Centro_y_Escala(p, static_cast<float>(scale));
+  }
   void AbreArchivo(const DString& path) override {
     if (Servicios_FormPpal().abreArchivo)
       Servicios_FormPpal().abreArchivo(path.c_str());
@@ -167,8 +187,10 @@ void TAForm_VeduzIZU::MsgVornalis_API(TMessage& m) {
         std::vector<DString> v;
         VornaAPI_Campos(texto->c_str(), ',', v);
         double lon = 0, lat = 0, escala = 0;
+        // A point off the globe names no place (and would not fit the
+        // coordinate's fixed point).
         if (v.size() == 3 && VornaAPI_Numero(v[0].c_str(), lon) && VornaAPI_Numero(v[1].c_str(), lat) &&
-            VornaAPI_Escala(v[2].c_str(), escala))
+            std::fabs(lon) <= 180 && std::fabs(lat) <= 90 && VornaAPI_Escala(v[2].c_str(), escala))
           a.CentraCoordenada(lon, lat, escala);
         break;
       }

@@ -15,6 +15,8 @@
 
 #include "controller/core/visor.h"
 #include "foundation/drawing/idc.h"
+#include "foundation/drawing/vornalis/idc_vornalis.h"
+#include "foundation/maths/geopoints.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/postexecute_pump.h"
 #include "foundation/runtime/tickcount.h"
@@ -33,7 +35,14 @@ struct Ticks : TTickSource {
   double NowMs() const override { return ahora; }
 };
 
+struct VistaMensajes : IDC_Vornalis {
+  std::vector<std::pair<TPuntoCoord, float>> centros;
+  void Posiciona_Centro_y_Escala(const TPuntoCoord& c, float e) override { centros.emplace_back(c, e); }
+};
+
 struct VisorMensajes : TVisor_Vornaliswin {
+  VistaMensajes vista;
+  IDC_Vornalis* Vista2D() override { return &vista; }
   explicit VisorMensajes(TAForm_VeduzIZU* form) : TVisor_Vornaliswin(form) {}
   struct Visto {
     int id;
@@ -233,6 +242,8 @@ TEST_F(Mensajes, SubCommandsRunWithTheirTextAndRefuseMalformedOnes) {
       {14, "2,41,0", {}},
       {14, "2,41", {}},
       {14, "2,x,100", {}},
+      {14, "2,1e300,100", {}},
+      {14, "-181,41,100", {}},
       {24, "Print(1)", {"script Print(1) sin_mensaje"}},
   };
   for (const Caso& c : casos) {
@@ -249,6 +260,18 @@ TEST_F(Mensajes, SubCommandsRunWithTheirTextAndRefuseMalformedOnes) {
   EXPECT_EQ(visor->comandas, (std::vector<V>{{301, false, ""}, {506, false, "/force=1"}}));
   Api(42, "x,y");
   EXPECT_EQ(visor->api, (std::vector<std::pair<int, std::string>>{{42, "x,y"}}));
+}
+
+TEST_F(Mensajes, ThePointToCentreOnReachesTheMainView) {
+  form->SetAccionesMensajes(nullptr);
+  Api(14, "2.5,41.25,25000");
+  ASSERT_EQ(visor->vista.centros.size(), 1u);
+  EXPECT_NEAR(visor->vista.centros[0].first.Get_x(), 2.5, 1e-5);
+  EXPECT_NEAR(visor->vista.centros[0].first.Get_y(), 41.25, 1e-5);
+  EXPECT_FLOAT_EQ(visor->vista.centros[0].second, 1.0f / 25000);
+  // A zero scale leaves the view where it was.
+  Api(14, "10,10,0");
+  EXPECT_EQ(visor->vista.centros.size(), 1u);
 }
 
 TEST_F(Mensajes, MovingMapStartsOnlyWhenNoLinkRunsAndItsTextIsFreed) {
