@@ -355,7 +355,7 @@ void TAForm_VeduzIZU::ActivateSplash() {
         // set here.
         pantallaCompleta_ = false;
         setWindowState(Qt::WindowMaximized);
-        LogC("Full screen asked at start (command 136)");
+        PostComando(136, false);
         break;
       default: setWindowState(Qt::WindowNoState); break;
     }

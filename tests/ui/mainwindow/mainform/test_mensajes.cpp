@@ -218,6 +218,15 @@ TEST_F(Mensajes, TheCommandMessageRunsItsCommandWithTheMenuMarkOrTheRecord) {
   EXPECT_EQ(visor->comandas, want);
 }
 
+TEST_F(Mensajes, AWindowOpeningInFullScreenAsksForItThroughTheCommandMessage) {
+  Set("Windows", "WindowsMaximizeMode", "3");
+  form->ActivateSplash();
+  EXPECT_TRUE(visor->comandas.empty()) << "after the activation, not inside it";
+  Entrega();
+  EXPECT_EQ(visor->comandas, (std::vector<VisorMensajes::Visto>{{136, false, ""}}));
+  EXPECT_TRUE(form->isMaximized());
+}
+
 TEST_F(Mensajes, SubCommandsRunWithTheirTextAndRefuseMalformedOnes) {
   struct Caso {
     int n;
