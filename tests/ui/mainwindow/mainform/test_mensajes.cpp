@@ -283,6 +283,18 @@ TEST_F(Mensajes, ThePointToCentreOnReachesTheMainView) {
   EXPECT_EQ(visor->vista.centros.size(), 1u);
 }
 
+TEST_F(Mensajes, OpeningFilesBringsAMinimisedWindowBackAsItWas) {
+  form->show();
+  form->setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+  Api(6, ";");
+  EXPECT_TRUE(form->isMinimized()) << "nothing opened";
+  Api(6, "/d/a.gpx");
+  EXPECT_FALSE(form->isMinimized());
+  EXPECT_TRUE(form->isMaximized());
+  Api(6, "/d/b.gpx");
+  EXPECT_TRUE(form->isMaximized());
+}
+
 TEST_F(Mensajes, MovingMapStartsOnlyWhenNoLinkRunsAndItsTextIsFreed) {
   acciones.live = true;
   Api(2, "ignored");
