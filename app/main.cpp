@@ -105,6 +105,7 @@ int Ejecuta(TApplication& app) {
     dispositivos = std::make_unique<TListStorageElements>(*form->Visor());
     dispositivos->Instala_en_Visor();
     form->FormCreate();
+    form->Conecta_Mensajes_Sistema();
     auto* recursos = new TForm_Recursos(nullptr);
     Form_Recursos = recursos;
     app.Adopt(recursos);

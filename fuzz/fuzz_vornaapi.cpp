@@ -38,8 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int n = 0;
         (void)VornaAPI_Entero(c.c_str(), n);
         if (VornaAPI_NombreIcono(c.c_str())) Check(c.c_str()[0] != '/' && !std::strstr(c.c_str(), "\\"));
+        double escala = -1;
+        if (VornaAPI_Escala(c.c_str(), escala)) Check(std::isfinite(escala) && escala > 0);
       }
     }
+    // The payload readers of the sub-commands the main window runs.
+    int w = -1, h = -1;
+    (void)VornaAPI_Tamanyo(payload.c_str(), w, h);
+    VornaAPI_Rutas(payload.c_str(), campos);
+    for (const DString& r : campos) Check(r.c_str()[0] != 0);
   }
   TThreadVornaAPI server(nullptr, nullptr);
   DString answer;

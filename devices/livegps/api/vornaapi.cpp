@@ -71,6 +71,15 @@ int EventoDeTipo(char kind) {
     case 'T': return 18;
     case 'b': return 23;
     case 'i': return 31;
+    case 'D': return 6;
+    case 'E': return 3;
+    case 'H': return 7;
+    case 'I': return 8;
+    case 'J': return 9;
+    case 'K': return 10;
+    case 'L': return 11;
+    case 'O': return 14;
+    case 'R': return 25;
     default: return 0;
   }
 }
@@ -142,6 +151,43 @@ bool VornaAPI_Entero(const char* field, int& out) {
   if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
   out = v;
   return true;
+}
+
+bool VornaAPI_Tamanyo(const char* text, int& width, int& height) {
+  std::vector<std::string> valores;
+  std::string campo;
+  for (const char* p = text ? text : ""; *p; ++p) {
+    if (*p == ',') {
+      valores.push_back(campo);
+      campo.clear();
+    } else {
+      campo += *p;
+    }
+  }
+  if (!campo.empty()) valores.push_back(campo);
+  int w = 0, h = 0;
+  if (valores.size() != 2 || !VornaAPI_Entero(valores[0].c_str(), w) || !VornaAPI_Entero(valores[1].c_str(), h))
+    return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+bool VornaAPI_Escala(const char* field, double& scale) {
+  double v = 0;
+  if (!VornaAPI_Numero(field, v) || !(v > 0)) return false;
+  scale = v > 0.0001 ? 1.0 / v : v;
+  return true;
+}
+
+void VornaAPI_Rutas(const char* text, std::vector<DString>& out) {
+  VornaAPI_Campos(text, ';', out);
+  for (DString& r : out) {
+    const std::string s(r.c_str());
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') r = s.substr(1, s.size() - 2).c_str();
+  }
+  // A value that was only quotes names nothing.
+  std::erase_if(out, [](const DString& r) { return r.IsEmpty(); });
 }
 
 bool VornaAPI_NombreIcono(const char* name) {

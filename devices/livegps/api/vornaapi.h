@@ -12,6 +12,11 @@
 //   "M" "N" "P" "T" "b" "i"  posted to the main thread as the numbered
 //                events 12, 13, 16, 18, 23 and 31 with a heap DString of
 //                the payload; no answer
+//   "D" "E" "H" "I" "J" "K" "L" "O" "R"  the same, as the events 6, 3, 7,
+//                8, 9, 10, 11, 14 and 25 that the main window carries out
+//                (open files, one NMEA sentence, close a mobile, run a
+//                command, export the view, size the view, centre on a
+//                waypoint, centre on a point, exit)
 // A refused message is answered "E|" and the reason. A message longer than
 // kVornaAPIMaxMensaje closes the connection. Peers of another user id are
 // dropped unanswered.
@@ -59,6 +64,19 @@ bool VornaAPI_Entero(const char* field, int& out);
 // A name that may only designate something inside the icon folder or
 // container: relative, no "..", no back-slash, no control byte.
 bool VornaAPI_NombreIcono(const char* name);
+
+// The view size of event 10, "width,height": split at "," keeping empty
+// values (read as 0) but never an empty last one; false unless exactly two
+// integers.
+bool VornaAPI_Tamanyo(const char* text, int& width, int& height);
+// The zoom field of events 11 and 14 as the view's scale: the number n
+// gives 1/n when above 0.0001, else n itself. False for a field that is not
+// a number or not positive: centring at a zero or negative scale would
+// leave the view unusable.
+bool VornaAPI_Escala(const char* field, double& scale);
+// The file paths of event 6: split at ";" dropping empty values, a value in
+// double quotes keeping its ";" (the quotes are taken off).
+void VornaAPI_Rutas(const char* text, std::vector<DString>& out);
 
 // The socket folder: $XDG_RUNTIME_DIR/vornalis when set (checked as the
 // single-instance folder is), else the data folder's "temp"; mode 0700,

@@ -271,6 +271,7 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
 void TAForm_VeduzIZU::InstalaHooksVentana() {
   TVisor_Vornaliswin::THooksVentana h;
   h.owner = this;
+  h.postMessage = &TAForm_VeduzIZU::PostMensajeVentana;
   h.setTitulo = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->SetTitulo(); };
   h.maximizado = [](void* o) { return static_cast<TAForm_VeduzIZU*>(o)->isMaximized(); };
   h.restaura = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->showNormal(); };
@@ -354,7 +355,7 @@ void TAForm_VeduzIZU::ActivateSplash() {
         // set here.
         pantallaCompleta_ = false;
         setWindowState(Qt::WindowMaximized);
-        LogC("Full screen asked at start (command 136)");
+        PostComando(136, false);
         break;
       default: setWindowState(Qt::WindowNoState); break;
     }

@@ -19,6 +19,7 @@
 
 #include "foundation/runtime/funcevent.h"
 #include "foundation/text/dstring.h"
+#include "ui/mainwindow/mainform/mensajes.h"
 
 class QLabel;
 class QStatusBar;
@@ -125,6 +126,63 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   void Comanda_Por_Tecla(int key, int& comanda, DString& param);
   // The main-menu item running the command with the parameter; null.
   void* Busca_Command_Menu(int comanda, const char* param);
+
+  // ---- window messages (mainform_mensajes.cpp, mainform_interfaz.cpp) ----
+  // Posting: any thread; the message is handled on the main thread after
+  // the current one, and owns what it carries.
+  void PostMensaje(TMessage m);
+  void PostMensaje(unsigned msg, uint64_t wParam, int64_t lParam);
+  // 17698: one sub-command of the command interface with its text.
+  void PostVornalisAPI(int subcomando, const DString& texto);
+  // 17730: a command, from a menu or not, with an optional record.
+  void PostComando(int comanda, bool desdeMenu, std::unique_ptr<TDatosComando> datos = nullptr);
+  // 18208: a script text to run.
+  void PostScript(const DString& source);
+  // The controller binding's way in; 17698 hands over its heap text.
+  static void PostMensajeVentana(void* owner, unsigned msg, long long first, long long second);
+  // The message map: true when a handler took the message (the class
+  // library then does nothing more with it).
+  bool Dispatch(TMessage& m);
+  void WMMove(TMessage& m);
+  void FormResize();
+  void Msg_WM_QUERYENDSESSION(TMessage& m);
+  void Msg_WM_ENDSESSION(TMessage& m);
+  void EraseBkgnd(TMessage& m);
+  void Msg_WM_SETTINGCHANGE(TMessage& m);
+  void Msg_WM_NCRBUTTONDOWN(TMessage& m);
+  void MsgPowerBroadcast(TMessage& m);
+  void Msg_WM_DEVICECHANGE(TMessage& m);
+  void Msg_WM_DPICHANGED(TMessage& m);
+  void MsgTiempoReal2(TMessage& m);
+  void MsgComboFechasHoy(TMessage& m);
+  void MsgVornalis_API(TMessage& m);
+  void MsgCommando(TMessage& m);
+  void Msg_WM_QOR_SCRIPT(TMessage& m);
+  void Msg_WM_QOR_WINCE_CONNECTED(TMessage& m);
+  void Msg_WM_QOR_Datos_Modificados(TMessage& m);
+  void Cierra_EditRuta2(TMessage& m);
+  void Msg_WM_QOR_POSTEXECUTE(TMessage& m);
+  // Where the handlers reach the live link, views and other windows; null
+  // puts the form's own back. Not owned.
+  void SetAccionesMensajes(TAccionesMensajes* acciones);
+  TAccionesMensajes& AccionesMensajes();
+  // Set by a resume, cleared by the next device change, which it skips.
+  static bool SaltarCambioDispositivo();
+  // The system's sources of these messages: the window system's, logind's
+  // suspend and resume, the kernel's device events. Called once the
+  // window stands; a source missing here is logged and left out.
+  void Conecta_Mensajes_Sistema();
+
+ protected:
+  bool event(QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  std::unique_ptr<TAccionesMensajes> accionesPropias_;
+  TAccionesMensajes* acciones_ = nullptr;
+
+ public:
 
   // ---- the form's own commands; until their bodies come they report
   // that they are not available (mainform_ordenes.cpp) ----

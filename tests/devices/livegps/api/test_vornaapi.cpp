@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/livegps/api/vornaapi.h"
@@ -104,6 +105,69 @@ TEST(VornaAPIReglas, IconNamesStayInsideTheIconFolder) {
   for (const char* no : {"", "/etc/passwd", "../x.png", "a/../../x.png", "a/..", "a//b.png", "./x.png",
                          "c:\\x.png", "..\\x.png", "zip!member", "a\nb"})
     EXPECT_FALSE(VornaAPI_NombreIcono(no)) << no;
+}
+
+TEST(VornaAPIReglas, SizesScalesAndPathListsOfTheWindowsSubCommands) {
+  struct Tam {
+    const char* texto;
+    bool ok;
+    int w, h;
+  } const tams[] = {
+      {"640,480", true, 640, 480}, {",480", true, 0, 480}, {"640,", false, 0, 0},
+      {"640", false, 0, 0},        {"1,2,3", false, 0, 0}, {"a,2", false, 0, 0},
+  };
+  for (const Tam& t : tams) {
+    int w = -1, h = -1;
+    EXPECT_EQ(VornaAPI_Tamanyo(t.texto, w, h), t.ok) << t.texto;
+    if (t.ok) EXPECT_EQ(std::make_pair(w, h), std::make_pair(t.w, t.h)) << t.texto;
+  }
+  // A zoom of n is a scale of 1/n; a tiny one is taken as the scale itself;
+  // zero, negative and non-numbers would leave the view unusable.
+  double e = 0;
+  EXPECT_TRUE(VornaAPI_Escala("25000", e));
+  EXPECT_DOUBLE_EQ(e, 1.0 / 25000);
+  EXPECT_TRUE(VornaAPI_Escala("0.00005", e));
+  EXPECT_DOUBLE_EQ(e, 0.00005);
+  for (const char* no : {"0", "-3", "nan", "inf", "1e400", "", "x"}) EXPECT_FALSE(VornaAPI_Escala(no, e)) << no;
+
+  std::vector<DString> r;
+  VornaAPI_Rutas("/a.gpx;;/b.gpx", r);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_STREQ(r[1].c_str(), "/b.gpx");
+  VornaAPI_Rutas("\"/x;y.gpx\";\"\";;", r);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_STREQ(r[0].c_str(), "/x;y.gpx");
+  VornaAPI_Rutas(";", r);
+  EXPECT_TRUE(r.empty());
+}
+
+// The sub-commands the main window carries out reach the controller as
+// numbered events with their text, unanswered.
+TEST(VornaAPIVentana, TheWindowsSubCommandsArePostedWithTheirText) {
+  TPostExecutePump pump;
+  std::vector<std::pair<int, std::string>> got;
+  TEventoGPSb sink;
+  sink.callback.closure = {[](void* o, TParamsFuncEvent& p) {
+                             auto m = TEventoGPSb::TomaMensaje(p);
+                             std::unique_ptr<DString> t(reinterpret_cast<DString*>(m->wParam));
+                             static_cast<std::vector<std::pair<int, std::string>>*>(o)->emplace_back(
+                                 int(m->msg), t->c_str());
+                           },
+                           &got};
+  TThreadVornaAPI server(nullptr, &sink);
+  const std::vector<std::pair<int, std::string>> want = {
+      {6, "/a.gpx;/b.gpx"}, {3, "$GPGGA,1"}, {7, "car"}, {8, "136"}, {9, "/tmp/v.png"},
+      {10, "640,480"}, {11, "Peak,25000"}, {14, "2,41,25000"}, {25, ""},
+  };
+  const char letras[] = "DEHIJKLOR";
+  for (size_t i = 0; i < want.size(); ++i) {
+    const std::string msg = std::string(1, letras[i]) + "|" + want[i].second;
+    DString answer;
+    server.Responde(msg.data(), msg.size(), answer);
+    EXPECT_TRUE(answer.IsEmpty()) << msg << " -> " << answer.c_str();
+  }
+  pump.Pump();
+  EXPECT_EQ(got, want);
 }
 
 // The server answering from a document with an active waypoint file; the
