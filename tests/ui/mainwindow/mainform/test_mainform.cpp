@@ -29,6 +29,7 @@
 #include "platform/vcl/application.h"
 #include "tests/qt_app.h"
 #include "tests/temp_folder.h"
+#include "tests/ui/mainwindow/mainform/ajustes_prueba.h"
 #include "model/commands/comandas/comando.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "platform/vcl/controls_qt.h"
@@ -132,15 +133,8 @@ class MainForm : public testing::Test {
     Config = nullptr;
     config.reset();
   }
-  void Set(const char* section, const char* key, const char* value) {
-    DString previo;
-    Config->GetValorStr(section, key, previo, "");
-    ASSERT_TRUE(Config->SetValorStr(section, key, value, false));
-  }
-  std::string Get(const char* section, const char* key) {
-    DString v;
-    return Config->GetValorStr(section, key, v, "") ? v.c_str() : "";
-  }
+  void Set(const char* section, const char* key, const char* value) { PonAjustePrueba(section, key, value); }
+  std::string Get(const char* section, const char* key) { return LeeAjustePrueba(section, key); }
   // Builds the form as the entry does: constructor, creation event, then
   // the splash's activation with its posted opening.
   void Arranca() {

@@ -28,6 +28,7 @@
 #include "tests/foundation/runtime/language/idioma_gps_file.h"
 #include "tests/qt_app.h"
 #include "tests/temp_folder.h"
+#include "tests/ui/mainwindow/mainform/ajustes_prueba.h"
 #include "ui/gadgets/skin/skin.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/mainform/testmapas.h"
@@ -167,15 +168,8 @@ class Menus : public testing::Test {
     Config = nullptr;
     config.reset();
   }
-  void Set(const char* section, const char* key, const char* value) {
-    DString previo;
-    Config->GetValorStr(section, key, previo, "");
-    ASSERT_TRUE(Config->SetValorStr(section, key, value, false));
-  }
-  std::string Get(const char* section, const char* key) {
-    DString v;
-    return Config->GetValorStr(section, key, v, "") ? v.c_str() : "";
-  }
+  void Set(const char* section, const char* key, const char* value) { PonAjustePrueba(section, key, value); }
+  std::string Get(const char* section, const char* key) { return LeeAjustePrueba(section, key); }
   static TVectorComandas& ListaMain() { return *GetVectorComandas_porTipo(tcMain); }
   // File: open (554), close all (503), exit (506); Edit: night vision (129).
   static void LlenaListaMain() {

@@ -25,6 +25,7 @@
 #include "model/config/config.h"
 #include "tests/qt_app.h"
 #include "tests/temp_folder.h"
+#include "tests/ui/mainwindow/mainform/ajustes_prueba.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 
@@ -169,11 +170,7 @@ class Mensajes : public testing::Test {
     Config = nullptr;
     config.reset();
   }
-  void Set(const char* section, const char* key, const char* value) {
-    DString previo;
-    Config->GetValorStr(section, key, previo, "");
-    ASSERT_TRUE(Config->SetValorStr(section, key, value, false));
-  }
+  void Set(const char* section, const char* key, const char* value) { PonAjustePrueba(section, key, value); }
   // Posts sub-command n with its text and lets the window handle it.
   void Api(int n, const char* texto) {
     form->PostVornalisAPI(n, DString(texto));
