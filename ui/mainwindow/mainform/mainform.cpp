@@ -282,6 +282,10 @@ void TAForm_VeduzIZU::InstalaHooksVentana() {
   };
   h.actuCursorArrow = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Actu_Cursor_Arrow(); };
   h.anulaZoomPan = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Anula_ZoomPan(); };
+  h.resizeTo = [](void* o, int dx, int dy, int mode) {
+    auto* f = static_cast<TAForm_VeduzIZU*>(o);
+    f->EvResize2DTo(nullptr, f->Frame2D(), dx, dy, mode);
+  };
   visor_->SetHooksVentana(h);
 }
 
@@ -307,7 +311,7 @@ void TAForm_VeduzIZU::FormCreate() {
     // The main map view, docked in the centre.
     auto* cframe = new TCFrame_2D(this);
     frame2D_ = cframe->Frame();
-    frame2D_->Init(visor_.get());
+    Init_Frame_2D(frame2D_, *visor_);
     visor_->SetFrame2DPropio(cframe);
     TGestorFormsPpal::TParamsAnyade params;
     gestor_->AnyadeFrame8s(cframe, params);
@@ -557,7 +561,10 @@ TAForm_VeduzIZU::~TAForm_VeduzIZU() {
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peCarga_AutoOpen>(this));
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peDeleteSplash>(this));
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peEjecutaComanda>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peDatosModificados>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peActu_Botones_Configurables>(this));
   if (visor_) {
+    visor_->SetHookAborta(nullptr, nullptr);
     visor_->SetEventoEjecutaComanda(nullptr);
     visor_->SetHookEventoUso(nullptr, nullptr);
   }
