@@ -348,6 +348,10 @@ TEST_F(Callbacks, TheReplayDelayIsEnteredInMinutesAndKeptInSeconds) {
       {"-3", true, 120.0},
       {"10", false, 120.0},  // cancelled
   };
+  // A quit asked by an earlier test's application would end every modal
+  // loop at once; a run of the application's loop clears it.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
   for (const Caso& c : casos) {
     static const Caso* actual;
     actual = &c;
