@@ -561,8 +561,8 @@ TAForm_VeduzIZU::~TAForm_VeduzIZU() {
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peCarga_AutoOpen>(this));
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peDeleteSplash>(this));
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peEjecutaComanda>(this));
-  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peDatosModificados>(this));
-  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peActu_Botones_Configurables>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaDatosModificados>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaActu_Botones>(this));
   if (visor_) {
     visor_->SetHookAborta(nullptr, nullptr);
     visor_->SetEventoEjecutaComanda(nullptr);

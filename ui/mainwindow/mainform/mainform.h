@@ -194,7 +194,6 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   void Init_Frame_2D(TFrame_2D* frame, TVisor_Vornaliswin& visor);
   // Any thread. Deferred notices come back later with 0x10002.
   void EvDatos_Modificados(void*, TElementoGPS* e, EFlgaDatosModificados flags);
-  void peDatosModificados(void* e);
   bool StartTimerPlay(void*, bool continuous);
   bool HayTimerPlayOn(void*) const { return bucleContinuo_; }
   void SetBucleContinuo(bool on) { bucleContinuo_ = on; }
@@ -204,7 +203,6 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   void Cambia_Objeto_Seleccionado(void*);
   // Any thread: the work goes to the main thread.
   void Actu_Botones_Configurables(void*);
-  void peActu_Botones_Configurables(void*);
   void EvOnChangeScrollVisible(void*);
   bool Muestra_Image_Library(void*);
   void OnMuestraVisorCampos(void*);
@@ -238,6 +236,9 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
 
  private:
   void RefrescaChecks();
+  // The main thread's turn of a deferred notice and of a button rebuild.
+  void EntregaDatosModificados(void* e);
+  void EntregaActu_Botones(void*);
   struct TLugarNormal {
     bool maximizada = false;
     bool botones = true;  // the configurable buttons' panel was shown

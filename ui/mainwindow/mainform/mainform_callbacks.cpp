@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "controller/core/estadoentorno.h"
 #include "controller/core/visor.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/drawing/vornalis/idc_vornalis.h"
@@ -15,12 +16,15 @@
 #include "foundation/runtime/postexecute.h"
 #include "foundation/runtime/thread_qor.h"
 #include "foundation/runtime/tickcount.h"
+#include "model/commands/comandas/comandas.h"
 #include "model/commands/comandas/comando.h"
+#include "model/commands/lista/vectorcomandas.h"
 #include "ui/gadgets/skin/skin.h"
 #include "ui/mainwindow/frame2d/frame2d.h"
 #include "ui/mainwindow/frames/gestorforms.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
+#include "ui/toolbars/marco/marco.h"
 
 namespace {
 struct TClaseFrameForm {
@@ -97,7 +101,7 @@ void TAForm_VeduzIZU::EvDatos_Modificados(void*, TElementoGPS* e, EFlgaDatosModi
   // The quiet scope of the controller defers as flag 4 does; its counter
   // comes with the controller's own notices.
   if ((flags & eDatosModifDiferidoCola) || !TThreadQOR::InMainThreadNow()) {
-    PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::peDatosModificados>(this), e);
+    PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaDatosModificados>(this), e);
     return;
   }
   if (flags == 1) {
@@ -109,7 +113,7 @@ void TAForm_VeduzIZU::EvDatos_Modificados(void*, TElementoGPS* e, EFlgaDatosModi
   RefrescaChecks();
 }
 
-void TAForm_VeduzIZU::peDatosModificados(void* e) {
+void TAForm_VeduzIZU::EntregaDatosModificados(void* e) {
   auto* elem = static_cast<TElementoGPS*>(e);
   // The element may have gone while the notice waited.
   if (elem && visor_ && !visor_->Verifica_Objeto(elem, -1)) elem = nullptr;
@@ -198,15 +202,27 @@ void TAForm_VeduzIZU::Cambia_Objeto_Seleccionado(void*) {
 
 void TAForm_VeduzIZU::Actu_Botones_Configurables(void*) {
   if (!TThreadQOR::InMainThreadNow()) {
-    PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::peActu_Botones_Configurables>(this), nullptr);
+    PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaActu_Botones>(this), nullptr);
     return;
   }
   // The delay bar is rebuilt with the buttons.
   barraRetardo_ = nullptr;
   if (gestor_) gestor_->Crea_Botones_Config();
+  if (!visor_) return;
+  const bool barraViva = visor_->Entorno().Flota_EsActivo();
+  if (Frame_Tools_1) {
+    if (SkinVornalis.Menu_en_ToolBar != 0) Frame_Tools_1->Crea_Botones(0, tcMain, nullptr, visor_.get(), 0, true, true, 24, false);
+    Frame_Tools_1->Crea_Botones(2, tcBotones, nullptr, visor_.get(), 24, false, true, 48, true);
+    Frame_Tools_1->Crea_Botones(3, tcRivezoRud, nullptr, visor_.get(), 24, false, barraViva, 40, true);
+  }
+  if (Frame_Tools_2) {
+    const TVectorComandas* lista = GetVectorComandas_porTipo(tcLeft);
+    PanelBotonesPlotter->setVisible(lista && lista->Numero() > 0);
+    Frame_Tools_2->Crea_Botones(0, tcLeft, nullptr, visor_.get(), 24, false, true, 40, true);
+  }
 }
 
-void TAForm_VeduzIZU::peActu_Botones_Configurables(void*) { Actu_Botones_Configurables(nullptr); }
+void TAForm_VeduzIZU::EntregaActu_Botones(void*) { Actu_Botones_Configurables(nullptr); }
 
 void TAForm_VeduzIZU::EvOnChangeScrollVisible(void*) {
   Actu_Paneles_Nocturno(true);

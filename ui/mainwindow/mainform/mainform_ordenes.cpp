@@ -18,10 +18,6 @@ void NoDisponible(const char* name) {
 }
 }  // namespace
 
-void TAForm_VeduzIZU::GPSSwitchOnOffPressed() {
-  NoDisponible("GPSSwitchOnOffPressed");
-}
-
 void TAForm_VeduzIZU::Click_Command_RivezoRud_Start_Video_View() {
   NoDisponible("Click_Command_RivezoRud_Start_Video_View");
 }
@@ -41,14 +37,6 @@ intptr_t TAForm_VeduzIZU::Click_Command_Archivo_Abrir(TCommandVornalisadv&) {
 
 void TAForm_VeduzIZU::Click_Command_Archivo_DebugAux2() {
   NoDisponible("Click_Command_Archivo_DebugAux2");
-}
-
-void TAForm_VeduzIZU::Click_Command_Popup_Archivo_Update_Syla() {
-  NoDisponible("Click_Command_Popup_Archivo_Update_Syla");
-}
-
-void TAForm_VeduzIZU::Click_Command_Popup_Archivo_Update_Terv() {
-  NoDisponible("Click_Command_Popup_Archivo_Update_Terv");
 }
 
 void TAForm_VeduzIZU::Boton_Libro_Vuelo(int, void*) {
@@ -133,4 +121,12 @@ void TAForm_VeduzIZU::Click_Command_Video_Asistente_Video_Track() {
 
 void TAForm_VeduzIZU::Click_Command_Archivo_Oru_Nuvol() {
   NoDisponible("Click_Command_Archivo_Oru_Nuvol");
+}
+
+void TAForm_VeduzIZU::Click_Command_Popup_Archivo_Update_Syla() {
+  NoDisponible("Click_Command_Popup_Archivo_Update_Syla");
+}
+
+void TAForm_VeduzIZU::Click_Command_Popup_Archivo_Update_Terv() {
+  NoDisponible("Click_Command_Popup_Archivo_Update_Terv");
 }

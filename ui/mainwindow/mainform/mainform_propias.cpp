@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QWidget>
 
+#include "controller/core/estadoentorno.h"
 #include "controller/core/visor.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/files/nom_fitx.h"
@@ -108,6 +109,16 @@ void TAForm_VeduzIZU::Click_Command_Vistas_Ver_Favoritos() {
 void TAForm_VeduzIZU::Click_Command_Submenu(const char*) {}
 
 // ---- moving map ----
+
+void TAForm_VeduzIZU::GPSSwitchOnOffPressed() {
+  if (!visor_) return;
+  if (visor_->Entorno().Flota_EsActivo(0)) {
+    visor_->StopRivezoRud();
+    return;
+  }
+  visor_->StartRivezoRud(0, true);
+  TelemetryEventAux(new SIEvent("ActivateGPS", SISeg::Map{}));
+}
 
 void TAForm_VeduzIZU::Click_Command_RivezoRud_Revisar_Dia_Anterior() {}
 void TAForm_VeduzIZU::Click_Command_RivezoRud_Ver_Dia_Anterior() {}

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -32,6 +33,7 @@
 #include "ui/mainwindow/frames/gestorforms.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
+#include "ui/toolbars/marco/marco.h"
 
 namespace callbacks_test {
 
@@ -451,6 +453,37 @@ TEST_F(Callbacks, APointIsInsideAWindowOnlyStrictlyAndWhileShown) {
   EXPECT_FALSE(TAForm_VeduzIZU::DinsForm(&w, TPointIG(r.left(), r.top() + 1)));
   EXPECT_FALSE(TAForm_VeduzIZU::DinsForm(&w, TPointIG(r.left() + r.width(), r.top() + 1)));
   EXPECT_FALSE(TAForm_VeduzIZU::DinsForm(nullptr, TPointIG(0, 0)));
+}
+
+}  // namespace callbacks_test
+
+namespace callbacks_test {
+
+TEST_F(Callbacks, ButtonsRebuiltFromAWorkerAreBuiltOnTheMainThread) {
+  ASSERT_NE(form->Frame_Tools_1, nullptr);
+  EXPECT_EQ(form->Frame_Tools_1->GetToolBar(2, false), nullptr);
+  QSlider barra;
+  form->SetBarraRetardo(&barra);
+  std::thread t([&] { form->Actu_Botones_Configurables(nullptr); });
+  t.join();
+  EXPECT_EQ(form->Frame_Tools_1->GetToolBar(2, false), nullptr) << "nothing built off the main thread";
+  EXPECT_EQ(pump.Pump(), 1);
+  EXPECT_NE(form->Frame_Tools_1->GetToolBar(2, false), nullptr);
+  EXPECT_NE(form->Frame_Tools_1->GetToolBar(3, false), nullptr);
+  EXPECT_NE(form->Frame_Tools_2->GetToolBar(0, false), nullptr);
+  // The delay bar went with the old buttons: a new delay does not touch it.
+  barra.setValue(7);
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  QTimer::singleShot(0, [] {
+    auto* dlg = dynamic_cast<TForm_InputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    dlg->EditRespuesta->setText("1");
+    QTest::mouseClick(dlg->BotOk, Qt::LeftButton);
+  });
+  Comanda(250);
+  EXPECT_EQ(barra.value(), 7);
+  EXPECT_DOUBLE_EQ(TDifTemps(Config->Animacion_Retardada).segs, 60.0);
 }
 
 }  // namespace callbacks_test
