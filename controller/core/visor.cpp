@@ -76,6 +76,8 @@ TVisor_Vornalis_Comun::TEstadoBoton TVisor_Vornalis_Comun::Estado_Boton(TComanda
 TVisor_Vornalis_Comun::~TVisor_Vornalis_Comun() {
   if (Servicios_Visor().cancelaDescargas) Servicios_Visor().cancelaDescargas();
   destroying_ = true;
+  // A posted notification must not reach a controller that is gone.
+  CancelaPostDatosModificados();
   // The server hands events to eventoAPI_: it stops before that goes.
   threadAPI_.reset();
   RegistraComun("[VisorPocket] Deleting fast processes...");

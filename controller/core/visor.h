@@ -11,19 +11,24 @@
 // interface) and the command-state query that menus, toolbars and key lists
 // ask before they show a command.
 
+#include <atomic>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "controller/core/interfazgraficogps_win.h"
+#include "controller/core/visor_registros.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/maths/rect_ig.h"
 #include "foundation/runtime/funcevent.h"
 #include "model/commands/viewers/viewer.h"
 #include "model/config/opciones/serviciosraro.h"
 #include "model/tree/elementogps.h"
+#include "model/tree/tipoobjetogps.h"
 #include "ui/gadgets/rejilla/rejilla.h"
 
 class DString;
@@ -115,7 +120,12 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // What the desktop document forwards: elements changed (elem, or all when
   // null) and the views repaint, wholly or in part. The panels and views
   // that answer them live in the window controller; here they do nothing.
-  virtual void Modificado_Objetos(bool /*all*/, TElementoGPS* /*elem*/, int /*flags*/) {}
+  // Commands that added or changed data: the view keeps its place or, with
+  // zoom (or when it was empty), fits rect; then Datos_Modificados. The
+  // short form takes the extent of all data. Nothing while the data are
+  // saved before a clear. (visor_modificados.cpp)
+  virtual void Modificado_Objetos(bool zoom, TElementoGPS* elem, int flags);
+  void Modificado_Objetos(const TRectCoord& rect, bool zoom, TElementoGPS* elem, int flags);
   virtual void InvalidateAll(TTipoInvalidate* /*kind*/) {}
   virtual void Invalidate(TTipoInvalidate* /*kind*/) {}
   // The map view's scale as a share of its natural scale.
@@ -146,8 +156,9 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The controller's own state, as the query reads it.
   virtual TEnumEstadoWinMapa GetEstado() const { return estado_; }
   virtual void SetEstado(TEnumEstadoWinMapa estado) { estado_ = estado; }
-  virtual TElementoGPS* GetSeleccionado() const { return seleccionado_; }
-  virtual void SetSeleccionado(TElementoGPS* e) { seleccionado_ = e; }
+  // The selected element, as the roles below keep it.
+  virtual TElementoGPS* GetSeleccionado() const { return GetObjetoSeleccionado(); }
+  virtual void SetSeleccionado(TElementoGPS* e) { SetObjetoSeleccionado(e, -1, true); }
   // The map view is empty (no view counts as empty).
   virtual bool Visor2DVacio() const;
   // The document holds no data.
@@ -355,6 +366,183 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // The settings ask for a start without the network (also without settings).
   static bool Arranque_Offline();
 
+  // ---- Selected, pointed, hinted, zoomed and edited elements ----
+  // (visor_seleccion.cpp) None owns its element. The selected and the
+  // edited element live in the document; without one the controller keeps
+  // them itself. Main thread.
+  static constexpr int64_t kMantieneSubSenyalado = -222222;
+  static constexpr int64_t kMantieneSubHint = -2;
+  // Selects e (null clears) with a sub-index (-1 the whole element). The
+  // same element and sub-index again changes and notifies nothing; a call
+  // made while a selection notifies is dropped. Clears the pointed element
+  // without notifying.
+  virtual void SetObjetoSeleccionado(TElementoGPS* e, int64_t sub, bool notifica);
+  // Several at once: descendants of an earlier element are left out; one
+  // left is a plain selection, more become the multiple selection.
+  virtual void SetObjetosSeleccionados(VectorP<TElementoGPS>& lista);
+  // sub kMantieneSubSenyalado keeps the present pointed sub-index.
+  virtual void SetObjetoSenyalado(TElementoGPS* e, int64_t sub);
+  // The view's roles, by the same rule with kMantieneSubHint.
+  virtual void SetObjetoHinteado(TElementoGPS* e, int64_t sub);
+  virtual void SetObjetoZoomeado(TElementoGPS* e, int64_t sub);
+  // No notification.
+  virtual void SetObjetoEditando(TElementoGPS* e);
+  virtual TElementoGPS* GetObjetoSeleccionado() const;
+  virtual TElementoGPS* GetObjetoSenyalado() const { return senyalado_.e; }
+  virtual TElementoGPS* GetObjetoHinteado() const { return hinteado_.e; }
+  virtual TElementoGPS* GetObjetoZoomeado() const { return zoomeado_.e; }
+  virtual TElementoGPS* GetObjetoEditando() const;
+  virtual int64_t GetSubNObjetoSeleccionado() const { return subSeleccionado_; }
+  int64_t GetSubNObjetoSenyalado() const { return senyalado_.sub; }
+  int64_t GetSubNObjetoHinteado() const { return hinteado_.sub; }
+  int64_t GetSubNObjetoZoomeado() const { return zoomeado_.sub; }
+  // The kind each role took when last set; a cleared role keeps it.
+  TTipoObjetoGPS GetTipoObjetoSeleccionado() const { return tipoSeleccionado_; }
+  TTipoObjetoGPS GetTipoObjetoSenyalado() const { return senyalado_.tipo; }
+  TTipoObjetoGPS GetTipoObjetoHinteado() const { return hinteado_.tipo; }
+  TTipoObjetoGPS GetTipoObjetoZoomeado() const { return zoomeado_.tipo; }
+  // What a change of a role tells; nothing at this level.
+  virtual void Evento_Objeto_Seleccionado() {}
+  virtual void Cambia_Objeto_Seleccionado() {}
+  virtual void Cambia_Objeto_Senyalado() {}
+  virtual void Cambia_Objeto_Hinteado() {}
+  virtual void Cambia_Objeto_Zoomeado() {}
+  virtual void Actu_Botones_Configurables() {}
+  // A selected element of that kind.
+  bool Seleccionado_Vuelo() const { return SeleccionadoDeTipo(togTrack); }
+  bool Seleccionado_Ruta() const { return SeleccionadoDeTipo(togRuta); }
+  bool Seleccionado_Baliza() const { return SeleccionadoDeTipo(togBaliza); }
+  bool Seleccionado_Relieve() const { return SeleccionadoDeTipo(togRelieve); }
+  bool Seleccionado_Zona() const { return SeleccionadoDeTipo(togPolilinea); }
+  bool Seleccionado_Movil() const { return SeleccionadoDeTipo(togMovilRivezoRud); }
+  bool Seleccionado_LibroVuelo() const { return SeleccionadoDeTipo(togLibroVuelos); }
+  bool Seleccionado_Marco_Mapa() const { return SeleccionadoDeTipo(togChartIndex); }
+  // The map view has nothing to show.
+  virtual bool EstaVacio() const { return Visor2DVacio(); }
+
+  // A role read and written like a pointer to its element; reads go
+  // through the controller's virtual getter, writes through its setter.
+  enum ERolObjeto { eRolSenyalado, eRolSeleccionado, eRolEditando, eRolHinteado, eRolZoomeado };
+  template <ERolObjeto R>
+  class TPropertyObjeto {
+   public:
+    explicit TPropertyObjeto(TVisor_Vornalis_Comun& v) : v_(v) {}
+    TPropertyObjeto(const TPropertyObjeto&) = delete;
+    TVisor_Vornalis_Comun& gt() const { return v_; }
+    TElementoGPS* Get() const {
+      switch (R) {
+        case eRolSenyalado: return v_.GetObjetoSenyalado();
+        case eRolSeleccionado: return v_.GetObjetoSeleccionado();
+        case eRolEditando: return v_.GetObjetoEditando();
+        case eRolHinteado: return v_.GetObjetoHinteado();
+        default: return v_.GetObjetoZoomeado();
+      }
+    }
+    operator TElementoGPS*() const { return Get(); }
+    TElementoGPS* operator->() const { return Get(); }
+    bool operator==(const TElementoGPS* e) const { return Get() == e; }
+    bool operator!=(const TElementoGPS* e) const { return Get() != e; }
+    TPropertyObjeto& operator=(TElementoGPS* e)
+      requires(R == eRolSenyalado || R == eRolSeleccionado || R == eRolEditando)
+    {
+      if (R == eRolSenyalado) v_.SetObjetoSenyalado(e, kMantieneSubSenyalado);
+      else if (R == eRolSeleccionado) v_.SetObjetoSeleccionado(e, -1, true);
+      else v_.SetObjetoEditando(e);
+      return *this;
+    }
+
+   private:
+    TVisor_Vornalis_Comun& v_;
+  };
+  using TPropertyObjeto_Senyalado = TPropertyObjeto<eRolSenyalado>;
+  using TPropertyObjeto_Seleccionado = TPropertyObjeto<eRolSeleccionado>;
+  using TPropertyObjeto_Editando = TPropertyObjeto<eRolEditando>;
+  using TPropertyObjeto_Hinteado = TPropertyObjeto<eRolHinteado>;
+  using TPropertyObjeto_Zoomeado = TPropertyObjeto<eRolZoomeado>;
+  TPropertyObjeto_Senyalado ObjetoSenyalado{*this};
+  TPropertyObjeto_Seleccionado ObjetoSeleccionado{*this};
+  TPropertyObjeto_Editando ObjetoEditando{*this};
+  TPropertyObjeto_Hinteado ObjetoHinteado{*this};
+  TPropertyObjeto_Zoomeado ObjetoZoomeado{*this};
+
+  // ---- Modified data ----
+  // (visor_modificados.cpp) The end of the tree's change chain: from any
+  // thread. Delivered at once in the main thread; posted otherwise, and
+  // always when grouped (0x8000): a burst of grouped ones gives one
+  // delivery, at least 3000 ms after the previous one.
+  void Post_DatosModificados(TElementoGPS* e, EFlgaDatosModificados flags) override;
+  // Main thread: delivers the posted notification the sender names.
+  void onPostDatosModificados2(void* sender);
+  // The window title follows the data; no window here.
+  virtual void SetTitulo() {}
+  // A posted notification waits for the main thread.
+  bool DatosModificadosPendiente() const { return pendienteDatosMod_.load(); }
+  // Tick of the last posted delivery; 0 before any.
+  double UltimaEntregaDatosMod() const { return ultimaEntregaDatosMod_.load(); }
+  static constexpr int kIntervaloAgrupadosMs = 3000;
+  // Withdraws the notifications still waiting for the main thread, as the
+  // controller goes.
+  void CancelaPostDatosModificados();
+  // While above 0 the main form delays every notification that does not
+  // carry 0x10000.
+  int32_t NoDatosModificados() const { return noDatosModificados_.load(); }
+  class TNoDatosModificadosDurante {
+   public:
+    explicit TNoDatosModificadosDurante(TVisor_Vornalis_Comun& v) : v_(v) { ++v_.noDatosModificados_; }
+    ~TNoDatosModificadosDurante() { --v_.noDatosModificados_; }
+    TNoDatosModificadosDurante(const TNoDatosModificadosDurante&) = delete;
+    TNoDatosModificadosDurante& operator=(const TNoDatosModificadosDurante&) = delete;
+
+   private:
+    TVisor_Vornalis_Comun& v_;
+  };
+  // The overview window repaints its map; its painter clears it.
+  bool redibujarVistaGeneral = false;
+
+  // An entry of the stack of statistics dialogs.
+  struct TElemPilaDlgStats {
+    int32_t estado = 0;  // EDlgStatVisor
+    TElementoGPS* elemento = nullptr;
+    DString texto;
+  };
+  // The time interval of a track chosen as a sub-track.
+  TIntervalSubtrack intervaloSubtrack;
+
+ private:
+  struct TRolObjeto {
+    TElementoGPS* e = nullptr;
+    TTipoObjetoGPS tipo = togTrack;
+    int64_t sub = -1;
+  };
+  // The common rule of the pointed, hinted and zoomed roles; true when the
+  // role changed.
+  static bool CambiaRol(TRolObjeto& rol, TElementoGPS* e, int64_t sub, int64_t mantiene);
+  bool SeleccionadoDeTipo(TTipoObjetoGPS k) const {
+    const TElementoGPS* e = GetObjetoSeleccionado();
+    return e && e->Tipo_Obj() == k;
+  }
+  TElementoGPS* seleccionadoSinDoc_ = nullptr;
+  TElementoGPS* editandoSinDoc_ = nullptr;
+  TTipoObjetoGPS tipoSeleccionado_ = togTrack;
+  int64_t subSeleccionado_ = -1;
+  TRolObjeto senyalado_, hinteado_, zoomeado_;
+  bool seleccionando_ = false;
+
+  // A notification on its way to the main thread.
+  struct TDatosModPost {
+    TElementoGPS* e;
+    EFlgaDatosModificados flags;
+  };
+  std::mutex postDatosModMutex_;
+  std::map<uintptr_t, TDatosModPost> postDatosMod_;
+  uintptr_t siguientePostDatosMod_ = 1;
+  std::atomic<bool> pendienteDatosMod_{false};
+  std::atomic<double> ultimaEntregaDatosMod_{0.0};
+  std::atomic<int32_t> noDatosModificados_{0};
+  // ---- end roles and modified data ----
+
+ public:
+
   // ---- Commands on elements (common level) ----
   // The open commands' origin for usage reports: "ToolBar" without the menu
   // flag, else "DataTreeOpen" from a frame, else "MenuOpenSpecificType".
@@ -364,7 +552,7 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // after a handled id.
   virtual bool Ejecuta_Comanda_Obj(TCommandVornalisadv& comanda);
   // The document's multiple selection; null without a document.
-  virtual TElementoGPSMultipleProps* GetSeleccionMultiple() { return nullptr; }
+  virtual TElementoGPSMultipleProps* GetSeleccionMultiple();
   // The last pixel clicked on the map view, as the mouse handling sets it.
   TPointIG GetUltimoClick() const { return ultimoClick_; }
   void SetUltimoClick(TPointIG p) { ultimoClick_ = p; }
@@ -512,8 +700,6 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   virtual void Actu_Checks_Global(bool /*flag*/) {}
   // Runs a command on its element, through the user-interface path.
   virtual bool Ejecuta_Comanda_UI(TCommandVornalisadv& comanda, bool flag);
-  // The element under the pointer.
-  virtual TElementoGPS* GetObjetoSenyalado() const { return nullptr; }
   // The dialog the controller waits an answer for (44: the debug command);
   // 0 none.
   int GetTipoInputPendiente() const { return tipoInputPendiente_; }
@@ -676,7 +862,6 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   TViewerController viewers_;
   TEstadoEntorno* entorno_ = nullptr;
   TEnumEstadoWinMapa estado_ = ewmNormal;
-  TElementoGPS* seleccionado_ = nullptr;
   std::unique_ptr<TConfigManagerMain> configManager_;
   std::unique_ptr<TThreadFuncEventsQueue> fastProcesses_;
   bool destroying_ = false;
@@ -758,6 +943,33 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   virtual TElementoGPS* LeeElementoDrag_VCL(TControl* /*source*/) { return nullptr; }
   // Rebuilds the favourites after their list changed; nothing here.
   virtual void Actu_Favoritos(bool /*menus*/, bool /*toolbar*/) {}
+
+  // ---- Roles and modified data, desktop level (visor_seleccion.cpp,
+  // visor_modificados.cpp) ----
+  // What the main form installs to hear of the roles and of data changes;
+  // owner is passed back. A missing hook is not called.
+  struct THooksFormDatos {
+    void* owner = nullptr;
+    void (*cambiaObjetoSeleccionado)(void* owner) = nullptr;
+    void (*cambiaObjetoSenyalado)(void* owner) = nullptr;
+    void (*actuBotonesConfigurables)(void* owner) = nullptr;
+    void (*evDatosModificados)(void* owner, TElementoGPS* e, EFlgaDatosModificados flags) = nullptr;
+  };
+  void SetHooksFormDatos(const THooksFormDatos& hooks) { hooksForm_ = hooks; }
+  // Two or more in the multiple selection: the multiple selection.
+  TElementoGPS* GetObjetoSeleccionado() const override;
+  // The edited polyline set's current point while one is edited.
+  int64_t GetSubNObjetoSeleccionado() const override;
+  // The main form hears of it; in track-editing mode a selected track is
+  // taken up by the editor.
+  void Cambia_Objeto_Seleccionado() override;
+  void Cambia_Objeto_Senyalado() override;
+  void Actu_Botones_Configurables() override;
+  // To the main form; an element no longer held goes as none.
+  void Datos_Modificados(TElementoGPS* e, EFlgaDatosModificados flags) override;
+  // Without flags.
+  void Modificado_Objetos(bool zoom, TElementoGPS* e) { Modificado_Objetos(zoom, e, 0); }
+  using TVisor_Vornalis_Comun::Modificado_Objetos;
 
   // ---- Field write (property editor) ----
   // Writes v, typed in the user's unit, into field f of e: a file's name
@@ -1092,6 +1304,7 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   THookEventoUso hookEventoUso_ = nullptr;
   void* hookEventoUsoCtx_ = nullptr;
   TServiciosComandas servicios_;
+  THooksFormDatos hooksForm_;
 
  protected:
   // The desktop's own rules, and those of the data commands; both answer
@@ -1172,6 +1385,8 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   void SetHooksForm(const THooksForm& hooks) { hooks_ = hooks; }
   const THooksForm& GetHooksForm() const { return hooks_; }
 
+  // The view repaints, then the selection change goes on.
+  void Evento_Objeto_Seleccionado() override;
   // Hands the values to the form's real-time handler.
   void OnEventoGPS(long long wParam, long long lParam) override;
   // The 2D map frame answers first; without one nothing is changed.
@@ -1232,7 +1447,7 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   // Posts 17698 with a heap copy of text, which the main window frees.
   // Without a window to post to, the event runs here.
   bool OnEventoAPI(int event, DString& text) override;
-  void SetTitulo();
+  void SetTitulo() override;
   void SetStatusBarRivezoRud(const char* text);
   void Actu_Checks_Global(bool flag) override;
   void ModificadoAreaSubtrack();

@@ -7,6 +7,7 @@
 
 #include "controller/core/visor.h"
 #include "devices/livegps/api/vornaapi.h"
+#include "model/commands/multisel/multipleprops.h"
 #include "foundation/system/eventogps.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/logfile.h"
@@ -154,6 +155,9 @@ void TVisor_Vornalis_Comun::SetDatos(TDatos_Vornalis* document, bool full) {
     return;
   }
   SetDatosC(document);
+  // The multiple selection reports its changes up to the controller.
+  if (TElementoGPSMultipleProps* multi = GetSeleccionMultiple()) multi->SetPadre(this);
+  SetObjetoSenyalado(nullptr, -1);
   SetSeleccionado(nullptr);
 }
 

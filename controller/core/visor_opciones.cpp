@@ -76,10 +76,6 @@ bool TVisor_Vornalis_Comun::Ejecuta_Archivo_Externo(const TStringNomFitx& file, 
   return Shell_Execute(file, arguments ? arguments->c_str() : "", nullptr, false, 1, &error, program);
 }
 
-void TVisor_Vornalis_Comun::Datos_Modificados(TElementoGPS* e, EFlgaDatosModificados flags) {
-  Modificado_Objetos(e == nullptr, e, static_cast<int>(flags));
-}
-
 void TVisor_Vornalis_Comun::Cambia_Idioma(int language) { IdiomaDefGPS.Cambia_Idioma(language); }
 
 void TVisor_Vornalis_Comun::Cambia_Datum_Interno(int datum) {

@@ -134,6 +134,11 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   double GetEscalaPorcent() override;
   bool Verifica_Objeto(const TElementoGPS* p, TTipoObjetoGPS kind) override;
   bool Anyade_Objeto(TElementoGPS& e, TStringErr& err) override;
+  TElementoGPS* Objeto_Seleccionado() const override { return objetoSeleccionado; }
+  void Set_Objeto_Seleccionado(TElementoGPS* e) override { objetoSeleccionado = e; }
+  TElementoGPS* Objeto_Editando() const override { return objetoEditando; }
+  void Set_Objeto_Editando(TElementoGPS* e) override { objetoEditando = e; }
+  TElementoGPSMultipleProps* Seleccion_Multiple() override { return &multiSeleccion; }
 
   // ---- Queries ----
   // e passes Verifica_Objeto until popped, though outside the tree.

@@ -3,6 +3,8 @@
 // of it. The document lives above the tree and installs itself at start;
 // without it, nothing is created or added.
 
+#include <cstdint>
+
 #include "foundation/runtime/funcevent.h"
 #include "model/fields/enumcampo.h"
 #include "model/tree/tipoobjetogps.h"
@@ -10,6 +12,7 @@
 class DString;
 class IDCcoord;
 class TElementoGPS;
+class TElementoGPSMultipleProps;
 class TGeoCode;
 class TPuntoCoord;
 class TStringErr;
@@ -58,6 +61,25 @@ class TDatos_Vornalis : public TBasePostExecute {
   // Main thread: a numbered command of the command server, as the
   // controller hands it over; nothing here.
   virtual void ExecVornalisAPI_datos(int number, const DString& text);
+
+  // ---- The selection the controller keeps in the document ----
+  // The selected and the edited element (not owned); null for none and in
+  // a document that keeps none.
+  virtual TElementoGPS* Objeto_Seleccionado() const { return nullptr; }
+  virtual void Set_Objeto_Seleccionado(TElementoGPS* /*e*/) {}
+  virtual TElementoGPS* Objeto_Editando() const { return nullptr; }
+  virtual void Set_Objeto_Editando(TElementoGPS* /*e*/) {}
+  // The document's multiple selection; null when it has none.
+  virtual TElementoGPSMultipleProps* Seleccion_Multiple() { return nullptr; }
+  // While a polyline set is being edited: the track to select in place of
+  // e when e is one of the edited track's lines (e itself otherwise)...
+  virtual TElementoGPS* Seleccion_En_Edicion(TElementoGPS* e) { return e; }
+  // ...the set follows a new selection (its current line and point)...
+  virtual void Selecciona_En_Edicion(TElementoGPS* /*e*/, int64_t /*sub*/) {}
+  // ...and its current point; false when no set is being edited.
+  virtual bool Punto_En_Edicion(int64_t& /*punto*/) const { return false; }
+  // Track-editing mode: the editor takes up track e.
+  virtual void Edita_Track(TElementoGPS* /*e*/) {}
 
   // A new, empty element of the class of kind, its parent pointer set to
   // parent but not inserted there. Null for a kind without a class

@@ -24,6 +24,9 @@ class VisorOpcionesFalso : public TVisor_Vornalis {
   void Modificado_Objetos(bool all, TElementoGPS* e, int flags) override {
     modificados.push_back({all, e, flags});
   }
+  void Datos_Modificados(TElementoGPS* e, EFlgaDatosModificados flags) override {
+    modificados.push_back({e == nullptr, e, static_cast<int>(flags)});
+  }
   struct Modificado {
     bool all;
     TElementoGPS* e;
