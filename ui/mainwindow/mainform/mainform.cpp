@@ -565,6 +565,7 @@ TAForm_VeduzIZU::~TAForm_VeduzIZU() {
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaActu_Botones>(this));
   if (visor_) {
     visor_->SetHookAborta(nullptr, nullptr);
+    visor_->SetHooksFormDatos({});
     visor_->SetEventoEjecutaComanda(nullptr);
     visor_->SetHookEventoUso(nullptr, nullptr);
   }

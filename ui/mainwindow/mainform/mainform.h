@@ -201,6 +201,7 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   TFrameFlotante* IsFrameOn(void*, int cmd, TFrameFlotante* frame, TElementoGPS* e);
   bool IsFramePropsVisibible(void*);
   void Cambia_Objeto_Seleccionado(void*);
+  void Cambia_Objeto_Senyalado(void*);
   // Any thread: the work goes to the main thread.
   void Actu_Botones_Configurables(void*);
   void EvOnChangeScrollVisible(void*);

@@ -92,14 +92,27 @@ void TAForm_VeduzIZU::Init_Frame_2D(TFrame_2D* frame, TVisor_Vornaliswin& visor)
   frame->SetHooks(fh);
 
   visor.SetHookAborta([](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Aborta(nullptr); }, this);
+  TVisor_Vornalis::THooksFormDatos dh;
+  dh.owner = this;
+  dh.cambiaObjetoSeleccionado = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Cambia_Objeto_Seleccionado(nullptr); };
+  dh.cambiaObjetoSenyalado = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Cambia_Objeto_Senyalado(nullptr); };
+  dh.actuBotonesConfigurables = [](void* o) {
+    static_cast<TAForm_VeduzIZU*>(o)->Actu_Botones_Configurables(nullptr);
+  };
+  dh.evDatosModificados = [](void* o, TElementoGPS* e, EFlgaDatosModificados f) {
+    static_cast<TAForm_VeduzIZU*>(o)->EvDatos_Modificados(nullptr, e, f);
+  };
+  visor.SetHooksFormDatos(dh);
   frame->Init(&visor);
 }
 
 // ---- data changes ----
 
 void TAForm_VeduzIZU::EvDatos_Modificados(void*, TElementoGPS* e, EFlgaDatosModificados flags) {
-  // The quiet scope of the controller defers as flag 4 does; its counter
-  // comes with the controller's own notices.
+  // Inside a quiet scope of the controller a notice waits its turn unless
+  // the sender said it must not.
+  if (visor_ && visor_->NoDatosModificados() != 0 && !(flags & eDatosModifNoDiferir))
+    flags = flags | eDatosModifDiferidoCola;
   if ((flags & eDatosModifDiferidoCola) || !TThreadQOR::InMainThreadNow()) {
     PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaDatosModificados>(this), e);
     return;
@@ -197,7 +210,11 @@ TFrameFlotante* TAForm_VeduzIZU::IsFrameOn(void*, int cmd, TFrameFlotante* frame
 bool TAForm_VeduzIZU::IsFramePropsVisibible(void*) { return BuscaFrameForm(efPropiedades) != nullptr; }
 
 void TAForm_VeduzIZU::Cambia_Objeto_Seleccionado(void*) {
-  if (gestor_ && visor_) gestor_->Set_Seleccionado(visor_->GetSeleccionado(), -1);
+  if (gestor_ && visor_) gestor_->Set_Seleccionado(visor_->GetObjetoSeleccionado(), visor_->GetSubNObjetoSeleccionado());
+}
+
+void TAForm_VeduzIZU::Cambia_Objeto_Senyalado(void*) {
+  if (gestor_ && visor_) gestor_->Set_Senyalado(visor_->GetObjetoSenyalado(), visor_->GetSubNObjetoSenyalado());
 }
 
 void TAForm_VeduzIZU::Actu_Botones_Configurables(void*) {

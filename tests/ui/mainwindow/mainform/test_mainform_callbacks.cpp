@@ -487,3 +487,23 @@ TEST_F(Callbacks, ButtonsRebuiltFromAWorkerAreBuiltOnTheMainThread) {
 }
 
 }  // namespace callbacks_test
+
+namespace callbacks_test {
+
+TEST_F(Callbacks, TheControllersNoticesReachTheFramesAndWaitOutAQuietScope) {
+  FrameFalso* frame = Abre<FrameFalso>();
+  form->Visor()->Datos_Modificados(nullptr, static_cast<EFlgaDatosModificados>(2));
+  EXPECT_EQ(frame->avisos, std::vector<uint32_t>{2}) << "the controller's notice goes through the form";
+  frame->avisos.clear();
+  {
+    TVisor_Vornalis_Comun::TNoDatosModificadosDurante quieto(*form->Visor());
+    form->Visor()->Datos_Modificados(nullptr, static_cast<EFlgaDatosModificados>(2));
+    // A sender that must not be deferred is heard at once.
+    form->Visor()->Datos_Modificados(nullptr, static_cast<EFlgaDatosModificados>(0x10000 | 8));
+    EXPECT_EQ(frame->avisos, std::vector<uint32_t>{0x10008});
+  }
+  EXPECT_EQ(pump.Pump(), 1);
+  EXPECT_EQ(frame->avisos, (std::vector<uint32_t>{0x10008, 0x10002}));
+}
+
+}  // namespace callbacks_test
