@@ -282,6 +282,7 @@ void TAForm_VeduzIZU::InstalaHooksVentana() {
   };
   h.actuCursorArrow = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Actu_Cursor_Arrow(); };
   h.anulaZoomPan = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Anula_ZoomPan(); };
+  h.modificadoAreaSubtrack = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->ModificadoAreaSubtrack(nullptr); };
   h.resizeTo = [](void* o, int dx, int dy, int mode) {
     auto* f = static_cast<TAForm_VeduzIZU*>(o);
     f->EvResize2DTo(nullptr, f->Frame2D(), dx, dy, mode);

@@ -213,6 +213,14 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   static void SetEjecutaScriptForm(TEjecutaScriptForm runner);
   bool Abre_Script(void*, const DString& file, const char* parameters, TMonitorProc* monitor);
   bool EvIsAppVisible(void*);
+  // The sub-track interval moved: the window that shows it, when one is
+  // open, shows it again. Its dialog lives above the window and installs
+  // the refresh at start.
+  using TAvisoForm = void (*)();
+  static void SetAvisoSubtrack(TAvisoForm aviso);
+  void ModificadoAreaSubtrack(void*);
+  // Track points may be picked while a list of them is open.
+  bool EvPuedoSeleccionarPuntosTrack(void*);
   void EvCambiosFrames(TParamsFuncEvent&);
   void fActuNocturno(TParamsFuncEvent&);
   void EvOnAfterPaint(TFrame_2D* frame);

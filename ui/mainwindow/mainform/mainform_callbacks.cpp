@@ -33,6 +33,7 @@ struct TClaseFrameForm {
 };
 std::array<TClaseFrameForm, TAForm_VeduzIZU::efNumFramesForm> g_clasesFrame;
 TAForm_VeduzIZU::TEjecutaScriptForm g_ejecutaScript = nullptr;
+TAForm_VeduzIZU::TAvisoForm g_avisoSubtrack = nullptr;
 
 TAForm_VeduzIZU::EFrameForm FrameDeComanda(int cmd, bool& conElemento) {
   conElemento = false;
@@ -285,6 +286,18 @@ bool TAForm_VeduzIZU::Abre_Script(void*, const DString& file, const char* parame
 }
 
 bool TAForm_VeduzIZU::EvIsAppVisible(void*) { return isVisible(); }
+
+void TAForm_VeduzIZU::SetAvisoSubtrack(TAvisoForm aviso) { g_avisoSubtrack = aviso; }
+
+void TAForm_VeduzIZU::ModificadoAreaSubtrack(void*) {
+  if (g_avisoSubtrack) g_avisoSubtrack();
+}
+
+bool TAForm_VeduzIZU::EvPuedoSeleccionarPuntosTrack(void*) {
+  // A list frame's kind 0 lists the points of a track.
+  const std::type_info* listas = g_clasesFrame[efListas].tipo;
+  return gestor_ && listas && gestor_->Busca(*listas, nullptr, 0, false) != nullptr;
+}
 
 void TAForm_VeduzIZU::EvCambiosFrames(TParamsFuncEvent&) { RefrescaChecks(); }
 

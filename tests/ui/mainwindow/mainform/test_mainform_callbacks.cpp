@@ -507,3 +507,33 @@ TEST_F(Callbacks, TheControllersNoticesReachTheFramesAndWaitOutAQuietScope) {
 }
 
 }  // namespace callbacks_test
+
+namespace callbacks_test {
+
+class FrameLista : public FrameFalso {
+ public:
+  int tipo = 0;
+  int Get_atipo() override { return tipo; }
+};
+
+int avisosSubtrack = 0;
+
+TEST_F(Callbacks, TheSubtrackWindowHearsTheControllerAndTrackPointsNeedTheirList) {
+  TAForm_VeduzIZU::SetAvisoSubtrack([] { ++avisosSubtrack; });
+  avisosSubtrack = 0;
+  form->Visor()->ModificadoAreaSubtrack();
+  EXPECT_EQ(avisosSubtrack, 1);
+  TAForm_VeduzIZU::SetAvisoSubtrack(nullptr);
+  form->Visor()->ModificadoAreaSubtrack();
+  EXPECT_EQ(avisosSubtrack, 1);
+
+  TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efListas, &typeid(FrameLista), nullptr);
+  EXPECT_FALSE(form->EvPuedoSeleccionarPuntosTrack(nullptr));
+  FrameLista* lista = Abre<FrameLista>();
+  lista->tipo = 3;
+  EXPECT_FALSE(form->EvPuedoSeleccionarPuntosTrack(nullptr)) << "a list of something else";
+  lista->tipo = 0;
+  EXPECT_TRUE(form->EvPuedoSeleccionarPuntosTrack(nullptr));
+}
+
+}  // namespace callbacks_test
