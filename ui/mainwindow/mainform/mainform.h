@@ -25,6 +25,7 @@
 
 class QLabel;
 class QSlider;
+class TShiftState;
 class QStatusBar;
 class QTimer;
 class QWidget;
@@ -236,6 +237,9 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   void Cierra_EditRuta();
   void Cierra_Frame_Media();
   static bool DinsForm(QWidget* form, const TPointIG& point);
+  // A wheel turn at a screen point: another active window keeps its own;
+  // otherwise the frames get it.
+  void FormMouseWheel(QObject* sender, TShiftState shift, int amount, const TPointIG& point, bool& handled);
   // Esc and the controller's abort: the frames, full screen, then the
   // controller's own abort.
   void Aborta(void*);

@@ -381,6 +381,17 @@ bool TAForm_VeduzIZU::DinsForm(QWidget* form, const TPointIG& point) {
          point.y < r.top() + r.height();
 }
 
+void TAForm_VeduzIZU::FormMouseWheel(QObject* sender, TShiftState shift, int amount, const TPointIG& point,
+                                     bool& handled) {
+  QWidget* activa = QApplication::activeWindow();
+  if (activa && activa != this) {
+    // That window scrolls itself; a turn outside it is nobody's.
+    if (DinsForm(activa, point)) handled = false;
+    return;
+  }
+  if (gestor_) gestor_->OnMouseWheel(qobject_cast<QWidget*>(sender), shift, amount, point, handled);
+}
+
 void TAForm_VeduzIZU::Aborta(void*) {
   if (gestor_) gestor_->Aborta();
   if (pantallaCompleta_) Click_Command_Vistas_Full_Screen();

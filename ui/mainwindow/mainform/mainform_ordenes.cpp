@@ -39,10 +39,6 @@ void TAForm_VeduzIZU::Click_Command_Archivo_DebugAux2() {
   NoDisponible("Click_Command_Archivo_DebugAux2");
 }
 
-void TAForm_VeduzIZU::Boton_Libro_Vuelo(int, void*) {
-  NoDisponible("Boton_Libro_Vuelo");
-}
-
 void TAForm_VeduzIZU::Click_Command_Vuelos_Trackserver(const char*) {
   NoDisponible("Click_Command_Vuelos_Trackserver");
 }

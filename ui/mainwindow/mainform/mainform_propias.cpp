@@ -11,6 +11,7 @@
 #include "foundation/coords/configcoords.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/diftemps.h"
+#include "foundation/runtime/logfile.h"
 #include "model/commands/comandas/comando.h"
 #include "model/commands/filedialogs/getnombrearchivo.h"
 #include "model/config/config.h"
@@ -185,6 +186,22 @@ void TAForm_VeduzIZU::Click_Command_Archivo_Ejec_VornaScript() {
 }
 
 // ---- logbook ----
+
+void TAForm_VeduzIZU::Boton_Libro_Vuelo(int mode, void* data) {
+  Anula_ZoomPan();
+  if (BuscaFrameForm(efLibroVuelo)) {
+    Cierra_LibroVuelo();
+    return;
+  }
+  if (TCreaFrameForm crea = RegistroCreaFrame(efLibroVuelo)) {
+    Set_Frame_Inferior_new(crea(*this), true, true, true);
+    RefrescaChecks();
+    return;
+  }
+  (void)mode;
+  (void)data;
+  LogC("The flight logbook is not available");
+}
 
 void TAForm_VeduzIZU::Cierra_LibroVuelo() {
   if (TFrameFlotante* f = BuscaFrameForm(efLibroVuelo)) Cierra_Frame_new(f, true, false, true);

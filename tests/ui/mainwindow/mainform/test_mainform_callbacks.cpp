@@ -537,3 +537,25 @@ TEST_F(Callbacks, TheSubtrackWindowHearsTheControllerAndTrackPointsNeedTheirList
 }
 
 }  // namespace callbacks_test
+
+namespace callbacks_test {
+
+class FrameLibro : public FrameFalso {};
+TFrameFlotante* CreaLibro(TAForm_VeduzIZU&) { return new FrameLibro; }
+
+TEST_F(Callbacks, TheLogbookButtonOpensAndClosesItsFrame) {
+  Comanda(704);
+  EXPECT_EQ(form->BuscaFrameForm(TAForm_VeduzIZU::efLibroVuelo), nullptr) << "no logbook in this program";
+  TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efLibroVuelo, &typeid(FrameLibro), &CreaLibro);
+  Comanda(704);
+  EXPECT_NE(form->BuscaFrameForm(TAForm_VeduzIZU::efLibroVuelo), nullptr);
+  int valor, marcado;
+  bool visible, activo;
+  TCommandVornalisadv c(static_cast<TComandasVornalis>(1201), "");
+  form->EvObtenEstadoBotonPpal(nullptr, c, valor, marcado, visible, activo);
+  EXPECT_TRUE(activo) << "the logbook's own command is usable while it is open";
+  Comanda(721);
+  EXPECT_EQ(form->BuscaFrameForm(TAForm_VeduzIZU::efLibroVuelo), nullptr);
+}
+
+}  // namespace callbacks_test
