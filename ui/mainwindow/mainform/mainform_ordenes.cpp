@@ -111,10 +111,6 @@ void TAForm_VeduzIZU::Click_Command_EditPol_Goto_Place_Red_Vectorial() {
   NoDisponible("Click_Command_EditPol_Goto_Place_Red_Vectorial");
 }
 
-void TAForm_VeduzIZU::Click_Command_Video_Asistente_Video_Track() {
-  NoDisponible("Click_Command_Video_Asistente_Video_Track");
-}
-
 void TAForm_VeduzIZU::Click_Command_Archivo_Oru_Nuvol() {
   NoDisponible("Click_Command_Archivo_Oru_Nuvol");
 }

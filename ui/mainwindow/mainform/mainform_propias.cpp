@@ -14,7 +14,9 @@
 #include "foundation/runtime/logfile.h"
 #include "model/commands/comandas/comando.h"
 #include "model/commands/filedialogs/getnombrearchivo.h"
+#include "foundation/text/stringerr.h"
 #include "model/config/config.h"
+#include "ui/mainwindow/documento/datosvornalis_pcwin.h"
 #include "ui/dialogs/inputdlgs.h"
 #include "ui/gadgets/skin/skin.h"
 #include "ui/mainwindow/frames/gestorforms.h"
@@ -183,6 +185,25 @@ void TAForm_VeduzIZU::Click_Command_Archivo_Ejec_VornaScript() {
   TStringNomFitx nombre;
   if (!Get_Nombre_Archivo(static_cast<ETipoArchivo>(51), nombre, gnaAbrir, Texto_Idioma("VeduzIZU", 180))) return;
   Abre_Script(nullptr, DString(nombre.c_str()), nullptr, nullptr);
+}
+
+// ---- video ----
+
+void TAForm_VeduzIZU::Click_Command_Video_Asistente_Video_Track() {
+  if (!visor_ || !datos_) return;
+  if (datos_->tracks.Numero() == 0) {
+    const int r = MessageBoxGGPS(Texto_Idioma("Fotos", 29), Texto_Idioma("VeduzIZU", 1), 1, 0, nullptr);
+    if ((r & 0xFF) != 1) return;
+    visor_->Click_Command_Vuelos_Abrir("VideoWizard");
+  }
+  if (datos_->tracks.Numero() != 1) {
+    TStringErr error;
+    error = "This operation can only be done with only one track loaded";
+    visor_->ShowError(error);
+    return;
+  }
+  // The wizard window comes with the media dialogs.
+  LogC("The video wizard is not available");
 }
 
 // ---- logbook ----

@@ -30,6 +30,9 @@
 #include "tests/qt_app.h"
 #include "tests/temp_folder.h"
 #include "ui/dialogs/inputdlgs.h"
+#include "elements/tracks/track.h"
+#include "foundation/text/stringerr.h"
+#include "ui/mainwindow/documento/datosvornalis_pcwin.h"
 #include "ui/mainwindow/frames/gestorforms.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
@@ -556,6 +559,61 @@ TEST_F(Callbacks, TheLogbookButtonOpensAndClosesItsFrame) {
   EXPECT_TRUE(activo) << "the logbook's own command is usable while it is open";
   Comanda(721);
   EXPECT_EQ(form->BuscaFrameForm(TAForm_VeduzIZU::efLibroVuelo), nullptr);
+}
+
+}  // namespace callbacks_test
+
+namespace callbacks_test {
+
+std::vector<std::string> errores;
+int abrirTrack = 0;
+
+class VisorVideo : public TVisor_Vornaliswin {
+ public:
+  using TVisor_Vornaliswin::TVisor_Vornaliswin;
+  void ShowError(TStringErr& e) override { errores.push_back(e.c_str()); }
+  void Click_Command_Vuelos_Abrir(const char*) override { ++abrirTrack; }
+};
+
+class Video : public Callbacks {
+ protected:
+  void SetUp() override {
+    errores.clear();
+    abrirTrack = 0;
+    TAForm_VeduzIZU::SetFabricaVisor([](TAForm_VeduzIZU* f) -> TVisor_Vornaliswin* { return new VisorVideo(f); });
+    Callbacks::SetUp();
+  }
+  void TearDown() override {
+    Callbacks::TearDown();
+    TAForm_VeduzIZU::SetFabricaVisor(nullptr);
+  }
+  void AnyadeTrack() { form->Datos()->tracks.Anyade_Trk(*new TTrack(nullptr), -1, true); }
+};
+
+TEST_F(Video, TheAssistantNeedsExactlyOneTrack) {
+  const std::string kUnSolo = "This operation can only be done with only one track loaded";
+  // None loaded: asked to open one; Cancel stops there.
+  respuestaCaja = 2;
+  Comanda(2358);
+  EXPECT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(abrirTrack, 0);
+  EXPECT_TRUE(errores.empty());
+  // OK opens one; still none: the one-track error.
+  respuestaCaja = 1;
+  Comanda(2358);
+  EXPECT_EQ(abrirTrack, 1);
+  EXPECT_EQ(errores, std::vector<std::string>{kUnSolo});
+
+  errores.clear();
+  cajas.clear();
+  AnyadeTrack();
+  Comanda(2358);
+  EXPECT_TRUE(errores.empty()) << "one track goes on to the wizard";
+  EXPECT_TRUE(cajas.empty());
+  AnyadeTrack();
+  Comanda(2358);
+  EXPECT_EQ(errores, std::vector<std::string>{kUnSolo}) << "two tracks";
+  EXPECT_EQ(abrirTrack, 1) << "nothing asked with tracks loaded";
 }
 
 }  // namespace callbacks_test
