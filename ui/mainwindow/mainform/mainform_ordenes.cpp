@@ -71,10 +71,6 @@ void TAForm_VeduzIZU::Click_Command_Popup_Vuelos_EnviarTracksPriv() {
   NoDisponible("Click_Command_Popup_Vuelos_EnviarTracksPriv");
 }
 
-void TAForm_VeduzIZU::Click_Command_Popup_Rutas_Cerrar() {
-  NoDisponible("Click_Command_Popup_Rutas_Cerrar");
-}
-
 void TAForm_VeduzIZU::Click_Command_Popup_Rutas_Insertar_WPT() {
   NoDisponible("Click_Command_Popup_Rutas_Insertar_WPT");
 }

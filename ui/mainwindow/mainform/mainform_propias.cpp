@@ -14,7 +14,9 @@
 #include "foundation/runtime/logfile.h"
 #include "model/commands/comandas/comando.h"
 #include "model/commands/filedialogs/getnombrearchivo.h"
+#include "elements/tracks/ruta.h"
 #include "foundation/text/stringerr.h"
+#include "model/tree/elemsio.h"
 #include "model/config/config.h"
 #include "ui/mainwindow/documento/datosvornalis_pcwin.h"
 #include "ui/dialogs/inputdlgs.h"
@@ -185,6 +187,22 @@ void TAForm_VeduzIZU::Click_Command_Archivo_Ejec_VornaScript() {
   TStringNomFitx nombre;
   if (!Get_Nombre_Archivo(static_cast<ETipoArchivo>(51), nombre, gnaAbrir, Texto_Idioma("VeduzIZU", 180))) return;
   Abre_Script(nullptr, DString(nombre.c_str()), nullptr, nullptr);
+}
+
+// ---- routes ----
+
+void TAForm_VeduzIZU::Click_Command_Popup_Rutas_Cerrar() {
+  if (!visor_) return;
+  auto* ruta = dynamic_cast<TRuta*>(visor_->GetSeleccionado());
+  if (!ruta) return;
+  // Unsaved edits are saved or the close is given up.
+  if (ruta->Modificado(false)) {
+    TElemsIO io;
+    if (!io.Guarda_Elemento_Preguntando(*ruta, true)) return;
+  }
+  Cierra_EditRuta();
+  visor_->Elimina_Objeto(ruta, 0, false);
+  visor_->InvalidateAll(nullptr);
 }
 
 // ---- video ----

@@ -30,6 +30,7 @@
 #include "tests/qt_app.h"
 #include "tests/temp_folder.h"
 #include "ui/dialogs/inputdlgs.h"
+#include "elements/tracks/ruta.h"
 #include "elements/tracks/track.h"
 #include "foundation/text/stringerr.h"
 #include "ui/mainwindow/documento/datosvornalis_pcwin.h"
@@ -614,6 +615,49 @@ TEST_F(Video, TheAssistantNeedsExactlyOneTrack) {
   Comanda(2358);
   EXPECT_EQ(errores, std::vector<std::string>{kUnSolo}) << "two tracks";
   EXPECT_EQ(abrirTrack, 1) << "nothing asked with tracks loaded";
+}
+
+}  // namespace callbacks_test
+
+namespace callbacks_test {
+
+std::vector<TElementoGPS*> eliminados;
+TElementoGPS* seleccionVideo = nullptr;
+
+class VisorRutas : public VisorVideo {
+ public:
+  using VisorVideo::VisorVideo;
+  TElementoGPS* GetSeleccionado() const override { return seleccionVideo; }
+  bool Elimina_Objeto(TElementoGPS* e, int, bool) override {
+    eliminados.push_back(e);
+    return true;
+  }
+};
+
+class Rutas : public Callbacks {
+ protected:
+  void SetUp() override {
+    eliminados.clear();
+    seleccionVideo = nullptr;
+    TAForm_VeduzIZU::SetFabricaVisor([](TAForm_VeduzIZU* f) -> TVisor_Vornaliswin* { return new VisorRutas(f); });
+    Callbacks::SetUp();
+  }
+  void TearDown() override {
+    seleccionVideo = nullptr;
+    Callbacks::TearDown();
+    TAForm_VeduzIZU::SetFabricaVisor(nullptr);
+  }
+};
+
+TEST_F(Rutas, ClosingARouteDeletesOnlyASelectedRoute) {
+  TTrack track(nullptr);
+  seleccionVideo = &track;
+  Comanda(852);
+  EXPECT_TRUE(eliminados.empty()) << "a track is not a route";
+  TRuta ruta(nullptr);
+  seleccionVideo = &ruta;
+  Comanda(852);
+  EXPECT_EQ(eliminados, std::vector<TElementoGPS*>{&ruta});
 }
 
 }  // namespace callbacks_test
