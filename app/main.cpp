@@ -27,6 +27,7 @@
 #include "platform/instance.h"
 #include "platform/session/apagado.h"
 #include "platform/vcl/application.h"
+#include "ui/tracktools/propsubtrack.h"
 #include "ui/mainwindow/mainform/bucleqt.h"
 #include "controller/core/visor.h"
 #include "ui/mainwindow/mainform/mainform.h"
@@ -78,6 +79,9 @@ void InstalaServicios() {
     return ok;
   };
   Instala_Servicios_FormPpal(f);
+  TAForm_VeduzIZU::SetAvisoSubtrack([] {
+    if (Form_Propiedades_Subtrack) Form_Propiedades_Subtrack->Actualiza();
+  });
 }
 
 int Ejecuta(TApplication& app) {

@@ -283,6 +283,11 @@ void TAForm_VeduzIZU::InstalaHooksVentana() {
   };
   h.actuCursorArrow = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Actu_Cursor_Arrow(); };
   h.anulaZoomPan = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->Anula_ZoomPan(); };
+  h.modificadoAreaSubtrack = [](void* o) { static_cast<TAForm_VeduzIZU*>(o)->ModificadoAreaSubtrack(nullptr); };
+  h.resizeTo = [](void* o, int dx, int dy, int mode) {
+    auto* f = static_cast<TAForm_VeduzIZU*>(o);
+    f->EvResize2DTo(nullptr, f->Frame2D(), dx, dy, mode);
+  };
   visor_->SetHooksVentana(h);
 }
 
@@ -308,7 +313,7 @@ void TAForm_VeduzIZU::FormCreate() {
     // The main map view, docked in the centre.
     auto* cframe = new TCFrame_2D(this);
     frame2D_ = cframe->Frame();
-    frame2D_->Init(visor_.get());
+    Init_Frame_2D(frame2D_, *visor_);
     visor_->SetFrame2DPropio(cframe);
     TGestorFormsPpal::TParamsAnyade params;
     gestor_->AnyadeFrame8s(cframe, params);
@@ -563,7 +568,11 @@ TAForm_VeduzIZU::~TAForm_VeduzIZU() {
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peCarga_AutoOpen>(this));
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peDeleteSplash>(this));
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peEjecutaComanda>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaDatosModificados>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaActu_Botones>(this));
   if (visor_) {
+    visor_->SetHookAborta(nullptr, nullptr);
+    visor_->SetHooksFormDatos({});
     visor_->SetEventoEjecutaComanda(nullptr);
     visor_->SetHookEventoUso(nullptr, nullptr);
   }

@@ -9,10 +9,12 @@
 // TServiciosFormPpal, which the program installs; a missing entry is a
 // service not there, and the step goes on without it.
 #include <QMainWindow>
+#include <QRect>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <cstdint>
@@ -20,8 +22,11 @@
 #include "foundation/runtime/funcevent.h"
 #include "foundation/text/dstring.h"
 #include "ui/mainwindow/mainform/mensajes.h"
+#include "model/tree/elementogps_params.h"
 
 class QLabel;
+class QSlider;
+class TShiftState;
 class QStatusBar;
 class QTimer;
 class QWidget;
@@ -35,6 +40,8 @@ class TMonitorProc;
 class TRepintadoForm;
 class TStringErr;
 class TVisor_Vornaliswin;
+class TFrameFlotante;
+struct TPointIG;
 
 struct TServiciosFormPpal {
   // The slow task that ends the plug-ins' start: second plug-in step,
@@ -235,6 +242,97 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   virtual void Click_Command_Vistas_Ver_Favoritos();
   virtual void Click_Command_Submenu(const char* text);
   virtual void Click_Command_Archivo_Oru_Nuvol();
+
+  // ---- callbacks of the controller and the map frame, frame display
+  // (mainform_callbacks.cpp) and the state the form's own commands keep
+  // (mainform_propias.cpp) ----
+  // The frames the form opens, closes and tests by kind. Their classes live
+  // with their own subsystems, above the window, which register the class
+  // and its maker at start; a kind not registered is never open.
+  enum EFrameForm : int {
+    efPropiedades, efArbolDatos, efListas, efMedia, efVisorCampos, efGraficas, efEditRuta, efLibroVuelo,
+    efImageLibrary, efTransparencia, efSimulador, efControlSimulador, efEditHtml, efListaFotos, efCalendario,
+    efCalibrarInferior, efEsperarGPS, efOptimizacion, efNumFramesForm
+  };
+  // Makes the frame for the form, initialised with the form's controller.
+  using TCreaFrameForm = TFrameFlotante* (*)(TAForm_VeduzIZU& form);
+  static void RegistraFrameForm(EFrameForm kind, const std::type_info* type, TCreaFrameForm make);
+  // The open frame of the kind (showing e when given); null.
+  TFrameFlotante* BuscaFrameForm(EFrameForm kind, TElementoGPS* e = nullptr);
+  static TCreaFrameForm RegistroCreaFrame(EFrameForm kind);
+  // Binds the main map frame and installs every callback of the form.
+  void Init_Frame_2D(TFrame_2D* frame, TVisor_Vornaliswin& visor);
+  // Any thread. Deferred notices come back later with 0x10002.
+  void EvDatos_Modificados(void*, TElementoGPS* e, EFlgaDatosModificados flags);
+  bool StartTimerPlay(void*, bool continuous);
+  bool HayTimerPlayOn(void*) const { return bucleContinuo_; }
+  void SetBucleContinuo(bool on) { bucleContinuo_ = on; }
+  bool EvMuestraFrame(void*, TFrameFlotante* frame);
+  TFrameFlotante* IsFrameOn(void*, int cmd, TFrameFlotante* frame, TElementoGPS* e);
+  bool IsFramePropsVisibible(void*);
+  void Cambia_Objeto_Seleccionado(void*);
+  void Cambia_Objeto_Senyalado(void*);
+  // Any thread: the work goes to the main thread.
+  void Actu_Botones_Configurables(void*);
+  void EvOnChangeScrollVisible(void*);
+  bool Muestra_Image_Library(void*);
+  void OnMuestraVisorCampos(void*);
+  // The script runner (the form's scripts); parameters travel as values.
+  using TEjecutaScriptForm = bool (*)(TAForm_VeduzIZU& form, const DString& text, const char* parameters,
+                                      TMonitorProc* monitor, const DString& file);
+  static void SetEjecutaScriptForm(TEjecutaScriptForm runner);
+  bool Abre_Script(void*, const DString& file, const char* parameters, TMonitorProc* monitor);
+  bool EvIsAppVisible(void*);
+  // The sub-track interval moved: the window that shows it, when one is
+  // open, shows it again. Its dialog lives above the window and installs
+  // the refresh at start.
+  using TAvisoForm = void (*)();
+  static void SetAvisoSubtrack(TAvisoForm aviso);
+  void ModificadoAreaSubtrack(void*);
+  // Track points may be picked while a list of them is open.
+  bool EvPuedoSeleccionarPuntosTrack(void*);
+  void EvCambiosFrames(TParamsFuncEvent&);
+  void fActuNocturno(TParamsFuncEvent&);
+  void EvOnAfterPaint(TFrame_2D* frame);
+  QWidget* Get_Frame_Calibrar_Inferior(void*);
+  // False: not one of the form's commands.
+  bool EvObtenEstadoBotonPpal(void*, TCommandVornalisadv& cmd, int& value, int& checked, bool& visible,
+                              bool& enabled);
+  void EvResize2DTo(void*, TFrame_2D* frame, int dx, int dy, int mode);
+  void Set_Frame_Inferior_new(TFrameFlotante* frame, bool savedPos, bool showDespiteAutoHide, bool animate);
+  bool Cierra_Frame_new(TFrameFlotante* frame, bool destroy, bool force, bool animate);
+  void Cierra_Frame_Propiedades(bool animate);
+  void Cierra_GraficaInferior();
+  void Cierra_EditRuta();
+  void Cierra_Frame_Media();
+  static bool DinsForm(QWidget* form, const TPointIG& point);
+  // A wheel turn at a screen point: another active window keeps its own;
+  // otherwise the frames get it.
+  void FormMouseWheel(QObject* sender, TShiftState shift, int amount, const TPointIG& point, bool& handled);
+  // Esc and the controller's abort: the frames, full screen, then the
+  // controller's own abort.
+  void Aborta(void*);
+  bool ModoTablet() const { return modoTablet_; }
+  // The delay bar of the moving-map replay; null while it is not built.
+  void SetBarraRetardo(QSlider* bar) { barraRetardo_ = bar; }
+
+ private:
+  void RefrescaChecks();
+  // The main thread's turn of a deferred notice and of a button rebuild.
+  void EntregaDatosModificados(void* e);
+  void EntregaActu_Botones(void*);
+  struct TLugarNormal {
+    bool maximizada = false;
+    bool botones = true;  // the configurable buttons' panel was shown
+    QRect rect;
+  };
+  std::unique_ptr<TLugarNormal> lugarNormal_;
+  QSlider* barraRetardo_ = nullptr;
+  bool bucleContinuo_ = false;
+  bool visorCamposCerrado_ = false;
+  double inicioBucle_ = 0;
+
+ public:
 
   // The shut-down-after-exit and forced-close flags (the exit command and
   // the new-version notice set them).

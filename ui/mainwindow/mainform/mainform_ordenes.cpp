@@ -1,6 +1,5 @@
-// The main window's own commands. Exit and exit-and-shut-down close the
-// window (its close asks every question); the others come with the main
-// window's command family and say so until then.
+// The main window's own commands whose dialogs and frames are not there
+// yet: each says so once in the log.
 #include <mutex>
 #include <set>
 #include <string>
@@ -19,45 +18,6 @@ void NoDisponible(const char* name) {
 }
 }  // namespace
 
-void TAForm_VeduzIZU::Click_Command_Archivo_Salir() { close(); }
-
-void TAForm_VeduzIZU::Click_Command_Archivo_Salir_Apagar() {
-  apagarAlSalir_ = true;
-  close();
-}
-
-void TAForm_VeduzIZU::Click_Command_Vistas_Ver_Arbol_Datos(bool, bool) {
-  NoDisponible("Click_Command_Vistas_Ver_Arbol_Datos");
-}
-
-void TAForm_VeduzIZU::Click_Command_Vistas_Vision_Nocturna() {
-  NoDisponible("Click_Command_Vistas_Vision_Nocturna");
-}
-
-void TAForm_VeduzIZU::Click_Command_Vistas_Full_Screen() {
-  NoDisponible("Click_Command_Vistas_Full_Screen");
-}
-
-void TAForm_VeduzIZU::GPSSwitchOnOffPressed() {
-  NoDisponible("GPSSwitchOnOffPressed");
-}
-
-void TAForm_VeduzIZU::Click_Command_RivezoRud_Revisar_Dia_Anterior() {
-  NoDisponible("Click_Command_RivezoRud_Revisar_Dia_Anterior");
-}
-
-void TAForm_VeduzIZU::Click_Command_RivezoRud_Retraso() {
-  NoDisponible("Click_Command_RivezoRud_Retraso");
-}
-
-void TAForm_VeduzIZU::Click_Command_RivezoRud_Ver_Dia_Anterior() {
-  NoDisponible("Click_Command_RivezoRud_Ver_Dia_Anterior");
-}
-
-void TAForm_VeduzIZU::Click_Command_RivezoRud_Ver_Dia_Siguiente() {
-  NoDisponible("Click_Command_RivezoRud_Ver_Dia_Siguiente");
-}
-
 void TAForm_VeduzIZU::Click_Command_RivezoRud_Start_Video_View() {
   NoDisponible("Click_Command_RivezoRud_Start_Video_View");
 }
@@ -66,20 +26,8 @@ void TAForm_VeduzIZU::Click_Command_RivezoRud_Video_Record() {
   NoDisponible("Click_Command_RivezoRud_Video_Record");
 }
 
-void TAForm_VeduzIZU::Click_Command_RivezoRud_Registrar_Activo() {
-  NoDisponible("Click_Command_RivezoRud_Registrar_Activo");
-}
-
 void TAForm_VeduzIZU::Click_Command_Mapas_Abrir_URL() {
   NoDisponible("Click_Command_Mapas_Abrir_URL");
-}
-
-void TAForm_VeduzIZU::Click_Command_Archivo_Cerrar_Todo() {
-  NoDisponible("Click_Command_Archivo_Cerrar_Todo");
-}
-
-void TAForm_VeduzIZU::Click_Command_Archivo_DebugAux1() {
-  NoDisponible("Click_Command_Archivo_DebugAux1");
 }
 
 intptr_t TAForm_VeduzIZU::Click_Command_Archivo_Abrir(TCommandVornalisadv&) {
@@ -87,32 +35,8 @@ intptr_t TAForm_VeduzIZU::Click_Command_Archivo_Abrir(TCommandVornalisadv&) {
   return 0;
 }
 
-void TAForm_VeduzIZU::Click_Command_Archivo_Ejec_VornaScript() {
-  NoDisponible("Click_Command_Archivo_Ejec_VornaScript");
-}
-
 void TAForm_VeduzIZU::Click_Command_Archivo_DebugAux2() {
   NoDisponible("Click_Command_Archivo_DebugAux2");
-}
-
-void TAForm_VeduzIZU::Click_Command_Archivo_DebugAux3() {
-  NoDisponible("Click_Command_Archivo_DebugAux3");
-}
-
-void TAForm_VeduzIZU::Click_Command_Archivo_DebugAux4() {
-  NoDisponible("Click_Command_Archivo_DebugAux4");
-}
-
-void TAForm_VeduzIZU::Click_Command_Popup_Archivo_Update_Syla() {
-  NoDisponible("Click_Command_Popup_Archivo_Update_Syla");
-}
-
-void TAForm_VeduzIZU::Click_Command_Popup_Archivo_Update_Terv() {
-  NoDisponible("Click_Command_Popup_Archivo_Update_Terv");
-}
-
-void TAForm_VeduzIZU::Boton_Libro_Vuelo(int, void*) {
-  NoDisponible("Boton_Libro_Vuelo");
 }
 
 void TAForm_VeduzIZU::Click_Command_Vuelos_Trackserver(const char*) {
@@ -147,14 +71,6 @@ void TAForm_VeduzIZU::Click_Command_Popup_Vuelos_EnviarTracksPriv() {
   NoDisponible("Click_Command_Popup_Vuelos_EnviarTracksPriv");
 }
 
-void TAForm_VeduzIZU::Click_Command_Popup_Vuelos_Subtrak_Graficas() {
-  NoDisponible("Click_Command_Popup_Vuelos_Subtrak_Graficas");
-}
-
-void TAForm_VeduzIZU::Click_Command_Popup_Rutas_Cerrar() {
-  NoDisponible("Click_Command_Popup_Rutas_Cerrar");
-}
-
 void TAForm_VeduzIZU::Click_Command_Popup_Rutas_Insertar_WPT() {
   NoDisponible("Click_Command_Popup_Rutas_Insertar_WPT");
 }
@@ -175,10 +91,6 @@ void TAForm_VeduzIZU::Panel_Control_GPS() {
   NoDisponible("Panel_Control_GPS");
 }
 
-void TAForm_VeduzIZU::Cierra_LibroVuelo() {
-  NoDisponible("Cierra_LibroVuelo");
-}
-
 void TAForm_VeduzIZU::Click_Comanda_Popup_LibroVuelo_AbrirVuelo() {
   NoDisponible("Click_Comanda_Popup_LibroVuelo_AbrirVuelo");
 }
@@ -195,22 +107,14 @@ void TAForm_VeduzIZU::Click_Command_EditPol_Goto_Place_Red_Vectorial() {
   NoDisponible("Click_Command_EditPol_Goto_Place_Red_Vectorial");
 }
 
-void TAForm_VeduzIZU::Click_Command_Video_Asistente_Video_Track() {
-  NoDisponible("Click_Command_Video_Asistente_Video_Track");
-}
-
-void TAForm_VeduzIZU::Click_Command_Vistas_ModoTablet(int) {
-  NoDisponible("Click_Command_Vistas_ModoTablet");
-}
-
-void TAForm_VeduzIZU::Click_Command_Vistas_Ver_Favoritos() {
-  NoDisponible("Click_Command_Vistas_Ver_Favoritos");
-}
-
-void TAForm_VeduzIZU::Click_Command_Submenu(const char*) {
-  NoDisponible("Click_Command_Submenu");
-}
-
 void TAForm_VeduzIZU::Click_Command_Archivo_Oru_Nuvol() {
   NoDisponible("Click_Command_Archivo_Oru_Nuvol");
+}
+
+void TAForm_VeduzIZU::Click_Command_Popup_Archivo_Update_Syla() {
+  NoDisponible("Click_Command_Popup_Archivo_Update_Syla");
+}
+
+void TAForm_VeduzIZU::Click_Command_Popup_Archivo_Update_Terv() {
+  NoDisponible("Click_Command_Popup_Archivo_Update_Terv");
 }
