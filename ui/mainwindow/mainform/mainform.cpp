@@ -29,6 +29,7 @@
 #include "ui/dialogs/waitwindow.h"
 #include "ui/gadgets/skin/skin.h"
 #include "model/commands/comandas/comando.h"
+#include "model/tree/tipoarchivos.h"
 #include "ui/mainwindow/documento/datosvornalis_pcwin.h"
 #include "ui/mainwindow/frame2d/cframe2d.h"
 #include "ui/mainwindow/frame2d/frame2d.h"
@@ -420,7 +421,8 @@ void TAForm_VeduzIZU::Abre_Archivos(const std::vector<std::string>& files) {
       continue;
     }
     LogC(("Open from another start: " + f).c_str());
-    if (g_serviciosForm.abreArchivo) g_serviciosForm.abreArchivo(f.c_str());
+    TStringNomFitx nombre(f.c_str());
+    Abre_Archivo(nombre, nullptr, nullptr, taNinguno);
   }
   if (isMinimized()) showNormal();
   raise();
@@ -568,8 +570,8 @@ TAForm_VeduzIZU::~TAForm_VeduzIZU() {
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peCarga_AutoOpen>(this));
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peDeleteSplash>(this));
   CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peEjecutaComanda>(this));
-  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaDatosModificados>(this));
-  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaActu_Botones>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peDatosModificados>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TAForm_VeduzIZU::peActu_Botones_Configurables>(this));
   if (visor_) {
     visor_->SetHookAborta(nullptr, nullptr);
     visor_->SetHooksFormDatos({});

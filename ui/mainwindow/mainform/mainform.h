@@ -56,8 +56,6 @@ struct TServiciosFormPpal {
   void (*deleteSingletons)() = nullptr;
   // Asks the system to power off; false with the reason in error.
   bool (*apagaEquipo)(DString& error) = nullptr;
-  // Opens a file named by a later start of the program.
-  void (*abreArchivo)(const char* file) = nullptr;
 };
 void Instala_Servicios_FormPpal(const TServiciosFormPpal& servicios);
 const TServiciosFormPpal& Servicios_FormPpal();
@@ -319,8 +317,8 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
  private:
   void RefrescaChecks();
   // The main thread's turn of a deferred notice and of a button rebuild.
-  void EntregaDatosModificados(void* e);
-  void EntregaActu_Botones(void*);
+  void peDatosModificados(void* e);
+  void peActu_Botones_Configurables(void*);
   struct TLugarNormal {
     bool maximizada = false;
     bool botones = true;  // the configurable buttons' panel was shown

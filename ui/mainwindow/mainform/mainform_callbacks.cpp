@@ -115,7 +115,7 @@ void TAForm_VeduzIZU::EvDatos_Modificados(void*, TElementoGPS* e, EFlgaDatosModi
   if (visor_ && visor_->NoDatosModificados() != 0 && !(flags & eDatosModifNoDiferir))
     flags = flags | eDatosModifDiferidoCola;
   if ((flags & eDatosModifDiferidoCola) || !TThreadQOR::InMainThreadNow()) {
-    PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaDatosModificados>(this), e);
+    PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::peDatosModificados>(this), e);
     return;
   }
   if (flags == 1) {
@@ -127,7 +127,7 @@ void TAForm_VeduzIZU::EvDatos_Modificados(void*, TElementoGPS* e, EFlgaDatosModi
   RefrescaChecks();
 }
 
-void TAForm_VeduzIZU::EntregaDatosModificados(void* e) {
+void TAForm_VeduzIZU::peDatosModificados(void* e) {
   auto* elem = static_cast<TElementoGPS*>(e);
   // The element may have gone while the notice waited.
   if (elem && visor_ && !visor_->Verifica_Objeto(elem, -1)) elem = nullptr;
@@ -220,7 +220,7 @@ void TAForm_VeduzIZU::Cambia_Objeto_Senyalado(void*) {
 
 void TAForm_VeduzIZU::Actu_Botones_Configurables(void*) {
   if (!TThreadQOR::InMainThreadNow()) {
-    PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::EntregaActu_Botones>(this), nullptr);
+    PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::peActu_Botones_Configurables>(this), nullptr);
     return;
   }
   // The delay bar is rebuilt with the buttons.
@@ -240,7 +240,7 @@ void TAForm_VeduzIZU::Actu_Botones_Configurables(void*) {
   }
 }
 
-void TAForm_VeduzIZU::EntregaActu_Botones(void*) { Actu_Botones_Configurables(nullptr); }
+void TAForm_VeduzIZU::peActu_Botones_Configurables(void*) { Actu_Botones_Configurables(nullptr); }
 
 void TAForm_VeduzIZU::EvOnChangeScrollVisible(void*) {
   Actu_Paneles_Nocturno(true);

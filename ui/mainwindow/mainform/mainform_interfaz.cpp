@@ -17,6 +17,7 @@
 #include "model/commands/comandas/comando.h"
 #include "model/document/datosvornalis_pc.h"
 #include "ui/mainwindow/documento/datosvornalis_pcwin.h"
+#include "model/tree/tipoarchivos.h"
 #include "ui/mainwindow/mainform/mainform.h"
 
 namespace {
@@ -83,10 +84,13 @@ class TAccionesMensajesForm final : public TAccionesMensajes {
     vista->Posiciona_Centro_y_Escala(p, static_cast<float>(scale));
   }
   void AbreArchivo(const DString& path) override {
-    if (Servicios_FormPpal().abreArchivo)
-      Servicios_FormPpal().abreArchivo(path.c_str());
-    else
-      NoDisponibleMsg("Abre_Archivo");
+    // Another program never hands over a cloud login code.
+    if (TAForm_VeduzIZU::EsEnlaceCodigoNube(path.c_str())) {
+      LogC("A cloud login code from another program was refused");
+      return;
+    }
+    TStringNomFitx nombre(path.c_str());
+    f_.Abre_Archivo(nombre, nullptr, nullptr, taNinguno);
   }
   void EventoAbrirArchivo(const DString&, const char*) override {}
   void EjecutaScript(const DString&, bool) override { NoDisponibleMsg("Ejecuta_VornaScript"); }

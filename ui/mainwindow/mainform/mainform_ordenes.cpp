@@ -30,10 +30,6 @@ void TAForm_VeduzIZU::Click_Command_Mapas_Abrir_URL() {
   NoDisponible("Click_Command_Mapas_Abrir_URL");
 }
 
-intptr_t TAForm_VeduzIZU::Click_Command_Archivo_Abrir(TCommandVornalisadv&) {
-  NoDisponible("Click_Command_Archivo_Abrir");
-  return 0;
-}
 
 void TAForm_VeduzIZU::Click_Command_Archivo_DebugAux2() {
   NoDisponible("Click_Command_Archivo_DebugAux2");

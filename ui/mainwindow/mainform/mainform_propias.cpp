@@ -245,3 +245,15 @@ void TAForm_VeduzIZU::Boton_Libro_Vuelo(int mode, void* data) {
 void TAForm_VeduzIZU::Cierra_LibroVuelo() {
   if (TFrameFlotante* f = BuscaFrameForm(efLibroVuelo)) Cierra_Frame_new(f, true, false, true);
 }
+
+intptr_t TAForm_VeduzIZU::Click_Command_Archivo_Abrir(TCommandVornalisadv& cmd) {
+  TStringNomFitx nombre(cmd.param.c_str());
+  if (nombre.IsEmpty() &&
+      !Get_Nombre_Archivo(static_cast<ETipoArchivo>(42), nombre, gnaAbrir, Texto_Idioma("Menu", 138)))
+    return 0;
+  DString parametros;
+  // A quoted name may carry the file's own options after it.
+  if (nombre.c_str()[0] == '"') nombre.Separa_Parametros(parametros);
+  return reinterpret_cast<intptr_t>(
+      Abre_Archivo(nombre, nullptr, parametros.IsEmpty() ? nullptr : parametros.c_str(), taNinguno));
+}

@@ -82,7 +82,6 @@ TServiciosFormPpal GrabadoraForm() {
     if (!apagadoOk) e = "The system refused to shut down: not allowed";
     return apagadoOk;
   };
-  f.abreArchivo = [](const char* file) { pasos.push_back(std::string("abre ") + file); };
   return f;
 }
 
@@ -322,9 +321,21 @@ TEST_F(MainForm, ThePlaceIsSavedOnlyFromANormalWindow) {
 
 TEST_F(MainForm, FilesOfALaterStartReachTheOpening) {
   Arranca();
+  TAForm_VeduzIZU::TServiciosArchivos s;
+  s.abreArchivo = [](TVisor_Vornaliswin*, TStringNomFitx& f, TPointIG*, const char*, int, ETipoArchivo) {
+    pasos.push_back(std::string("abre ") + f.c_str());
+    return static_cast<TElementoGPS*>(nullptr);
+  };
+  TAForm_VeduzIZU::Instala_Servicios_Archivos(s);
   pasos.clear();
   form->Abre_Archivos({"/tmp/a.gpx", "/tmp/b c.trk"});
   EXPECT_EQ(pasos, (std::vector<std::string>{"abre /tmp/a.gpx", "abre /tmp/b c.trk"}));
+  // Command 554 opens its text parameter the same way.
+  pasos.clear();
+  TCommandVornalisadv abrir(static_cast<TComandasVornalis>(554), "/tmp/c.wpt");
+  form->Ejecuta_Comanda(abrir);
+  EXPECT_EQ(pasos, std::vector<std::string>{"abre /tmp/c.wpt"});
+  TAForm_VeduzIZU::Instala_Servicios_Archivos({});
 }
 
 TEST_F(MainForm, TearDownRunsInItsOrderAfterTheThreadsStop) {

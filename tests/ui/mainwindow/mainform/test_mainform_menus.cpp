@@ -429,17 +429,13 @@ TEST_F(Menus, OpeningFilesAndCloudLinks) {
   EXPECT_EQ(llamadas[0].texto, "first");
   // Another start of the program hands its command line over: a code
   // there is refused even while a login waits, and the files still open.
-  static std::vector<std::string> entregados;
-  entregados.clear();
-  TServiciosFormPpal sf;
-  sf.abreArchivo = [](const char* file) { entregados.push_back(file); };
-  Instala_Servicios_FormPpal(sf);
   form->Espera_Codigo_Nube();
   llamadas.clear();
   form->Abre_Archivos({"/uri:KELTRATERV://cbsrt=stolen!", "/data/b.gpx"});
-  Instala_Servicios_FormPpal({});
-  EXPECT_EQ(entregados, std::vector<std::string>{"/data/b.gpx"});
-  EXPECT_TRUE(llamadas.empty());
+  ASSERT_FALSE(llamadas.empty());
+  EXPECT_EQ(llamadas[0].que, "abre");
+  EXPECT_EQ(llamadas[0].texto, "/data/b.gpx");
+  for (const TLlamada& l : llamadas) EXPECT_EQ(l.texto.find("stolen"), std::string::npos) << l.que;
   EXPECT_TRUE(form->CodigoNubePendiente()) << "the login still waits for its own code";
   EXPECT_TRUE(TAForm_VeduzIZU::EsEnlaceCodigoNube("/Uri:KELTRATERV://CbSrT=x"));
   EXPECT_FALSE(TAForm_VeduzIZU::EsEnlaceCodigoNube("keltraterv://CBSRT=x"));
