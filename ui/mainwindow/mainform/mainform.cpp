@@ -354,6 +354,7 @@ void TAForm_VeduzIZU::ActivateSplash() {
       Form_Recursos->CargaElementos16();
     }
     SkinVornalis.Init(false);
+    Actu_Botones_Configurables(nullptr);
     switch (AjusteInt("Windows", "WindowsMaximizeMode", 2)) {
       case 2: setWindowState(Qt::WindowMaximized); break;
       case 3:

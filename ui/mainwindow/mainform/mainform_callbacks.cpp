@@ -238,6 +238,8 @@ void TAForm_VeduzIZU::Actu_Botones_Configurables(void*) {
     PanelBotonesPlotter->setVisible(lista && lista->Numero() > 0);
     Frame_Tools_2->Crea_Botones(0, tcLeft, nullptr, visor_.get(), 24, false, true, 40, true);
   }
+  // The favourites bar and the logbook menu come with their own frames.
+  Configura_Menu_Ppal();
 }
 
 void TAForm_VeduzIZU::peActu_Botones_Configurables(void*) { Actu_Botones_Configurables(nullptr); }
