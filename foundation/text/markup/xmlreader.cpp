@@ -1,6 +1,8 @@
 // The reading half of TGestorXML: a tokenizer over the stream's characters
 // (with push-back), the start-tag and element readers, and the document
-// loop.
+// loop. Characters are taken straight from the stream's window (its cache
+// or memory block) where it has one; text and quoted values are scanned a
+// run at a time.
 #include <cstring>
 #include <string>
 
@@ -52,7 +54,8 @@ void TrimSpaces(std::string& s) {
   size_t a = 0, e = s.size();
   while (a < e && s[a] == ' ') ++a;
   while (e > a && s[e - 1] == ' ') --e;
-  if (a > 0 || e < s.size()) s = s.substr(a, e - a);
+  s.erase(e);
+  s.erase(0, a);
 }
 
 bool EndsWith(const std::string& s, const char* t) {
@@ -117,6 +120,8 @@ void TGestorXML::RemoveHTMLSpeciaChars(DString& text) { XmlDecodeReferences(text
 class TGestorXML::Lector {
  public:
   Lector(TGestorXML& g, TFicheroQOR& f, TStringErr& err) : g_(g), f_(f), err_(err) {}
+  // What was taken from the window is the stream's position.
+  ~Lector() { Sincroniza(); }
 
   bool LeeItem(TItemXML& node, void* parentUser);
 
@@ -126,10 +131,67 @@ class TGestorXML::Lector {
   TStringErr& err_;
   int profundidad_ = 0;
 
+  // ---- the stream's window: [p_, e_) still to read, [w0_, p_) read and
+  // not yet consumed from the stream ----
+  const char* w0_ = nullptr;
+  const char* p_ = nullptr;
+  const char* e_ = nullptr;
+
+  void Sincroniza() {
+    if (p_ != w0_) f_.ConsumeLectura(static_cast<int32_t>(p_ - w0_));
+    w0_ = p_ = e_ = nullptr;
+  }
+  // The next character, as f_.fgetc() gives it.
+  char Get() {
+    if (p_ < e_) return *p_++;
+    return GetLento();
+  }
+  char GetLento() {
+    Sincroniza();
+    const uint8_t* w = nullptr;
+    int32_t n = 0;
+    if (f_.VentanaLectura(w, n) && n > 0) {
+      w0_ = p_ = reinterpret_cast<const char*>(w);
+      e_ = w0_ + n;
+      return *p_++;
+    }
+    return f_.fgetc();
+  }
+  // Gives back the character just read (the last one first).
+  void Put(char c) {
+    if (p_ > w0_ && p_[-1] == c) {
+      --p_;
+      return;
+    }
+    Sincroniza();
+    f_.Unget(c);
+  }
+  void Put(const char* s) {
+    for (size_t i = std::strlen(s); i-- > 0;) Put(s[i]);
+  }
+  int64_t Pos() {
+    Sincroniza();
+    return static_cast<int64_t>(f_.PosActual64());
+  }
+  // Appends to t the characters before the first of stop, NUL or 0xFF
+  // found in the window, and takes them.
+  void Tramo(std::string& t, char stop1, char stop2) {
+    const char* q = p_;
+    while (q < e_) {
+      const char c = *q;
+      if (c == stop1 || c == stop2 || EsFin(c)) break;
+      ++q;
+    }
+    if (q != p_) {
+      t.append(p_, static_cast<size_t>(q - p_));
+      p_ = q;
+    }
+  }
+
   // ---- failures ----
   bool Falla(int32_t code) {
     g_.ultimoError = code;
-    g_.posicionError = static_cast<int64_t>(f_.PosActual64());
+    g_.posicionError = Pos();
     return false;
   }
   bool FinTexto(char c) {
@@ -148,21 +210,21 @@ class TGestorXML::Lector {
 
   // One character; unless keep, a run of separators reads as one space.
   char LeeCarac(bool keep) {
-    const char c = f_.fgetc();
+    const char c = Get();
     if (keep || !isCharSeparator(c)) return c;
     char d;
-    do d = f_.fgetc();
+    do d = Get();
     while (isCharSeparator(d));
-    f_.Unget(d);
+    Put(d);
     return ' ';
   }
   // n raw characters; false at the end of the text.
   bool LeeCaracs(int n, std::string& out) {
     out.clear();
     for (int i = 0; i < n; ++i) {
-      const char c = f_.fgetc();
+      const char c = Get();
       if (EsFin(c)) {
-        f_.Unget(out.c_str());
+        Put(out.c_str());
         return FinTexto(c);
       }
       out += c;
@@ -177,7 +239,7 @@ class TGestorXML::Lector {
     }
     out.clear();
     for (;;) {
-      const char c = f_.fgetc();
+      const char c = Get();
       if (EsFin(c)) return FinTexto(c);
       out += c;
       for (int i = 0; i < n; ++i)
@@ -198,7 +260,7 @@ class TGestorXML::Lector {
 
 bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
   if (TMonitorProc* m = g_.monitor) {
-    m->position = static_cast<int64_t>(f_.PosActual64());
+    m->position = Pos();
     if (m->stop) {
       err_ = gMsgCancel;
       return Falla(eErrCancelado);
@@ -214,7 +276,7 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
     const char d = LeeCarac(false);
     if (d == '!') {
       const char e = LeeCarac(false);
-      f_.Unget(e);
+      Put(e);
       if (e != '[') {
         t.clear();
         t += "<!";
@@ -223,7 +285,7 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
       // A bracketed section: CDATA, or a conditional comment.
       std::string seven;
       if (!LeeCaracs(7, seven)) return false;
-      f_.Unget(seven.c_str());
+      Put(seven.c_str());
       static const char* const kCdata[] = {"]]>", "]]]>"};
       static const char* const kOther[] = {"]>", "]-->"};
       const bool cdata = seven == "[CDATA[";
@@ -239,7 +301,7 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
       t += "<?";
       return true;
     }
-    f_.Unget(d);
+    Put(d);
     t.clear();
     t += "<";
     return true;
@@ -250,10 +312,11 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
     // ("x > y" stays whole). A leading run of separators is one space.
     t += c;
     for (;;) {
-      const char x = f_.fgetc();
+      Tramo(t, '<', '<');
+      const char x = Get();
       if (EsFin(x)) return FinTexto(x);
       if (x == '<') {
-        f_.Unget(x);
+        Put(x);
         return true;
       }
       t += x;
@@ -271,12 +334,13 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
       t += "?>";
       return true;
     }
-    f_.Unget(d);
+    Put(d);
   }
   char quote = (c == '"' || c == '\'') ? c : 0;
   t += c;
   for (;;) {
-    const char x = f_.fgetc();
+    if (quote) Tramo(t, quote, quote);
+    const char x = Get();
     if (EsFin(x)) return FinTexto(x);
     if (quote) {
       t += x;
@@ -289,26 +353,26 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
       continue;
     }
     if (x == '<' || x == '>') {
-      f_.Unget(x);
+      Put(x);
       return true;
     }
     if (x == '?') {
       const char d = LeeCarac(false);
       if (d == '<') {
-        f_.Unget(d);
+        Put(d);
         t += '?';
         return true;
       }
       if (d == '>') {
-        f_.Unget("?>");
+        Put("?>");
         return true;
       }
-      f_.Unget(d);
+      Put(d);
       t += '?';
       continue;
     }
     if (isCharSeparator(x) || x == '/') {
-      f_.Unget(x);
+      Put(x);
       return true;
     }
     t += x;
@@ -317,17 +381,17 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
 
 bool TGestorXML::Lector::SaltaComentario() {
   // "<!--" ends only at "-->": a ">" or a quote inside a comment is text.
-  const char c1 = f_.fgetc();
+  const char c1 = Get();
   if (c1 == '-') {
-    const char c2 = f_.fgetc();
+    const char c2 = Get();
     if (c2 == '-') {
       static const char* const kFin[] = {"-->"};
       std::string skipped;
       return LeeStrHasta(skipped, kFin, 1);
     }
-    f_.Unget(c2);
+    Put(c2);
   }
-  f_.Unget(c1);
+  Put(c1);
   // Declarations (<!DOCTYPE ...>), nested ones counted.
   int depth = 1;
   std::string t;
@@ -353,7 +417,8 @@ bool TGestorXML::Lector::LeeKeyValor(const std::string& token, std::string& key,
   TrimSpaces(value);
   auto enclosed = [](const std::string& v, char q) { return v.size() >= 2 && v.front() == q && v.back() == q; };
   if (enclosed(value, '"') || enclosed(value, '\'')) {
-    value = value.substr(1, value.size() - 2);
+    value.pop_back();
+    value.erase(0, 1);
   } else {
     const size_t e2 = value.find('=');
     if (e2 != std::string::npos) {
@@ -390,6 +455,8 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) 
   if (name == "/" || name == ">" || (!name.empty() && name[0] == '"')) return Formato(eErrNombreTag);
   Asigna(node.nombre, name);
   node.instruccion = instr;
+  // The callbacks may use the stream: it is brought to the position first.
+  if (g_.OnNewItem) Sincroniza();
   if (g_.OnNewItem) node.datosUsuario = g_.OnNewItem(g_.contexto, parentUser, node.nombre);
 
   std::string a, b, key, value;
@@ -400,7 +467,7 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) 
         (EqualsNoCase(name, "img") || EqualsNoCase(name, "br") || EqualsNoCase(name, "link") ||
          EqualsNoCase(name, "meta"))) {
       // Void elements of HTML never have content.
-      f_.Unget('>');
+      Put('>');
       a.clear();
       a += "/";
     }
@@ -436,6 +503,7 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) 
       Asigna(tmp->valor, value);
       tmp->atributo = true;
       bool del = true;
+      Sincroniza();
       g_.OnNewProp(g_.contexto, node.datosUsuario, *tmp, del, -1, -1);
       if (del) delete tmp;
     } else {
@@ -486,9 +554,9 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser) {
       txt->valor.Swap(node.valor);
       node.valor.Vacia();
     }
-    f_.Unget(u.c_str());
-    f_.Unget('<');
-    const int start = static_cast<int>(f_.PosActual64());
+    Put(u.c_str());
+    Put('<');
+    const int start = static_cast<int>(Pos());
     auto* child = new TItemXML;
     if (!LeeItem(*child, node.datosUsuario)) {
       delete child;
@@ -500,9 +568,10 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser) {
     child->simple = false;
     if (g_.OnNewItem && node.datosUsuario) {
       bool del = true;
-      g_.OnNewProp(g_.contexto, node.datosUsuario, *child, del, start, static_cast<int>(f_.PosActual64()));
+      g_.OnNewProp(g_.contexto, node.datosUsuario, *child, del, start, static_cast<int>(Pos()));
       if (del) delete child;
     } else if (child->datosUsuario) {
+      Sincroniza();
       g_.OnEndItem(g_.contexto, child->datosUsuario);
       delete child;
     } else {
