@@ -123,7 +123,9 @@ class TGestorXML::Lector {
   // What was taken from the window is the stream's position.
   ~Lector() { Sincroniza(); }
 
-  bool LeeItem(TItemXML& node, void* parentUser);
+  // nombre: the "<" and the name were already read (a child met by its
+  // parent's loop).
+  bool LeeItem(TItemXML& node, void* parentUser, const std::string* nombre = nullptr);
 
  private:
   TGestorXML& g_;
@@ -248,7 +250,7 @@ class TGestorXML::Lector {
   }
 
   bool LeeToken(std::string& t, ExmlZona zona);
-  bool LeeTag(TItemXML& node, bool& closed, void* parentUser);
+  bool LeeTag(TItemXML& node, bool& closed, void* parentUser, const std::string* nombre);
   bool SaltaComentario();
   bool LeeKeyValor(const std::string& token, std::string& key, std::string& value, bool report);
 
@@ -433,10 +435,10 @@ bool TGestorXML::Lector::LeeKeyValor(const std::string& token, std::string& key,
   return true;
 }
 
-bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) {
+bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, const std::string* nombre) {
   closed = false;
   std::string t;
-  for (;;) {
+  for (; !nombre;) {
     if (!LeeToken(t, eZonaContenido)) return false;
     if (isAllSeparators(t.c_str()) && !LeeToken(t, eZonaContenido)) return false;
     if (t != "<!") break;
@@ -444,14 +446,15 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) 
     // a million comments cannot exhaust the stack).
     if (!SaltaComentario()) return false;
   }
-  if (t != "<" && t != "<?") {
+  if (!nombre && t != "<" && t != "<?") {
     node.nombre.Vacia();
     PonValor(node, t);
     return true;
   }
-  const bool instr = t == "<?";
+  const bool instr = !nombre && t == "<?";
   std::string name;
-  if (!LeeToken(name, eZonaTag)) return false;
+  if (nombre) name = *nombre;
+  else if (!LeeToken(name, eZonaTag)) return false;
   if (name == "/" || name == ">" || (!name.empty() && name[0] == '"')) return Formato(eErrNombreTag);
   Asigna(node.nombre, name);
   node.instruccion = instr;
@@ -515,7 +518,7 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) 
   }
 }
 
-bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser) {
+bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser, const std::string* nombre) {
   struct Nivel {
     int& p;
     explicit Nivel(int& x) : p(x) { ++p; }
@@ -524,7 +527,7 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser) {
   if (profundidad_ > kMaxProfundidad) return Formato(eErrProfundidad);
 
   bool closed = false;
-  if (!LeeTag(node, closed, parentUser)) return false;
+  if (!LeeTag(node, closed, parentUser, nombre)) return false;
   if (closed || node.instruccion) return true;
 
   std::string t, u;
@@ -554,11 +557,17 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser) {
       txt->valor.Swap(node.valor);
       node.valor.Vacia();
     }
-    Put(u.c_str());
-    Put('<');
-    const int start = static_cast<int>(Pos());
+    // The child's "<" and name are handed over, not given back and read
+    // again; its start is where the "<" was. Only "< !" and "< ?" (blanks
+    // between) read again as the declaration or instruction they become.
+    const bool relee = !u.empty() && (u[0] == '!' || u[0] == '?');
+    if (relee) {
+      Put(u.c_str());
+      Put('<');
+    }
+    const int start = static_cast<int>(Pos() - (relee ? 0 : static_cast<int64_t>(u.size()) + 1));
     auto* child = new TItemXML;
-    if (!LeeItem(*child, node.datosUsuario)) {
+    if (!LeeItem(*child, node.datosUsuario, relee ? nullptr : &u)) {
       delete child;
       return false;
     }

@@ -359,4 +359,34 @@ TEST(XmlReader, LargeFileAcrossReadWindows) {
   ::rmdir(tmpl);
 }
 
+// Odd start tags read the same whichever way the reader takes a child's
+// name: blanks after "<", "< !" and "< ?", names glued to "?" or quotes.
+std::string Arbol(const TItemXML& n) {
+  std::string r = std::string(n.nombre.c_str()) + (n.instruccion ? "?" : "") + "=" + n.valor.c_str();
+  if (n.Numero()) {
+    r += "{";
+    for (int i = 0; i < n.Numero(); ++i) r += Arbol(n[i]) + ";";
+    r += "}";
+  }
+  return r;
+}
+
+TEST(XmlReader, OddStartTags) {
+  struct Case {
+    const char* in;
+    const char* tree;
+  } cases[] = {
+      {"<a>< b x='1'>t</b></a>", "a={b=t{x=1;};}"},
+      {"<a>< !x y><b/></a>", "a={b=;}"},
+      {"<a>< ?p q='1'?><b>2</b></a>", "a={p?={q=1;};b=2;}"},
+      {"<a><b?>t</b></a>", "a={b=t;}"},
+      {"<a><b\n\tx = \"1\"\n/><c>z</c></a>", "a={b={x=1;};c=z;}"},
+  };
+  for (const auto& c : cases) {
+    TItemXML root;
+    const Leido r = Read(c.in, root);
+    EXPECT_EQ((r.ok ? "" : "ERR" + std::to_string(r.error) + " ") + Arbol(root), c.tree) << c.in;
+  }
+}
+
 }  // namespace
