@@ -7,8 +7,9 @@
 //   JSON read into the tree       against RapidJSON (Document::Parse) and
 //                                 simdjson (dom::parser::parse)
 //   gunzip of a file to a file    against a plain zlib gzread loop
-// Every measurement also records the peak of heap bytes allocated during it
-// ("peak_MB"), counted by this program's own malloc.
+// Every read also records the peak of heap bytes allocated during it
+// ("peak_MB"), counted by this program's own malloc in one extra untimed run
+// (counting costs time, more to whoever allocates more).
 //
 // Sizes follow the measurements of the issue (100 MB GPX, 50 MB JSON,
 // 200 MB gzip, 10 and 100 MB written to memory); VORNALIS_BENCH_TEXT_SCALE
@@ -50,9 +51,10 @@ void* __libc_memalign(size_t, size_t);
 namespace {
 std::atomic<long long> gHeapNow{0};
 std::atomic<long long> gHeapPeak{0};
+std::atomic<bool> gContando{false};
 
 inline void Counted(void* p) {
-  if (!p) return;
+  if (!p || !gContando.load(std::memory_order_relaxed)) return;
   const long long now = gHeapNow.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
                         static_cast<long long>(malloc_usable_size(p));
   long long peak = gHeapPeak.load(std::memory_order_relaxed);
@@ -60,7 +62,7 @@ inline void Counted(void* p) {
   }
 }
 inline void Uncounted(void* p) {
-  if (p) gHeapNow.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
+  if (p && gContando.load(std::memory_order_relaxed)) gHeapNow.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
 }
 }  // namespace
 
@@ -102,15 +104,16 @@ int posix_memalign(void** out, size_t a, size_t n) {
 
 namespace {
 
-// Peak heap growth over the baseline at its start, in MB.
-class PeakHeap {
- public:
-  PeakHeap() : base_(gHeapNow.load()) { gHeapPeak.store(base_); }
-  double MB() const { return static_cast<double>(gHeapPeak.load() - base_) / (1024.0 * 1024.0); }
-
- private:
-  long long base_;
-};
+// Peak heap growth while f runs, in MB.
+template <class F>
+double PeakMB(F f) {
+  const long long base = gHeapNow.load();
+  gHeapPeak.store(base);
+  gContando.store(true);
+  f();
+  gContando.store(false);
+  return static_cast<double>(gHeapPeak.load() - base) / (1024.0 * 1024.0);
+}
 
 double Scale() {
   const char* s = std::getenv("VORNALIS_BENCH_TEXT_SCALE");
@@ -237,10 +240,7 @@ const std::string& GzFile() {
 
 void BM_Xml_Read_Ours(benchmark::State& state) {
   const std::string& path = GpxFile();
-  double peak = 0;
-  for (auto _ : state) {
-    PeakHeap h;
-    const auto t0 = std::chrono::steady_clock::now();
+  auto run = [&] {
     {
       TGestorXML g;
       TStringErr_i err;
@@ -248,28 +248,31 @@ void BM_Xml_Read_Ours(benchmark::State& state) {
       if (!g.Lee(TStringNomFitx(path.c_str()), root, err, nullptr)) std::abort();
       benchmark::DoNotOptimize(root.items);
     }
+  };
+  state.counters["peak_MB"] = PeakMB(run);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
     state.SetIterationTime(Seconds(t0));
-    peak = std::max(peak, h.MB());
   }
-  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_Xml_Read_Ours)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Xml_Read_Pugixml(benchmark::State& state) {
   const std::string& path = GpxFile();
-  double peak = 0;
-  for (auto _ : state) {
-    PeakHeap h;
-    const auto t0 = std::chrono::steady_clock::now();
+  auto run = [&] {
     {
       pugi::xml_document doc;
       if (!doc.load_file(path.c_str())) std::abort();
       benchmark::DoNotOptimize(doc.first_child());
     }
+  };
+  state.counters["peak_MB"] = PeakMB(run);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
     state.SetIterationTime(Seconds(t0));
-    peak = std::max(peak, h.MB());
   }
-  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_Xml_Read_Pugixml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -318,17 +321,17 @@ void BM_Xml_WriteMem_Ours(benchmark::State& state) {
   TStringErr_i err;
   TItemXML root;
   if (!g.Lee_Str(src, root, err, nullptr)) std::abort();
-  double peak = 0;
-  for (auto _ : state) {
-    PeakHeap h;
-    const auto t0 = std::chrono::steady_clock::now();
+  auto run = [&] {
     DString out;
     if (!g.Guarda_aStr(out, root, err)) std::abort();
     benchmark::DoNotOptimize(out.c_str());
+  };
+  state.counters["peak_MB"] = PeakMB(run);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
     state.SetIterationTime(Seconds(t0));
-    peak = std::max(peak, h.MB());
   }
-  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_Xml_WriteMem_Ours)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -336,17 +339,17 @@ void BM_Xml_WriteMem_Pugixml(benchmark::State& state) {
   const std::string text = GpxText(Bytes(static_cast<double>(state.range(0))));
   pugi::xml_document doc;
   if (!doc.load_buffer(text.data(), text.size())) std::abort();
-  double peak = 0;
-  for (auto _ : state) {
-    PeakHeap h;
-    const auto t0 = std::chrono::steady_clock::now();
+  auto run = [&] {
     StringWriter w;
     doc.save(w, "  ");
     benchmark::DoNotOptimize(w.out.data());
+  };
+  state.counters["peak_MB"] = PeakMB(run);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
     state.SetIterationTime(Seconds(t0));
-    peak = std::max(peak, h.MB());
   }
-  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_Xml_WriteMem_Pugixml)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -354,38 +357,38 @@ BENCHMARK(BM_Xml_WriteMem_Pugixml)->Arg(10)->Arg(100)->UseManualTime()->Unit(ben
 
 void BM_Json_Read_Ours(benchmark::State& state) {
   const DString& text = JsonData();
-  double peak = 0;
-  for (auto _ : state) {
-    PeakHeap h;
-    const auto t0 = std::chrono::steady_clock::now();
+  auto run = [&] {
     {
       CJSON root;
       if (!root.Parse(text)) std::abort();
       benchmark::DoNotOptimize(root.child);
     }
+  };
+  state.counters["peak_MB"] = PeakMB(run);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
     state.SetIterationTime(Seconds(t0));
-    peak = std::max(peak, h.MB());
   }
-  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_Json_Read_Ours)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Json_Read_RapidJSON(benchmark::State& state) {
   const DString& text = JsonData();
-  double peak = 0;
-  for (auto _ : state) {
-    PeakHeap h;
-    const auto t0 = std::chrono::steady_clock::now();
+  auto run = [&] {
     {
       rapidjson::Document d;
       d.Parse(text.c_str(), static_cast<size_t>(text.strlen()));
       if (d.HasParseError()) std::abort();
       benchmark::DoNotOptimize(d.IsObject());
     }
+  };
+  state.counters["peak_MB"] = PeakMB(run);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
     state.SetIterationTime(Seconds(t0));
-    peak = std::max(peak, h.MB());
   }
-  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_Json_Read_RapidJSON)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -393,20 +396,20 @@ void BM_Json_Read_Simdjson(benchmark::State& state) {
   // The padded copy is simdjson's input form, made before the clock starts.
   const DString& text = JsonData();
   const simdjson::padded_string padded(text.c_str(), static_cast<size_t>(text.strlen()));
-  double peak = 0;
-  for (auto _ : state) {
-    PeakHeap h;
-    const auto t0 = std::chrono::steady_clock::now();
+  auto run = [&] {
     {
       simdjson::dom::parser p;
       simdjson::dom::element e;
       if (p.parse(padded).get(e)) std::abort();
       benchmark::DoNotOptimize(e);
     }
+  };
+  state.counters["peak_MB"] = PeakMB(run);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
     state.SetIterationTime(Seconds(t0));
-    peak = std::max(peak, h.MB());
   }
-  state.counters["peak_MB"] = peak;
 }
 BENCHMARK(BM_Json_Read_Simdjson)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
