@@ -139,6 +139,12 @@ class TGestorXML::Lector {
   const char* p_ = nullptr;
   const char* e_ = nullptr;
 
+  // The token texts of the tag and element readers, kept for their
+  // capacity. None is read after a child element was read: the recursion
+  // can share them.
+  std::string tagT_, tagName_, tagA_, tagB_, tagKey_, tagValue_;
+  std::string itemT_, itemU_;
+
   void Sincroniza() {
     if (p_ != w0_) f_.ConsumeLectura(static_cast<int32_t>(p_ - w0_));
     w0_ = p_ = e_ = nullptr;
@@ -437,7 +443,7 @@ bool TGestorXML::Lector::LeeKeyValor(const std::string& token, std::string& key,
 
 bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, const std::string* nombre) {
   closed = false;
-  std::string t;
+  std::string& t = tagT_;
   for (; !nombre;) {
     if (!LeeToken(t, eZonaContenido)) return false;
     if (isAllSeparators(t.c_str()) && !LeeToken(t, eZonaContenido)) return false;
@@ -452,7 +458,7 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, 
     return true;
   }
   const bool instr = !nombre && t == "<?";
-  std::string name;
+  std::string& name = tagName_;
   if (nombre) name = *nombre;
   else if (!LeeToken(name, eZonaTag)) return false;
   if (name == "/" || name == ">" || (!name.empty() && name[0] == '"')) return Formato(eErrNombreTag);
@@ -462,7 +468,10 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, 
   if (g_.OnNewItem) Sincroniza();
   if (g_.OnNewItem) node.datosUsuario = g_.OnNewItem(g_.contexto, parentUser, node.nombre);
 
-  std::string a, b, key, value;
+  std::string& a = tagA_;
+  std::string& b = tagB_;
+  std::string& key = tagKey_;
+  std::string& value = tagValue_;
   for (;;) {
     if (!LeeToken(a, eZonaTag)) return false;
     TrimSpaces(a);
@@ -530,7 +539,8 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser, const std::st
   if (!LeeTag(node, closed, parentUser, nombre)) return false;
   if (closed || node.instruccion) return true;
 
-  std::string t, u;
+  std::string& t = itemT_;
+  std::string& u = itemU_;
   for (;;) {
     if (!LeeToken(t, eZonaContenido)) return false;
     if (t == "<!") {
