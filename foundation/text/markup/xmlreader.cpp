@@ -48,6 +48,13 @@ void FormatMsg(DString& out, const char* fmt, int number, const char* name) {
   out.memcpy(r.data(), static_cast<int>(r.size()));
 }
 
+// token == lit without measuring lit at run time (the readers compare
+// every token with a few of them).
+template <size_t N>
+inline bool EsTokenXml(const std::string& token, const char (&lit)[N]) {
+  return token.size() == N - 1 && std::memcmp(token.data(), lit, N - 1) == 0;
+}
+
 inline bool EsFin(char c) { return c == 0 || static_cast<unsigned char>(c) == 0xFF; }
 
 void TrimSpaces(std::string& s) {
@@ -406,9 +413,9 @@ bool TGestorXML::Lector::SaltaComentario() {
   for (;;) {
     if (!LeeToken(t, eZonaTag)) return false;
     TrimSpaces(t);
-    if (t == ">" || t == "?>") {
+    if (EsTokenXml(t, ">") || EsTokenXml(t, "?>")) {
       if (--depth == 0) return true;
-    } else if (t == "<!") {
+    } else if (EsTokenXml(t, "<!")) {
       ++depth;
     }
   }
@@ -447,21 +454,22 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, 
   for (; !nombre;) {
     if (!LeeToken(t, eZonaContenido)) return false;
     if (isAllSeparators(t.c_str()) && !LeeToken(t, eZonaContenido)) return false;
-    if (t != "<!") break;
+    if (!EsTokenXml(t, "<!")) break;
     // Comments and declarations before the tag (a loop, so that a file of
     // a million comments cannot exhaust the stack).
     if (!SaltaComentario()) return false;
   }
-  if (!nombre && t != "<" && t != "<?") {
+  if (!nombre && !EsTokenXml(t, "<") && !EsTokenXml(t, "<?")) {
     node.nombre.Vacia();
     PonValor(node, t);
     return true;
   }
-  const bool instr = !nombre && t == "<?";
+  const bool instr = !nombre && EsTokenXml(t, "<?");
   std::string& name = tagName_;
   if (nombre) name = *nombre;
   else if (!LeeToken(name, eZonaTag)) return false;
-  if (name == "/" || name == ">" || (!name.empty() && name[0] == '"')) return Formato(eErrNombreTag);
+  if (EsTokenXml(name, "/") || EsTokenXml(name, ">") || (!name.empty() && name[0] == '"'))
+    return Formato(eErrNombreTag);
   Asigna(node.nombre, name);
   node.instruccion = instr;
   // The callbacks may use the stream: it is brought to the position first.
@@ -475,7 +483,7 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, 
   for (;;) {
     if (!LeeToken(a, eZonaTag)) return false;
     TrimSpaces(a);
-    if (g_.modoHtml && a == ">" &&
+    if (g_.modoHtml && EsTokenXml(a, ">") &&
         (EqualsNoCase(name, "img") || EqualsNoCase(name, "br") || EqualsNoCase(name, "link") ||
          EqualsNoCase(name, "meta"))) {
       // Void elements of HTML never have content.
@@ -483,13 +491,13 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, 
       a.clear();
       a += "/";
     }
-    if (a == "/") {
+    if (EsTokenXml(a, "/")) {
       closed = true;
       if (!LeeToken(b, eZonaTag)) return false;
-      if (b != ">") return Formato(eErrBarraSinCierre);
+      if (!EsTokenXml(b, ">")) return Formato(eErrBarraSinCierre);
       return true;
     }
-    if (a == ">" || a == "?>") return true;
+    if (EsTokenXml(a, ">") || EsTokenXml(a, "?>")) return true;
 
     // An attribute, written name="value" in one token or spread over
     // several (name = "value", name=value).
@@ -504,7 +512,7 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, 
     if (!LeeKeyValor(a, key, value, false)) {
       if (!LeeToken(b, eZonaTag)) return false;
       a += b;
-      if (b == "=") {
+      if (EsTokenXml(b, "=")) {
         if (!LeeToken(b, eZonaTag)) return false;
         a += b;
       }
@@ -543,21 +551,21 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser, const std::st
   std::string& u = itemU_;
   for (;;) {
     if (!LeeToken(t, eZonaContenido)) return false;
-    if (t == "<!") {
+    if (EsTokenXml(t, "<!")) {
       if (!SaltaComentario()) return false;
       continue;
     }
-    if (t != "<") {
+    if (!EsTokenXml(t, "<")) {
       // The last stretch of text is the value; white space alone is not.
-      if (t != " ") PonValor(node, t);
+      if (!EsTokenXml(t, " ")) PonValor(node, t);
       continue;
     }
     if (!LeeToken(u, eZonaTag)) return false;
-    if (u == "/") {
+    if (EsTokenXml(u, "/")) {
       if (!LeeToken(u, eZonaTag)) return false;
       if (node.nombre.Strcmpi(u.c_str()) != 0) return Formato(eErrCierreDistinto);
       if (!LeeToken(u, eZonaTag)) return false;
-      if (u != ">") return Formato(eErrCierreSinMayor);
+      if (!EsTokenXml(u, ">")) return Formato(eErrCierreSinMayor);
       return true;
     }
     if (!g_.modoHtml) QuitaSangria(node.valor);
