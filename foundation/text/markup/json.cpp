@@ -102,8 +102,8 @@ struct Parser {
     return v;
   }
 
-  // Decodes the string at i straight into out's own buffer: the raw text is
-  // copied there first and decoded in place, which only ever shortens it.
+  // Decodes the string at i straight into out's own buffer, made as large
+  // as the raw text: decoding only ever shortens it.
   // A string that fails is stored as none.
   bool Falla(DString& out, const char* reason) {
     out.Vacia();
@@ -118,8 +118,7 @@ struct Parser {
       ++e;
     }
     if (e >= n) e = n;
-    out.memcpy(s + i, e - i);
-    char* w = out.c_ptr();
+    char* w = out.pcharF(e - i + 1);
     int k = 0;
     bool cut = false;  // a \u0000 ends the stored text
     for (;;) {
