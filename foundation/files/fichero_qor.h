@@ -326,6 +326,10 @@ class TFicheroQOR {
   void Unget(const char* s);
   void Skip(int32_t n);
   void Skip(const char* set);
+  // For readers of other layers that scan in bulk: the window at the
+  // position (see Ventana) and taking n bytes of it.
+  bool VentanaLectura(const uint8_t*& p, int32_t& n) { return Ventana(p, n); }
+  void ConsumeLectura(int32_t n) { Consume(n); }
   // printf-style; text mode writes a token, binary mode a string. Returns
   // the length of the text, which is written whole.
   int32_t fprintf(const char* format, ...) __attribute__((format(printf, 2, 3)));

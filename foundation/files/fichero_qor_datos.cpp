@@ -54,6 +54,10 @@ void TFicheroQORdatos::ActuLenMax(int32_t n) {
   if (!own_) throw "Error, en TFicheroQORdatos::ActuLenMax";
   int64_t want = static_cast<int64_t>(n) + step_ + 1000;
   if (want > INT32_MAX) throw "Error, en TFicheroQORdatos::ActuLenMax";
+  // At least double: a fixed step alone would copy the whole buffer again
+  // every few writes, and writing a large document would take quadratic time.
+  const int64_t doble = static_cast<int64_t>(cap_) * 2;
+  if (doble > want) want = doble < INT32_MAX ? doble : INT32_MAX;
   const int32_t cap = static_cast<int32_t>(want) & ~3;
   auto* nb = new uint8_t[static_cast<size_t>(cap)];
   if (len_ > 0) std::memcpy(nb, buf_, static_cast<size_t>(len_));

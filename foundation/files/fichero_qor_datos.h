@@ -11,7 +11,8 @@
 
 class TFicheroQORdatos : public TFicheroQOR {
  public:
-  // An empty growable stream: 1000 bytes, growing by step + 1000.
+  // An empty growable stream: 1000 bytes; a growth makes room for what is
+  // written plus step + 1000, and at least doubles the capacity.
   TFicheroQORdatos(int mode, int32_t step);
   // Reads the caller's block, neither copied nor owned; a write that needs
   // room throws "Error, en TFicheroQORdatos::ActuLenMax".

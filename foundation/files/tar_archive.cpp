@@ -20,6 +20,40 @@
 namespace {
 
 constexpr int kBlock = 512;
+// The compressed readers ask zlib and bzip2 for this much at a time: a call
+// per 512-byte record made them spend more time in calls than inflating.
+constexpr int kLectura = 128 * 1024;
+
+// The records of a tar stream, taken from a buffer that is refilled a large
+// block at a time.
+class LectorRegistros {
+ public:
+  explicit LectorRegistros(gzFile gz) : gz_(gz), buf_(kLectura) { gzbuffer(gz, kLectura); }
+  // The next whole record; null at the end of the stream or after a read
+  // error (a partial record is no record).
+  const uint8_t* Siguiente() {
+    if (len_ - pos_ < kBlock) {
+      std::memmove(buf_.data(), buf_.data() + pos_, len_ - pos_);
+      len_ -= pos_;
+      pos_ = 0;
+      while (!fin_ && len_ < buf_.size()) {
+        const int n = gzread(gz_, buf_.data() + len_, static_cast<unsigned>(buf_.size() - len_));
+        if (n <= 0) fin_ = true;
+        else len_ += static_cast<size_t>(n);
+      }
+      if (len_ < kBlock) return nullptr;
+    }
+    const uint8_t* p = buf_.data() + pos_;
+    pos_ += kBlock;
+    return p;
+  }
+
+ private:
+  gzFile gz_;
+  std::vector<uint8_t> buf_;
+  size_t pos_ = 0, len_ = 0;
+  bool fin_ = false;
+};
 
 // What a walk met.
 enum class TarFin { Ok, NoAbre, Corrupto, Cierre, Parado };
@@ -72,14 +106,15 @@ struct TarWalk {
   TarFin Run(const char* path) {
     gzFile gz = gzopen(path, "rbe");
     if (!gz) return TarFin::NoAbre;
-    uint8_t block[kBlock];
+    LectorRegistros lector(gz);
     int64_t remaining = 0;
     int lastPiece = 0;
     TarFin r = TarFin::Ok;
     for (;;) {
       if (beforeBlock) beforeBlock(lastPiece);
       lastPiece = 0;
-      if (gzread(gz, block, kBlock) != kBlock) {
+      const uint8_t* block = lector.Siguiente();
+      if (!block) {
         r = TarFin::Corrupto;
         break;
       }
@@ -181,12 +216,13 @@ bool Desen_GZ(const TStringNomFitx& gz, const TStringNomFitx& out) {
     gzclose(g);
     return false;
   }
-  char buf[kBlock];
+  gzbuffer(g, kLectura);
+  std::vector<char> buf(kLectura);
   bool ok = true;
   for (;;) {
-    int n = gzread(g, buf, kBlock);
+    int n = gzread(g, buf.data(), kLectura);
     if (n == 0) break;
-    if (n < 0 || std::fwrite(buf, 1, static_cast<size_t>(n), f) != static_cast<size_t>(n)) {
+    if (n < 0 || std::fwrite(buf.data(), 1, static_cast<size_t>(n), f) != static_cast<size_t>(n)) {
       ok = false;
       break;
     }
@@ -458,12 +494,12 @@ bool DesenBZ2(const TStringNomFitx& bz2, const TStringNomFitx& out, TMonitorProc
     BZ2_bzclose(b);
     return false;
   }
-  char buf[kBlock];
+  std::vector<char> buf(kLectura);
   bool ok = true;
   for (;;) {
-    int n = BZ2_bzread(b, buf, kBlock);
+    int n = BZ2_bzread(b, buf.data(), kLectura);
     if (n == 0) break;
-    if (n < 0 || std::fwrite(buf, 1, static_cast<size_t>(n), f) != static_cast<size_t>(n)) {
+    if (n < 0 || std::fwrite(buf.data(), 1, static_cast<size_t>(n), f) != static_cast<size_t>(n)) {
       ok = false;
       break;
     }

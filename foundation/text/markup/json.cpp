@@ -102,27 +102,48 @@ struct Parser {
     return v;
   }
 
+  // Decodes the string at i straight into out's own buffer, made as large
+  // as the raw text: decoding only ever shortens it.
+  // A string that fails is stored as none.
+  bool Falla(DString& out, const char* reason) {
+    out.Vacia();
+    return Fail(reason);
+  }
+
   bool String(DString& out) {
     ++i;  // the opening quote
-    std::string r;
+    int e = i;
+    while (e < n && s[e] != '"') {
+      if (s[e] == '\\') ++e;
+      ++e;
+    }
+    if (e >= n) e = n;
+    char* w = out.pcharF(e - i + 1);
+    int k = 0;
     bool cut = false;  // a \u0000 ends the stored text
     for (;;) {
-      if (i >= n) return Fail("unterminated string");
+      if (i >= n) {
+        return Falla(out, "unterminated string");
+      }
       const unsigned char c = static_cast<unsigned char>(s[i]);
       if (c == '"') {
         ++i;
         break;
       }
-      if (c < 32) return Fail("control character in string");
+      if (c < 32) {
+        return Falla(out, "control character in string");
+      }
       if (c != '\\') {
-        if (!cut) r += static_cast<char>(c);
+        if (!cut) w[k++] = static_cast<char>(c);
         ++i;
         continue;
       }
-      if (++i >= n) return Fail("unterminated string");
-      const char e = s[i++];
+      if (++i >= n) {
+        return Falla(out, "unterminated string");
+      }
+      const char esc = s[i++];
       uint32_t cp = 0;
-      switch (e) {
+      switch (esc) {
         case 'b': cp = '\b'; break;
         case 'f': cp = '\f'; break;
         case 'n': cp = '\n'; break;
@@ -130,7 +151,9 @@ struct Parser {
         case 't': cp = '\t'; break;
         case 'u': {
           const int h = Hex4();
-          if (h < 0) return Fail("bad \\u escape");
+          if (h < 0) {
+            return Falla(out, "bad \\u escape");
+          }
           cp = static_cast<uint32_t>(h);
           if (cp >= 0xD800 && cp <= 0xDBFF) {
             // A surrogate pair is one character; a lone half is none.
@@ -152,12 +175,37 @@ struct Parser {
           if (cp == 0) cut = true;
           break;
         }
-        default: cp = static_cast<unsigned char>(e); break;
+        default: cp = static_cast<unsigned char>(esc); break;
       }
-      if (!cut) AppendUtf8(r, static_cast<long>(cp));
+      if (!cut) k += PutUtf8(w + k, cp);
     }
-    out.memcpy(r.data(), static_cast<int>(r.size()));
+    w[k] = 0;
     return true;
+  }
+
+  // The UTF-8 form of cp at w (as AppendUtf8 writes it); its length. An
+  // escape is never shorter than what it stands for.
+  static int PutUtf8(char* w, uint32_t cp) {
+    if (cp < 0x80) {
+      w[0] = static_cast<char>(cp);
+      return 1;
+    }
+    if (cp < 0x800) {
+      w[0] = static_cast<char>(0xC0 | (cp >> 6));
+      w[1] = static_cast<char>(0x80 | (cp & 0x3F));
+      return 2;
+    }
+    if (cp < 0x10000) {
+      w[0] = static_cast<char>(0xE0 | (cp >> 12));
+      w[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      w[2] = static_cast<char>(0x80 | (cp & 0x3F));
+      return 3;
+    }
+    w[0] = static_cast<char>(0xF0 | (cp >> 18));
+    w[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    w[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    w[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
   }
 
   bool Number(CJSON& node) {
@@ -181,26 +229,63 @@ struct Parser {
       if (!(i < n && s[i] >= '0' && s[i] <= '9')) return Fail("number without exponent digits");
       while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
     }
-    const std::string txt(s + start, static_cast<size_t>(i - start));
-    node.valueDouble = StrtodC(txt.c_str());
+    node.valueDouble = NumberValue(start, i);
     node.valueInt = ToInt32(node.valueDouble);
     node.valueInt64 = ToInt64(node.valueDouble);
     node.type = CJSON::eNumber;
     return true;
   }
 
+  // The value of the number text [a, e), already checked. Up to 15 digits
+  // without an exponent are exact integers over an exact power of ten, so
+  // one division rounds correctly; anything else goes to strtod, from a
+  // copy on the stack (strtod would read past the token: "0x1", "012").
+  double NumberValue(int a, int e) const {
+    const bool neg = s[a] == '-';
+    uint64_t m = 0;
+    int digits = 0, decimals = 0;
+    bool simple = true;
+    bool point = false;
+    for (int k = neg ? a + 1 : a; k < e && simple; ++k) {
+      const char c = s[k];
+      if (c == '.') {
+        point = true;
+      } else if (c >= '0' && c <= '9') {
+        m = m * 10 + static_cast<uint64_t>(c - '0');
+        ++digits;
+        if (point) ++decimals;
+      } else {
+        simple = false;  // an exponent
+      }
+    }
+    if (simple && digits <= 15) {
+      static const double kPot[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+      const double v = static_cast<double>(m) / kPot[decimals];
+      return neg ? -v : v;
+    }
+    char buf[64];
+    if (e - a < static_cast<int>(sizeof buf)) {
+      std::memcpy(buf, s + a, static_cast<size_t>(e - a));
+      buf[e - a] = 0;
+      return StrtodC(buf);
+    }
+    const std::string txt(s + a, static_cast<size_t>(e - a));
+    return StrtodC(txt.c_str());
+  }
+
   bool Value(CJSON& node) {
     SkipWs();
     if (i >= n) return Fail("unexpected end of text");
-    if (Lit("null")) {
+    const char c0 = s[i];
+    if (c0 == 'n' && Lit("null")) {
       node.type = CJSON::eNull;
       return true;
     }
-    if (Lit("false")) {
+    if (c0 == 'f' && Lit("false")) {
       node.type = CJSON::eFalse;
       return true;
     }
-    if (Lit("true")) {
+    if (c0 == 't' && Lit("true")) {
       node.type = CJSON::eTrue;
       node.valueInt = 1;
       node.valueInt64 = 1;

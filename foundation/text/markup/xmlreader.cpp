@@ -1,6 +1,8 @@
 // The reading half of TGestorXML: a tokenizer over the stream's characters
 // (with push-back), the start-tag and element readers, and the document
-// loop.
+// loop. Characters are taken straight from the stream's window (its cache
+// or memory block) where it has one; text and quoted values are scanned a
+// run at a time.
 #include <cstring>
 #include <string>
 
@@ -46,13 +48,21 @@ void FormatMsg(DString& out, const char* fmt, int number, const char* name) {
   out.memcpy(r.data(), static_cast<int>(r.size()));
 }
 
+// token == lit without measuring lit at run time (the readers compare
+// every token with a few of them).
+template <size_t N>
+inline bool EsTokenXml(const std::string& token, const char (&lit)[N]) {
+  return token.size() == N - 1 && std::memcmp(token.data(), lit, N - 1) == 0;
+}
+
 inline bool EsFin(char c) { return c == 0 || static_cast<unsigned char>(c) == 0xFF; }
 
 void TrimSpaces(std::string& s) {
   size_t a = 0, e = s.size();
   while (a < e && s[a] == ' ') ++a;
   while (e > a && s[e - 1] == ' ') --e;
-  if (a > 0 || e < s.size()) s = s.substr(a, e - a);
+  s.erase(e);
+  s.erase(0, a);
 }
 
 bool EndsWith(const std::string& s, const char* t) {
@@ -117,8 +127,12 @@ void TGestorXML::RemoveHTMLSpeciaChars(DString& text) { XmlDecodeReferences(text
 class TGestorXML::Lector {
  public:
   Lector(TGestorXML& g, TFicheroQOR& f, TStringErr& err) : g_(g), f_(f), err_(err) {}
+  // What was taken from the window is the stream's position.
+  ~Lector() { Sincroniza(); }
 
-  bool LeeItem(TItemXML& node, void* parentUser);
+  // nombre: the "<" and the name were already read (a child met by its
+  // parent's loop).
+  bool LeeItem(TItemXML& node, void* parentUser, const std::string* nombre = nullptr);
 
  private:
   TGestorXML& g_;
@@ -126,10 +140,73 @@ class TGestorXML::Lector {
   TStringErr& err_;
   int profundidad_ = 0;
 
+  // ---- the stream's window: [p_, e_) still to read, [w0_, p_) read and
+  // not yet consumed from the stream ----
+  const char* w0_ = nullptr;
+  const char* p_ = nullptr;
+  const char* e_ = nullptr;
+
+  // The token texts of the tag and element readers, kept for their
+  // capacity. None is read after a child element was read: the recursion
+  // can share them.
+  std::string tagT_, tagName_, tagA_, tagB_, tagKey_, tagValue_;
+  std::string itemT_, itemU_;
+
+  void Sincroniza() {
+    if (p_ != w0_) f_.ConsumeLectura(static_cast<int32_t>(p_ - w0_));
+    w0_ = p_ = e_ = nullptr;
+  }
+  // The next character, as f_.fgetc() gives it.
+  char Get() {
+    if (p_ < e_) return *p_++;
+    return GetLento();
+  }
+  char GetLento() {
+    Sincroniza();
+    const uint8_t* w = nullptr;
+    int32_t n = 0;
+    if (f_.VentanaLectura(w, n) && n > 0) {
+      w0_ = p_ = reinterpret_cast<const char*>(w);
+      e_ = w0_ + n;
+      return *p_++;
+    }
+    return f_.fgetc();
+  }
+  // Gives back the character just read (the last one first).
+  void Put(char c) {
+    if (p_ > w0_ && p_[-1] == c) {
+      --p_;
+      return;
+    }
+    Sincroniza();
+    f_.Unget(c);
+  }
+  void Put(const char* s) {
+    for (size_t i = std::strlen(s); i-- > 0;) Put(s[i]);
+  }
+  int64_t Pos() {
+    Sincroniza();
+    return static_cast<int64_t>(f_.PosActual64());
+  }
+  // Appends to t the characters before the first of stop, NUL or 0xFF
+  // found in the window, and takes them.
+  void Tramo(std::string& t, char stop1, char stop2) {
+    const char* q = p_;
+    while (q < e_) {
+      const char c = *q;
+      if (c == stop1 || c == stop2 || EsFin(c)) break;
+      ++q;
+    }
+    if (q != p_) {
+      t.append(p_, static_cast<size_t>(q - p_));
+      p_ = q;
+    }
+  }
+
   // ---- failures ----
   bool Falla(int32_t code) {
     g_.ultimoError = code;
-    g_.posicionError = static_cast<int64_t>(f_.PosActual64());
+    g_.posicionError = Pos();
     return false;
   }
   bool FinTexto(char c) {
@@ -148,21 +225,21 @@ class TGestorXML::Lector {
 
   // One character; unless keep, a run of separators reads as one space.
   char LeeCarac(bool keep) {
-    const char c = f_.fgetc();
+    const char c = Get();
     if (keep || !isCharSeparator(c)) return c;
     char d;
-    do d = f_.fgetc();
+    do d = Get();
     while (isCharSeparator(d));
-    f_.Unget(d);
+    Put(d);
     return ' ';
   }
   // n raw characters; false at the end of the text.
   bool LeeCaracs(int n, std::string& out) {
     out.clear();
     for (int i = 0; i < n; ++i) {
-      const char c = f_.fgetc();
+      const char c = Get();
       if (EsFin(c)) {
-        f_.Unget(out.c_str());
+        Put(out.c_str());
         return FinTexto(c);
       }
       out += c;
@@ -177,7 +254,7 @@ class TGestorXML::Lector {
     }
     out.clear();
     for (;;) {
-      const char c = f_.fgetc();
+      const char c = Get();
       if (EsFin(c)) return FinTexto(c);
       out += c;
       for (int i = 0; i < n; ++i)
@@ -186,7 +263,7 @@ class TGestorXML::Lector {
   }
 
   bool LeeToken(std::string& t, ExmlZona zona);
-  bool LeeTag(TItemXML& node, bool& closed, void* parentUser);
+  bool LeeTag(TItemXML& node, bool& closed, void* parentUser, const std::string* nombre);
   bool SaltaComentario();
   bool LeeKeyValor(const std::string& token, std::string& key, std::string& value, bool report);
 
@@ -198,7 +275,7 @@ class TGestorXML::Lector {
 
 bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
   if (TMonitorProc* m = g_.monitor) {
-    m->position = static_cast<int64_t>(f_.PosActual64());
+    m->position = Pos();
     if (m->stop) {
       err_ = gMsgCancel;
       return Falla(eErrCancelado);
@@ -214,7 +291,7 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
     const char d = LeeCarac(false);
     if (d == '!') {
       const char e = LeeCarac(false);
-      f_.Unget(e);
+      Put(e);
       if (e != '[') {
         t.clear();
         t += "<!";
@@ -223,7 +300,7 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
       // A bracketed section: CDATA, or a conditional comment.
       std::string seven;
       if (!LeeCaracs(7, seven)) return false;
-      f_.Unget(seven.c_str());
+      Put(seven.c_str());
       static const char* const kCdata[] = {"]]>", "]]]>"};
       static const char* const kOther[] = {"]>", "]-->"};
       const bool cdata = seven == "[CDATA[";
@@ -239,7 +316,7 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
       t += "<?";
       return true;
     }
-    f_.Unget(d);
+    Put(d);
     t.clear();
     t += "<";
     return true;
@@ -250,10 +327,11 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
     // ("x > y" stays whole). A leading run of separators is one space.
     t += c;
     for (;;) {
-      const char x = f_.fgetc();
+      Tramo(t, '<', '<');
+      const char x = Get();
       if (EsFin(x)) return FinTexto(x);
       if (x == '<') {
-        f_.Unget(x);
+        Put(x);
         return true;
       }
       t += x;
@@ -271,12 +349,13 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
       t += "?>";
       return true;
     }
-    f_.Unget(d);
+    Put(d);
   }
   char quote = (c == '"' || c == '\'') ? c : 0;
   t += c;
   for (;;) {
-    const char x = f_.fgetc();
+    if (quote) Tramo(t, quote, quote);
+    const char x = Get();
     if (EsFin(x)) return FinTexto(x);
     if (quote) {
       t += x;
@@ -289,26 +368,26 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
       continue;
     }
     if (x == '<' || x == '>') {
-      f_.Unget(x);
+      Put(x);
       return true;
     }
     if (x == '?') {
       const char d = LeeCarac(false);
       if (d == '<') {
-        f_.Unget(d);
+        Put(d);
         t += '?';
         return true;
       }
       if (d == '>') {
-        f_.Unget("?>");
+        Put("?>");
         return true;
       }
-      f_.Unget(d);
+      Put(d);
       t += '?';
       continue;
     }
     if (isCharSeparator(x) || x == '/') {
-      f_.Unget(x);
+      Put(x);
       return true;
     }
     t += x;
@@ -317,26 +396,26 @@ bool TGestorXML::Lector::LeeToken(std::string& t, ExmlZona zona) {
 
 bool TGestorXML::Lector::SaltaComentario() {
   // "<!--" ends only at "-->": a ">" or a quote inside a comment is text.
-  const char c1 = f_.fgetc();
+  const char c1 = Get();
   if (c1 == '-') {
-    const char c2 = f_.fgetc();
+    const char c2 = Get();
     if (c2 == '-') {
       static const char* const kFin[] = {"-->"};
       std::string skipped;
       return LeeStrHasta(skipped, kFin, 1);
     }
-    f_.Unget(c2);
+    Put(c2);
   }
-  f_.Unget(c1);
+  Put(c1);
   // Declarations (<!DOCTYPE ...>), nested ones counted.
   int depth = 1;
   std::string t;
   for (;;) {
     if (!LeeToken(t, eZonaTag)) return false;
     TrimSpaces(t);
-    if (t == ">" || t == "?>") {
+    if (EsTokenXml(t, ">") || EsTokenXml(t, "?>")) {
       if (--depth == 0) return true;
-    } else if (t == "<!") {
+    } else if (EsTokenXml(t, "<!")) {
       ++depth;
     }
   }
@@ -353,7 +432,8 @@ bool TGestorXML::Lector::LeeKeyValor(const std::string& token, std::string& key,
   TrimSpaces(value);
   auto enclosed = [](const std::string& v, char q) { return v.size() >= 2 && v.front() == q && v.back() == q; };
   if (enclosed(value, '"') || enclosed(value, '\'')) {
-    value = value.substr(1, value.size() - 2);
+    value.pop_back();
+    value.erase(0, 1);
   } else {
     const size_t e2 = value.find('=');
     if (e2 != std::string::npos) {
@@ -368,49 +448,56 @@ bool TGestorXML::Lector::LeeKeyValor(const std::string& token, std::string& key,
   return true;
 }
 
-bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) {
+bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, const std::string* nombre) {
   closed = false;
-  std::string t;
-  for (;;) {
+  std::string& t = tagT_;
+  for (; !nombre;) {
     if (!LeeToken(t, eZonaContenido)) return false;
     if (isAllSeparators(t.c_str()) && !LeeToken(t, eZonaContenido)) return false;
-    if (t != "<!") break;
+    if (!EsTokenXml(t, "<!")) break;
     // Comments and declarations before the tag (a loop, so that a file of
     // a million comments cannot exhaust the stack).
     if (!SaltaComentario()) return false;
   }
-  if (t != "<" && t != "<?") {
+  if (!nombre && !EsTokenXml(t, "<") && !EsTokenXml(t, "<?")) {
     node.nombre.Vacia();
     PonValor(node, t);
     return true;
   }
-  const bool instr = t == "<?";
-  std::string name;
-  if (!LeeToken(name, eZonaTag)) return false;
-  if (name == "/" || name == ">" || (!name.empty() && name[0] == '"')) return Formato(eErrNombreTag);
+  const bool instr = !nombre && EsTokenXml(t, "<?");
+  std::string& name = tagName_;
+  if (nombre) name = *nombre;
+  else if (!LeeToken(name, eZonaTag)) return false;
+  if (EsTokenXml(name, "/") || EsTokenXml(name, ">") || (!name.empty() && name[0] == '"'))
+    return Formato(eErrNombreTag);
   Asigna(node.nombre, name);
   node.instruccion = instr;
+  // The callbacks may use the stream: it is brought to the position first.
+  if (g_.OnNewItem) Sincroniza();
   if (g_.OnNewItem) node.datosUsuario = g_.OnNewItem(g_.contexto, parentUser, node.nombre);
 
-  std::string a, b, key, value;
+  std::string& a = tagA_;
+  std::string& b = tagB_;
+  std::string& key = tagKey_;
+  std::string& value = tagValue_;
   for (;;) {
     if (!LeeToken(a, eZonaTag)) return false;
     TrimSpaces(a);
-    if (g_.modoHtml && a == ">" &&
+    if (g_.modoHtml && EsTokenXml(a, ">") &&
         (EqualsNoCase(name, "img") || EqualsNoCase(name, "br") || EqualsNoCase(name, "link") ||
          EqualsNoCase(name, "meta"))) {
       // Void elements of HTML never have content.
-      f_.Unget('>');
+      Put('>');
       a.clear();
       a += "/";
     }
-    if (a == "/") {
+    if (EsTokenXml(a, "/")) {
       closed = true;
       if (!LeeToken(b, eZonaTag)) return false;
-      if (b != ">") return Formato(eErrBarraSinCierre);
+      if (!EsTokenXml(b, ">")) return Formato(eErrBarraSinCierre);
       return true;
     }
-    if (a == ">" || a == "?>") return true;
+    if (EsTokenXml(a, ">") || EsTokenXml(a, "?>")) return true;
 
     // An attribute, written name="value" in one token or spread over
     // several (name = "value", name=value).
@@ -425,7 +512,7 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) 
     if (!LeeKeyValor(a, key, value, false)) {
       if (!LeeToken(b, eZonaTag)) return false;
       a += b;
-      if (b == "=") {
+      if (EsTokenXml(b, "=")) {
         if (!LeeToken(b, eZonaTag)) return false;
         a += b;
       }
@@ -436,6 +523,7 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) 
       Asigna(tmp->valor, value);
       tmp->atributo = true;
       bool del = true;
+      Sincroniza();
       g_.OnNewProp(g_.contexto, node.datosUsuario, *tmp, del, -1, -1);
       if (del) delete tmp;
     } else {
@@ -447,7 +535,7 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser) 
   }
 }
 
-bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser) {
+bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser, const std::string* nombre) {
   struct Nivel {
     int& p;
     explicit Nivel(int& x) : p(x) { ++p; }
@@ -456,27 +544,28 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser) {
   if (profundidad_ > kMaxProfundidad) return Formato(eErrProfundidad);
 
   bool closed = false;
-  if (!LeeTag(node, closed, parentUser)) return false;
+  if (!LeeTag(node, closed, parentUser, nombre)) return false;
   if (closed || node.instruccion) return true;
 
-  std::string t, u;
+  std::string& t = itemT_;
+  std::string& u = itemU_;
   for (;;) {
     if (!LeeToken(t, eZonaContenido)) return false;
-    if (t == "<!") {
+    if (EsTokenXml(t, "<!")) {
       if (!SaltaComentario()) return false;
       continue;
     }
-    if (t != "<") {
+    if (!EsTokenXml(t, "<")) {
       // The last stretch of text is the value; white space alone is not.
-      if (t != " ") PonValor(node, t);
+      if (!EsTokenXml(t, " ")) PonValor(node, t);
       continue;
     }
     if (!LeeToken(u, eZonaTag)) return false;
-    if (u == "/") {
+    if (EsTokenXml(u, "/")) {
       if (!LeeToken(u, eZonaTag)) return false;
       if (node.nombre.Strcmpi(u.c_str()) != 0) return Formato(eErrCierreDistinto);
       if (!LeeToken(u, eZonaTag)) return false;
-      if (u != ">") return Formato(eErrCierreSinMayor);
+      if (!EsTokenXml(u, ">")) return Formato(eErrCierreSinMayor);
       return true;
     }
     if (!g_.modoHtml) QuitaSangria(node.valor);
@@ -486,11 +575,17 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser) {
       txt->valor.Swap(node.valor);
       node.valor.Vacia();
     }
-    f_.Unget(u.c_str());
-    f_.Unget('<');
-    const int start = static_cast<int>(f_.PosActual64());
+    // The child's "<" and name are handed over, not given back and read
+    // again; its start is where the "<" was. Only "< !" and "< ?" (blanks
+    // between) read again as the declaration or instruction they become.
+    const bool relee = !u.empty() && (u[0] == '!' || u[0] == '?');
+    if (relee) {
+      Put(u.c_str());
+      Put('<');
+    }
+    const int start = static_cast<int>(Pos() - (relee ? 0 : static_cast<int64_t>(u.size()) + 1));
     auto* child = new TItemXML;
-    if (!LeeItem(*child, node.datosUsuario)) {
+    if (!LeeItem(*child, node.datosUsuario, relee ? nullptr : &u)) {
       delete child;
       return false;
     }
@@ -500,9 +595,10 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser) {
     child->simple = false;
     if (g_.OnNewItem && node.datosUsuario) {
       bool del = true;
-      g_.OnNewProp(g_.contexto, node.datosUsuario, *child, del, start, static_cast<int>(f_.PosActual64()));
+      g_.OnNewProp(g_.contexto, node.datosUsuario, *child, del, start, static_cast<int>(Pos()));
       if (del) delete child;
     } else if (child->datosUsuario) {
+      Sincroniza();
       g_.OnEndItem(g_.contexto, child->datosUsuario);
       delete child;
     } else {

@@ -13,53 +13,98 @@ namespace {
 
 const char kDeclaracion[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\r\n";
 
-bool Escribe(TFicheroQOR& f, const std::string& s) {
-  return s.empty() || f.GuardaBytes(s.data(), static_cast<int32_t>(s.size()));
-}
+// The text of a whole subtree is built in one buffer, escapes included, and
+// goes to the stream in blocks of about this size: one write per line would
+// cost a call (and, on a file, often a system call) per element.
+constexpr size_t kBloqueEscritura = 64 * 1024;
 
-void AppendValor(std::string& line, const TItemXML& node) {
-  const DString v = node.ValorCod();
-  line.append(v.c_str(), static_cast<size_t>(v.strlen()));
-}
+class Escritor {
+ public:
+  explicit Escritor(TFicheroQOR& f) : f_(f) { buf_.reserve(kBloqueEscritura + 4096); }
+
+  bool Item(const TItemXML& node, int level) {
+    Sangria(level);
+    buf_ += '<';
+    Nombre(node.nombre);
+    const int n = node.Numero();
+    int atributos = 0;
+    for (int i = 0; i < n; ++i) {
+      if (!node.Existe(i) || !node[i].Simple()) continue;
+      const TItemXML& a = node[i];
+      buf_ += ' ';
+      Nombre(a.nombre);
+      buf_ += "=\"";
+      Valor(a.valor);
+      buf_ += '"';
+      ++atributos;
+    }
+    const bool anidado = atributos < n;
+    if (!anidado && node.valor.IsEmpty() && atributos > 0) {
+      buf_ += "/>\r\n";
+      return Vuelca(false);
+    }
+    buf_ += '>';
+    if (!node.valor.IsEmpty()) Valor(node.valor);
+    if (anidado) {
+      buf_ += "\r\n";
+      if (!Vuelca(false)) return false;
+      for (int i = 0; i < n; ++i)
+        if (node.Existe(i) && !node[i].Simple() && !Item(node[i], level + 1)) return false;
+      Sangria(level);
+    }
+    buf_ += "</";
+    Nombre(node.nombre);
+    buf_ += ">\r\n";
+    return Vuelca(false);
+  }
+
+  // Writes what the buffer holds once it is a block (or always with all).
+  bool Vuelca(bool all) {
+    if (buf_.empty() || (!all && buf_.size() < kBloqueEscritura)) return true;
+    const bool ok = f_.GuardaBytes(buf_.data(), static_cast<int32_t>(buf_.size()));
+    buf_.clear();
+    return ok;
+  }
+
+ private:
+  TFicheroQOR& f_;
+  std::string buf_;
+
+  void Sangria(int level) {
+    if (level > 0) buf_.append(static_cast<size_t>(level) * 2, ' ');
+  }
+  void Nombre(const DString& s) { buf_.append(s.c_str(), static_cast<size_t>(s.strlen())); }
+  // The output escapes of XmlEncodeValue, written straight into the buffer.
+  void Valor(const DString& v) {
+    const char* s = v.c_str();
+    const char* run = s;
+    for (;; ++s) {
+      const char* esc;
+      switch (static_cast<unsigned char>(*s)) {
+        case 0: buf_.append(run, static_cast<size_t>(s - run)); return;
+        case '&': esc = "&amp;"; break;
+        case '\'': esc = "&apos;"; break;
+        case '"': esc = "&quot;"; break;
+        case '<': esc = "&lt;"; break;
+        case '>': esc = "&gt;"; break;
+        case 0xFF: esc = "XX0"; break;
+        default: continue;
+      }
+      buf_.append(run, static_cast<size_t>(s - run));
+      buf_ += esc;
+      run = s + 1;
+    }
+  }
+};
 
 }  // namespace
 
 bool TGestorXML::GuardaItem(TFicheroQOR& file, const TItemXML& node, int level) {
   // Pieces are written as raw bytes: whatever the stream's mode or token
   // separator, the XML comes out the same.
-  std::string line(static_cast<size_t>(level > 0 ? level * 2 : 0), ' ');
-  line += '<';
-  line += node.nombre.c_str();
-  const int n = node.Numero();
-  int atributos = 0;
-  for (int i = 0; i < n; ++i) {
-    if (!node.Existe(i) || !node[i].Simple()) continue;
-    line += ' ';
-    line += node[i].nombre.c_str();
-    line += "=\"";
-    AppendValor(line, node[i]);
-    line += '"';
-    ++atributos;
-  }
-  const bool anidado = atributos < n;
-  if (!anidado && node.valor.IsEmpty() && atributos > 0) {
-    line += "/>\r\n";
-    return Escribe(file, line);
-  }
-  line += '>';
-  if (!node.valor.IsEmpty()) AppendValor(line, node);
-  bool ok = true;
-  if (anidado) {
-    line += "\r\n";
-    ok = Escribe(file, line);
-    for (int i = 0; i < n && ok; ++i)
-      if (node.Existe(i) && !node[i].Simple()) ok = GuardaItem(file, node[i], level + 1);
-    line.assign(static_cast<size_t>(level > 0 ? level * 2 : 0), ' ');
-  }
-  line += "</";
-  line += node.nombre.c_str();
-  line += ">\r\n";
-  return ok && Escribe(file, line);
+  Escritor w(file);
+  const bool ok = w.Item(node, level);
+  return ok && w.Vuelca(true);
 }
 
 bool TGestorXML::Guarda(TFicheroQOR& file, const TItemXML& root, TStringErr& err, TMonitorProc*) {
@@ -92,7 +137,7 @@ bool TGestorXML::Guarda(const TStringNomFitx& path, TItemXML& root, TStringErr& 
 }
 
 bool TGestorXML::Guarda_aStr(DString& out, const TItemXML& root, TStringErr& err) {
-  TFicheroQORdatos f(FQ_WRITE | FQ_TEXT | FQ_NO_BOM, 10000);
+  TFicheroQORdatos f(FQ_WRITE | FQ_TEXT | FQ_NO_BOM, 64 * 1024);
   const bool ok = Guarda(f, root, err, nullptr);
   int32_t n = 0;
   uint8_t* p = f.Cierra_Retornando_Ptr(n);

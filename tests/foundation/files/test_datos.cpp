@@ -34,6 +34,18 @@ TEST(Datos, GrowthAndReadingAtTheEnd) {
   EXPECT_TRUE(r.Posicionate64(4));
   EXPECT_EQ(r.PosActual64(), 4);
 
+  // Many small writes move the buffer a logarithmic number of times, not
+  // once per step: a large document is written in linear time.
+  TFicheroQORdatos big(FQ_WRITE | FQ_BINARY, 0);
+  int moves = 0;
+  int32_t cap = big.Capacidad();
+  for (int i = 0; i < 1000000; ++i) {
+    ASSERT_TRUE(big.PonTokenBin("ab", 2));
+    if (big.Capacidad() != cap) ++moves, cap = big.Capacidad();
+  }
+  EXPECT_EQ(big.Len(), 2000000);
+  EXPECT_LE(moves, 16);
+
   // Writing into a caller's block is a programming error.
   EXPECT_THROW(r.PonTokenBin("x", 1), const char*);
   EXPECT_FALSE(m.Abre(TStringNomFitx("/tmp/never"), FQ_READ));  // already open, on memory

@@ -203,4 +203,32 @@ TEST_F(TarTest, PackedDispatch) {
   EXPECT_STREQ(err.c_str(), "Pack format not supported");
 }
 
+// Members larger than a read and records that straddle reads come out whole,
+// from a plain tar and from a gzip-compressed one, and gunzip gives the
+// bytes back in full.
+TEST_F(TarTest, MembersAcrossLargeReads) {
+  std::string a(300001, 0), b(131072 - 512, 0);
+  for (size_t i = 0; i < a.size(); ++i) a[i] = static_cast<char>('a' + (i * 7) % 26);
+  for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<char>('A' + (i * 11) % 26);
+  const std::string image = TarImage({{"big/a.bin", a}, {"big/b.bin", b}, {"big/c.txt", "tail"}});
+  for (bool gz : {false, true}) {
+    if (gz) ASSERT_TRUE(WriteGz(tgz, image));
+    else WriteStr(tgz, image);
+    const std::string out = dir(gz ? "gz" : "plain");
+    TStringNomFitx dest(out.c_str());
+    DString err;
+    ASSERT_TRUE(Desen_TAR_Monitor(TStringNomFitx(tgz.c_str()), dest, err, nullptr, nullptr)) << err.c_str();
+    EXPECT_EQ(ReadText(out + "/big/a.bin"), a) << gz;
+    EXPECT_EQ(ReadText(out + "/big/b.bin"), b) << gz;
+    EXPECT_EQ(ReadText(out + "/big/c.txt"), "tail") << gz;
+    int size = 0;
+    uint8_t* p = Desen_TAR_mem(TStringNomFitx(tgz.c_str()), "b.bin", size);  // the first folder is left out
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(p), static_cast<size_t>(size)), b);
+    delete[] p;
+  }
+  ASSERT_TRUE(Desen_GZ(TStringNomFitx(tgz.c_str()), TStringNomFitx(dir("image.tar").c_str())));
+  EXPECT_EQ(ReadText(dir("image.tar")), image);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "foundation/text/markup/json.h"
@@ -255,6 +258,51 @@ TEST(Json, LongChainsAndDeepTreesAreFreedWithoutRecursion) {
     at = inner;
   }
   delete root;
+}
+
+// Numbers read to the same double strtod gives for their text (sign of zero
+// included), whether short or long, with or without an exponent; a number
+// ends where JSON's grammar ends it.
+TEST(Json, NumbersReadExactly) {
+  const char* cases[] = {"0.1", "-0", "0", "123456789012345", "-999999999999999", "1234567890123456",
+                         "9007199254740993", "0.000000000000001", "3.14159265358979", "-12.50", "2.5e-3",
+                         "1.7976931348623157e308", "4.9e-324", "41.123456", "100000000000000000000000"};
+  for (const char* c : cases) {
+    CJSON j;
+    ASSERT_TRUE(j.Parse(DString(c))) << c;
+    const double want = std::strtod(c, nullptr);
+    EXPECT_EQ(std::memcmp(&j.valueDouble, &want, sizeof want), 0) << c << " " << j.valueDouble;
+  }
+  for (const char* c : {"0x1F", "012", "7 8"}) {
+    CJSON j;
+    ASSERT_TRUE(j.Parse(DString(c))) << c;
+    EXPECT_EQ(j.valueDouble, c[0] == '7' ? 7.0 : 0.0) << c;
+  }
+  CJSON big;
+  ASSERT_TRUE(big.Parse(DString("[1e400, -1e400]")));
+  EXPECT_EQ(big.child->valueDouble, DBL_MAX);
+  EXPECT_EQ(big.child->next->valueDouble, -DBL_MAX);
+}
+
+// Strings of every escape decode whole, however long; a broken string
+// stores nothing.
+TEST(Json, StringEscapesDecodeWhole) {
+  std::string in = "[\"", want;
+  for (int k = 0; k < 300; ++k) {
+    in += "ab\\\"\\\\\\/\\n\\u00e9\\ud83d\\ude00\\ud800x";
+    want += "ab\"\\/\n\xC3\xA9\xF0\x9F\x98\x80\xEF\xBF\xBDx";
+  }
+  in += "\", \"a\\u0000b\", \"\"]";
+  CJSON j;
+  ASSERT_TRUE(j.Parse(DString(in.c_str())));
+  EXPECT_EQ(std::string(j.child->valueString.c_str()), want);
+  EXPECT_STREQ(j.child->next->valueString.c_str(), "a");
+  EXPECT_STREQ(j.child->next->next->valueString.c_str(), "");
+
+  CJSON bad;
+  EXPECT_FALSE(bad.Parse(DString("[\"abc\\q\\u12")));
+  ASSERT_NE(bad.child, nullptr);
+  EXPECT_STREQ(bad.child->valueString.c_str(), "");
 }
 
 }  // namespace

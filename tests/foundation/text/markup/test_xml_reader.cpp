@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 
+#include "foundation/files/fichero_qor.h"
+#include "foundation/files/fichero_qor_datos.h"
+#include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/markup/xmlgestor.h"
 #include "foundation/text/stringerr.h"
@@ -250,6 +256,137 @@ TEST(XmlReader, StreamingHandsElementsOver) {
   EXPECT_EQ(f.names, "lat@,name,lat@,lat@,ele,");
   EXPECT_EQ(root.CuentaItems("wpt"), 0);
   EXPECT_EQ(root.CuentaItems("metadata"), 1);
+}
+
+// The reader leaves the stream right after the element, whatever the back
+// end, so a caller can go on reading what follows; and an error is placed at
+// the same byte on memory as in a file.
+TEST(XmlReader, StreamPositionAfterTheElementAndAtAnError) {
+  const std::string doc = "<a x=\"1\" >\r\n  <b>t &amp; u</b>\r\n</a>TAIL";
+  TFicheroQORdatos m(FQ_READ | FQ_BINARY, doc.data(), static_cast<int32_t>(doc.size()));
+  TGestorXML g;
+  TStringErr_i err;
+  TItemXML a;
+  ASSERT_TRUE(g.LeeItem(m, a, err, nullptr)) << err.c_str();
+  EXPECT_EQ(m.PosActual64(), static_cast<int64_t>(doc.find("TAIL")));
+  EXPECT_EQ(m.fgetc(), 'T');
+  EXPECT_STREQ(a["b"].c_str(), "t & u");
+
+  char tmpl[] = "/tmp/vornalis_xmlpos_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string path = std::string(tmpl) + "/e.xml";
+  const std::string bad = "<a>\r\n  <b>x</b>\r\n  <c>y</d>\r\n</a>";
+  TGestorXML h;
+  TItemXML r;
+  EXPECT_FALSE(h.Lee_Str(DString(bad.c_str()), r, err, nullptr));
+  EXPECT_EQ(h.ultimoError, TGestorXML::eErrCierreDistinto);
+  const int64_t enMemoria = h.posicionError;
+  EXPECT_GT(enMemoria, static_cast<int64_t>(bad.find("</d")));
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(bad.data(), 1, bad.size(), f);
+  std::fclose(f);
+  EXPECT_FALSE(h.Lee(TStringNomFitx(path.c_str()), r, err, nullptr));
+  EXPECT_EQ(h.posicionError, enMemoria);
+  std::remove(path.c_str());
+  ::rmdir(tmpl);
+}
+
+// Values and tokens that straddle the file's read windows (64 KB) come out
+// whole, the same as from memory; streamed elements get their own bytes.
+struct Tramos {
+  std::string doc;
+  int checked = 0;
+};
+void* OnNewTramo(void*, void*, const DString& name) { return name == "p" ? reinterpret_cast<void*>(1) : nullptr; }
+void OnPropTramo(void* ctx, void*, TItemXML& item, bool&, int start, int end) {
+  auto* t = static_cast<Tramos*>(ctx);
+  if (item.atributo) return;
+  ASSERT_GE(start, 0);
+  ASSERT_LE(end, static_cast<int>(t->doc.size()));
+  const std::string raw = t->doc.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+  EXPECT_EQ(raw, "<v>" + std::string(item.valor.c_str()) + "</v>");
+  ++t->checked;
+}
+void OnEndTramo(void*, void*) {}
+
+TEST(XmlReader, LargeFileAcrossReadWindows) {
+  std::string doc = "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<r>\n";
+  int n = 0;
+  for (; doc.size() < 400000; ++n) {
+    const std::string v(static_cast<size_t>(97 + n % 301), static_cast<char>('a' + n % 26));
+    doc += "  <p k=\"" + v + "\" j = '" + std::to_string(n) + "'><v>" + v + "</v><!-- c --></p>\n";
+  }
+  doc += "</r>\n";
+
+  char tmpl[] = "/tmp/vornalis_xmlbig_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string path = std::string(tmpl) + "/big.xml";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(doc.data(), 1, doc.size(), f);
+  std::fclose(f);
+
+  TGestorXML g;
+  TStringErr_i err;
+  TItemXML deFichero, deMemoria;
+  ASSERT_TRUE(g.Lee(TStringNomFitx(path.c_str()), deFichero, err, nullptr)) << err.c_str();
+  ASSERT_TRUE(g.Lee_Str(DString(doc.c_str()), deMemoria, err, nullptr)) << err.c_str();
+  ASSERT_EQ(deFichero.Numero(), n);
+  ASSERT_EQ(deMemoria.Numero(), n);
+  for (int i = 0; i < n; ++i) {
+    const std::string v(static_cast<size_t>(97 + i % 301), static_cast<char>('a' + i % 26));
+    const TItemXML& p = deFichero[i];
+    ASSERT_EQ(p.Numero(), 3) << i;
+    EXPECT_EQ(std::string(p["k"].c_str()), v) << i;
+    EXPECT_EQ(std::string(p["j"].c_str()), std::to_string(i)) << i;
+    EXPECT_EQ(std::string(p["v"].c_str()), v) << i;
+    EXPECT_EQ(std::string(deMemoria[i]["v"].c_str()), v) << i;
+  }
+
+  // Streaming over the file: every element's start and end enclose it.
+  Tramos t;
+  t.doc = doc;  // positions are the file's, byte-order mark included
+  TGestorXML s;
+  s.contexto = &t;
+  s.OnNewItem = &OnNewTramo;
+  s.OnNewProp = &OnPropTramo;
+  s.OnEndItem = &OnEndTramo;
+  TItemXML root;
+  ASSERT_TRUE(s.Lee(TStringNomFitx(path.c_str()), root, err, nullptr)) << err.c_str();
+  EXPECT_EQ(t.checked, n);
+  std::remove(path.c_str());
+  ::rmdir(tmpl);
+}
+
+// Odd start tags read the same whichever way the reader takes a child's
+// name: blanks after "<", "< !" and "< ?", names glued to "?" or quotes.
+std::string Arbol(const TItemXML& n) {
+  std::string r = std::string(n.nombre.c_str()) + (n.instruccion ? "?" : "") + "=" + n.valor.c_str();
+  if (n.Numero()) {
+    r += "{";
+    for (int i = 0; i < n.Numero(); ++i) r += Arbol(n[i]) + ";";
+    r += "}";
+  }
+  return r;
+}
+
+TEST(XmlReader, OddStartTags) {
+  struct Case {
+    const char* in;
+    const char* tree;
+  } cases[] = {
+      {"<a>< b x='1'>t</b></a>", "a={b=t{x=1;};}"},
+      {"<a>< !x y><b/></a>", "a={b=;}"},
+      {"<a>< ?p q='1'?><b>2</b></a>", "a={p?={q=1;};b=2;}"},
+      {"<a><b?>t</b></a>", "a={b=t;}"},
+      {"<a><b\n\tx = \"1\"\n/><c>z</c></a>", "a={b={x=1;};c=z;}"},
+  };
+  for (const auto& c : cases) {
+    TItemXML root;
+    const Leido r = Read(c.in, root);
+    EXPECT_EQ((r.ok ? "" : "ERR" + std::to_string(r.error) + " ") + Arbol(root), c.tree) << c.in;
+  }
 }
 
 }  // namespace

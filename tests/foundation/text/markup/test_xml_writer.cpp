@@ -169,4 +169,33 @@ TEST_F(TempDir, FileFormsWriteBomAndReadBack) {
   EXPECT_FALSE(h.Guarda(TStringNomFitx((dir_ + "/no/such/dir/x.gpx").c_str()), gpx, err, nullptr));
 }
 
+// A document of many write blocks comes out whole, escapes and all, the same
+// in memory as in a file.
+TEST_F(TempDir, LargeDocumentSpansManyBlocks) {
+  TItemXML trk;
+  trk.nombre = "trk";
+  std::string want = "<trk>\r\n";
+  for (int i = 0; i < 6000; ++i) {
+    TItemXML* pt = trk.NewItem("trkpt");
+    const std::string lat = std::to_string(i) + "&\"'<>";
+    pt->AddStr("lat", lat.c_str());
+    pt->AddStr("name", ("P" + std::to_string(i) + " \xFF").c_str(), false);
+    want += "  <trkpt lat=\"" + std::to_string(i) + "&amp;&quot;&apos;&lt;&gt;\">\r\n    <name>P" +
+            std::to_string(i) + " XX0</name>\r\n  </trkpt>\r\n";
+  }
+  want += "</trk>\r\n";
+  ASSERT_GT(want.size(), 4u * 64 * 1024);
+  const std::string mem = ToStr(trk, false);
+  EXPECT_EQ(mem, want);
+
+  TGestorXML g;
+  g.conDeclaracion = false;
+  TStringErr_i err;
+  ASSERT_TRUE(g.Guarda(TStringNomFitx((dir_ + "/out.gpx").c_str()), trk, err, nullptr)) << err.c_str();
+  std::ifstream in(dir_ + "/out.gpx", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_EQ(ss.str(), "\xEF\xBB\xBF" + want);
+}
+
 }  // namespace
