@@ -21,6 +21,7 @@ class IDC_Vornalis;
 class TCFrame_2D;
 class TCommandVornalisadv;
 class TDragDropDataQOR;
+class QSlider;
 class TElementoGPS;
 class TFrame_ToolBarVorna;
 class TScrollBarAdv;
@@ -115,6 +116,23 @@ class TFrame_2D : public QFrame {
   int ModoScroll() const;
   void SetModoScroll(int modo);
 
+  // ---- scroll bars and zoom bar ----
+  // The view's scroll callback: positions are fractions of the scrollable
+  // range, pages the visible share of the data extent.
+  static void EvOnActuScroll(void* context, float xPosition, float xPage, float yPosition, float yPage);
+  // A page below 0 or above 1, or the 3D mode, disables the bar.
+  void ActuScrollV(double position, double page);
+  void ActuScrollH(double position, double page);
+  void ScrollBarVerticalChange(TScrollBar* sender);
+  void ScrollBarHorizontalChange(TScrollBar* sender);
+  // Makes bar the zoom track bar and binds its changes to this frame.
+  void ConectaTrackBarZoom(QSlider* bar);
+  void TrackBarZoomChange(QSlider* sender);
+  // The scale is read from the view; only the first view moves the bar.
+  void SetComboEscala(float value);
+  // Set while the program moves the track bar, so its change is ignored.
+  bool updatingZoomBar = false;
+
   // ---- controls ----
   TPaintBox& PaintBoxGPS() { return *paintBox_; }
   TWinControl& Panel_Mapa_2() { return *panelMapa2_; }
@@ -157,6 +175,7 @@ class TFrame_2D : public QFrame {
   bool HayCaptura() const;
   static bool Ajuste(const char* section, const char* key, bool def);
   void Layout();
+  bool ActuaScroll(TScrollBar& bar, double position, double page);
 
   TCFrame_2D& cframe_;
   THooks hooks_;

@@ -1,0 +1,195 @@
+// The map frame's hidden scroll bars follow the view's scroll state and move
+// it back; the zoom track bar maps its positions onto the scale on a
+// logarithmic line and follows only the first view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+// Before Qt: Qt's foreach macro would rewrite the containers' foreach.
+#include "controller/core/interfazgraficogps_win.h"
+#include "controller/core/visor.h"
+#include "foundation/coords/proyeccion.h"
+#include "foundation/drawing/idc.h"
+#include "foundation/text/dstring.h"
+#include "platform/vcl/controls.h"
+#include "ui/mainwindow/frame2d/cframe2d.h"
+#include "ui/mainwindow/frame2d/frame2d.h"
+#include "ui/mainwindow/frame2d/frame2d_zoombar.h"
+
+#include <QSlider>
+#include <QWidget>
+
+#include "tests/qt_app.h"
+
+namespace {
+
+class VisorBarras : public TVisor_Vornaliswin {
+ public:
+  int modo3D = 0;
+  void OnEventoGPS(long long, long long) override {}
+  bool Visor2DVacio() const override { return false; }
+  int Get3DMode() const override { return modo3D; }
+};
+
+class BarrasMapa : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    IDC::SetDefaultScreenScale(1.0f);
+    parent.resize(400, 300);
+    cframe = new TCFrame_2D(&parent, nullptr);
+    frame = cframe->Frame();
+    frame->resize(400, 300);
+    frame->Init(&visor);
+    parent.show();
+  }
+  void TearDown() override {
+    delete cframe;
+    SetTrackBarZoom(nullptr);
+  }
+  TInterfaceGraficoGPSwin& Vista() { return visor.GetInterfazGrafico(); }
+
+  QApplication& app = vornalis_test::WidgetApp();
+  VisorBarras visor;
+  QWidget parent;
+  TCFrame_2D* cframe = nullptr;
+  TFrame_2D* frame = nullptr;
+};
+
+TEST(ZoomBarScale, PositionsAndScalesMapLogarithmically) {
+  const struct {
+    int position;
+    double scale;
+  } posiciones[] = {{0, 0.00001}, {50, 0.01}, {100, 10.0}};
+  for (const auto& c : posiciones) EXPECT_NEAR(EscalaDePosicionZoom(c.position) / c.scale, 1.0, 1e-9) << c.position;
+
+  const struct {
+    double scale;
+    int position;
+  } escalas[] = {{0.5, 78},        {0.01, 50},      {10.0, 100}, {0.0000002, -28}, {0.00000005, 0},
+                 {0.00000001, 0},  {0.0, 0},        {-1.0, 0},   {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& c : escalas) EXPECT_EQ(PosicionZoomDeEscala(c.scale), c.position) << c.scale;
+}
+
+TEST_F(BarrasMapa, ThePageAndPositionSetTheBarOrDisableIt) {
+  const struct {
+    double position, page;
+    int modo3D;
+    bool enabled;
+    int pageSize, smallChange, barPosition;
+  } casos[] = {
+      {0.5, 0.1, 0, true, 30000, 3000, 135000},
+      {0.0, 1.0, 0, true, 300000, 30000, 0},  // everything visible: no travel left
+      {0.0, 0.00001, 0, true, 3, 1, 0},
+      {0.5, 1.5, 0, false, 0, 0, 0},
+      {0.5, -1.0, 0, false, 0, 0, 0},
+      {0.5, 0.1, 1, false, 0, 0, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.page);
+    visor.modo3D = c.modo3D;
+    TScrollBar& v = frame->ScrollBarVertical();
+    TScrollBar& h = frame->ScrollBarHorizontal();
+    v.SetEnabled(!c.enabled);
+    h.SetEnabled(!c.enabled);
+    frame->ActuScrollV(c.position, c.page);
+    frame->ActuScrollH(c.position, c.page);
+    for (TScrollBar* b : {&v, &h}) {
+      EXPECT_EQ(b->Enabled(), c.enabled);
+      if (!c.enabled) continue;
+      EXPECT_EQ(b->PageSize(), c.pageSize);
+      EXPECT_EQ(b->LargeChange(), c.pageSize);
+      EXPECT_EQ(b->SmallChange(), c.smallChange);
+      EXPECT_EQ(b->Position(), c.barPosition);
+    }
+  }
+
+  // The view's callback hands y to the vertical bar and x to the other.
+  visor.modo3D = 0;
+  TFrame_2D::EvOnActuScroll(frame, 0.0f, 1.5f, 0.5f, 0.25f);
+  EXPECT_FALSE(frame->ScrollBarHorizontal().Enabled());
+  EXPECT_TRUE(frame->ScrollBarVertical().Enabled());
+  EXPECT_EQ(frame->ScrollBarVertical().PageSize(), 75000);
+}
+
+TEST_F(BarrasMapa, MovingABarScrollsTheViewAndABarWithoutTravelDoesNot) {
+  TInterfaceGraficoGPSwin& vista = Vista();
+  vista.Obten_Tamanyo_Viewport();
+  const TRectIG vp = vista.TZoomScrolls::rect_viewport;
+  ASSERT_GT(vp.Height(), 0);
+  // An image twice the viewport's height, its top at the viewport's.
+  vista.TZoomScrolls::rect_imagen = TRectIG(vp.left, vp.top, vp.right, vp.top + 2 * vp.Height());
+  frame->ActuScrollV(0.0, 0.5);
+  const double antes = vista.TZoomScrolls::posicion_scroll.y;
+  TScrollBar& v = frame->ScrollBarVertical();
+  v.SetPosition((v.Max() - v.PageSize()) / 2);
+  EXPECT_NE(vista.TZoomScrolls::posicion_scroll.y, antes);
+
+  // The bar that shows everything has no travel: its moves change nothing.
+  frame->ActuScrollH(0.0, 1.0);
+  const double x = vista.TZoomScrolls::posicion_scroll.x;
+  frame->ScrollBarHorizontalChange(&frame->ScrollBarHorizontal());
+  EXPECT_EQ(vista.TZoomScrolls::posicion_scroll.x, x);
+}
+
+TEST_F(BarrasMapa, TheTrackBarZoomsAboutTheSameProjectedCentre) {
+  QSlider bar;
+  frame->ConectaTrackBarZoom(&bar);
+  ASSERT_EQ(TrackBarZoom(), &bar);
+  TInterfaceGraficoGPSwin& vista = Vista();
+  vista.escala = 0.5f;
+  // Without a projection the bar does nothing.
+  bar.setValue(50);
+  EXPECT_FLOAT_EQ(vista.Escala(), 0.5f);
+
+  TProyeccion utm;
+  ASSERT_TRUE(utm.Set_Proyeccion(DString("UTM 31N")));
+  vista.Set_Proyeccion(utm);
+  const vector3D centro(430123.25, 4581234.75, 0);
+  vista.centro = centro;
+  bar.setValue(51);
+  EXPECT_NEAR(vista.Escala(), EscalaDePosicionZoom(51), 1e-6);
+  EXPECT_EQ(vista.centro.x, centro.x);
+  EXPECT_EQ(vista.centro.y, centro.y);
+
+  // A zero scale leaves the view alone.
+  vista.escala = 0;
+  bar.setValue(70);
+  EXPECT_EQ(vista.Escala(), 0.0f);
+}
+
+TEST_F(BarrasMapa, OnlyTheFirstViewMovesTheTrackBarAndItsMoveZoomsNothing) {
+  QSlider bar;
+  frame->ConectaTrackBarZoom(&bar);
+  TProyeccion utm;
+  ASSERT_TRUE(utm.Set_Proyeccion(DString("UTM 31N")));
+  TInterfaceGraficoGPSwin& vista = Vista();
+  vista.Set_Proyeccion(utm);
+  vista.centro = vector3D(430000, 4580000, 0);
+  vista.escala = 0.5f;
+  vista.ActuEscala(123.0);  // the value passed is not what counts
+  EXPECT_EQ(bar.value(), 78);
+  EXPECT_FLOAT_EQ(vista.Escala(), 0.5f);
+  EXPECT_FALSE(frame->updatingZoomBar);
+
+  // Below the bar's range it holds 0.
+  vista.escala = 0.00000005f;
+  frame->SetComboEscala(0);
+  EXPECT_EQ(bar.value(), 0);
+
+  cframe->Set_nFrame(2);
+  vista.escala = 0.5f;
+  frame->SetComboEscala(0);
+  EXPECT_EQ(bar.value(), 0);
+  cframe->Set_nFrame(1);  // a further view would own the test's controller
+}
+
+TEST_F(BarrasMapa, AGoneTrackBarIsForgotten) {
+  auto* bar = new QSlider;
+  frame->ConectaTrackBarZoom(bar);
+  delete bar;
+  EXPECT_EQ(TrackBarZoom(), nullptr);
+  frame->SetComboEscala(0);
+}
+
+}  // namespace
