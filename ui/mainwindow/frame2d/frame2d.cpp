@@ -9,6 +9,7 @@
 #include "foundation/drawing/tipoinvalidate.h"
 #include "foundation/drawing/vornalis/idc_vornalis.h"
 #include "foundation/runtime/logfile.h"
+#include "foundation/runtime/postexecute.h"
 #include "foundation/runtime/settings/varconfig.h"
 #include "model/commands/comandas/comando.h"
 #include "model/config/config.h"
@@ -110,6 +111,8 @@ TFrame_2D::~TFrame_2D() {
     vista_->SetCanvas(nullptr, false);
   }
   paintBox_->OnPaint = nullptr;
+  // The emptying after the selection menu must not reach a frame gone.
+  CancelPostExecute(TNotifyClosure::Of<&TFrame_2D::PostVaciaObjsSelect>(this));
   scrollH_->OnChange = nullptr;
   scrollV_->OnChange = nullptr;
 }
@@ -159,6 +162,9 @@ void TFrame_2D::Init(TVisor_Vornaliswin* visor) {
     auto* f = static_cast<TFrame_2D*>(o);
     w = f->panelMapa2_->Width();
     hh = f->panelMapa2_->Height();
+  };
+  h.realizadoSelect = [](void* o, const TRectIG& r, const TPointIG& p) {
+    static_cast<TFrame_2D*>(o)->Realizado_Select(r, p);
   };
   h.setComboEscala = [](void* o, float e) { static_cast<TFrame_2D*>(o)->SetComboEscala(e); };
   vista.SetFrame2D(h);

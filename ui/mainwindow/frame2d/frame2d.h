@@ -21,7 +21,10 @@ class IDC_Vornalis;
 class TCFrame_2D;
 class TCommandVornalisadv;
 class TDragDropDataQOR;
+class QAction;
+class QMenu;
 class QSlider;
+class TElementoGPSMultipleProps;
 class TElementoGPS;
 class TFrame_ToolBarVorna;
 class TScrollBarAdv;
@@ -52,6 +55,10 @@ class TFrame_2D : public QFrame {
     bool (*estadoBotonPpal)(void* owner, TCommandVornalisadv& comanda, int& marcado, bool& visible,
                             bool& activo) = nullptr;
     QWidget* (*frameCalibrarInferior)(void* owner) = nullptr;
+    // True when a line in edit took the selection rectangle's points.
+    bool (*seleccionaRectLineaEdit)(void* owner) = nullptr;
+    // For a selected map: -1 empty, 0 no sub-map can be cut, 1 one can.
+    int (*estadoSubmapa)(void* owner, TElementoGPS& mapa) = nullptr;
   };
   void SetHooks(const THooks& hooks) { hooks_ = hooks; }
 
@@ -133,6 +140,21 @@ class TFrame_2D : public QFrame {
   // Set while the program moves the track bar, so its change is ignored.
   bool updatingZoomBar = false;
 
+  // ---- selection rectangle ----
+  // A finished rubber band: offers the multiple-selection menu at point
+  // (paint-box pixels); a side of 4 pixels or less offers nothing.
+  void Realizado_Select(const TRectIG& rect, const TPointIG& point);
+  // Posted after the menu: empties the selection but for keepKindAfterMenu.
+  void PostVaciaObjsSelect(void* sender);
+  QMenu& PopupMenuMultiSelect();
+  QAction* EntradaSelect(const char* nombre);
+  void PopupSelectTilesClick();
+  void PopupSelectGuardarObjetosClick();
+  void PopupSelectEliminarWaypointsClick();
+  void PopupSelectEliminarPoligClick();
+  // The element kind that stays selected after the menu; -1 none.
+  int keepKindAfterMenu = -1;
+
   // ---- controls ----
   TPaintBox& PaintBoxGPS() { return *paintBox_; }
   TWinControl& Panel_Mapa_2() { return *panelMapa2_; }
@@ -163,6 +185,8 @@ class TFrame_2D : public QFrame {
   // Shows a command list as a context menu at a paint-box point; returns
   // when it closes.
   virtual void MuestraMenu(TVectorComandas& lista, const TPointIG& p);
+  // Shows the multiple-selection menu at a screen point until it closes.
+  virtual void MuestraMenuSelect(QMenu& menu, const TPointIG& screen);
   // The magnifier follows the pointer; nothing until it is built.
   virtual void Actu_Form_Lupa2(const TPointIG&) {}
   // The view's time in ms; the program's tick clock.
@@ -176,6 +200,10 @@ class TFrame_2D : public QFrame {
   static bool Ajuste(const char* section, const char* key, bool def);
   void Layout();
   bool ActuaScroll(TScrollBar& bar, double position, double page);
+  TElementoGPSMultipleProps* SeleccionMultiple() const;
+  void FinSeleccionRect();
+  void EliminaSeleccionados(int tipo1, int tipo2, bool repeticion);
+  QMenu* menuSelect_ = nullptr;  // owned by Qt through the frame
 
   TCFrame_2D& cframe_;
   THooks hooks_;

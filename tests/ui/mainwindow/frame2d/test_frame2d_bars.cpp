@@ -1,22 +1,31 @@
 // The map frame's hidden scroll bars follow the view's scroll state and move
 // it back; the zoom track bar maps its positions onto the scale on a
-// logarithmic line and follows only the first view.
+// logarithmic line and follows only the first view. A finished selection
+// rectangle offers the entries that fit what it selected.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 // Before Qt: Qt's foreach macro would rewrite the containers' foreach.
 #include "controller/core/interfazgraficogps_win.h"
 #include "controller/core/visor.h"
+#include "foundation/runtime/postexecute_pump.h"
+#include "model/commands/multisel/multipleprops.h"
+#include "model/tree/elementogps.h"
 #include "foundation/coords/proyeccion.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/text/dstring.h"
 #include "platform/vcl/controls.h"
 #include "ui/mainwindow/frame2d/cframe2d.h"
 #include "ui/mainwindow/frame2d/frame2d.h"
+#include "ui/mainwindow/frame2d/frame2d_select.h"
 #include "ui/mainwindow/frame2d/frame2d_zoombar.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QSlider>
 #include <QWidget>
 
@@ -27,17 +36,38 @@ namespace {
 class VisorBarras : public TVisor_Vornaliswin {
  public:
   int modo3D = 0;
+  int cambiosSeleccion = 0;
+  TElementoGPSMultipleProps seleccion;
+  TElementoGPSMultipleProps* GetSeleccionMultiple() override { return &seleccion; }
+  void Cambia_Objeto_Seleccionado() override { cambiosSeleccion++; }
   void OnEventoGPS(long long, long long) override {}
   bool Visor2DVacio() const override { return false; }
   int Get3DMode() const override { return modo3D; }
 };
+
+// The frame with the selection menu recorded, and an entry the test picks
+// run as if chosen.
+class FrameBarras : public TFrame_2D {
+ public:
+  using TFrame_2D::TFrame_2D;
+  int menusSelect = 0;
+  const char* eleccion = nullptr;
+
+ protected:
+  void MuestraMenuSelect(QMenu&, const TPointIG&) override {
+    menusSelect++;
+    if (eleccion) EntradaSelect(eleccion)->trigger();
+  }
+};
+
+TFrame_2D* FabricaBarras(QWidget* owner, TCFrame_2D& c) { return new FrameBarras(owner, c); }
 
 class BarrasMapa : public ::testing::Test {
  protected:
   void SetUp() override {
     IDC::SetDefaultScreenScale(1.0f);
     parent.resize(400, 300);
-    cframe = new TCFrame_2D(&parent, nullptr);
+    cframe = new TCFrame_2D(&parent, &FabricaBarras);
     frame = cframe->Frame();
     frame->resize(400, 300);
     frame->Init(&visor);
@@ -190,6 +220,94 @@ TEST_F(BarrasMapa, AGoneTrackBarIsForgotten) {
   delete bar;
   EXPECT_EQ(TrackBarZoom(), nullptr);
   frame->SetComboEscala(0);
+}
+
+TEST(SelectMenuEntries, EntriesFollowTheSelectedKindsAndTheView) {
+  TTiposSeleccionRect tracks;
+  tracks.tracks = true;
+  TTiposSeleccionRect unMapa;
+  unMapa.mapas = 1;
+  unMapa.subMapa = true;
+  TTiposSeleccionRect dosMapas = unMapa;
+  dosMapas.mapas = 2;
+  TTiposSeleccionRect relieve;
+  relieve.relieves = true;
+  const struct {
+    TTiposSeleccionRect tipos;
+    int modo3D;
+    bool subtrack, subMapa, subDEM, imprimir;
+  } casos[] = {
+      {tracks, 0, true, false, false, true},   {unMapa, 0, false, true, false, true},
+      {dosMapas, 0, false, false, false, true}, {unMapa, 1, false, false, false, false},
+      {relieve, 0, false, false, true, true},  {relieve, 2, false, false, false, false},
+  };
+  for (const auto& c : casos) {
+    const TEntradasMenuSelect e = EntradasMenuSelect(c.tipos, c.modo3D);
+    EXPECT_EQ(e.crearSubtrack, c.subtrack);
+    EXPECT_EQ(e.cerrarTracks, c.subtrack);
+    EXPECT_EQ(e.crearSubMapa, c.subMapa);
+    EXPECT_EQ(e.creaSubDEM, c.subDEM);
+    EXPECT_EQ(e.fixDemHoles, c.subDEM);
+    EXPECT_EQ(e.imprimir, c.imprimir);
+  }
+}
+
+TEST_F(BarrasMapa, OnlyARectangleOverFourPixelsEachWayOpensTheMenu) {
+  TPostExecutePump pump;
+  auto* f = static_cast<FrameBarras*>(frame);
+  TElementoGPS track(togTrack, nullptr), balizas(togBalizas, nullptr);
+  const struct {
+    TRectIG rect;
+    int menus;
+  } casos[] = {
+      {TRectIG(10, 10, 14, 110), 0}, {TRectIG(10, 10, 110, 14), 0}, {TRectIG(10, 10, 15, 15), 1}};
+  for (const auto& c : casos) {
+    visor.seleccion.Anyade(track);
+    visor.seleccion.Anyade(balizas);
+    f->menusSelect = 0;
+    frame->Realizado_Select(c.rect, TPointIG(20, 20));
+    EXPECT_EQ(f->menusSelect, c.menus);
+    pump.PumpMessages();
+    // The menu's selection is emptied after it; none opened, none emptied.
+    EXPECT_EQ(visor.seleccion.Numero(), c.menus ? 0 : 2);
+    visor.seleccion.Vacia();
+  }
+  EXPECT_TRUE(frame->EntradaSelect("PupupSelectCrearSubtrack")->isVisible());
+  EXPECT_TRUE(frame->EntradaSelect("PopupSelectEliminarWaypoints")->isVisible());
+  EXPECT_TRUE(frame->EntradaSelect("PupupSelectBuscarMapaRectLista")->isVisible());
+  EXPECT_TRUE(frame->EntradaSelect("PopupSelectImprimir")->isVisible());
+  EXPECT_FALSE(frame->EntradaSelect("PopupSelectEliminarPolig")->isVisible());
+  EXPECT_FALSE(frame->EntradaSelect("PopupSelectTiles")->isVisible());
+  EXPECT_FALSE(frame->EntradaSelect("PopupSelectGuardarObjetos")->isVisible());
+}
+
+TEST_F(BarrasMapa, AfterTheTilesEntryOnlyTilesStaySelected) {
+  TPostExecutePump pump;
+  auto* f = static_cast<FrameBarras*>(frame);
+  TElementoGPS tile1(togManagerTile, nullptr), track(togTrack, nullptr), tile2(togManagerTile, nullptr);
+  for (TElementoGPS* e : {&tile1, &track, &tile2}) visor.seleccion.Anyade(*e);
+  f->eleccion = "PopupSelectTiles";
+  frame->Realizado_Select(TRectIG(0, 0, 50, 50), TPointIG(20, 20));
+  EXPECT_TRUE(frame->EntradaSelect("PopupSelectTiles")->isVisible());
+  EXPECT_EQ(frame->keepKindAfterMenu, int(togManagerTile));
+  pump.PumpMessages();
+  ASSERT_EQ(visor.seleccion.Numero(), 2);
+  EXPECT_EQ(&visor.seleccion[visor.seleccion.Base()], &tile1);
+  EXPECT_EQ(&visor.seleccion[visor.seleccion.Base() + 1], &tile2);
+  EXPECT_EQ(visor.cambiosSeleccion, 1);
+  visor.seleccion.Vacia();
+}
+
+TEST_F(BarrasMapa, TheMenuPostedEmptyingDoesNotOutliveTheFrame) {
+  TPostExecutePump pump;
+  TElementoGPS track(togTrack, nullptr);
+  visor.seleccion.Anyade(track);
+  frame->Realizado_Select(TRectIG(0, 0, 50, 50), TPointIG(20, 20));
+  delete cframe;
+  cframe = nullptr;
+  pump.PumpMessages();  // would run on the deleted frame
+  EXPECT_EQ(visor.seleccion.Numero(), 1);
+  visor.seleccion.Vacia();
 }
 
 }  // namespace
