@@ -25,6 +25,7 @@ class QAction;
 class QMenu;
 class QSlider;
 class TElementoGPSMultipleProps;
+class TPuntoCoord;
 class TElementoGPS;
 class TFrame_ToolBarVorna;
 class TScrollBarAdv;
@@ -152,6 +153,8 @@ class TFrame_2D : public QFrame {
   void PopupSelectGuardarObjetosClick();
   void PopupSelectEliminarWaypointsClick();
   void PopupSelectEliminarPoligClick();
+  void PopupSelectCerrarTracksClick();
+  void PupupSelectBuscarMapaRectListaClick();
   // The element kind that stays selected after the menu; -1 none.
   int keepKindAfterMenu = -1;
 
@@ -203,7 +206,10 @@ class TFrame_2D : public QFrame {
   TElementoGPSMultipleProps* SeleccionMultiple() const;
   void FinSeleccionRect();
   void EliminaSeleccionados(int tipo1, int tipo2, bool repeticion);
+  // The rectangle's corners on the map; false when either fails.
+  bool EsquinasSelect(TPuntoCoord& arribaIzq, TPuntoCoord& abajoDer) const;
   QMenu* menuSelect_ = nullptr;  // owned by Qt through the frame
+  TRectIG rectSelect_{0, 0, 0, 0};
 
   TCFrame_2D& cframe_;
   THooks hooks_;

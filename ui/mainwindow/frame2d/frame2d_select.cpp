@@ -9,6 +9,7 @@
 #include "controller/core/interfazgraficogps_win.h"
 #include "controller/core/visor.h"
 #include "foundation/coords/configcoords.h"
+#include "foundation/coords/rectcoord.h"
 #include "foundation/drawing/vornalis/idc_vornalis.h"
 #include "foundation/runtime/postexecute.h"
 #include "model/commands/multisel/multipleprops.h"
@@ -45,12 +46,12 @@ QMenu& TFrame_2D::PopupMenuMultiSelect() {
   static const TEntrada entradas[] = {
       {"PupupSelectCrearSubtrack", "Menu", 126, nullptr, nullptr},
       {"PupupSelectEliminarPuntos", "Menu", 128, nullptr, nullptr},
-      {"PopupSelectCerrarTracks", "Menu", 129, nullptr, nullptr},
+      {"PopupSelectCerrarTracks", "Menu", 129, nullptr, &TFrame_2D::PopupSelectCerrarTracksClick},
       {"PopupSelectEliminarWaypoints", "Menu", 127, nullptr, &TFrame_2D::PopupSelectEliminarWaypointsClick},
       {"PopupSelectGuardarObjetos", nullptr, 0, "Guardar Objetos", &TFrame_2D::PopupSelectGuardarObjetosClick},
       {"PopupSelectGuardarCjtoBalizas", "Menu", 130, nullptr, nullptr},
       {"PopupSelectEliminarPolig", nullptr, 0, "Eliminar Poligonos", &TFrame_2D::PopupSelectEliminarPoligClick},
-      {"PupupSelectBuscarMapaRectLista", "Menu", 1733, nullptr, nullptr},
+      {"PupupSelectBuscarMapaRectLista", "Menu", 1733, nullptr, &TFrame_2D::PupupSelectBuscarMapaRectListaClick},
       {"PopupSelectBuscarMapaRect", "Menu", 46, nullptr, nullptr},
       {"PopupSelectCrearSubMapa", "Mapas", 144, nullptr, nullptr},
       {"PopupSelectCreaSubDEM", "Relieves", 136, nullptr, nullptr},
@@ -104,6 +105,7 @@ void TFrame_2D::Realizado_Select(const TRectIG& rect, const TPointIG& point) {
     return;
   }
   keepKindAfterMenu = -1;
+  rectSelect_ = rect;
   TTiposSeleccionRect tipos;
   if (TElementoGPSMultipleProps* sel = SeleccionMultiple()) {
     for (int i = sel->Base(); i < sel->Base() + sel->Numero(); i++) {
@@ -200,3 +202,30 @@ void TFrame_2D::EliminaSeleccionados(int tipo1, int tipo2, bool repeticion) {
 void TFrame_2D::PopupSelectEliminarWaypointsClick() { EliminaSeleccionados(togBaliza, togBaliza, true); }
 
 void TFrame_2D::PopupSelectEliminarPoligClick() { EliminaSeleccionados(togPolilinea, togPolilinea, false); }
+
+void TFrame_2D::PopupSelectCerrarTracksClick() {
+  TElementoGPSMultipleProps* sel = SeleccionMultiple();
+  if (!sel || !visor_) return;
+  // Closing changes the selection: it is moved out first.
+  VectorP<TElementoGPS> fuera(16, 16, false);
+  sel->Swap(fuera);
+  for (int i = fuera.Base(); i < fuera.Base() + fuera.Numero(); i++)
+    if (fuera.Existe(i) && fuera[i].Tipo_Obj() == togTrack) visor_->Click_Command_Popup_Vuelos_Cerrar(&fuera[i]);
+}
+
+bool TFrame_2D::EsquinasSelect(TPuntoCoord& arribaIzq, TPuntoCoord& abajoDer) const {
+  if (!vista_) return false;
+  try {
+    return vista_->cvar_inv(TPointIG(rectSelect_.left, rectSelect_.top), arribaIzq) &&
+           vista_->cvar_inv(TPointIG(rectSelect_.right, rectSelect_.bottom), abajoDer);
+  } catch (...) {
+    return false;
+  }
+}
+
+void TFrame_2D::PupupSelectBuscarMapaRectListaClick() {
+  TPuntoCoord a, b;
+  if (!visor_ || !EsquinasSelect(a, b)) return;
+  TRectCoord r(a, b);
+  visor_->Click_Comand_Popup_Vistas_Buscar(TComandasVornalis(152), nullptr, &r);
+}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Before Qt: Qt's foreach macro would rewrite the containers' foreach.
@@ -16,6 +17,7 @@
 #include "model/commands/multisel/multipleprops.h"
 #include "model/tree/elementogps.h"
 #include "foundation/coords/proyeccion.h"
+#include "foundation/coords/rectcoord.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/text/dstring.h"
 #include "platform/vcl/controls.h"
@@ -40,6 +42,18 @@ class VisorBarras : public TVisor_Vornaliswin {
   TElementoGPSMultipleProps seleccion;
   TElementoGPSMultipleProps* GetSeleccionMultiple() override { return &seleccion; }
   void Cambia_Objeto_Seleccionado() override { cambiosSeleccion++; }
+  std::vector<std::pair<TElementoGPS*, int>> eliminados;
+  std::vector<TElementoGPS*> cerrados;
+  int busquedas = 0;
+  bool Elimina_Objeto(TElementoGPS* e, int repetido, bool) override {
+    eliminados.emplace_back(e, repetido);
+    return true;
+  }
+  void Click_Command_Popup_Vuelos_Cerrar(TElementoGPS* e) override { cerrados.push_back(e); }
+  int Click_Comand_Popup_Vistas_Buscar(TComandasVornalis c, const char*, TRectCoord* r) override {
+    if (c == 152 && r) busquedas++;
+    return -1;
+  }
   void OnEventoGPS(long long, long long) override {}
   bool Visor2DVacio() const override { return false; }
   int Get3DMode() const override { return modo3D; }
@@ -295,6 +309,55 @@ TEST_F(BarrasMapa, AfterTheTilesEntryOnlyTilesStaySelected) {
   EXPECT_EQ(&visor.seleccion[visor.seleccion.Base()], &tile1);
   EXPECT_EQ(&visor.seleccion[visor.seleccion.Base() + 1], &tile2);
   EXPECT_EQ(visor.cambiosSeleccion, 1);
+  visor.seleccion.Vacia();
+}
+
+TEST_F(BarrasMapa, DeleteAndCloseEntriesActOnTheirKindOnlyAndEmptyTheSelection) {
+  TPostExecutePump pump;
+  auto* f = static_cast<FrameBarras*>(frame);
+  TElementoGPS b1(togBaliza, nullptr), t1(togTrack, nullptr), b2(togBaliza, nullptr), p1(togPolilinea, nullptr);
+  const auto selecciona = [&] {
+    for (TElementoGPS* e : {&b1, &t1, &b2, &p1}) visor.seleccion.Anyade(*e);
+  };
+  selecciona();
+  f->eleccion = "PopupSelectEliminarWaypoints";
+  frame->Realizado_Select(TRectIG(0, 0, 50, 50), TPointIG(20, 20));
+  // The first deletion is not a repeated one, the later ones are.
+  EXPECT_EQ(visor.eliminados, (std::vector<std::pair<TElementoGPS*, int>>{{&b1, 0}, {&b2, 1}}));
+  EXPECT_EQ(visor.seleccion.Numero(), 0);
+
+  visor.eliminados.clear();
+  selecciona();
+  f->eleccion = "PopupSelectEliminarPolig";
+  frame->Realizado_Select(TRectIG(0, 0, 50, 50), TPointIG(20, 20));
+  EXPECT_EQ(visor.eliminados, (std::vector<std::pair<TElementoGPS*, int>>{{&p1, 0}}));
+
+  selecciona();
+  f->eleccion = "PopupSelectCerrarTracks";
+  frame->Realizado_Select(TRectIG(0, 0, 50, 50), TPointIG(20, 20));
+  EXPECT_EQ(visor.cerrados, std::vector<TElementoGPS*>{&t1});
+  EXPECT_EQ(visor.seleccion.Numero(), 0);
+  pump.PumpMessages();
+}
+
+TEST_F(BarrasMapa, FindingMapsInTheRectangleNeedsItsCornersOnTheMap) {
+  TPostExecutePump pump;
+  auto* f = static_cast<FrameBarras*>(frame);
+  TElementoGPS t1(togTrack, nullptr);
+  visor.seleccion.Anyade(t1);
+  f->eleccion = "PupupSelectBuscarMapaRectLista";
+  frame->Realizado_Select(TRectIG(0, 0, 50, 50), TPointIG(20, 20));
+  EXPECT_EQ(visor.busquedas, 0);  // no projection: no corners
+
+  TProyeccion utm;
+  ASSERT_TRUE(utm.Set_Proyeccion(DString("UTM 31N")));
+  TInterfaceGraficoGPSwin& vista = Vista();
+  vista.Set_Proyeccion(utm);
+  vista.centro = vector3D(430000, 4580000, 0);
+  vista.escala = 0.5f;
+  frame->Realizado_Select(TRectIG(0, 0, 50, 50), TPointIG(20, 20));
+  EXPECT_EQ(visor.busquedas, 1);
+  pump.PumpMessages();
   visor.seleccion.Vacia();
 }
 
