@@ -295,6 +295,40 @@ TEST_F(BarrasMapa, OnlyARectangleOverFourPixelsEachWayOpensTheMenu) {
   EXPECT_FALSE(frame->EntradaSelect("PopupSelectGuardarObjetos")->isVisible());
 }
 
+TEST_F(BarrasMapa, ALineInEditTakesTheRectangleAndNoMenuOpens) {
+  auto* f = static_cast<FrameBarras*>(frame);
+  TFrame_2D::THooks h;
+  h.seleccionaRectLineaEdit = [](void*) { return true; };
+  frame->SetHooks(h);
+  frame->SetModoScroll(TZoomScrolls::kSeleccion);
+  frame->Realizado_Select(TRectIG(0, 0, 50, 50), TPointIG(20, 20));
+  EXPECT_EQ(f->menusSelect, 0);
+  EXPECT_EQ(frame->ModoScroll(), 0);
+}
+
+TEST_F(BarrasMapa, ASubMapIsOfferedForOneMapThatAllowsItInTheFlatView) {
+  TPostExecutePump pump;
+  TElementoGPS vacio(togMapa, nullptr), lleno(togMapa, nullptr), otro(togMapa, nullptr);
+  TFrame_2D::THooks h;
+  h.owner = &vacio;
+  // The empty map answers -1, the others allow a sub-map.
+  h.estadoSubmapa = [](void* o, TElementoGPS& m) { return &m == o ? -1 : 1; };
+  frame->SetHooks(h);
+  const struct {
+    std::vector<TElementoGPS*> mapas;
+    int modo3D;
+    bool ofrecido;
+  } casos[] = {{{&lleno}, 0, true}, {{&vacio}, 0, false}, {{&lleno, &otro}, 0, false}, {{&lleno}, 1, false}};
+  for (const auto& c : casos) {
+    for (TElementoGPS* m : c.mapas) visor.seleccion.Anyade(*m);
+    visor.modo3D = c.modo3D;
+    frame->Realizado_Select(TRectIG(0, 0, 50, 50), TPointIG(20, 20));
+    EXPECT_EQ(frame->EntradaSelect("PopupSelectCrearSubMapa")->isVisible(), c.ofrecido);
+    EXPECT_EQ(frame->EntradaSelect("PopupSelectImprimir")->isVisible(), c.modo3D == 0);
+    pump.PumpMessages();
+  }
+}
+
 TEST_F(BarrasMapa, AfterTheTilesEntryOnlyTilesStaySelected) {
   TPostExecutePump pump;
   auto* f = static_cast<FrameBarras*>(frame);
