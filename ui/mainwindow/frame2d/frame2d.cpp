@@ -9,6 +9,7 @@
 #include "foundation/drawing/tipoinvalidate.h"
 #include "foundation/drawing/vornalis/idc_vornalis.h"
 #include "foundation/runtime/logfile.h"
+#include "foundation/runtime/postexecute.h"
 #include "foundation/runtime/settings/varconfig.h"
 #include "model/commands/comandas/comando.h"
 #include "model/config/config.h"
@@ -61,6 +62,8 @@ TFrame_2D::TFrame_2D(QWidget* owner, TCFrame_2D& cframe) : QFrame(owner), cframe
   barraH_->Init(scrollH_.get(), false, false);
   barraV_ = std::make_unique<TScrollBarAdv>();
   barraV_->Init(scrollV_.get(), true, false);
+  scrollV_->OnChange = [this](TScrollBar* s) { ScrollBarVerticalChange(s); };
+  scrollH_->OnChange = [this](TScrollBar* s) { ScrollBarHorizontalChange(s); };
 
   toolV_ = new TFrame_ToolBarVorna(panelToolV_);
   toolH_ = new TFrame_ToolBarVorna(panelToolH_);
@@ -101,9 +104,17 @@ TFrame_2D::~TFrame_2D() {
   if (vista_) {
     TInterfaceGraficoGPSwin::THooksFrame2D nada;
     if (auto* w = dynamic_cast<TInterfaceGraficoGPSwin*>(vista_)) w->SetFrame2D(nada);
+    if (vista_->data_func_scrolls == this) {
+      vista_->func_scrolls = nullptr;
+      vista_->data_func_scrolls = nullptr;
+    }
     vista_->SetCanvas(nullptr, false);
   }
   paintBox_->OnPaint = nullptr;
+  // The emptying after the selection menu must not reach a frame gone.
+  CancelPostExecute(TNotifyClosure::Of<&TFrame_2D::PostVaciaObjsSelect>(this));
+  scrollH_->OnChange = nullptr;
+  scrollV_->OnChange = nullptr;
 }
 
 int TFrame_2D::Get_nFrame() const { return cframe_.Get_nFrame(); }
@@ -152,7 +163,13 @@ void TFrame_2D::Init(TVisor_Vornaliswin* visor) {
     w = f->panelMapa2_->Width();
     hh = f->panelMapa2_->Height();
   };
+  h.realizadoSelect = [](void* o, const TRectIG& r, const TPointIG& p) {
+    static_cast<TFrame_2D*>(o)->Realizado_Select(r, p);
+  };
+  h.setComboEscala = [](void* o, float e) { static_cast<TFrame_2D*>(o)->SetComboEscala(e); };
   vista.SetFrame2D(h);
+  vista.func_scrolls = &TFrame_2D::EvOnActuScroll;
+  vista.data_func_scrolls = this;
   toolH_->frameFlotante = &cframe_;
   toolV_->frameFlotante = &cframe_;
   vista.CalculaWH_Window();

@@ -21,6 +21,11 @@ class IDC_Vornalis;
 class TCFrame_2D;
 class TCommandVornalisadv;
 class TDragDropDataQOR;
+class QAction;
+class QMenu;
+class QSlider;
+class TElementoGPSMultipleProps;
+class TPuntoCoord;
 class TElementoGPS;
 class TFrame_ToolBarVorna;
 class TScrollBarAdv;
@@ -51,6 +56,10 @@ class TFrame_2D : public QFrame {
     bool (*estadoBotonPpal)(void* owner, TCommandVornalisadv& comanda, int& marcado, bool& visible,
                             bool& activo) = nullptr;
     QWidget* (*frameCalibrarInferior)(void* owner) = nullptr;
+    // True when a line in edit took the selection rectangle's points.
+    bool (*seleccionaRectLineaEdit)(void* owner) = nullptr;
+    // For a selected map: -1 empty, 0 no sub-map can be cut, 1 one can.
+    int (*estadoSubmapa)(void* owner, TElementoGPS& mapa) = nullptr;
   };
   void SetHooks(const THooks& hooks) { hooks_ = hooks; }
 
@@ -115,6 +124,40 @@ class TFrame_2D : public QFrame {
   int ModoScroll() const;
   void SetModoScroll(int modo);
 
+  // ---- scroll bars and zoom bar ----
+  // The view's scroll callback: positions are fractions of the scrollable
+  // range, pages the visible share of the data extent.
+  static void EvOnActuScroll(void* context, float xPosition, float xPage, float yPosition, float yPage);
+  // A page below 0 or above 1, or the 3D mode, disables the bar.
+  void ActuScrollV(double position, double page);
+  void ActuScrollH(double position, double page);
+  void ScrollBarVerticalChange(TScrollBar* sender);
+  void ScrollBarHorizontalChange(TScrollBar* sender);
+  // Makes bar the zoom track bar and binds its changes to this frame.
+  void ConectaTrackBarZoom(QSlider* bar);
+  void TrackBarZoomChange(QSlider* sender);
+  // The scale is read from the view; only the first view moves the bar.
+  void SetComboEscala(float value);
+  // Set while the program moves the track bar, so its change is ignored.
+  bool updatingZoomBar = false;
+
+  // ---- selection rectangle ----
+  // A finished rubber band: offers the multiple-selection menu at point
+  // (paint-box pixels); a side of 4 pixels or less offers nothing.
+  void Realizado_Select(const TRectIG& rect, const TPointIG& point);
+  // Posted after the menu: empties the selection but for keepKindAfterMenu.
+  void PostVaciaObjsSelect(void* sender);
+  QMenu& PopupMenuMultiSelect();
+  QAction* EntradaSelect(const char* nombre);
+  void PopupSelectTilesClick();
+  void PopupSelectGuardarObjetosClick();
+  void PopupSelectEliminarWaypointsClick();
+  void PopupSelectEliminarPoligClick();
+  void PopupSelectCerrarTracksClick();
+  void PupupSelectBuscarMapaRectListaClick();
+  // The element kind that stays selected after the menu; -1 none.
+  int keepKindAfterMenu = -1;
+
   // ---- controls ----
   TPaintBox& PaintBoxGPS() { return *paintBox_; }
   TWinControl& Panel_Mapa_2() { return *panelMapa2_; }
@@ -145,6 +188,8 @@ class TFrame_2D : public QFrame {
   // Shows a command list as a context menu at a paint-box point; returns
   // when it closes.
   virtual void MuestraMenu(TVectorComandas& lista, const TPointIG& p);
+  // Shows the multiple-selection menu at a screen point until it closes.
+  virtual void MuestraMenuSelect(QMenu& menu, const TPointIG& screen);
   // The magnifier follows the pointer; nothing until it is built.
   virtual void Actu_Form_Lupa2(const TPointIG&) {}
   // The view's time in ms; the program's tick clock.
@@ -157,6 +202,14 @@ class TFrame_2D : public QFrame {
   bool HayCaptura() const;
   static bool Ajuste(const char* section, const char* key, bool def);
   void Layout();
+  bool ActuaScroll(TScrollBar& bar, double position, double page);
+  TElementoGPSMultipleProps* SeleccionMultiple() const;
+  void FinSeleccionRect();
+  void EliminaSeleccionados(int tipo1, int tipo2, bool repeticion);
+  // The rectangle's corners on the map; false when either fails.
+  bool EsquinasSelect(TPuntoCoord& arribaIzq, TPuntoCoord& abajoDer) const;
+  QMenu* menuSelect_ = nullptr;  // owned by Qt through the frame
+  TRectIG rectSelect_{0, 0, 0, 0};
 
   TCFrame_2D& cframe_;
   THooks hooks_;
