@@ -1,16 +1,22 @@
 #include "ui/mainwindow/frames/cjtoframes.h"
 
+#include <QResizeEvent>
+#include <QSplitter>
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "foundation/text/vectors.h"
+#include "model/config/config.h"
 #include "ui/mainwindow/frames/datosframe.h"
 #include "ui/mainwindow/frames/gestorforms.h"
 
+int TFrame_Cjto_Frames::contadorApilados = 0;
+
 TFrame_Cjto_Frames::TFrame_Cjto_Frames(QWidget* owner, EPosFrames position, TGestorFormsPpal* gestor)
-    : QFrame(owner), posicion_(position), gestor_(gestor) {
+    : QFrame(owner), posicion_(position), gestor_(gestor), parentCjto_(dynamic_cast<TFrame_Cjto_Frames*>(owner)) {
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(234, 234, 234));
@@ -36,6 +42,7 @@ TFrame_Cjto_Frames::TFrame_Cjto_Frames(QWidget* owner, EPosFrames position, TGes
 
 TFrame_Cjto_Frames::~TFrame_Cjto_Frames() {
   // The frames belong to their controllers, not to this set.
+  DestruyeApilados();
   for (QWidget* f : frames_) {
     if (!f) continue;
     stack_->removeWidget(f);
@@ -47,11 +54,29 @@ QWidget* TFrame_Cjto_Frames::GetFrame(int index) const {
   return index >= 0 && index < Numero() ? frames_[size_t(index)].data() : nullptr;
 }
 
-void TFrame_Cjto_Frames::Anyade(QWidget* frame, bool /*keepOthers*/) { Anyade_Tab(frame); }
+void TFrame_Cjto_Frames::Anyade(QWidget* frame, bool keepOthers) {
+  if (!frame) return;
+  const bool stacked = iGetApilados();
+  if (!keepOthers && stacked && Numero() > 0 && gestor_) {
+    // The newcomer replaces what is shown here; the others go on the next turn.
+    for (int i = Numero() - 1; i >= 0; --i)
+      if (TFrameFlotante* c = gestor_->BuscaF(GetFrame(i))) c->CloseFrame8_delay();
+  }
+  if (stacked && modoApilados_ && Numero() >= 2) {
+    if (Busca(frame) >= 0) return;
+    frames_.emplace_back(frame);
+    Anyade_Frame_Apilado(frame);
+    PanelApiladosResize();
+    return;
+  }
+  Anyade_Tab(frame);
+  if (stacked && Numero() == 2) SetModoApilados(keepOthers);
+}
 
 void TFrame_Cjto_Frames::Anyade_Tab(QWidget* frame) {
   if (!frame) return;
   if (Busca(frame) < 0) frames_.emplace_back(frame);
+  if (frame->parentWidget() != panelCentral_) frame->setParent(panelCentral_);
   if (stack_->indexOf(frame) < 0) stack_->addWidget(frame);
   frame->show();
   RefreshTabs();
@@ -75,8 +100,21 @@ bool TFrame_Cjto_Frames::Elimina(QWidget* frame, TDatosFrame* out) {
   stack_->removeWidget(frame);
   frame->hide();
   frame->setParent(nullptr);
+  const int sel = std::min(i, Numero() - 1);
+  if (modoApilados_) {
+    if (i < NumeroApilados()) {
+      TFrame_Cjto_Frames* pane = apilados_[size_t(i)];
+      apilados_.erase(apilados_.begin() + i);
+      delete pane;
+    }
+    if (Numero() > 1)
+      ApiladosSetAlignClient0();
+    else
+      SetModoApilados(false);
+    PanelApiladosResize();
+  }
   RefreshTabs();
-  if (Numero() > 0) SetSelFrameIndex(std::min(i, Numero() - 1));
+  if (sel >= 0) SetSelFrameIndex(sel);
   return true;
 }
 
@@ -87,6 +125,7 @@ int TFrame_Cjto_Frames::Busca(QWidget* frame) const {
 }
 
 void TFrame_Cjto_Frames::SetSelFrameIndex(int index) {
+  if (modoApilados_) return;  // every pane shows its frame
   QWidget* f = GetFrame(index);
   if (!f) return;
   stack_->setCurrentWidget(f);
@@ -96,6 +135,7 @@ void TFrame_Cjto_Frames::SetSelFrameIndex(int index) {
 }
 
 int TFrame_Cjto_Frames::GetSelFrameIndex() const {
+  if (modoApilados_) return Numero() > 0 ? 0 : -1;
   QWidget* cur = stack_->currentWidget();
   int i = cur ? Busca(cur) : -1;
   return i;
@@ -174,4 +214,135 @@ void TFrame_Cjto_Frames::Collapse(bool /*animate*/) { collapsed = true; }
 void TFrame_Cjto_Frames::Restore(bool /*animate*/) {
   collapsed = false;
   show();
+}
+
+TFrame_Cjto_Frames* TFrame_Cjto_Frames::GetApilado(int index) const {
+  return index >= 0 && index < NumeroApilados() ? apilados_[size_t(index)] : nullptr;
+}
+
+void TFrame_Cjto_Frames::Anyade_Frame_Apilado(QWidget* frame) {
+  if (!frame || !splitter_) return;
+  stack_->removeWidget(frame);
+  auto* pane = new TFrame_Cjto_Frames(this, posicion_, gestor_);
+  pane->setObjectName(QString("Frame_Cjto_Frames_%1").arg(++contadorApilados));
+  splitter_->addWidget(pane);
+  pane->Anyade_Tab(frame);
+  pane->show();
+  apilados_.push_back(pane);
+  ApiladosSetAlignClient0();
+}
+
+void TFrame_Cjto_Frames::ApiladosSetAlignClient0() {
+  if (!splitter_) return;
+  // Panes follow the frames' order; the splitter keeps one handle between
+  // each pair.
+  for (int i = 0; i < NumeroApilados(); ++i) splitter_->insertWidget(i, apilados_[size_t(i)]);
+}
+
+void TFrame_Cjto_Frames::PanelApiladosResize() {
+  if (parentCjto_ || !modoApilados_ || !splitter_ || Numero() == 0 || apilados_.empty()) return;
+  const int total = EsVertical() ? panelCentral_->height() : panelCentral_->width();
+  QList<int> sizes(NumeroApilados(), total / Numero());
+  splitter_->setSizes(sizes);
+}
+
+void TFrame_Cjto_Frames::DestruyeApilados() {
+  std::vector<TFrame_Cjto_Frames*> panes;
+  panes.swap(apilados_);
+  for (TFrame_Cjto_Frames* p : panes) delete p;
+}
+
+void TFrame_Cjto_Frames::SetModoApilados(bool on) {
+  if (on) {
+    iSetApilados(true);
+    if (!splitter_) {
+      splitter_ = new QSplitter(EsVertical() ? Qt::Vertical : Qt::Horizontal, panelCentral_);
+      splitter_->setObjectName("PanelApilados");
+      splitter_->setChildrenCollapsible(false);
+      stack_->addWidget(splitter_);
+    }
+    modoApilados_ = true;
+    // Each pane has a header of its own.
+    tabs_->hide();
+    for (QWidget* f : frames_) {
+      if (!f) continue;
+      stack_->removeWidget(f);
+      f->setParent(nullptr);
+    }
+    DestruyeApilados();
+    std::vector<QPointer<QWidget>> frames = frames_;
+    for (QWidget* f : frames)
+      if (f) Anyade_Frame_Apilado(f);
+    stack_->setCurrentWidget(splitter_);
+  } else {
+    modoApilados_ = false;
+    DestruyeApilados();
+    std::vector<QPointer<QWidget>> frames = frames_;
+    for (QWidget* f : frames)
+      if (f) Anyade_Tab(f);
+    if (!collapsed) tabs_->show();
+    SetSelFrameIndex(0);
+  }
+  PanelApiladosResize();
+}
+
+bool TFrame_Cjto_Frames::iGetApilados() {
+  if (parentCjto_) return parentCjto_->iGetApilados();
+  Read_FrameFlags();
+  return flagApilados_ && posicion_ != epfCentral;
+}
+
+void TFrame_Cjto_Frames::iSetApilados(bool on) {
+  if (parentCjto_) return parentCjto_->iSetApilados(on);
+  Read_FrameFlags();
+  if (flagApilados_ == on) return;
+  flagApilados_ = on;
+  Save_FrameFlags();
+}
+
+bool TFrame_Cjto_Frames::iGetAutoHide() {
+  if (parentCjto_) return parentCjto_->iGetAutoHide();
+  Read_FrameFlags();
+  return flagAutoHide_;
+}
+
+void TFrame_Cjto_Frames::iSetAutoHide(bool on) {
+  if (parentCjto_) return parentCjto_->iSetAutoHide(on);
+  Read_FrameFlags();
+  if (flagAutoHide_ == on) return;
+  flagAutoHide_ = on;
+  Save_FrameFlags();
+}
+
+void TFrame_Cjto_Frames::Read_FrameFlags() {
+  if (flagsLeidos_ || parentCjto_) return;
+  flagsLeidos_ = true;
+  flagApilados_ = posicion_ != epfCentral;
+  flagAutoHide_ = false;
+  if (!Config || posicion_ < 0) return;
+  VectorS<DString> words(0, 2);
+  Config->FrameFlags[int(posicion_)].Separa_En_Palabras(";", words, 2);
+  if (words.Numero() >= 1 && posicion_ != epfCentral) flagApilados_ = words[0].atoi() != 0;
+  if (words.Numero() >= 2) flagAutoHide_ = words[1].atoi() != 0;
+}
+
+void TFrame_Cjto_Frames::Save_FrameFlags() {
+  if (parentCjto_ || !Config || posicion_ < 0) return;
+  Read_FrameFlags();
+  DString entry;
+  entry << (flagApilados_ ? 1 : 0) << ";" << (flagAutoHide_ ? 1 : 0);
+  if (Config->FrameFlags[int(posicion_)] == entry) return;
+  Config->FrameFlags.Set(int(posicion_), entry.c_str());
+}
+
+void TFrame_Cjto_Frames::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  PanelApiladosResize();
+  if (collapsed || !gestor_ || gestor_->splitterDragging || height() <= 0) return;
+  userCollapsed = width() < 16 || height() < 16;
+  // The set's size is what each of its frames opens at next time.
+  for (QWidget* f : frames_) {
+    TFrameFlotante* c = f ? gestor_->BuscaF(f) : nullptr;
+    if (c) TDatosFrame(posicion_, 0, 0, width(), height(), false).Guarda_Config(c);
+  }
 }
