@@ -23,15 +23,20 @@ bool TDatosFrame::Lee_Texto(const DString& text) {
   text.Separa_En_Palabras(",", words, -1, false, true);
   if (words.Numero() < 5) return false;
   const int pos = words[0].atoi();
+  const int l = words[1].atoi();
+  const int t = words[2].atoi();
   const int w = words[3].atoi();
   const int h = words[4].atoi();
   // The file is edited by hand: a place we do not dock at, or an empty
   // rectangle, would lose the frame, so it is as good as no value at all.
   if (pos < int(epfInferior) || pos > int(epfTopBanner) || w < 1 || h < 1) return false;
+  // Nor is a rectangle no screen holds, whose far edge would not fit an int.
+  if (l < -kMaxCoord || l > kMaxCoord || t < -kMaxCoord || t > kMaxCoord || w > kMaxCoord || h > kMaxCoord)
+    return false;
   transparente = false;
   posicion = EPosFrames(pos);
-  left = words[1].atoi();
-  top = words[2].atoi();
+  left = l;
+  top = t;
   width = w;
   height = h;
   if (words.Numero() >= 6) transparente = words[5].atoi() != 0;

@@ -14,6 +14,9 @@ class TDatosFrame {
   int height = 0;
   bool transparente = false;
 
+  // Beyond this a stored coordinate or size is not read.
+  static constexpr int kMaxCoord = 1 << 20;
+
   TDatosFrame() = default;
   TDatosFrame(EPosFrames pos, int l, int t, int w, int h, bool transp = false)
       : posicion(pos), left(l), top(t), width(w), height(h), transparente(transp) {}
