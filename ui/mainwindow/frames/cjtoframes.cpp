@@ -1,5 +1,6 @@
 #include "ui/mainwindow/frames/cjtoframes.h"
 
+#include <QMenu>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedLayout>
@@ -9,6 +10,9 @@
 #include <algorithm>
 
 #include "foundation/text/vectors.h"
+#include "foundation/coords/configcoords.h"
+#include "foundation/runtime/language/idiomagps.h"
+#include "model/commands/comandas/comandas.h"
 #include "model/config/config.h"
 #include "ui/mainwindow/frames/datosframe.h"
 #include "ui/mainwindow/frames/gestorforms.h"
@@ -34,6 +38,12 @@ TFrame_Cjto_Frames::TFrame_Cjto_Frames(QWidget* owner, EPosFrames position, TGes
   stack_ = new QStackedLayout(panelCentral_);
   stack_->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(panelCentral_, 1);
+  CreaMenuOpciones();
+  tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(tabs_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    PopupMenuOpcionesPopup();
+    popup_->popup(tabs_->mapToGlobal(at));
+  });
   QObject::connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
     if (refreshing_) return;
     if (QWidget* f = GetFrame(index)) stack_->setCurrentWidget(f);
@@ -345,4 +355,118 @@ void TFrame_Cjto_Frames::resizeEvent(QResizeEvent* e) {
     TFrameFlotante* c = f ? gestor_->BuscaF(f) : nullptr;
     if (c) TDatosFrame(posicion_, 0, 0, width(), height(), false).Guarda_Config(c);
   }
+}
+
+void TFrame_Cjto_Frames::CreaMenuOpciones() {
+  popup_ = new QMenu(this);
+  popup_->setObjectName("PopupMenuOpciones");
+  auto item = [this](const char* name, void (TFrame_Cjto_Frames::*click)()) {
+    QAction* a = popup_->addAction(QString());
+    a->setObjectName(name);
+    if (click) QObject::connect(a, &QAction::triggered, this, [this, click] { (this->*click)(); });
+    return a;
+  };
+  MenuMaximizar = item("MenuMaximizar", &TFrame_Cjto_Frames::BotMaximizarClick);
+  MenuMinimizar = item("MenuMinimizar", nullptr);
+  QObject::connect(MenuMinimizar, &QAction::triggered, this, [this] { Collapse(true); });
+  popup_->addSeparator();
+  PopupMenuVertical = item("PopupMenuVertical", &TFrame_Cjto_Frames::PopupMenuVerticalClick);
+  PopupMenuDerecha = item("PopupMenuDerecha", &TFrame_Cjto_Frames::PopupMenuDerechaClick);
+  PopupMenuHorizontal = item("PopupMenuHorizontal", &TFrame_Cjto_Frames::PopupMenuHorizontalClick);
+  PopupMenuCentral = item("PopupMenuCentral", &TFrame_Cjto_Frames::PopupMenuCentralClick);
+  PopupMenuFloat = item("PopupMenuFloat", &TFrame_Cjto_Frames::PopupMenuFloatClick);
+  popup_->addSeparator();
+  PopupMenuTabs = item("PopupMenuTabs", &TFrame_Cjto_Frames::PopupMenuTabsClick);
+  PopupMenuSplit = item("PopupMenuSplit", &TFrame_Cjto_Frames::PopupMenuTabsClick);
+  PopupMenuAutoHide = item("PopupMenuAutoHide", &TFrame_Cjto_Frames::PopupMenuAutoHideClick);
+  popup_->addSeparator();
+  PopupMenuCerrar = item("PopupMenuCerrar", &TFrame_Cjto_Frames::BotCerrarClick);
+  PopupMenuDebug_SlowAnims = item("PopupMenuDebug_SlowAnims", &TFrame_Cjto_Frames::PopupMenuDebug_SlowAnimsClick);
+  PopupMenuDebug_SlowAnims->setText("Debug_SlowAnims");
+  PopupMenuDebug_SlowAnims->setVisible(false);
+  for (QAction* a : {MenuMinimizar, PopupMenuVertical, PopupMenuDerecha, PopupMenuHorizontal, PopupMenuCentral,
+                     PopupMenuTabs, PopupMenuSplit, PopupMenuAutoHide})
+    a->setCheckable(true);
+}
+
+void TFrame_Cjto_Frames::PopupMenuOpcionesPopup() {
+  const bool move = !userCollapsed;
+  for (QAction* a : {PopupMenuHorizontal, PopupMenuVertical, PopupMenuDerecha, PopupMenuFloat, PopupMenuCentral})
+    a->setVisible(move);
+  auto texto = [](const char* section, int n) { return QString::fromUtf8(Texto_Idioma(section, n)); };
+  PopupMenuCerrar->setText(QString::fromUtf8(IdiomaDefGPS.secWindows.TextoCerrar().c_str()));
+  PopupMenuHorizontal->setText(texto("VeduzIZU", 146));
+  PopupMenuVertical->setText(texto("VeduzIZU", 147));
+  PopupMenuFloat->setText(texto("VeduzIZU", 148));
+  PopupMenuDerecha->setText(texto("VeduzIZU", 149));
+  PopupMenuCentral->setText(texto("Menu", 232));
+  MenuMaximizar->setText(texto("Windows", 27));
+  MenuMinimizar->setText(texto("Windows", 28));
+  DString name;
+  NomComanda(TComandasVornalis(3110), name, nullptr, false);
+  PopupMenuTabs->setText(QString::fromUtf8(name.c_str()));
+  name = "";
+  NomComanda(TComandasVornalis(3111), name, nullptr, false);
+  name << " (modo PROTO!)";
+  PopupMenuAutoHide->setText(QString::fromUtf8(name.c_str()));
+
+  PopupMenuHorizontal->setChecked(posicion_ == epfInferior);
+  PopupMenuVertical->setChecked(posicion_ == epfIzquierda);
+  PopupMenuDerecha->setChecked(posicion_ == epfDerecha);
+  PopupMenuCentral->setChecked(posicion_ == epfCentral);
+
+  TFrame_Cjto_Frames* raiz = Raiz();
+  const bool stacked = raiz->iGetApilados();
+  const bool hide = raiz->iGetAutoHide();
+  const int frames = parentCjto_ ? parentCjto_->Numero() : Numero();
+  PopupMenuTabs->setVisible((Numero() > 1 || frames > 1) && posicion_ != epfCentral);
+  PopupMenuTabs->setChecked(!stacked);
+  MenuMinimizar->setVisible(posicion_ != epfCentral);
+  MenuMinimizar->setChecked(userCollapsed);
+  PopupMenuAutoHide->setVisible(false);
+  PopupMenuAutoHide->setChecked(hide);
+  PopupMenuSplit->setVisible(false);
+  PopupMenuSplit->setChecked(stacked);
+  MenuMaximizar->setVisible(false);
+}
+
+void TFrame_Cjto_Frames::MueveSel(EPosFrames position) {
+  if (TFrameFlotante* c = GetSelCFrame(); c && gestor_) gestor_->Mueve_Frame(c, position, nullptr, true);
+}
+
+void TFrame_Cjto_Frames::PopupMenuVerticalClick() { MueveSel(epfIzquierda); }
+void TFrame_Cjto_Frames::PopupMenuDerechaClick() { MueveSel(epfDerecha); }
+void TFrame_Cjto_Frames::PopupMenuHorizontalClick() { MueveSel(epfInferior); }
+void TFrame_Cjto_Frames::PopupMenuCentralClick() { MueveSel(epfCentral); }
+void TFrame_Cjto_Frames::PopupMenuFloatClick() { MueveSel(epfFlotante); }
+
+void TFrame_Cjto_Frames::PopupMenuTabsClick() {
+  TFrame_Cjto_Frames* raiz = Raiz();
+  if (raiz->posicion_ == epfCentral) return;  // never stacked
+  if (raiz->collapsed) raiz->Restore(true);
+  const bool on = !raiz->iGetApilados();
+  raiz->iSetApilados(on);
+  // A single frame stays a tab whatever the choice.
+  if (on && raiz->Numero() < 2) return;
+  raiz->SetModoApilados(on);
+}
+
+void TFrame_Cjto_Frames::PopupMenuAutoHideClick() {
+  TFrame_Cjto_Frames* raiz = Raiz();
+  raiz->iSetAutoHide(!raiz->iGetAutoHide());
+  raiz->Invalidate_Tabs();
+}
+
+void TFrame_Cjto_Frames::BotCerrarClick() {
+  if (TFrameFlotante* c = GetSelCFrame()) c->CloseFrame8_delay();
+}
+
+int TFrame_Cjto_Frames::GetMinWidthFrames() {
+  int best = -1;
+  for (QWidget* f : frames_) {
+    TFrameFlotante* c = f && gestor_ ? gestor_->BuscaF(f) : nullptr;
+    const int w = c ? c->GetFrameMinWidth() : -1;
+    if (w > 1 && (best < 0 || w < best)) best = w;
+  }
+  return best;
 }

@@ -13,6 +13,8 @@
 #include "platform/vcl/controls.h"
 #include "ui/mainwindow/frames/framefloat.h"
 
+class QAction;
+class QMenu;
 class QSplitter;
 class QStackedLayout;
 class QTabBar;
@@ -96,6 +98,23 @@ class TFrame_Cjto_Frames : public QFrame {
   // Shared by every set of the run: the number that names the last pane.
   static int contadorApilados;
 
+  // The header's options menu; its items are made once and set up afresh
+  // each time it opens.
+  QMenu* PopupMenuOpciones() const { return popup_; }
+  void PopupMenuOpcionesPopup();
+  void PopupMenuVerticalClick();
+  void PopupMenuDerechaClick();
+  void PopupMenuHorizontalClick();
+  void PopupMenuCentralClick();
+  void PopupMenuFloatClick();
+  void PopupMenuTabsClick();
+  void PopupMenuSplitClick() { PopupMenuTabsClick(); }
+  void PopupMenuAutoHideClick();
+  void BotCerrarClick();
+  void BotMaximizarClick() {}
+  void PopupMenuDebug_SlowAnimsClick() {}
+  int GetMinWidthFrames();
+
   void Invalidate_Tabs();
   void InvalidateAllTabs() { Invalidate_Tabs(); }
   void RepaintForceNow();
@@ -123,6 +142,9 @@ class TFrame_Cjto_Frames : public QFrame {
  private:
   void RefreshTabs();
   void DestruyeApilados();
+  void CreaMenuOpciones();
+  void MueveSel(EPosFrames position);
+  TFrame_Cjto_Frames* Raiz() { return parentCjto_ ? parentCjto_ : this; }
 
   EPosFrames posicion_;
   TGestorFormsPpal* gestor_;
@@ -140,4 +162,10 @@ class TFrame_Cjto_Frames : public QFrame {
   bool flagApilados_ = true;
   bool flagAutoHide_ = false;
   bool flagsLeidos_ = false;
+
+  QMenu* popup_ = nullptr;
+  QAction *MenuMaximizar = nullptr, *MenuMinimizar = nullptr, *PopupMenuVertical = nullptr,
+          *PopupMenuDerecha = nullptr, *PopupMenuHorizontal = nullptr, *PopupMenuCentral = nullptr,
+          *PopupMenuFloat = nullptr, *PopupMenuTabs = nullptr, *PopupMenuSplit = nullptr,
+          *PopupMenuAutoHide = nullptr, *PopupMenuCerrar = nullptr, *PopupMenuDebug_SlowAnims = nullptr;
 };

@@ -1,4 +1,6 @@
 // The frame sets: their stored flags, tabs and stacked panes.
+#include <QAction>
+#include <QMenu>
 #include <QSplitter>
 #include <QTabBar>
 
@@ -130,6 +132,55 @@ TEST_F(FramesTest, StackedSetReplacingItsFramesClosesTheOthersOnTheNextTurn) {
   EXPECT_EQ(set->Numero(), 1);
   EXPECT_EQ(set->GetFrame(0), n->GetFrame());
   EXPECT_FALSE(set->ModoApilados());
+}
+
+QAction* Item(TFrame_Cjto_Frames* set, const char* name) {
+  return set->PopupMenuOpciones()->findChild<QAction*>(name);
+}
+
+TEST_F(FramesTest, OptionsMenuFollowsTheSetAndSwitchesBetweenTabsAndPanes) {
+  Config->FrameFlags.SetValorStr("0;0", true);
+  Add("A", epfInferior);
+  Add("B", epfInferior);
+  TFrame_Cjto_Frames* set = gestor->GetCjto(epfInferior);
+  set->PopupMenuOpcionesPopup();
+  EXPECT_TRUE(Item(set, "PopupMenuHorizontal")->isChecked());
+  EXPECT_FALSE(Item(set, "PopupMenuVertical")->isChecked());
+  EXPECT_TRUE(Item(set, "PopupMenuTabs")->isVisible());
+  EXPECT_TRUE(Item(set, "PopupMenuTabs")->isChecked());
+  EXPECT_TRUE(Item(set, "MenuMinimizar")->isVisible());
+  EXPECT_FALSE(Item(set, "MenuMaximizar")->isVisible());
+  EXPECT_FALSE(Item(set, "PopupMenuDebug_SlowAnims")->isVisible());
+
+  Item(set, "PopupMenuTabs")->trigger();
+  EXPECT_TRUE(set->ModoApilados());
+  EXPECT_EQ(FlagsStored(), "1;0");
+  EXPECT_EQ(set->NumeroApilados(), 2);
+  TFrame_Cjto_Frames* pane = set->GetApilado(1);
+  pane->PopupMenuOpcionesPopup();  // a pane speaks for its parent
+  EXPECT_TRUE(Item(pane, "PopupMenuTabs")->isVisible());
+  EXPECT_FALSE(Item(pane, "PopupMenuTabs")->isChecked());
+  Item(pane, "PopupMenuTabs")->trigger();
+  EXPECT_FALSE(set->ModoApilados());
+  EXPECT_EQ(FlagsStored(), "0;0");
+
+  // Narrower than 16 pixels: collapsed by the user, no moves offered.
+  set->resize(15, 200);
+  set->PopupMenuOpcionesPopup();
+  EXPECT_TRUE(set->userCollapsed);
+  EXPECT_FALSE(Item(set, "PopupMenuVertical")->isVisible());
+  EXPECT_FALSE(Item(set, "PopupMenuFloat")->isVisible());
+}
+
+TEST_F(FramesTest, CentralSetIsNeverStackedNorMinimised) {
+  Add("M1", epfCentral);
+  Add("M2", epfCentral);
+  TFrame_Cjto_Frames* set = gestor->GetCjto(epfCentral);
+  EXPECT_FALSE(set->ModoApilados());
+  set->PopupMenuOpcionesPopup();
+  EXPECT_FALSE(Item(set, "PopupMenuTabs")->isVisible());
+  EXPECT_FALSE(Item(set, "MenuMinimizar")->isVisible());
+  EXPECT_TRUE(Item(set, "PopupMenuCentral")->isChecked());
 }
 
 }  // namespace
