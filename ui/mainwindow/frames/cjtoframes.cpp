@@ -192,16 +192,22 @@ void TFrame_Cjto_Frames::RefreshTabs() {
 void TFrame_Cjto_Frames::Invalidate_Tabs() {
   RefreshTabs();
   tabs_->update();
+  for (TFrame_Cjto_Frames* p : apilados_) p->Invalidate_Tabs();
 }
 
 void TFrame_Cjto_Frames::RepaintForceNow() {
   if (QWidget* f = GetSelFrame()) f->repaint();
 }
 
-void TFrame_Cjto_Frames::Actu_Paneles_Nocturno() { update(); }
+void TFrame_Cjto_Frames::Actu_Paneles_Nocturno() {
+  update();
+  for (TFrame_Cjto_Frames* p : apilados_) p->Actu_Paneles_Nocturno();
+}
 
 void TFrame_Cjto_Frames::Compacta_Frames() {
-  // A set shrinks to the largest size its frames recommend.
+  if (isAnimating()) return;
+  userCollapsed = false;
+  // The panel shrinks to the largest size its frames recommend.
   int w = 0, h = 0;
   for (QWidget* f : frames_) {
     int fw = 150, fh = 150;
@@ -212,8 +218,8 @@ void TFrame_Cjto_Frames::Compacta_Frames() {
   }
   if (w <= 0 && h <= 0) return;
   QWidget* panel = parentWidget();
-  if (!panel) return;
-  if (EsVertical())
+  if (!panel || parentCjto_) return;
+  if (posicion_ != epfInferior)
     panel->resize(w, panel->height());
   else
     panel->resize(panel->width(), h);
