@@ -1,6 +1,10 @@
 #include "ui/mainwindow/frames/formflotante.h"
 
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include "ui/mainwindow/frames/datosframe.h"
 
 TForm_Flotante::TForm_Flotante(QWidget* /*owner*/) : QWidget(nullptr, Qt::Tool) {
   // No Qt parent: the manager owns the window and deletes it itself.
@@ -36,4 +40,21 @@ void TForm_Flotante::SetSize(int width, int height, bool normal) {
   setWindowFlags(flags);
   resize(width, height);
   if (wasVisible) show();
+}
+
+void TForm_Flotante::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  GuardaPosicion();
+}
+
+void TForm_Flotante::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  GuardaPosicion();
+}
+
+void TForm_Flotante::GuardaPosicion() {
+  // A maximised or sized window is a passing state, not a place to reopen at.
+  if (!cframe || !isVisible() || isMaximized() || sizedMode) return;
+  // Left and top of the outer corner, as the manager places the window.
+  TDatosFrame(epfFlotante, x(), y(), width(), height(), transparente).Guarda_Config(cframe);
 }

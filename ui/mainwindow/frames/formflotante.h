@@ -31,6 +31,13 @@ class TForm_Flotante : public QWidget {
   // The frame's wheel handler, asked for wheels over this window.
   TMouseWheelEvent OnMouseWheel;
 
+ protected:
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
+  // Where the window is, as the frame's stored position.
+  void GuardaPosicion();
+
   QWidget* frame_ = nullptr;
 };

@@ -189,7 +189,10 @@ void TGestorFormsPpal::Anyade(QWidget* frame, bool useConfig, TParamsAnyade& par
   if (!set) return;
 
   if (pos == epfInferior) height = std::min(height, Panel_Ppal_->height() - kMargenInicial);
-  if (pos == epfDerecha && PanelVisible(PanelFramesIzquierda_)) width -= PanelFramesIzquierda_->width();
+  // Cut to the room the left panel leaves; taking its width off every time
+  // would shrink the right panel on each run.
+  if (pos == epfDerecha && PanelVisible(PanelFramesIzquierda_))
+    width = std::min(width, Panel_Ppal_->width() - kMargenInicial - PanelFramesIzquierda_->width());
 
   if (pos != epfCentral) {
     QWidget* panel = GetPanelParent(pos);

@@ -132,7 +132,18 @@ class FramesTest : public ::testing::Test {
     config_ = std::make_unique<TConfig>();
     Config = config_.get();
     config_->Init();
+    AbreVentana();
+  }
 
+  void TearDown() override {
+    CierraVentana();
+    Config = nullptr;
+    config_.reset();
+  }
+
+  // The main window and its manager; closing and opening them again is a
+  // new run over the same settings.
+  void AbreVentana() {
     form = std::make_unique<QWidget>();
     auto* top = new QVBoxLayout(form.get());
     top->setContentsMargins(0, 0, 0, 0);
@@ -163,11 +174,9 @@ class FramesTest : public ::testing::Test {
     gestor = std::make_unique<TGestorFormsPpal>(form.get(), Panel_Ppal, Bottom, Left, Right, Middle, Map, Banner);
   }
 
-  void TearDown() override {
+  void CierraVentana() {
     gestor.reset();
     form.reset();
-    Config = nullptr;
-    config_.reset();
   }
 
   // A fake controller added at `pos` (its default when none).

@@ -96,6 +96,12 @@ TEST_F(FramesTest, StoredPositionIsRead) {
       {"D", "", false, -1, 0, 0, 0, 0, false},
       {"E", "1,2,3", false, -1, 0, 0, 0, 0, false},
       {"F", "x,1,y,7,8,0", true, 0, 1, 0, 7, 8, false},
+      // Hand-edited values that would lose the frame leave the record alone.
+      {"G", "6,0,0,250,300", false, -1, 0, 0, 0, 0, false},
+      {"H", "-1,0,0,250,300", false, -1, 0, 0, 0, 0, false},
+      {"I", "2,0,0,0,300", false, -1, 0, 0, 0, 0, false},
+      {"J", "3,10,20,400,-5,1", false, -1, 0, 0, 0, 0, false},
+      {"K", "99999999999,0,0,250,300", false, -1, 0, 0, 0, 0, false},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.key);
