@@ -3,10 +3,13 @@
 // it first, as the program does.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "foundation/files/nom_fitx.h"
 #include "foundation/text/dstring.h"
 #include "model/config/config.h"
+#include "tests/temp_folder.h"
 
 inline void PonAjustePrueba(const char* section, const char* key, const char* value) {
   DString previo;
@@ -17,4 +20,17 @@ inline void PonAjustePrueba(const char* section, const char* key, const char* va
 inline std::string LeeAjustePrueba(const char* section, const char* key) {
   DString v;
   return Config->GetValorStr(section, key, v, "") ? v.c_str() : "";
+}
+
+// A window test's program, data and documents folders in dir, and fresh
+// settings there, installed, for a start without the network.
+inline std::unique_ptr<TConfig> AjustesDePrueba(const TempFolder& dir) {
+  TStringNomFitx::Set_this_Path_Exe((dir / "Vornalis").c_str());
+  TStringNomFitx::Set_this_Path_de_AppData(dir.path().c_str(), false);
+  TStringNomFitx::Set_this_Path_MyDocuments(dir.path().c_str());
+  auto config = std::make_unique<TConfig>();
+  Config = config.get();
+  Config->Init();
+  PonAjustePrueba("General", "Start_Offline", "1");
+  return config;
 }

@@ -105,13 +105,7 @@ class MainForm : public testing::Test {
     preguntas.clear();
     datumsOk = guardarOk = apagadoOk = true;
     respuestaCerrar = respuestaApagar = 6;
-    TStringNomFitx::Set_this_Path_Exe((dir / "Vornalis").c_str());
-    TStringNomFitx::Set_this_Path_de_AppData(dir.path().c_str(), false);
-    TStringNomFitx::Set_this_Path_MyDocuments(dir.path().c_str());
-    config = std::make_unique<TConfig>();
-    Config = config.get();
-    Config->Init();
-    Set("General", "Start_Offline", "1");
+    config = AjustesDePrueba(dir);
     Instala_Servicios_Visor(Grabadora());
     Instala_Servicios_FormPpal(GrabadoraForm());
     boxPrevio = Get_Application_MessageBox();

@@ -29,6 +29,7 @@
 #include "model/config/config.h"
 #include "tests/qt_app.h"
 #include "tests/temp_folder.h"
+#include "tests/ui/mainwindow/mainform/ajustes_prueba.h"
 #include "ui/dialogs/inputdlgs.h"
 #include "elements/tracks/ruta.h"
 #include "elements/tracks/track.h"
@@ -99,13 +100,7 @@ class Callbacks : public testing::Test {
     respuestaCaja = 6;
     bitsCheck = 0;
     creados = scripts = 0;
-    TStringNomFitx::Set_this_Path_Exe((dir / "Vornalis").c_str());
-    TStringNomFitx::Set_this_Path_de_AppData(dir.path().c_str(), false);
-    TStringNomFitx::Set_this_Path_MyDocuments(dir.path().c_str());
-    config = std::make_unique<TConfig>();
-    Config = config.get();
-    Config->Init();
-    Set("General", "Start_Offline", "1");
+    config = AjustesDePrueba(dir);
     Set("Windows", "Mostrar_Aviso_Cerrar", "0");
     TServiciosVisor s;
     s.idiomaCargado = true;

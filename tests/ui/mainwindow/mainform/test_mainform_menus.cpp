@@ -134,13 +134,7 @@ class Menus : public testing::Test {
     TAForm_VeduzIZU::NuevaEjecucion();
     llamadas.clear();
     nubeActiva = rutaOk = true;
-    TStringNomFitx::Set_this_Path_Exe((dir / "Vornalis").c_str());
-    TStringNomFitx::Set_this_Path_de_AppData(dir.path().c_str(), false);
-    TStringNomFitx::Set_this_Path_MyDocuments(dir.path().c_str());
-    config = std::make_unique<TConfig>();
-    Config = config.get();
-    Config->Init();
-    Set("General", "Start_Offline", "1");
+    config = AjustesDePrueba(dir);
     Set("General", "Search_New_Version_", "0");
     TServiciosVisor sv;
     sv.idiomaCargado = true;

@@ -132,13 +132,7 @@ class Mensajes : public testing::Test {
     vornalis_test::WidgetApp();
     ASSERT_TRUE(dir.ok());
     TAForm_VeduzIZU::NuevaEjecucion();
-    TStringNomFitx::Set_this_Path_Exe((dir / "Vornalis").c_str());
-    TStringNomFitx::Set_this_Path_de_AppData(dir.path().c_str(), false);
-    TStringNomFitx::Set_this_Path_MyDocuments(dir.path().c_str());
-    config = std::make_unique<TConfig>();
-    Config = config.get();
-    Config->Init();
-    Set("General", "Start_Offline", "1");
+    config = AjustesDePrueba(dir);
     TServiciosVisor s;
     s.idiomaCargado = true;
     s.leeDatums = [](DString&) { return true; };
