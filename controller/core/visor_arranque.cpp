@@ -30,18 +30,13 @@ void Set_Puerta_Cambios_Dispositivo(double value) { g_puertaCambiosDispositivo =
 
 // Without settings (tests, tools) nothing goes to the network.
 bool TVisor_Vornalis_Comun::Arranque_Offline() {
-  if (!Config) return true;
-  DString v;
-  Config->GetValorStr("General", "Start_Offline", v, "0");
-  return v == "1" || v == "true";
+  return !Config || Config->GetValorBool("General", "Start_Offline", false);
 }
 
 bool TVisor_Vornalis_Comun::Inicializa0(DString& error) {
   TServiciosVisor& s = g_serviciosVisor;
   if (!s.idiomaCargado && s.cargaIdioma) {
-    DString v;
-    int language = 0;
-    if (Config && Config->GetValorStr("General", "num_idioma", v, "0")) language = std::atoi(v.c_str());
+    const int language = Config ? Config->GetValorInt("General", "num_idioma", 0) : 0;
     if (!s.cargaIdioma(language, error)) return false;
     s.idiomaCargado = true;
   }
@@ -180,10 +175,7 @@ void TVisor_Vornalis_Comun::SetDatosC(TDatos_Vornalis* document) {
 
 namespace {
 bool Ajuste_Si(const char* section, const char* key, bool def) {
-  if (!Config) return def;
-  DString v;
-  Config->GetValorStr(section, key, v, def ? "1" : "0");
-  return v == "1" || v == "true";
+  return Config ? Config->GetValorBool(section, key, def) : def;
 }
 DString Ajuste_Texto(const char* section, const char* key) {
   DString v;

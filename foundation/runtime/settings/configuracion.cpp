@@ -1,7 +1,9 @@
 #include "foundation/runtime/settings/configuracion.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/settings/inimanager.h"
@@ -85,6 +87,25 @@ bool TConfiguracion::GetValorStr(const char* section, const char* key, DString& 
   }
   v->GetValorStr(out);
   return true;
+}
+
+int TConfiguracion::GetValorInt(const char* section, const char* key, int def) {
+  DString v;
+  if (!GetValorStr(section, key, v, std::to_string(def).c_str()) || v.IsEmpty()) return def;
+  return std::atoi(v.c_str());
+}
+
+bool TConfiguracion::GetValorBool(const char* section, const char* key, bool def) {
+  DString v;
+  if (!GetValorStr(section, key, v, def ? "1" : "0")) return def;
+  return v == "1" || v == "true" || v == "True";
+}
+
+bool TConfiguracion::PonValorStr(const char* section, const char* key, const char* text, bool write,
+                                 const char* def) {
+  DString previo;
+  GetValorStr(section, key, previo, def);
+  return SetValorStr(section, key, text, write);
 }
 
 bool TConfiguracion::SetValorDefault(const char* section, const char* key) {

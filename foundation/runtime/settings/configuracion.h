@@ -48,6 +48,13 @@ class TConfiguracion {
   // a TstringConfigD with default def is created and gives its text (false,
   // none created, for a name the store refuses).
   bool GetValorStr(const char* section, const char* key, DString& out, const char* def);
+  // GetValorStr read as a number or a switch ("1", "true" or "True"): def
+  // when there is no settings object, or the text is empty or refused.
+  int GetValorInt(const char* section, const char* key, int def);
+  bool GetValorBool(const char* section, const char* key, bool def);
+  // SetValorStr that first makes a setting the catalogue lacks, with
+  // default def.
+  bool PonValorStr(const char* section, const char* key, const char* text, bool write, const char* def = "");
   bool SetValorDefault(const char* section, const char* key);
   bool GetValorDefault(const char* section, const char* key, DString& out);
   // Every setting to its default and the file begun again, from the

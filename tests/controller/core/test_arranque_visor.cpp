@@ -26,6 +26,7 @@
 #include "foundation/text/dstring.h"
 #include "model/config/config.h"
 #include "platform/folders.h"
+#include "tests/model/tree/documento_minimo.h"
 #include "tests/temp_folder.h"
 
 namespace arranque_visor {
@@ -306,16 +307,7 @@ TEST_F(ArranqueVisorConAjustes, ClosingAsksUntilToldNotTo) {
 
 namespace arranque_visor {
 
-class DocumentoMinimo : public TDatos_Vornalis {
- public:
-  void Modificado_Objetos(bool, TElementoGPS*) override {}
-  void InvalidateAll(TTipoInvalidate*) override {}
-  void Invalidate(TTipoInvalidate*) override {}
-  bool Anyade_Objeto(TElementoGPS&, TStringErr&) override { return false; }
-
- protected:
-  TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS, TElementoGPS*) override { return nullptr; }
-};
+using vornalis_test::DocumentoMinimo;
 
 TEST_F(ArranqueVisor, AttachingTheDocumentStartsTheCommandServerOnlyWhenFull) {
   DocumentoMinimo doc;

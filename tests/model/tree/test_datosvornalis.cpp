@@ -4,19 +4,11 @@
 
 #include "model/tree/datosvornalis.h"
 #include "model/tree/messagebox.h"
+#include "tests/model/tree/documento_minimo.h"
 
 namespace {
 
-class DocumentoMinimo : public TDatos_Vornalis {
- public:
-  void Modificado_Objetos(bool, TElementoGPS*) override {}
-  void InvalidateAll(TTipoInvalidate*) override {}
-  void Invalidate(TTipoInvalidate*) override {}
-  bool Anyade_Objeto(TElementoGPS&, TStringErr&) override { return false; }
-
- protected:
-  TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS, TElementoGPS*) override { return nullptr; }
-};
+using vornalis_test::DocumentoMinimo;
 
 int g_mostradas = 0;
 

@@ -19,7 +19,6 @@
 #include "foundation/drawing/idc.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/postexecute.h"
-#include "foundation/system/gestor_ram.h"
 #include "foundation/text/stringerr.h"
 #include "model/commands/procesos/procesoslentos.h"
 #include "model/config/cmdline.h"
@@ -52,25 +51,15 @@ bool g_checksActivos = true;
 TAForm_VeduzIZU::TFabricaVisor g_fabricaVisor = nullptr;
 
 int AjusteInt(const char* section, const char* key, int def) {
-  if (!Config) return def;
-  DString v;
-  Config->GetValorStr(section, key, v, std::to_string(def).c_str());
-  return v.IsEmpty() ? def : std::atoi(v.c_str());
+  return Config ? Config->GetValorInt(section, key, def) : def;
 }
 
 bool AjusteBool(const char* section, const char* key, bool def) {
-  if (!Config) return def;
-  DString v;
-  Config->GetValorStr(section, key, v, def ? "1" : "0");
-  return v == "1" || v == "true" || v == "True";
+  return Config ? Config->GetValorBool(section, key, def) : def;
 }
 
 void GuardaInt(const char* section, const char* key, int value) {
-  if (!Config) return;
-  // A key the catalogue lacks is made by reading it first.
-  DString previo;
-  Config->GetValorStr(section, key, previo, "");
-  Config->SetValorStr(section, key, std::to_string(value).c_str(), false);
+  if (Config) Config->PonValorStr(section, key, std::to_string(value).c_str(), false);
 }
 
 QWidget* Panel(QWidget* parent, const char* name) {
@@ -104,12 +93,6 @@ int MsgProcesosLentos(void*, const char* texto, const char* titulo, int tipo, in
   return MessageBoxGGPS(texto, titulo, tipo, n, clave);
 }
 
-uint64_t MemoriaUsada(void* visor) {
-  // The document's own account of its memory comes with the data managers;
-  // until then the budget works from the process figures alone.
-  (void)visor;
-  return 0;
-}
 }  // namespace
 
 void Instala_Servicios_FormPpal(const TServiciosFormPpal& servicios) { g_serviciosForm = servicios; }
@@ -220,7 +203,8 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
 
   datos_ = std::make_unique<TDatos_Vornalis_PCwin>(visor_.get(), this);
   visor_->SetDatos(datos_.get(), true);
-  TGestorRAM::Global().Init(&MemoriaUsada, visor_.get());
+  // The process start set the memory budget up; the window has no caches
+  // of its own to add to it until the data managers account for theirs.
   repintado_ = std::make_unique<TRepintadoForm>(*visor_, [this](TTipoInvalidate* t) {
     if (gestor_) gestor_->InvalidateAll(t);
   });
@@ -319,8 +303,6 @@ void TAForm_VeduzIZU::FormCreate() {
     TGestorFormsPpal::TParamsAnyade params;
     gestor_->AnyadeFrame8s(cframe, params);
     etapa_ = 13;
-    etapa_ = 16;
-    etapa_ = 20;
     SetTitulo();
     visor_->Actu_ProgrammType();
     etapa_ = 21;
@@ -508,7 +490,6 @@ void TAForm_VeduzIZU::closeEvent(QCloseEvent* e) {
   if (Application && Application->MainForm() == this) Application->Terminate();
 }
 
-void TAForm_VeduzIZU::showEvent(QShowEvent* e) { QMainWindow::showEvent(e); }
 
 namespace {
 QColor ColorQt(const TColorIG& c) { return QColor(c.Red(), c.Green(), c.Blue()); }

@@ -452,7 +452,6 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   void closeEvent(QCloseEvent* e) override;
   // The key preview: keys of the window and its frames pass here first.
   bool eventFilter(QObject* watched, QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
  private:
   static bool func_leer_mapas4(void* form, TStringErr& err, TMonitorProc* monitor);

@@ -184,11 +184,7 @@ void TAForm_VeduzIZU::EraseBkgnd(TMessage&) {}
 
 void TAForm_VeduzIZU::Msg_WM_SETTINGCHANGE(TMessage& m) {
   if (!m.texto || *m.texto != "ConvertibleSlateMode") return;
-  if (Config) {
-    DString previo;
-    Config->GetValorStr("Windows", "AskSlatModeStart", previo, "0");
-    Config->SetValorStr("Windows", "AskSlatModeStart", "1", false);
-  }
+  if (Config) Config->PonValorStr("Windows", "AskSlatModeStart", "1", false, "0");
   Click_Command_Vistas_ModoTablet(-2);
 }
 

@@ -130,11 +130,9 @@ void TAForm_VeduzIZU::MenuItemProyClick(TMenuItem* sender) {
   const int i = static_cast<int>(sender->Tag());
   const TListaProyecciones& proys = Lista_Proyecciones();
   if (i < 0 || i >= proys.Numero()) return;
-  DString previo;
-  Config->GetValorStr("Coordenadas", "Sistema", previo, "1");
   DString v;
   v << static_cast<int>(proys.GetEProyeccion(i));
-  Config->SetValorStr("Coordenadas", "Sistema", v.c_str(), false);
+  Config->PonValorStr("Coordenadas", "Sistema", v.c_str(), false, "1");
   if (visor_) {
     visor_->InvalidateAll(nullptr);
     visor_->Datos_Modificados(nullptr, eDatosModifNinguno);

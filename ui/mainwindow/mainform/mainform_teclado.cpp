@@ -38,12 +38,7 @@ void TAForm_VeduzIZU::Comanda_Por_Tecla(int key, int& comanda, DString& param) {
   if (key < kF1 || key > kF12) return;
   const int n = key - kF1;
   int valor = kFKeysDefecto[n];
-  if (Config) {
-    const std::string nombre = "F" + std::to_string(n + 1);
-    DString v;
-    if (Config->GetValorStr("FKeys", nombre.c_str(), v, std::to_string(valor).c_str()) && !v.IsEmpty())
-      valor = std::atoi(v.c_str());
-  }
+  if (Config) valor = Config->GetValorInt("FKeys", ("F" + std::to_string(n + 1)).c_str(), valor);
   comanda = valor < 0 ? -1 : valor;
 }
 

@@ -12,9 +12,7 @@
 #include "tests/temp_folder.h"
 
 inline void PonAjustePrueba(const char* section, const char* key, const char* value) {
-  DString previo;
-  Config->GetValorStr(section, key, previo, "");
-  ASSERT_TRUE(Config->SetValorStr(section, key, value, false));
+  ASSERT_TRUE(Config->PonValorStr(section, key, value, false));
 }
 
 inline std::string LeeAjustePrueba(const char* section, const char* key) {

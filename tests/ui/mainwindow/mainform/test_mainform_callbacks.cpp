@@ -160,11 +160,7 @@ class Callbacks : public testing::Test {
     Config = nullptr;
     config.reset();
   }
-  void Set(const char* section, const char* key, const char* value) {
-    DString previo;
-    Config->GetValorStr(section, key, previo, "");
-    ASSERT_TRUE(Config->SetValorStr(section, key, value, false));
-  }
+  void Set(const char* section, const char* key, const char* value) { PonAjustePrueba(section, key, value); }
   template <class F>
   F* Abre() {
     auto* f = new F;
