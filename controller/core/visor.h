@@ -40,6 +40,7 @@ class TRectCoord;
 class TPuntoCoord;
 class TTipoInvalidate;
 class TControl;
+class TDragDropDataQOR;
 class TFrameFlotante;
 class TUndoEditElementoGPS;
 class TVectorComandas;
@@ -1602,6 +1603,41 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   virtual void Click_Command_Options_EditXML(TElementoGPS* e);
   virtual void Click_Command_EditRTF_Preview(TElementoGPS* e, const char* texto);
   // ---- end command dispatch (desktop level) ----
+
+  // ---- Selection rectangle and drops on the map (visor_rect.cpp) ----
+  // The last selection rectangle, in view pixels and on the map (empty when
+  // its corners have no position).
+  TRectIG rectSeleccion{0, 0, 0, 0};
+  TRectCoord rectSeleccionCoord;
+  // The multiple selection becomes what rect covers: waypoints whose
+  // position is drawn inside it, tracks with a recorded point inside it,
+  // maps holding one of its corners. While lines are edited, their points
+  // are taken instead.
+  virtual void Selecciona_Rect(const TRectIG& rect);
+  virtual void Rect_Edita_Polilinea(const TRectIG& rect);
+  // What the selection rectangle's menu hands on. Each answers false while
+  // the data it works on cannot do it yet (logged once).
+  virtual bool Subtrack_Puntos(TElementoGPS& track, int primero, int ultimo);
+  virtual bool Elimina_Puntos_Rect(TElementoGPS& track);
+  virtual bool Guarda_Balizas_Como(const std::vector<TElementoGPS*>& balizas);
+  virtual bool Cambio_de_Plano2(const TPuntoCoord& arribaIzq, const TPuntoCoord& abajoDer);
+  virtual bool CrearSubmapaSelect(bool pda);
+  virtual bool CrearSubDEMSelect(const TRectCoord& rect);
+  virtual bool FixDemHolesRect(const TRectCoord& rect);
+  virtual bool Imprimir_Rect(const TRectCoord& rect);
+  // The element dragged over the view and the pixel it is drawn at; null
+  // when no drag is over the view.
+  TElementoGPS* elementoDrag = nullptr;
+  TPointIG pixelDrag{0, 0};
+  void SetElementoDrag(TElementoGPS* e, const TPointIG& p) {
+    elementoDrag = e;
+    pixelDrag = p;
+  }
+  // An icon of the icon library dropped at a view pixel; files dropped on
+  // an element. False when not taken.
+  virtual bool DropIconHere(const TPointIG& p, TElementoGPS& imagen);
+  virtual bool DropFilesElem(TElementoGPS& e, TDragDropDataQOR& data, bool flag);
+  // ---- end selection rectangle and drops ----
 
  private:
   TFrameFlotante* frame2DPropio_ = nullptr;
