@@ -1618,7 +1618,8 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // What the selection rectangle's menu hands on. Each answers false while
   // the data it works on cannot do it yet (logged once).
   virtual bool Subtrack_Puntos(TElementoGPS& track, int primero, int ultimo);
-  virtual bool Elimina_Puntos_Rect(TElementoGPS& track);
+  // Deletes the given points (ascending indices) of track, with an undo step.
+  virtual bool Elimina_Puntos(TElementoGPS& track, const std::vector<int>& puntos);
   virtual bool Guarda_Balizas_Como(const std::vector<TElementoGPS*>& balizas);
   virtual bool Cambio_de_Plano2(const TPuntoCoord& arribaIzq, const TPuntoCoord& abajoDer);
   virtual bool CrearSubmapaSelect(bool pda);

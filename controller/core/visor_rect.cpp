@@ -114,8 +114,8 @@ bool TVisor_Vornalis::Subtrack_Puntos(TElementoGPS&, int, int) {
   return false;
 }
 
-bool TVisor_Vornalis::Elimina_Puntos_Rect(TElementoGPS&) {
-  Manejador_No_Disponible("Elimina_Puntos_Rect");
+bool TVisor_Vornalis::Elimina_Puntos(TElementoGPS&, const std::vector<int>&) {
+  Manejador_No_Disponible("Elimina_Puntos");
   return false;
 }
 

@@ -167,6 +167,10 @@ void TFrame_2D::Init(TVisor_Vornaliswin* visor) {
     static_cast<TFrame_2D*>(o)->Realizado_Select(r, p);
   };
   h.setComboEscala = [](void* o, float e) { static_cast<TFrame_2D*>(o)->SetComboEscala(e); };
+  // While the band is dragged, what it covers shows selected.
+  h.seleccionaRect = [](void* o, const TRectIG& r) {
+    if (TVisor_Vornaliswin* v = static_cast<TFrame_2D*>(o)->Visor()) v->Selecciona_Rect(r);
+  };
   vista.SetFrame2D(h);
   vista.func_scrolls = &TFrame_2D::EvOnActuScroll;
   vista.data_func_scrolls = this;

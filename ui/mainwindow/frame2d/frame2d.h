@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/maths/rect_ig.h"
 #include "foundation/text/dstring.h"
@@ -26,6 +27,7 @@ class QMenu;
 class QSlider;
 class TElementoGPSMultipleProps;
 class TPuntoCoord;
+class TRectCoord;
 class TElementoGPS;
 class TFrame_ToolBarVorna;
 class TScrollBarAdv;
@@ -97,8 +99,8 @@ class TFrame_2D : public QFrame {
   void Aborta();
   void FormMainMoved() {}
   void Movido_Hwnd() {}
-  bool DropFiles(TDragDropDataQOR&) { return false; }
-  bool DragOver(TDragDropDataQOR&) { return false; }
+  bool DropFiles(TDragDropDataQOR& data);
+  bool DragOver(TDragDropDataQOR& data) { return iDragOver(data); }
 
   // ---- input ----
   // key: virtual key plus 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt. Always
@@ -155,8 +157,32 @@ class TFrame_2D : public QFrame {
   void PopupSelectEliminarPoligClick();
   void PopupSelectCerrarTracksClick();
   void PupupSelectBuscarMapaRectListaClick();
+  void PupupSelectCrearSubtrackClick();
+  void PupupSelectEliminarPuntosClick();
+  void PopupSelectGuardarCjtoBalizasClick();
+  void PopupSelectBuscarMapaRectClick();
+  void PopupSelectCrearSubMapaClick();
+  void PopupSelectCreaSubMapaPDAClick();
+  void PopupSelectCreaSubDEMClick();
+  void PopupSelectFixDemHolesClick();
+  void PopupSelectImprimirClick();
+  // The points of a track that the last selection rectangle covered, in
+  // order; empty for an element without points.
+  std::vector<int> PuntosEnRectSelect(TElementoGPS& track) const;
   // The element kind that stays selected after the menu; -1 none.
   int keepKindAfterMenu = -1;
+
+  // ---- drops on the map ----
+  // Elements of these kinds can be dropped: waypoints, photos, track points
+  // and icon-library images.
+  static bool TipoArrastrable(int tipo);
+  // x, y in paint-box pixels.
+  void PaintBoxGPSDragOver(TControl* sender, TControl* source, int x, int y, TDragState state, bool& accept);
+  void PaintBoxGPSDragDrop(TControl* sender, TControl* source, int x, int y);
+  // True when the frame handled the drag over it (or its leaving).
+  bool iDragOver(TDragDropDataQOR& data);
+  // Posted after a dropped element moved.
+  void PostModificado_Objetos(void* sender);
 
   // ---- controls ----
   TPaintBox& PaintBoxGPS() { return *paintBox_; }
@@ -194,6 +220,8 @@ class TFrame_2D : public QFrame {
   virtual void Actu_Form_Lupa2(const TPointIG&) {}
   // The view's time in ms; the program's tick clock.
   virtual double Ahora() const;
+  // Tells the user that an entry's work cannot be done yet.
+  virtual void AvisoNoDisponible(const char* que);
 
  private:
   void PaintBoxGPSPaint();
@@ -208,6 +236,10 @@ class TFrame_2D : public QFrame {
   void EliminaSeleccionados(int tipo1, int tipo2, bool repeticion);
   // The rectangle's corners on the map; false when either fails.
   bool EsquinasSelect(TPuntoCoord& arribaIzq, TPuntoCoord& abajoDer) const;
+  bool RectCoordSelect(TRectCoord& rect) const;
+  // The dragged element when it may be dropped here; null otherwise.
+  TElementoGPS* ElementoArrastrado(TControl* source) const;
+  bool CoordDrop(int x, int y, TPuntoCoord& coord) const;
   QMenu* menuSelect_ = nullptr;  // owned by Qt through the frame
   TRectIG rectSelect_{0, 0, 0, 0};
 

@@ -14,6 +14,7 @@
 #include "foundation/runtime/postexecute.h"
 #include "model/commands/multisel/multipleprops.h"
 #include "model/tree/elementogps.h"
+#include "model/tree/elemsio.h"
 #include "model/tree/tipoobjetogps.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/controls_qt.h"
@@ -44,21 +45,21 @@ QMenu& TFrame_2D::PopupMenuMultiSelect() {
     void (TFrame_2D::*click)();
   };
   static const TEntrada entradas[] = {
-      {"PupupSelectCrearSubtrack", "Menu", 126, nullptr, nullptr},
-      {"PupupSelectEliminarPuntos", "Menu", 128, nullptr, nullptr},
+      {"PupupSelectCrearSubtrack", "Menu", 126, nullptr, &TFrame_2D::PupupSelectCrearSubtrackClick},
+      {"PupupSelectEliminarPuntos", "Menu", 128, nullptr, &TFrame_2D::PupupSelectEliminarPuntosClick},
       {"PopupSelectCerrarTracks", "Menu", 129, nullptr, &TFrame_2D::PopupSelectCerrarTracksClick},
       {"PopupSelectEliminarWaypoints", "Menu", 127, nullptr, &TFrame_2D::PopupSelectEliminarWaypointsClick},
       {"PopupSelectGuardarObjetos", nullptr, 0, "Guardar Objetos", &TFrame_2D::PopupSelectGuardarObjetosClick},
-      {"PopupSelectGuardarCjtoBalizas", "Menu", 130, nullptr, nullptr},
+      {"PopupSelectGuardarCjtoBalizas", "Menu", 130, nullptr, &TFrame_2D::PopupSelectGuardarCjtoBalizasClick},
       {"PopupSelectEliminarPolig", nullptr, 0, "Eliminar Poligonos", &TFrame_2D::PopupSelectEliminarPoligClick},
       {"PupupSelectBuscarMapaRectLista", "Menu", 1733, nullptr, &TFrame_2D::PupupSelectBuscarMapaRectListaClick},
-      {"PopupSelectBuscarMapaRect", "Menu", 46, nullptr, nullptr},
-      {"PopupSelectCrearSubMapa", "Mapas", 144, nullptr, nullptr},
-      {"PopupSelectCreaSubDEM", "Relieves", 136, nullptr, nullptr},
-      {"PopupSelectCreaSubMapaPDA", "VornaPocketComm", 3, nullptr, nullptr},
+      {"PopupSelectBuscarMapaRect", "Menu", 46, nullptr, &TFrame_2D::PopupSelectBuscarMapaRectClick},
+      {"PopupSelectCrearSubMapa", "Mapas", 144, nullptr, &TFrame_2D::PopupSelectCrearSubMapaClick},
+      {"PopupSelectCreaSubDEM", "Relieves", 136, nullptr, &TFrame_2D::PopupSelectCreaSubDEMClick},
+      {"PopupSelectCreaSubMapaPDA", "VornaPocketComm", 3, nullptr, &TFrame_2D::PopupSelectCreaSubMapaPDAClick},
       {"PopupSelectCreaSubDEM_PDA", "VornaPocketComm", 14, nullptr, nullptr},
-      {"PopupSelectImprimir", "Menu", 153, nullptr, nullptr},
-      {"PopupSelectFixDemHoles", nullptr, 0, "Fix Dem Holes", nullptr},
+      {"PopupSelectImprimir", "Menu", 153, nullptr, &TFrame_2D::PopupSelectImprimirClick},
+      {"PopupSelectFixDemHoles", nullptr, 0, "Fix Dem Holes", &TFrame_2D::PopupSelectFixDemHolesClick},
       {"PopupDebugSetClipRect", nullptr, 0, "", nullptr},
       {"PopupSelectTiles", "Menu", 695, nullptr, &TFrame_2D::PopupSelectTilesClick},
   };
@@ -98,6 +99,7 @@ void TFrame_2D::FinSeleccionRect() {
 
 void TFrame_2D::Realizado_Select(const TRectIG& rect, const TPointIG& point) {
   if (!visor_) return;
+  visor_->Selecciona_Rect(rect);
   // A rectangle this thin is a click that slipped, not a selection.
   if (rect.Width() <= 4 || rect.Height() <= 4) return;
   if (hooks_.seleccionaRectLineaEdit && hooks_.seleccionaRectLineaEdit(hooks_.owner)) {
@@ -228,4 +230,120 @@ void TFrame_2D::PupupSelectBuscarMapaRectListaClick() {
   if (!visor_ || !EsquinasSelect(a, b)) return;
   TRectCoord r(a, b);
   visor_->Click_Comand_Popup_Vistas_Buscar(TComandasVornalis(152), nullptr, &r);
+}
+
+bool TFrame_2D::RectCoordSelect(TRectCoord& rect) const {
+  TPuntoCoord a, b;
+  if (!EsquinasSelect(a, b)) return false;
+  rect = TRectCoord(a, b);
+  return rect.lleno;
+}
+
+void TFrame_2D::AvisoNoDisponible(const char* que) {
+  DString texto("Not available yet: ");
+  texto << que;
+  if (visor_) visor_->MessageBoxGPS(texto.c_str(), "Vornalis", TElemsIO::kMB_OK | TElemsIO::kMB_ICONINFORMATION);
+}
+
+// The points the rectangle covered are the track's selected points.
+std::vector<int> TFrame_2D::PuntosEnRectSelect(TElementoGPS& track) const {
+  std::vector<int> puntos;
+  const auto* pt = dynamic_cast<const TPuntosTrack*>(&track);
+  if (!pt || !vista_) return puntos;
+  const TRectIG r(TPointIG(rectSelect_.left, rectSelect_.top), TPointIG(rectSelect_.right, rectSelect_.bottom));
+  for (int i = 0, n = pt->NumPuntosTrack(); i < n; i++) {
+    TPointIG p;
+    if (vista_->cvar(pt->PosicionPuntoTrack(i), p) && r.left <= p.x && p.x <= r.right && r.top <= p.y &&
+        p.y <= r.bottom)
+      puntos.push_back(i);
+  }
+  return puntos;
+}
+
+void TFrame_2D::PupupSelectCrearSubtrackClick() {
+  TElementoGPSMultipleProps* sel = SeleccionMultiple();
+  if (!sel || !visor_) return;
+  TElementoGPS* track = nullptr;
+  for (int i = sel->Base(); i < sel->Base() + sel->Numero(); i++) {
+    if (!sel->Existe(i) || (*sel)[i].Tipo_Obj() != togTrack) continue;
+    // Two tracks make the interval ambiguous.
+    if (track) return;
+    track = &(*sel)[i];
+  }
+  if (!track) return;
+  const std::vector<int> puntos = PuntosEnRectSelect(*track);
+  if (puntos.empty()) return;
+  if (!visor_->Subtrack_Puntos(*track, puntos.front(), puntos.back())) {
+    AvisoNoDisponible(Texto_Idioma("Menu", 126));
+    return;
+  }
+  visor_->InvalidateAll(nullptr);
+}
+
+void TFrame_2D::PupupSelectEliminarPuntosClick() {
+  TElementoGPSMultipleProps* sel = SeleccionMultiple();
+  if (!sel || !visor_) return;
+  VectorP<TElementoGPS> fuera(16, 16, false);
+  sel->Swap(fuera);
+  for (int i = fuera.Base(); i < fuera.Base() + fuera.Numero(); i++) {
+    if (!fuera.Existe(i) || fuera[i].Tipo_Obj() != togTrack) continue;
+    TElementoGPS& track = fuera[i];
+    // A refused signed track ends it all, unrepainted.
+    if (!track.Pregunta_Firma_Editable(false)) return;
+    const std::vector<int> puntos = PuntosEnRectSelect(track);
+    if (puntos.empty()) continue;
+    if (!visor_->Elimina_Puntos(track, puntos)) {
+      AvisoNoDisponible(Texto_Idioma("Menu", 128));
+      return;
+    }
+  }
+  visor_->InvalidateAll(nullptr);
+}
+
+void TFrame_2D::PopupSelectGuardarCjtoBalizasClick() {
+  TElementoGPSMultipleProps* sel = SeleccionMultiple();
+  if (!sel || !visor_) return;
+  std::vector<TElementoGPS*> balizas;
+  for (int i = sel->Base(); i < sel->Base() + sel->Numero(); i++)
+    if (sel->Existe(i) && (*sel)[i].Tipo_Obj() == togBaliza) balizas.push_back(&(*sel)[i]);
+  sel->Vacia();
+  if (balizas.empty()) return;
+  Anula_ZoomPan();
+  if (!visor_->Guarda_Balizas_Como(balizas)) {
+    AvisoNoDisponible(Texto_Idioma("Menu", 130));
+    return;
+  }
+  visor_->Modificado_Objetos(false, nullptr, 0);
+}
+
+void TFrame_2D::PopupSelectBuscarMapaRectClick() {
+  TPuntoCoord a, b;
+  if (!visor_ || !EsquinasSelect(a, b)) return;
+  if (!visor_->Cambio_de_Plano2(a, b)) AvisoNoDisponible(Texto_Idioma("Menu", 46));
+}
+
+void TFrame_2D::PopupSelectCrearSubMapaClick() {
+  if (visor_ && !visor_->CrearSubmapaSelect(false)) AvisoNoDisponible(Texto_Idioma("Mapas", 144));
+}
+
+void TFrame_2D::PopupSelectCreaSubMapaPDAClick() {
+  if (visor_ && !visor_->CrearSubmapaSelect(true)) AvisoNoDisponible(Texto_Idioma("VornaPocketComm", 3));
+}
+
+void TFrame_2D::PopupSelectCreaSubDEMClick() {
+  TRectCoord r;
+  if (!visor_ || !RectCoordSelect(r)) return;
+  if (!visor_->CrearSubDEMSelect(r)) AvisoNoDisponible(Texto_Idioma("Relieves", 136));
+}
+
+void TFrame_2D::PopupSelectFixDemHolesClick() {
+  TRectCoord r;
+  if (!visor_ || !RectCoordSelect(r)) return;
+  if (!visor_->FixDemHolesRect(r)) AvisoNoDisponible("Fix Dem Holes");
+}
+
+void TFrame_2D::PopupSelectImprimirClick() {
+  TRectCoord r;
+  if (!visor_ || !RectCoordSelect(r)) return;
+  if (!visor_->Imprimir_Rect(r)) AvisoNoDisponible(Texto_Idioma("Menu", 153));
 }

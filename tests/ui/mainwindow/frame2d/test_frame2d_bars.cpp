@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "foundation/runtime/postexecute_pump.h"
 #include "model/commands/multisel/multipleprops.h"
 #include "model/tree/elementogps.h"
+#include "model/tree/elemsio.h"
 #include "foundation/coords/proyeccion.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/drawing/idc.h"
@@ -57,6 +59,54 @@ class VisorBarras : public TVisor_Vornaliswin {
   void OnEventoGPS(long long, long long) override {}
   bool Visor2DVacio() const override { return false; }
   int Get3DMode() const override { return modo3D; }
+  // The test sets the selection itself; the rectangles are recorded.
+  std::vector<TRectIG> rectangulos;
+  void Selecciona_Rect(const TRectIG& r) override { rectangulos.push_back(r); }
+  // What the entries hand on; each answers `disponible`.
+  bool disponible = false;
+  std::vector<std::string> llamadas;
+  std::vector<int> puntos;
+  std::vector<TElementoGPS*> guardadas;
+  TRectCoord rectRecibido;
+  int repintados = 0, modificados = 0;
+  std::vector<std::string> avisos;
+  bool Subtrack_Puntos(TElementoGPS&, int primero, int ultimo) override {
+    llamadas.push_back("subtrack");
+    puntos = {primero, ultimo};
+    return disponible;
+  }
+  bool Elimina_Puntos(TElementoGPS& t, const std::vector<int>& p) override {
+    llamadas.push_back(t.nom.c_str());
+    puntos = p;
+    return disponible;
+  }
+  bool Guarda_Balizas_Como(const std::vector<TElementoGPS*>& b) override {
+    guardadas = b;
+    return disponible;
+  }
+  bool Cambio_de_Plano2(const TPuntoCoord& a, const TPuntoCoord& b) override {
+    llamadas.push_back("plano");
+    rectRecibido = TRectCoord(a, b);
+    return disponible;
+  }
+  bool CrearSubmapaSelect(bool pda) override {
+    llamadas.push_back(pda ? "submapaPDA" : "submapa");
+    return disponible;
+  }
+  bool CrearSubDEMSelect(const TRectCoord& r) override { return Rect("subDEM", r); }
+  bool FixDemHolesRect(const TRectCoord& r) override { return Rect("agujeros", r); }
+  bool Imprimir_Rect(const TRectCoord& r) override { return Rect("imprimir", r); }
+  bool Rect(const char* que, const TRectCoord& r) {
+    llamadas.push_back(que);
+    rectRecibido = r;
+    return disponible;
+  }
+  void InvalidateAll(TTipoInvalidate*) override { repintados++; }
+  void Modificado_Objetos(bool, TElementoGPS*, int) override { modificados++; }
+  int MessageBoxGPS(const char* texto, const char*, int) override {
+    avisos.push_back(texto);
+    return 1;
+  }
 };
 
 // The frame with the selection menu recorded, and an entry the test picks
@@ -405,6 +455,153 @@ TEST_F(BarrasMapa, TheMenuPostedEmptyingDoesNotOutliveTheFrame) {
   pump.PumpMessages();  // would run on the deleted frame
   EXPECT_EQ(visor.seleccion.Numero(), 1);
   visor.seleccion.Vacia();
+}
+
+// A track whose points the test lays at view pixels.
+class TrackPixeles : public TElementoGPS, public TPuntosTrack {
+ public:
+  explicit TrackPixeles(const char* nombre) : TElementoGPS(togTrack, nullptr) { nom = TStringNomFitx(nombre); }
+  std::vector<TPuntoCoord> posiciones;
+  int NumPuntosTrack() const override { return int(posiciones.size()); }
+  const TPuntoCoord& PosicionPuntoTrack(int i) const override { return posiciones[size_t(i)]; }
+};
+
+// The view on a UTM plan, so that rectangles and points have positions.
+class EntradasSelect : public BarrasMapa {
+ protected:
+  void SetUp() override {
+    BarrasMapa::SetUp();
+    ASSERT_TRUE(utm.Set_Proyeccion(DString("UTM 31N")));
+    Vista().Set_Proyeccion(utm);
+    Vista().centro = vector3D(430000, 4580000, 0);
+    Vista().escala = 0.5f;
+    f = static_cast<FrameBarras*>(frame);
+  }
+  void TearDown() override {
+    pump.PumpMessages();
+    visor.seleccion.Vacia();
+    BarrasMapa::TearDown();
+  }
+  TPuntoCoord En(int x, int y) {
+    TPuntoCoord c;
+    EXPECT_TRUE(Vista().cvar_inv(TPointIG(x, y), c));
+    return c;
+  }
+  void Elige(const char* entrada, std::vector<TElementoGPS*> sel) {
+    for (TElementoGPS* e : sel) visor.seleccion.Anyade(*e);
+    f->eleccion = entrada;
+    frame->Realizado_Select(kRect, TPointIG(20, 20));
+    pump.PumpMessages();
+  }
+  static inline const TRectIG kRect{100, 100, 200, 200};
+  TProyeccion utm;
+  TPostExecutePump pump;
+  FrameBarras* f = nullptr;
+};
+
+TEST_F(BarrasMapa, TheControllerSelectsWithEveryRectangleEvenOneTooThinForAMenu) {
+  TPostExecutePump pump;
+  frame->Realizado_Select(TRectIG(10, 10, 14, 110), TPointIG(20, 20));
+  frame->Realizado_Select(TRectIG(10, 10, 60, 60), TPointIG(20, 20));
+  EXPECT_EQ(visor.rectangulos, (std::vector<TRectIG>{TRectIG(10, 10, 14, 110), TRectIG(10, 10, 60, 60)}));
+  pump.PumpMessages();
+}
+
+TEST_F(EntradasSelect, ASubTrackSpansTheFirstToTheLastCoveredPointOfTheOnlyTrack) {
+  TrackPixeles t("t"), otro("otro");
+  t.posiciones = {En(50, 50), En(120, 150), En(300, 10), En(190, 110), En(250, 250)};
+  Elige("PupupSelectCrearSubtrack", {&t, &otro});
+  EXPECT_TRUE(visor.llamadas.empty()) << "two tracks: which one is meant is unknown";
+
+  Elige("PupupSelectCrearSubtrack", {&t});
+  EXPECT_EQ(visor.puntos, (std::vector<int>{1, 3}));
+  // The tracks cannot cut an interval yet: the user is told so.
+  ASSERT_EQ(visor.avisos.size(), 1u);
+  EXPECT_EQ(visor.avisos[0].rfind("Not available yet: ", 0), 0u);
+  EXPECT_EQ(visor.repintados, 0);
+
+  visor.disponible = true;
+  Elige("PupupSelectCrearSubtrack", {&t});
+  EXPECT_EQ(visor.repintados, 1);
+  EXPECT_EQ(visor.avisos.size(), 1u);
+}
+
+TEST_F(EntradasSelect, DeletingPointsStopsAtARefusedTrackAndSkipsTracksWithNoneCovered) {
+  visor.disponible = true;
+  TrackPixeles nada("nada"), firmado("firmado"), despues("despues"), con("con");
+  nada.posiciones = {En(10, 10)};
+  con.posiciones = {En(10, 10), En(150, 150), En(160, 160)};
+  despues.posiciones = {En(150, 150)};
+  firmado.posiciones = {En(150, 150)};
+  firmado.SetSoloLectura(true);
+
+  Elige("PupupSelectEliminarPuntos", {&nada, &con});
+  EXPECT_EQ(visor.llamadas, std::vector<std::string>{"con"});
+  EXPECT_EQ(visor.puntos, (std::vector<int>{1, 2}));
+  EXPECT_EQ(visor.repintados, 1);
+  EXPECT_EQ(visor.seleccion.Numero(), 0);
+
+  visor.llamadas.clear();
+  Elige("PupupSelectEliminarPuntos", {&firmado, &despues});
+  EXPECT_TRUE(visor.llamadas.empty());
+  EXPECT_EQ(visor.repintados, 1) << "a refusal ends it without a repaint";
+}
+
+TEST_F(EntradasSelect, SavingAWaypointSetTakesTheWaypointsOnly) {
+  TElementoGPS b1(togBaliza, nullptr), fichero(togBalizas, nullptr), b2(togBaliza, nullptr);
+  TrackPixeles t("t");
+  Elige("PopupSelectGuardarCjtoBalizas", {&t});
+  EXPECT_TRUE(visor.guardadas.empty());
+  EXPECT_TRUE(visor.avisos.empty());
+
+  Elige("PopupSelectGuardarCjtoBalizas", {&b1, &fichero, &t, &b2});
+  EXPECT_EQ(visor.guardadas, (std::vector<TElementoGPS*>{&b1, &b2}));
+  EXPECT_EQ(visor.avisos.size(), 1u);
+  EXPECT_EQ(visor.modificados, 0);
+
+  visor.disponible = true;
+  Elige("PopupSelectGuardarCjtoBalizas", {&b1});
+  EXPECT_EQ(visor.modificados, 1);
+  EXPECT_EQ(visor.seleccion.Numero(), 0);
+}
+
+TEST_F(EntradasSelect, AreaEntriesHandOnTheRectangleOnTheMap) {
+  TElementoGPS mapa(togMapa, nullptr);
+  const struct {
+    const char* entrada;
+    const char* llamada;
+  } casos[] = {{"PopupSelectBuscarMapaRect", "plano"},
+               {"PopupSelectCreaSubDEM", "subDEM"},
+               {"PopupSelectFixDemHoles", "agujeros"},
+               {"PopupSelectImprimir", "imprimir"},
+               {"PopupSelectCrearSubMapa", "submapa"},
+               {"PopupSelectCreaSubMapaPDA", "submapaPDA"}};
+  const TRectCoord esperado(En(kRect.left, kRect.top), En(kRect.right, kRect.bottom));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    visor.llamadas.clear();
+    visor.avisos.clear();
+    visor.rectRecibido = TRectCoord();
+    Elige(c.entrada, {&mapa});
+    EXPECT_EQ(visor.llamadas, std::vector<std::string>{c.llamada});
+    EXPECT_EQ(visor.avisos.size(), 1u);
+    if (std::string(c.llamada).rfind("submapa", 0) != 0) EXPECT_EQ(visor.rectRecibido, esperado);
+  }
+}
+
+TEST_F(BarrasMapa, AreaEntriesDoNothingWhenTheRectangleHasNoPosition) {
+  TPostExecutePump pump;
+  auto* f = static_cast<FrameBarras*>(frame);
+  TElementoGPS mapa(togMapa, nullptr);
+  for (const char* e : {"PopupSelectBuscarMapaRect", "PopupSelectCreaSubDEM", "PopupSelectFixDemHoles",
+                        "PopupSelectImprimir"}) {
+    visor.seleccion.Anyade(mapa);
+    f->eleccion = e;
+    frame->Realizado_Select(TRectIG(0, 0, 50, 50), TPointIG(20, 20));
+    pump.PumpMessages();
+  }
+  EXPECT_TRUE(visor.llamadas.empty());
+  EXPECT_TRUE(visor.avisos.empty());
 }
 
 }  // namespace
