@@ -113,6 +113,7 @@ TFrame_2D::~TFrame_2D() {
   paintBox_->OnPaint = nullptr;
   // The emptying after the selection menu must not reach a frame gone.
   CancelPostExecute(TNotifyClosure::Of<&TFrame_2D::PostVaciaObjsSelect>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TFrame_2D::PostModificado_Objetos>(this));
   scrollH_->OnChange = nullptr;
   scrollV_->OnChange = nullptr;
 }
