@@ -97,6 +97,14 @@ TFrame_2D::TFrame_2D(QWidget* owner, TCFrame_2D& cframe) : QFrame(owner), cframe
     }
     handled = true;
   };
+  // Drags between the program's own controls.
+  paintBox_->OnDragOver = [this](TControl* sender, TControl* source, int x, int y, TDragState state, bool& accept) {
+    PaintBoxGPSDragOver(sender, source, x, y, state, accept);
+  };
+  paintBox_->OnDragDrop = [this](TControl* sender, TControl* source, int x, int y) {
+    if (visor_) visor_->SetElementoDrag(nullptr, TPointIG(0, 0));
+    PaintBoxGPSDragDrop(sender, source, x, y);
+  };
   Layout();
 }
 
@@ -111,6 +119,8 @@ TFrame_2D::~TFrame_2D() {
     vista_->SetCanvas(nullptr, false);
   }
   paintBox_->OnPaint = nullptr;
+  paintBox_->OnDragOver = nullptr;
+  paintBox_->OnDragDrop = nullptr;
   // The emptying after the selection menu must not reach a frame gone.
   CancelPostExecute(TNotifyClosure::Of<&TFrame_2D::PostVaciaObjsSelect>(this));
   CancelPostExecute(TNotifyClosure::Of<&TFrame_2D::PostModificado_Objetos>(this));

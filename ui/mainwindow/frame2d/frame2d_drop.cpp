@@ -36,9 +36,18 @@ bool TFrame_2D::CoordDrop(int x, int y, TPuntoCoord& coord) const {
   }
 }
 
-void TFrame_2D::PaintBoxGPSDragOver(TControl*, TControl* source, int x, int y, TDragState, bool& accept) {
+void TFrame_2D::PaintBoxGPSDragOver(TControl*, TControl* source, int x, int y, TDragState state, bool& accept) {
   accept = false;
-  if (!visor_ || visor_->Visor2DVacio()) return;
+  if (!visor_) return;
+  // Gone from the map: it is no longer drawn there.
+  if (state == dsDragLeave) {
+    if (visor_->elementoDrag) {
+      visor_->SetElementoDrag(nullptr, TPointIG(0, 0));
+      if (vista_) vista_->Invalidate(nullptr);
+    }
+    return;
+  }
+  if (visor_->Visor2DVacio()) return;
   TElementoGPS* e = ElementoArrastrado(source);
   if (!e || !TipoArrastrable(int(e->Tipo_Obj()))) return;
   TPuntoCoord c;

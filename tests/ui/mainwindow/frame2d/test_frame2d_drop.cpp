@@ -207,6 +207,23 @@ TEST_F(DropMapa, ADragThatLeavesClearsTheDrawnElementOnce) {
   EXPECT_FALSE(frame->iDragOver(fuera));
 }
 
+TEST_F(DropMapa, TheProgramsOwnControlDragsReachTheSameCode) {
+  TPaintBox& caja = frame->PaintBoxGPS();
+  bool aceptado = false;
+  caja.OnDragOver(&caja, Fuente(), 70, 80, dsDragEnter, aceptado);
+  EXPECT_TRUE(aceptado);
+  EXPECT_EQ(visor.elementoDrag, &wpt);
+  caja.OnDragOver(&caja, Fuente(), 70, 80, dsDragLeave, aceptado);
+  EXPECT_FALSE(aceptado);
+  EXPECT_EQ(visor.elementoDrag, nullptr);
+
+  caja.OnDragOver(&caja, Fuente(), 70, 80, dsDragMove, aceptado);
+  caja.OnDragDrop(&caja, Fuente(), 70, 80);
+  EXPECT_EQ(visor.elementoDrag, nullptr);
+  ASSERT_EQ(wpt.destinos.size(), 1u);
+  EXPECT_TRUE(Cerca(wpt.destinos[0], 70, 80));
+}
+
 TEST_F(DropMapa, FilesAreAcceptedOverTheMapAndOtherDataIsNot) {
   TDragDropDataQOR d;
   d.tipo = TDragDropDataQOR::tdOver | TDragDropDataQOR::tdFiles;
