@@ -37,6 +37,7 @@ class DString;
 class TEstadoEntorno;
 class TEventoGPSb;
 class TRectCoord;
+class TRectCoordi;
 class TPuntoCoord;
 class TTipoInvalidate;
 class TControl;
@@ -1623,7 +1624,8 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   virtual bool Guarda_Balizas_Como(const std::vector<TElementoGPS*>& balizas);
   virtual bool Cambio_de_Plano2(const TPuntoCoord& arribaIzq, const TPuntoCoord& abajoDer);
   virtual bool CrearSubmapaSelect(bool pda);
-  virtual bool CrearSubDEMSelect(const TRectCoord& rect);
+  // The document cuts its elevation model to the rectangle.
+  virtual bool CrearSubDEMSelect(const TRectCoordi& rect);
   virtual bool FixDemHolesRect(const TRectCoord& rect);
   virtual bool Imprimir_Rect(const TRectCoord& rect);
   // The element dragged over the view and the pixel it is drawn at; null

@@ -134,7 +134,7 @@ bool TVisor_Vornalis::CrearSubmapaSelect(bool) {
   return false;
 }
 
-bool TVisor_Vornalis::CrearSubDEMSelect(const TRectCoord&) {
+bool TVisor_Vornalis::CrearSubDEMSelect(const TRectCoordi&) {
   Manejador_No_Disponible("CrearSubDEMSelect");
   return false;
 }

@@ -9,6 +9,7 @@
 #include "controller/core/interfazgraficogps_win.h"
 #include "controller/core/visor.h"
 #include "foundation/coords/configcoords.h"
+#include "foundation/coords/rectcompact.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/drawing/vornalis/idc_vornalis.h"
 #include "foundation/runtime/postexecute.h"
@@ -333,7 +334,9 @@ void TFrame_2D::PopupSelectCreaSubMapaPDAClick() {
 void TFrame_2D::PopupSelectCreaSubDEMClick() {
   TRectCoord r;
   if (!visor_ || !RectCoordSelect(r)) return;
-  if (!visor_->CrearSubDEMSelect(r)) AvisoNoDisponible(Texto_Idioma("Relieves", 136));
+  TRectCoordi ri;
+  ri.Importa_RectCoord(r);
+  if (!visor_->CrearSubDEMSelect(ri)) AvisoNoDisponible(Texto_Idioma("Relieves", 136));
 }
 
 void TFrame_2D::PopupSelectFixDemHolesClick() {

@@ -19,6 +19,7 @@
 #include "model/tree/elementogps.h"
 #include "model/tree/elemsio.h"
 #include "foundation/coords/proyeccion.h"
+#include "foundation/coords/rectcompact.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/text/dstring.h"
@@ -93,7 +94,11 @@ class VisorBarras : public TVisor_Vornaliswin {
     llamadas.push_back(pda ? "submapaPDA" : "submapa");
     return disponible;
   }
-  bool CrearSubDEMSelect(const TRectCoord& r) override { return Rect("subDEM", r); }
+  bool CrearSubDEMSelect(const TRectCoordi& r) override {
+    TRectCoord rc;
+    r.Exporta_RectCoord(rc);
+    return Rect("subDEM", rc);
+  }
   bool FixDemHolesRect(const TRectCoord& r) override { return Rect("agujeros", r); }
   bool Imprimir_Rect(const TRectCoord& r) override { return Rect("imprimir", r); }
   bool Rect(const char* que, const TRectCoord& r) {
