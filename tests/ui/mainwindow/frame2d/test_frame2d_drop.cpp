@@ -363,6 +363,14 @@ TEST_F(DropQt, AnElementDraggedFromTheProgramMovesOrIsRefusedByKind) {
   visor.fuentes = {{Fuente(), &ruta}};
   EXPECT_FALSE(DoDragDropQOR(Caja(), DString("Ruta"), nullptr, Fuente(), movido));
   EXPECT_TRUE(ruta.destinos.empty());
+
+  Movible icono(togIconLibraryImage, &carpeta);
+  visor.fuentes = {{Fuente(), &icono}};
+  destino = QPoint(210, 35);
+  EXPECT_TRUE(DoDragDropQOR(Caja(), DString("icon 7"), nullptr, Fuente(), movido));
+  ASSERT_EQ(visor.iconos.size(), 1u);
+  EXPECT_EQ(visor.iconos[0].first, TPointIG(210, 35));
+  EXPECT_EQ(visor.iconos[0].second, &icono);
   pump.PumpMessages();
 }
 
