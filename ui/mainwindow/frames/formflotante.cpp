@@ -1,19 +1,74 @@
 #include "ui/mainwindow/frames/formflotante.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMoveEvent>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "foundation/runtime/language/idiomagps.h"
+#include "foundation/runtime/locks.h"
+#include "platform/vcl/menus_qt.h"
+#include "ui/controls/dragdropstr.h"
 #include "ui/mainwindow/frames/datosframe.h"
+#include "ui/mainwindow/frames/gestorforms.h"
 
 TForm_Flotante::TForm_Flotante(QWidget* /*owner*/) : QWidget(nullptr, Qt::Tool) {
   // No Qt parent: the manager owns the window and deletes it itself.
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowTitle("Form_Flotante");
+  resize(345, 323);
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(0);
+
+  // Stands for the system menu of the window's caption.
+  PanelCabecera = new QWidget(this);
+  auto* cab = new QHBoxLayout(PanelCabecera);
+  cab->setContentsMargins(0, 0, 0, 0);
+  cab->addStretch(1);
+  botonMenu_ = new QToolButton(PanelCabecera);
+  botonMenu_->setAutoRaise(true);
+  botonMenu_->setArrowType(Qt::DownArrow);
+  botonMenu_->setPopupMode(QToolButton::InstantPopup);
+  botonMenu_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  menu_ = new QMenu(this);
+  botonMenu_->setMenu(menu_);
+  cab->addWidget(botonMenu_);
+  lay->addWidget(PanelCabecera);
+
+  Panel1 = new QWidget(this);
+  Panel1->setFixedHeight(20);
+  auto* bottom = new QHBoxLayout(Panel1);
+  bottom->setContentsMargins(0, 2, 0, 2);
+  bottom->addStretch(1);
+  ButtonAnclar = new QPushButton(Panel1);
+  ButtonAnclar->setFixedSize(181, 16);
+  ButtonAnclar->setText(QString::fromUtf8(Texto_Idioma("VeduzIZU", 150)));
+  QObject::connect(ButtonAnclar, &QPushButton::clicked, this, [this] { ButtonAnclarClick(); });
+  bottom->addWidget(ButtonAnclar);
+  lay->addWidget(Panel1);
+  Panel1->hide();
+
+  dropTarget_ = std::make_unique<TDropTarjetFiles_QOR>();
+  dropTarget_->Init(this, false, 0);
+  dropTarget_->onDrop = TDragDropCallbackQOR::Of<&TForm_Flotante::EvOnDrop>(this);
+  dropTarget_->onDrag = TDragDropCallbackQOR::Of<&TForm_Flotante::EvOnDragOver>(this);
+
+  qApp->installEventFilter(this);
 }
 
-TForm_Flotante::~TForm_Flotante() { SueltaFrame(); }
+TForm_Flotante::~TForm_Flotante() {
+  qApp->removeEventFilter(this);
+  dropTarget_.reset();
+  SueltaFrame();
+}
 
 void TForm_Flotante::SetFrame(QWidget* frame) {
   if (frame_ == frame) return;
@@ -21,7 +76,8 @@ void TForm_Flotante::SetFrame(QWidget* frame) {
   frame_ = frame;
   if (!frame) return;
   frame->setParent(this);
-  layout()->addWidget(frame);
+  // Between the header and the hidden dock panel.
+  static_cast<QVBoxLayout*>(layout())->insertWidget(1, frame, 1);
   frame->show();
 }
 
@@ -33,28 +89,170 @@ void TForm_Flotante::SueltaFrame() {
   frame_ = nullptr;
 }
 
-void TForm_Flotante::SetSize(int width, int height, bool normal) {
-  sizedMode = !normal;
-  Qt::WindowFlags flags = normal ? Qt::Tool : (Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  bool wasVisible = isVisible();
-  setWindowFlags(flags);
-  resize(width, height);
-  if (wasVisible) show();
+// ---------------------------------------------------------------- header menu
+
+Qt::WindowFlags TForm_Flotante::FlagsNormales() const {
+  Qt::WindowFlags f = Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint;
+  if (maximizable) f |= Qt::WindowMaximizeButtonHint;
+  return f;
 }
+
+void TForm_Flotante::SetSystemMenu() {
+  if (!sizedMode) {
+    const bool visible = isVisible();
+    const Qt::WindowFlags f = FlagsNormales();
+    if (windowFlags() != f) {
+      setWindowFlags(f);
+      if (visible) show();
+    }
+  }
+  menu_->clear();
+  QAction* anclar = menu_->addAction(QString::fromUtf8(Texto_Idioma("VeduzIZU", 150)));
+  anclar->setData(kCmdAnclar);
+  QObject::connect(anclar, &QAction::triggered, this, [this] { WMSysCommand(kCmdAnclar); });
+  if (!maximizable) {
+    QAction* transp = menu_->addAction(QString::fromUtf8(Texto_Idioma("VeduzIZU", 54)));
+    transp->setData(kCmdTransparente);
+    transp->setCheckable(true);
+    transp->setChecked(transparente);
+    QObject::connect(transp, &QAction::triggered, this, [this] { WMSysCommand(kCmdTransparente); });
+  }
+}
+
+QAction* TForm_Flotante::AccionSistema(int id) const {
+  for (QAction* a : menu_->actions())
+    if (a->data().toInt() == id) return a;
+  return nullptr;
+}
+
+bool TForm_Flotante::WMSysCommand(int id) {
+  if (!cframe) return false;
+  switch (id) {
+    case kCmdAnclar:
+      ButtonAnclarClick();
+      return true;
+    case kCmdTransparente:
+      transparente = !transparente;
+      ActuTransp();
+      if (QAction* a = AccionSistema(kCmdTransparente)) a->setChecked(transparente);
+      FormResize();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm_Flotante::ButtonAnclarClick() {
+  if (!cframe || !cframe->gestor) return;
+  // A window opened straight as floating has no dock of its own.
+  const EPosFrames pos = posAnclaje == epfFlotante ? epfIzquierda : posAnclaje;
+  cframe->gestor->Mueve_Frame(cframe, pos, nullptr, true);
+}
+
+void TForm_Flotante::ActuTransp() { setWindowOpacity(transparente ? kAlfaTransparente / 255.0 : 1.0); }
+
+void TForm_Flotante::CalcRegionTransp() {
+  Panel1->hide();
+  setWindowOpacity(kAlfaFantasma / 255.0);
+}
+
+// ---------------------------------------------------------------- place and size
 
 void TForm_Flotante::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  GuardaPosicion();
+  FormResize();
 }
 
 void TForm_Flotante::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  GuardaPosicion();
+  FormResize();
 }
 
-void TForm_Flotante::GuardaPosicion() {
+void TForm_Flotante::FormResize() {
+  if (!cframe) return;
   // A maximised or sized window is a passing state, not a place to reopen at.
-  if (!cframe || !isVisible() || isMaximized() || sizedMode) return;
-  // Left and top of the outer corner, as the manager places the window.
-  TDatosFrame(epfFlotante, x(), y(), width(), height(), transparente).Guarda_Config(cframe);
+  if (isVisible() && !isMaximized() && !sizedMode)
+    TDatosFrame(epfFlotante, x(), y(), width(), height(), transparente).Guarda_Config(cframe);
+  cframe->FormMainMoved();
+}
+
+void TForm_Flotante::Set_Frame_Size(int width, int height, bool normal) {
+  const bool eraSized = sizedMode;
+  sizedMode = !normal;
+  const bool visible = isVisible();
+  if (!normal) {
+    if (!eraSized) guardado_ = QRect(x(), y(), this->width(), this->height());
+    PanelCabecera->hide();
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    move(0, 0);
+    resize(width, height);
+    if (visible) show();
+    return;
+  }
+  if (width || height) resize(this->width() + width, this->height() + height);
+  if (!eraSized) return;
+  setWindowFlags(FlagsNormales());
+  PanelCabecera->show();
+  SetSystemMenu();
+  move(guardado_.topLeft());
+  resize(guardado_.size());
+  if (visible) show();
+}
+
+// ---------------------------------------------------------------- closing, focus, keys, drops
+
+void TForm_Flotante::closeEvent(QCloseEvent* e) {
+  if (!cframe) {
+    e->accept();
+    return;
+  }
+  // The manager destroys the window when it takes the frame out, never
+  // inside the window's own close handling.
+  cframe->CloseFrame8_delay();
+  e->ignore();
+}
+
+bool TForm_Flotante::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && cframe) cframe->SetFocus();
+  return QWidget::event(e);
+}
+
+bool TForm_Flotante::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!cframe || !w || w->window() != this) return false;
+  // A key travels up the parents when a control ignores it: only its first
+  // stop is the preview's.
+  QWidget* foco = QApplication::focusWidget();
+  if (foco ? w != foco : w != this) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  if (k->isAutoRepeat() && e->type() == QEvent::KeyRelease) return false;
+  int key = platform::vcl::ShortCutOfKeySequence(QKeySequence(k->keyCombination()));
+  if (key == 0) return false;
+  return FormKeyDownUp(key, e->type() == QEvent::KeyPress);
+}
+
+bool TForm_Flotante::FormKeyDownUp(int& key, bool down) {
+  bool& enCurso = down ? enKeyDown_ : enKeyUp_;
+  if (enCurso || !cframe) return false;
+  TNoReentrar guarda(enCurso);
+  if (cframe->ExecKeyDownUp(key, down)) key = 0;
+  return key == 0;
+}
+
+bool TForm_Flotante::EvOnDrop(TDragDropDataQOR& data) {
+  if (!cframe) {
+    data.NoAccept();
+    return false;
+  }
+  return cframe->DropFiles(data);
+}
+
+bool TForm_Flotante::EvOnDragOver(TDragDropDataQOR& data) {
+  if (!cframe) {
+    data.NoAccept();
+    return false;
+  }
+  return cframe->DragOver(data);
 }

@@ -92,6 +92,11 @@ class TCFake : public TFrameFlotante {
     Log("drag " + std::to_string(d.tipo));
     return true;
   }
+  bool DropFiles(TDragDropDataQOR& d) override {
+    Log("drop " + std::to_string(d.tipo));
+    return true;
+  }
+  bool esMaximizable() override { return maximizable; }
   TElementoGPS* GetMainElem() override { return elem; }
   int Get_atipo() override { return atipo; }
 
@@ -102,6 +107,7 @@ class TCFake : public TFrameFlotante {
   std::string title;  // the tab caption when set, else the name
   bool stored = true;
   bool canClose = true;
+  bool maximizable = false;
   bool cmdResult = true;
   bool timerResult = false;
   bool hintAnswer = false;
