@@ -97,6 +97,7 @@ class TCFake : public TFrameFlotante {
     return true;
   }
   bool esMaximizable() override { return maximizable; }
+  bool PuedeMoverse() override { return puedeMoverse; }
   TElementoGPS* GetMainElem() override { return elem; }
   int Get_atipo() override { return atipo; }
 
@@ -108,6 +109,7 @@ class TCFake : public TFrameFlotante {
   bool stored = true;
   bool canClose = true;
   bool maximizable = false;
+  bool puedeMoverse = true;
   bool cmdResult = true;
   bool timerResult = false;
   bool hintAnswer = false;
