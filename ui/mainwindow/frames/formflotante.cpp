@@ -12,10 +12,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
+#include "foundation/bitmaps/dib.h"
+#include "foundation/drawing/idc.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/locks.h"
 #include "platform/vcl/menus_qt.h"
 #include "ui/controls/dragdropstr.h"
+#include "ui/dialogs/layered.h"
+#include "ui/dialogs/topforms.h"
 #include "ui/mainwindow/frames/datosframe.h"
 #include "ui/mainwindow/frames/gestorforms.h"
 
@@ -66,6 +73,9 @@ TForm_Flotante::TForm_Flotante(QWidget* /*owner*/) : QWidget(nullptr, Qt::Tool) 
 
 TForm_Flotante::~TForm_Flotante() {
   qApp->removeEventFilter(this);
+  if (enPila_) TopForms.Pop(this);
+  if (layered_) layered_->Desactiva();
+  layered_.reset();
   dropTarget_.reset();
   SueltaFrame();
 }
@@ -83,6 +93,10 @@ void TForm_Flotante::SetFrame(QWidget* frame) {
 
 void TForm_Flotante::SueltaFrame() {
   if (!frame_) return;
+  if (frameVigilado_ == frame_) {
+    frame_->removeEventFilter(this);
+    frameVigilado_ = nullptr;
+  }
   layout()->removeWidget(frame_);
   frame_->hide();
   frame_->setParent(nullptr);
@@ -137,6 +151,9 @@ bool TForm_Flotante::WMSysCommand(int id) {
       ActuTransp();
       if (QAction* a = AccionSistema(kCmdTransparente)) a->setChecked(transparente);
       FormResize();
+      return true;
+    case kCmdDisenyo:
+      ConmutaDisenyo();
       return true;
     default:
       return false;
@@ -215,10 +232,39 @@ void TForm_Flotante::closeEvent(QCloseEvent* e) {
 
 bool TForm_Flotante::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && cframe) cframe->SetFocus();
+  if (e->type() == QEvent::Type(kMsgRepintar)) {
+    Repintarse();
+    return true;
+  }
   return QWidget::event(e);
 }
 
+// Dialogs opened while a floating window shows take it as their owner.
+void TForm_Flotante::ActuPila() {
+  const bool en = cframe && isVisible();
+  if (en == enPila_) return;
+  enPila_ = en;
+  if (en)
+    TopForms.Push(this);
+  else
+    TopForms.Pop(this);
+}
+
+void TForm_Flotante::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  ActuPila();
+}
+
+void TForm_Flotante::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  ActuPila();
+}
+
 bool TForm_Flotante::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == frameVigilado_ && e->type() == QEvent::Type(WM_QOR_FRAME_PINTADO)) {
+    if (DisenyoActivo()) Invalidate2();
+    return false;  // the frame still gets it
+  }
   if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (!cframe || !w || w->window() != this) return false;
@@ -255,4 +301,122 @@ bool TForm_Flotante::EvOnDragOver(TDragDropDataQOR& data) {
     return false;
   }
   return cframe->DragOver(data);
+}
+
+// ---------------------------------------------------------------- design mode
+
+bool TForm_Flotante::DisenyoActivo() const { return layered_ && layered_->Estado(); }
+
+void TForm_Flotante::ConmutaDisenyo() {
+  if (!frame_) return;
+  if (!layered_) {
+    Crea_Marco_Disenyo();
+    layered_ = std::make_unique<TLayeredQORWin>(this, disenyo_.get(), false);
+  }
+  if (layered_->Estado()) {
+    layered_->Desactiva();
+    TFrameSetLayeredEvent fin(false);
+    QCoreApplication::sendEvent(frame_, &fin);
+    disenyoMarcado_ = false;
+    return;
+  }
+  TFrameSetLayeredEvent inicio(true);
+  QCoreApplication::sendEvent(frame_, &inicio);
+  layered_->afterPaintContext = this;
+  layered_->afterPaint = [](void* form, uint32_t* pixels, int width, int height) {
+    const QColor cara = static_cast<TForm_Flotante*>(form)->palette().color(QPalette::Button);
+    EvAppFilter(pixels, width, height, cara.rgb() & 0xFFFFFFu);
+  };
+  layered_->Activa();
+  disenyoMarcado_ = true;
+  if (frameVigilado_ != frame_) {
+    frame_->installEventFilter(this);
+    frameVigilado_ = frame_;
+  }
+  repintadoPendiente_ = false;
+}
+
+void TForm_Flotante::Invalidate2() {
+  // One repaint queued at a time: a burst of paints makes one picture.
+  if (repintadoPendiente_) return;
+  repintadoPendiente_ = true;
+  QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kMsgRepintar)));
+}
+
+void TForm_Flotante::Repintarse() {
+  if (DisenyoActivo()) layered_->Activa();
+  repintadoPendiente_ = false;
+}
+
+void TForm_Flotante::Crea_Marco_Disenyo() {
+  if (disenyo_) return;
+  const QRect marco = frameGeometry();
+  const int w = std::max(1, marco.width()), h = std::max(1, marco.height());
+  const QPoint cliente = geometry().topLeft() - marco.topLeft();
+  constexpr uint32_t kAmarillo = 0xFFFF00;  // as the picture's pixels read it: 0xRRGGBB
+  auto dib = std::make_unique<TDibIG>();
+  bool pintado = false;
+  if (dib->Crea(w, h, 32) && dib->SetNative()) {
+    if (HDC mem = dib->Get_memDC(nullptr)) {
+      IDCdir dc;
+      dc.BeginPaint(mem, nullptr);
+      const TColorIG amarillo(255, 255, 0), clave(99, 98, 97), gris(3, 3, 3), blanco(255, 255, 255);
+      dc.SetPen(amarillo);
+      dc.SetBrush(amarillo);
+      dc.Rectangle(TRectIG(0, 0, w, h));
+      dc.SetPen(clave);
+      dc.SetBrush(clave);
+      dc.Rectangle(TRectIG(cliente.x(), cliente.y(), cliente.x() + width(), cliente.y() + height()));
+      const int derecha = w - 6, abajo = cliente.y() + 1;
+      dc.SetPen(gris);
+      dc.SetBrush(gris);
+      dc.Rectangle(TRectIG(0, 0, derecha, abajo));
+      const QByteArray titulo = windowTitle().toUtf8();
+      dc.SetTextColor(blanco);
+      dc.SetBkColor(gris);
+      dc.TextOutA(4, 4, titulo.constData());
+      const int ancho = dc.GetTextExtent(titulo.constData()).width;
+      // The strip becomes a tab holding the caption.
+      const TPointIG pestanya[] = {{ancho + 30, 5}, {derecha, 5}, {derecha, abajo}, {ancho + 10, abajo}};
+      dc.SetPen(clave);
+      dc.SetBrush(clave);
+      dc.Polygon(pestanya, 4);
+      dc.EndPaint();
+      pintado = true;
+    }
+  }
+  if (!pintado && !dib->Crea(w, h, 32)) return;
+  const int fila = dib->LineSizeBytes();
+  for (int y = 0; y < h; ++y) {
+    auto* px = reinterpret_cast<uint32_t*>(dib->GetBits() + size_t(y) * fila);
+    for (int x = 0; x < w; ++x) {
+      if (!pintado)
+        px[x] = 0x77000000u | kAmarillo;
+      else
+        px[x] = (px[x] & 0xFFFFFFu) | ((px[x] & 0xFFFFFFu) == kAmarillo ? 0x88000000u : 0xFF000000u);
+    }
+  }
+  disenyo_ = std::move(dib);
+}
+
+void TForm_Flotante::EvAppFilter(uint32_t* pixels, int width, int height, uint32_t buttonFace) {
+  if (!pixels || width < 1 || height < 1) return;
+  const size_t n = size_t(width) * size_t(height);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t rgb = pixels[i] & 0xFFFFFFu;
+    if (rgb == kColorClave)
+      pixels[i] = 0;
+    else if (rgb == (buttonFace & 0xFFFFFFu))
+      pixels[i] = 0x77777777u;
+  }
+  const std::vector<uint32_t> copia(pixels, pixels + n);
+  for (int y = 2; y < height - 2; ++y)
+    for (int x = 2; x < width - 2; ++x) {
+      if (copia[size_t(y) * width + x] != 0) continue;
+      uint32_t suma = 0;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+          if (dx || dy) suma += copia[size_t(y + dy) * width + (x + dx)] >> 24;
+      pixels[size_t(y) * width + x] = suma / 24 * 0x01010101u;
+    }
 }

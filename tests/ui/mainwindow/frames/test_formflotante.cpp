@@ -1,12 +1,14 @@
 // The floating window of a frame: where it is stored, its header menu
 // (docking back, transparency), sized mode, closing, keys and drops, and
-// the ghost window without a frame.
+// the ghost window without a frame, and the hidden design mode.
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QTest>
 
+#include "foundation/bitmaps/dib.h"
 #include "tests/ui/mainwindow/frames/frames_fixture.h"
+#include "ui/dialogs/topforms.h"
 #include "ui/mainwindow/frames/formflotante.h"
 
 namespace frames_test {
@@ -209,6 +211,94 @@ TEST_F(FormFlotanteTest, DropsGoToTheControllerAndTheGhostRefusesEverything) {
   EXPECT_FALSE(ghost.transparente);
   ghost.show();
   EXPECT_TRUE(ghost.close());
+}
+
+// Records the design-mode notices a frame's widget receives.
+class AvisosDisenyo : public QObject {
+ public:
+  std::vector<bool> avisos;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Type(WM_QOR_FRAME_SETLAYERED))
+      avisos.push_back(static_cast<TFrameSetLayeredEvent*>(e)->activo);
+    return false;
+  }
+};
+
+TEST_F(FormFlotanteTest, DesignModeIsReachedOnlyByCommandAndTellsTheFrame) {
+  TCFake* c = nullptr;
+  TForm_Flotante* f = Flota(c);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->AccionSistema(TForm_Flotante::kCmdDisenyo), nullptr);  // no item
+  AvisosDisenyo avisos;
+  c->W()->installEventFilter(&avisos);
+
+  const QSize ventana = f->frameGeometry().size();
+  EXPECT_TRUE(f->WMSysCommand(TForm_Flotante::kCmdDisenyo));
+  EXPECT_TRUE(f->DisenyoActivo());
+  EXPECT_TRUE(f->DisenyoMarcado());
+  const TDibIG* marco = f->MarcoDisenyo();
+  ASSERT_NE(marco, nullptr);
+  EXPECT_EQ(marco->Bits_Per_Pixel(), 32);
+  EXPECT_EQ(QSize(marco->Width(), marco->AHeight()), ventana);
+  // Yellow rim half see-through, the rest opaque; the client in the key colour.
+  int clave = 0;
+  for (int y = 0; y < marco->AHeight(); ++y) {
+    const auto* px = reinterpret_cast<const uint32_t*>(marco->GetBits() + size_t(y) * marco->LineSizeBytes());
+    for (int x = 0; x < marco->Width(); ++x) {
+      const uint32_t rgb = px[x] & 0xFFFFFF, a = px[x] >> 24;
+      EXPECT_EQ(a, rgb == 0xFFFF00 ? 0x88u : 0xFFu) << x << "," << y;
+      clave += rgb == TForm_Flotante::kColorClave;
+    }
+  }
+  EXPECT_GT(clave, marco->Width() * marco->AHeight() / 2);
+
+  // The frame's paints make a new picture; a burst is one repaint.
+  QCoreApplication::postEvent(c->W(), new QEvent(QEvent::Type(WM_QOR_FRAME_PINTADO)));
+  QCoreApplication::postEvent(c->W(), new QEvent(QEvent::Type(WM_QOR_FRAME_PINTADO)));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f->DisenyoActivo());
+
+  EXPECT_TRUE(f->WMSysCommand(TForm_Flotante::kCmdDisenyo));
+  EXPECT_FALSE(f->DisenyoActivo());
+  EXPECT_FALSE(f->DisenyoMarcado());
+  EXPECT_EQ(f->MarcoDisenyo(), marco);  // made once
+  EXPECT_EQ(avisos.avisos, (std::vector<bool>{true, false}));
+  c->W()->removeEventFilter(&avisos);
+
+  TForm_Flotante ghost(nullptr);
+  EXPECT_FALSE(ghost.WMSysCommand(TForm_Flotante::kCmdDisenyo));
+  EXPECT_FALSE(ghost.DisenyoActivo());
+}
+
+TEST(FormFlotanteFiltro, KeyColourClearsButtonFaceGreysAndClearInnerPixelsTakeTheirNeighboursMeanAlpha) {
+  constexpr uint32_t kCara = 0xF0F0F0, kClave = TForm_Flotante::kColorClave;
+  constexpr int w = 6, h = 5;
+  std::vector<uint32_t> px(w * h, 0xFF000000u | kClave);
+  px[0] = 0xFF112233u;       // (0, 0) another colour
+  px[4] = 0x20000000u | kCara;  // (4, 0) the button face, whatever its alpha
+  TForm_Flotante::EvAppFilter(px.data(), w, h, kCara);
+  EXPECT_EQ(px[0], 0xFF112233u);
+  EXPECT_EQ(px[4], 0x77777777u);
+  // Only (2, 2) and (3, 2) lie 2 pixels inside every edge.
+  EXPECT_EQ(px[2 * w + 2], (255u + 0x77u) / 24 * 0x01010101u);
+  EXPECT_EQ(px[2 * w + 3], 0x77u / 24 * 0x01010101u);
+  for (int i : {1, 5, w, 2 * w + 1, 2 * w + 4, 4 * w + 5}) EXPECT_EQ(px[size_t(i)], 0u) << i;
+}
+
+TEST_F(FormFlotanteTest, AShownFloatingWindowIsOnTheStackOfTopFormsUntilItGoes) {
+  const int antes = TopForms.Numero();
+  TCFake* c = nullptr;
+  TForm_Flotante* f = Flota(c);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(TopForms.GetTop(), f);
+  EXPECT_EQ(TopForms.Numero(), antes + 1);
+  f->hide();
+  EXPECT_EQ(TopForms.Numero(), antes);
+  f->show();
+  f->ButtonAnclarClick();
+  pump.PumpMessages();
+  EXPECT_EQ(TopForms.Numero(), antes);
+  EXPECT_NE(TopForms.GetTop(), f);
 }
 
 }  // namespace
