@@ -3,6 +3,9 @@
 // the ghost window without a frame, and the hidden design mode.
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenu>
 #include <QTest>
 
@@ -198,6 +201,19 @@ TEST_F(FormFlotanteTest, DropsGoToTheControllerAndTheGhostRefusesEverything) {
   drop.tipo = TDragDropDataQOR::tdFiles;
   EXPECT_TRUE(f->EvOnDrop(drop));
   EXPECT_EQ(log, (std::vector<std::string>{"Flo drag 33", "Flo drop 1"}));
+
+  // Files dropped on the window reach the frame after the drop returned.
+  log.clear();
+  QMimeData m;
+  m.setUrls({QUrl::fromLocalFile("/tmp/a.gpx")});
+  QDragEnterEvent enter(QPoint(5, 6), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(f, &enter);
+  QDropEvent dropped(QPointF(5, 6), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(f, &dropped);
+  EXPECT_TRUE(dropped.isAccepted());
+  EXPECT_TRUE(log.empty());
+  pump.PumpMessages();
+  EXPECT_EQ(log, std::vector<std::string>{"Flo drop 1"});
 
   TForm_Flotante ghost(nullptr);
   ghost.CalcRegionTransp();
