@@ -171,6 +171,7 @@ void TForm_Flotante::ActuTransp() { setWindowOpacity(transparente ? kAlfaTranspa
 
 void TForm_Flotante::CalcRegionTransp() {
   Panel1->hide();
+  PanelCabecera->hide();  // a ghost has no commands
   setWindowOpacity(kAlfaFantasma / 255.0);
 }
 
@@ -199,6 +200,7 @@ void TForm_Flotante::Set_Frame_Size(int width, int height, bool normal) {
   sizedMode = !normal;
   const bool visible = isVisible();
   if (!normal) {
+    // Sized again: the place to go back to is still the one before the first.
     if (!eraSized) guardado_ = QRect(x(), y(), this->width(), this->height());
     PanelCabecera->hide();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

@@ -141,6 +141,8 @@ TEST_F(FormFlotanteTest, SizedModeIsBorderlessAtTheOriginAndLeavesItWhereItWas) 
   EXPECT_EQ(QRect(f->pos(), f->size()), QRect(0, 0, 640, 480));
   EXPECT_TRUE(f->PanelCabecera->isHidden());
   EXPECT_EQ(Stored("Flo"), stored);  // a passing state is never stored
+  f->Set_Frame_Size(500, 400, false);  // sized again, from the sized place
+  EXPECT_EQ(QRect(f->pos(), f->size()), QRect(0, 0, 500, 400));
 
   f->Set_Frame_Size(0, 0, true);
   EXPECT_FALSE(f->sizedMode);
@@ -219,6 +221,7 @@ TEST_F(FormFlotanteTest, DropsGoToTheControllerAndTheGhostRefusesEverything) {
   ghost.CalcRegionTransp();
   EXPECT_NEAR(ghost.windowOpacity(), 128 / 255.0, 0.01);
   EXPECT_TRUE(ghost.Panel1->isHidden());
+  EXPECT_TRUE(ghost.PanelCabecera->isHidden());
   TDragDropDataQOR d;
   EXPECT_FALSE(ghost.EvOnDrop(d));
   EXPECT_FALSE(d.accept);
