@@ -236,9 +236,11 @@ TEST_F(FormFlotanteTest, DropsGoToTheControllerAndTheGhostRefusesEverything) {
 class AvisosDisenyo : public QObject {
  public:
   std::vector<bool> avisos;
+  int repintados = 0;
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::Type(WM_QOR_FRAME_SETLAYERED))
       avisos.push_back(static_cast<TFrameSetLayeredEvent*>(e)->activo);
+    if (e->type() == QEvent::Type(TForm_Flotante::kMsgRepintar)) ++repintados;
     return false;
   }
 };
@@ -274,8 +276,14 @@ TEST_F(FormFlotanteTest, DesignModeIsReachedOnlyByCommandAndTellsTheFrame) {
   // The frame's paints make a new picture; a burst is one repaint.
   QCoreApplication::postEvent(c->W(), new QEvent(QEvent::Type(WM_QOR_FRAME_PINTADO)));
   QCoreApplication::postEvent(c->W(), new QEvent(QEvent::Type(WM_QOR_FRAME_PINTADO)));
-  QCoreApplication::processEvents();
+  f->installEventFilter(&avisos);
+  for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(avisos.repintados, 1);
   EXPECT_TRUE(f->DisenyoActivo());
+  QCoreApplication::postEvent(c->W(), new QEvent(QEvent::Type(WM_QOR_FRAME_PINTADO)));
+  for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(avisos.repintados, 2);  // the next paint makes the next picture
+  f->removeEventFilter(&avisos);
 
   EXPECT_TRUE(f->WMSysCommand(TForm_Flotante::kCmdDisenyo));
   EXPECT_FALSE(f->DisenyoActivo());
