@@ -56,6 +56,8 @@ TEST_F(FormFlotanteTest, MovedAndResizedWindowIsStoredAndDocksBackWhereItCameFro
   // Maximised, the window system moves and sizes it: nothing is stored.
   f->setWindowState(Qt::WindowMaximized);
   QCoreApplication::processEvents();
+  ASSERT_TRUE(f->isMaximized());
+  EXPECT_NE(f->size(), QSize(320, 260));
   EXPECT_EQ(Stored("Flo"), "3,140,160,320,260,0");
   f->setWindowState(Qt::WindowNoState);
   QCoreApplication::processEvents();
