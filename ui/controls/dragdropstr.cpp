@@ -15,7 +15,6 @@
 
 namespace {
 
-TControl* g_inside = nullptr;
 TDragRunnerQOR g_runner = nullptr;
 
 QString AQString(const DString& s) { return QString::fromUtf8(s.c_str()); }
@@ -103,16 +102,16 @@ QMimeData* CreaMimeDataQOR(const DString& path, TDibIGformat* image, const char*
 
 void SetDragRunnerQOR(TDragRunnerQOR runner) { g_runner = runner; }
 
-TControl* Get_inside__DoDragDropQOR() { return g_inside; }
+TControl* Get_inside__DoDragDropQOR() { return TDragDropDataQOR::DragInterno(); }
 
 bool DoDragDropQOR(QWidget* dragSource, const DString& path, TDibIGformat* image, TControl* inside, bool& moved,
                    const char* html, int customFormat, const DStringB* customData) {
   moved = false;
   QPointer<QDrag> drag = new QDrag(dragSource);
   drag->setMimeData(CreaMimeDataQOR(path, image, html, customFormat, customData));
-  g_inside = inside;
+  TDragDropDataQOR::SetDragInterno(inside);
   const Qt::DropAction r = g_runner ? g_runner(*drag) : drag->exec(Qt::CopyAction | Qt::MoveAction);
-  g_inside = nullptr;
+  TDragDropDataQOR::SetDragInterno(nullptr);
   // QDrag::exec deletes the drag later itself; a second request is harmless.
   if (drag) drag->deleteLater();
   moved = r == Qt::MoveAction;

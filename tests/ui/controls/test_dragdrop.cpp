@@ -294,4 +294,48 @@ TEST_F(DragDropTest, AnInternalDragIsSeenAsTheProgramsOwnAndReportsTheMove) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(DragDropDataTest, AFreshRecordAcceptsCarriesNothingAndReadsItsKindBits) {
+  TDragDropDataQOR r;
+  EXPECT_TRUE(r.accept);
+  EXPECT_EQ(r.tipo, 0);
+  EXPECT_TRUE(r.texto.IsEmpty() && r.texto2.IsEmpty() && r.datos.IsEmpty());
+  EXPECT_EQ(r.files.Numero(), 0);
+  EXPECT_EQ(r.GetSource_VCL(), nullptr);
+  EXPECT_FALSE(r.controlKey);
+  r.NoAccept();
+  EXPECT_FALSE(r.accept);
+  r.SiAccept();
+  EXPECT_TRUE(r.accept);
+  r.SetAccept(false);
+  EXPECT_FALSE(r.accept);
+
+  struct Caso {
+    int tipo;
+    bool files, string;
+  } const casos[] = {{1, true, false},  {4, false, true},  {5, true, true},   {2, false, false},
+                     {8, false, false}, {33, true, false}, {36, false, true}, {64, false, false}};
+  for (const Caso& c : casos) {
+    r.tipo = c.tipo;
+    EXPECT_EQ(r.IsFiles(), c.files) << c.tipo;
+    EXPECT_EQ(r.IsString(), c.string) << c.tipo;
+  }
+}
+
+TEST_F(DragDropTest, ARecordWithoutSourceNamesTheDragTheProgramIsRunning) {
+  static TControl* const kOtro = reinterpret_cast<TControl*>(uintptr_t(0x80));
+  SetDragRunnerQOR([](QDrag&) {
+    TDragDropDataQOR leave;  // built by a receiver, not by the drop target
+    leave.tipo = TDragDropDataQOR::tdLeave;
+    EXPECT_EQ(leave.GetSource_VCL(), kInside);
+    leave.source = kOtro;
+    EXPECT_EQ(leave.GetSource_VCL(), kOtro);  // a recorded source comes first
+    return Qt::CopyAction;
+  });
+  bool moved = false;
+  EXPECT_TRUE(DoDragDropQOR(&ventana, "x", nullptr, kInside, moved));
+  SetDragRunnerQOR(nullptr);
+  EXPECT_EQ(TDragDropDataQOR().GetSource_VCL(), nullptr);  // none after the drag
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace

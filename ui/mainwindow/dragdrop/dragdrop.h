@@ -33,8 +33,12 @@ class TDragDropDataQOR {
   bool IsString() const { return (tipo & tdString) != 0; }
   // The pointer in screen pixels.
   TPointIG pointVCL() const { return point; }
-  // The program's own control that started the drag, or null.
-  TControl* GetSource_VCL() const { return source; }
+  // The program's own control that started the drag: the one recorded,
+  // else that of the drag the program is running, else null.
+  TControl* GetSource_VCL() const { return source ? source : dragInterno_; }
+  // The program's drag source names its control while its drag runs.
+  static void SetDragInterno(TControl* control) { dragInterno_ = control; }
+  static TControl* DragInterno() { return dragInterno_; }
   void SiAccept() { accept = true; }
   void NoAccept() { accept = false; }
   void SetAccept(bool on) { accept = on; }
@@ -42,10 +46,14 @@ class TDragDropDataQOR {
   int tipo = 0;
   TPointIG point{0, 0};
   DString texto;
+  DString texto2;
   VectorS<TStringNomFitx> files{0, 10};
   bool accept = true;
   TControl* source = nullptr;
   bool controlKey = false;
   void* ownerData = nullptr;  // the drop target's word for its owner
   DStringB datos;             // the program's own data (kind tdCustom)
+
+ private:
+  static inline TControl* dragInterno_ = nullptr;  // main thread only
 };

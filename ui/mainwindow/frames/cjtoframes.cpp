@@ -14,6 +14,7 @@
 #include "foundation/runtime/language/idiomagps.h"
 #include "model/commands/comandas/comandas.h"
 #include "model/config/config.h"
+#include "ui/mainwindow/frames/cjtoframes_arrastre.h"
 #include "ui/mainwindow/frames/datosframe.h"
 #include "ui/mainwindow/frames/gestorforms.h"
 
@@ -39,6 +40,7 @@ TFrame_Cjto_Frames::TFrame_Cjto_Frames(QWidget* owner, EPosFrames position, TGes
   stack_->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(panelCentral_, 1);
   CreaMenuOpciones();
+  TArrastrePestanya::Instala(this, tabs_);
   tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(tabs_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     PopupMenuOpcionesPopup();

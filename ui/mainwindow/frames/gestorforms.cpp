@@ -230,15 +230,14 @@ TForm_Flotante* TGestorFormsPpal::Anyade_Form_Flotante(TFrameFlotante* controlle
   if (!onScreen) r.moveTo(0, 0);
   auto form = std::make_unique<TForm_Flotante>(form_);
   form->SetFrame(frame);
-  form->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   controller->GetTitle(form->titulo);
   form->setWindowTitle(QString::fromUtf8(form->titulo.c_str()));
   form->cframe = controller;
   form->posAnclaje = datos.posicion;
   form->maximizable = maximizable;
   form->transparente = datos.transparente && !maximizable;
-  form->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  form->setWindowFlag(Qt::WindowMaximizeButtonHint, maximizable);
+  form->SetSystemMenu();
+  form->ActuTransp();
   // The stored left and top are the window's outer corner.
   form->resize(r.size());
   form->move(r.topLeft());

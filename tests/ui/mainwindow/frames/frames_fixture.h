@@ -92,6 +92,12 @@ class TCFake : public TFrameFlotante {
     Log("drag " + std::to_string(d.tipo));
     return true;
   }
+  bool DropFiles(TDragDropDataQOR& d) override {
+    Log("drop " + std::to_string(d.tipo));
+    return true;
+  }
+  bool esMaximizable() override { return maximizable; }
+  bool PuedeMoverse() override { return puedeMoverse; }
   TElementoGPS* GetMainElem() override { return elem; }
   int Get_atipo() override { return atipo; }
 
@@ -102,6 +108,8 @@ class TCFake : public TFrameFlotante {
   std::string title;  // the tab caption when set, else the name
   bool stored = true;
   bool canClose = true;
+  bool maximizable = false;
+  bool puedeMoverse = true;
   bool cmdResult = true;
   bool timerResult = false;
   bool hintAnswer = false;

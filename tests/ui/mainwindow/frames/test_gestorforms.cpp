@@ -381,6 +381,7 @@ TEST_F(FramesTest, FloatingWindowOffEveryScreenOpensAtTheOrigin) {
 
 TEST_F(FramesTest, FrameOfAGivenSizeFloatsInSizedModeAndBack) {
   TCFake* c = Add("S", epfDerecha);
+  const QSize setSize = gestor->GetCjto(epfDerecha)->size();
   EXPECT_TRUE(c->Set_Frame_Size(640, 480, false));
   TForm_Flotante* f = gestor->isInFloatingForm(c);
   ASSERT_NE(f, nullptr);
@@ -391,7 +392,8 @@ TEST_F(FramesTest, FrameOfAGivenSizeFloatsInSizedModeAndBack) {
   EXPECT_TRUE(c->Set_Frame_Size(300, 200, true));
   EXPECT_EQ(gestor->isInFloatingForm(c), f);  // the same window, normal again
   EXPECT_FALSE(f->sizedMode);
-  EXPECT_EQ(f->size(), QSize(300, 200));
+  // Back in the rectangle it had before, where the set stood.
+  EXPECT_EQ(f->size(), setSize);
 }
 
 TEST_F(FramesTest, FocusEnteringAFrameIsRememberedAndLayoutChangesAreTold) {
