@@ -57,6 +57,7 @@ enum TComandasVornalis : int32_t;
 enum ETipoArchivo : int32_t;
 class TTrack;
 class TManagerPlayVideo3D;
+class TConfigJoystick;
 class TDibIG;
 struct TPointIG;
 
@@ -1744,6 +1745,14 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   virtual TElementoGPS* FlotaGPS() const { return nullptr; }
   // A video of the view is being written.
   virtual bool EstaGrabandoAVI() const { return false; }
+  // The view's joystick settings (null: none, counts as off) and one read
+  // of the stick over the elapsed milliseconds; the navigation level
+  // answers them.
+  virtual TConfigJoystick* GetConfigJoystick() { return nullptr; }
+  virtual void ReadJoystick(int /*elapsedMs*/) {}
+  // The one-second heartbeat: releases what waited long enough in the
+  // garbage and repaints when a repaint was asked for.
+  virtual void OnTimerBeat();
   int IconoUsoShortcut() const { return iconoShortcut_; }
   // The status bar refresh the shortcut text needs; set by the window.
   void (*actuBarraStatus1)(void* form) = nullptr;

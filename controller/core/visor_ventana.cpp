@@ -5,6 +5,7 @@
 
 #include "foundation/runtime/tickcount.h"
 #include "model/tree/datosvornalis.h"
+#include "model/tree/garbage.h"
 
 bool TVisor_Vornalis::Muestra_Propiedades(TElementoGPS* e, TParamsShowFrame& params) {
   return ventanaPpal_.muestraPropiedades && ventanaPpal_.muestraPropiedades(ventanaPpal_.form, e, params);
@@ -86,4 +87,12 @@ void TVisor_Vornalis::peSetSelectedDelay(void* e) {
   if (elem && !Verifica_Objeto(elem, -1)) return;
   if (TDatos_Vornalis* d = GetDatos()) d->Set_Objeto_Seleccionado(nullptr);
   SetObjetoSeleccionado(elem, -1, true);
+}
+
+void TVisor_Vornalis::OnTimerBeat() {
+  if (TGarbage_TElementoGPS* g = ServiciosBorrado().garbage) g->TimerBeat();
+  if (repintarVista) {
+    repintarVista = false;
+    Invalidate(nullptr);
+  }
 }
