@@ -154,6 +154,23 @@ TEST_F(Vistas, ClosingTheWindowEndsTheLoopAtItsNextTurn) {
   EXPECT_FALSE(CPU100Loop.running);
 }
 
+TEST_F(Vistas, TheJoystickTimerWaitsForItsSecondTickAndFallsBackWhenSwitchedOff) {
+  QTimer* t = form->TimerJoystick;
+  form->TimerJoystickTimer(t);
+  EXPECT_EQ(form->TicksJoystick(), 0u) << "nothing at all while joystick control is off";
+  PonAjustePrueba("General", "usar_Joystick", "1");
+  form->TimerJoystickTimer(t);
+  EXPECT_EQ(form->TicksJoystick(), 1u);
+  EXPECT_EQ(t->interval(), 5000);
+  // The view's joystick settings are off: a slow timer keeps its interval,
+  // a fast one falls back to a second.
+  form->TimerJoystickTimer(t);
+  EXPECT_EQ(t->interval(), 5000);
+  t->setInterval(10);
+  form->TimerJoystickTimer(t);
+  EXPECT_EQ(t->interval(), 1000);
+}
+
 TEST_F(Vistas, TheMainMapViewGetsExactlyTheSizeAsked) {
   // The status bar's fixed panels would keep the window wider than this.
   form->StatusBarGPS->hide();
