@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "controller/core/managerplayvideo3d.h"
 #include "foundation/runtime/tickcount.h"
+#include "foundation/text/stringerr.h"
+#include "model/fields/campos.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/commands/multisel/multipleprops.h"
 #include "model/tree/valcampo.h"
@@ -240,6 +243,36 @@ TEST_F(VentanaVisor, AShortcutShowsItsKeysAndCommandOnce) {
   EXPECT_EQ(refrescos, 1);
   const std::string t = visor.TextoUsoShortcut().c_str();
   EXPECT_EQ(t.rfind("Ctrl+S   ", 0), 0u) << t;
+}
+
+TEST_F(VentanaVisor, TheVideoSettingsAreFieldsOfTheirOwn) {
+  Elemento track(togTrack);
+  TManagerPlayVideo3D video(track);
+  EXPECT_NE(video.campoVideo, video.campoDuracion) << "same id, other name: two fields";
+  TCampos campos;
+  video.Obten_Campos_Props(campos);
+  ASSERT_EQ(campos.Numero(), 5);
+  EXPECT_EQ(campos[0].field, 2707);
+  EXPECT_EQ(campos[1].field, video.campoVideo);
+  EXPECT_EQ(campos[2].field, video.campoDuracion);
+  EXPECT_EQ(campos[3].field, video.campoSize);
+  EXPECT_EQ(campos[4].field, video.campoFotoTime);
+  EXPECT_FALSE(video.Campo_Global_Editable(2707));
+  EXPECT_TRUE(video.Campo_Global_Editable(video.campoSize));
+
+  TValCampo v;
+  TStringErr err;
+  v.text = "5";
+  EXPECT_FALSE(video.Modifica_Campo_Global2(video.campoFotoTime, v, err));
+  EXPECT_DOUBLE_EQ(video.photoTime.segs, 5.0);
+  EXPECT_DOUBLE_EQ(video.videoDuration.segs, 40.0) << "the photo time leaves the duration alone";
+  TParamsRetValCampo p;
+  EXPECT_TRUE(video.Retorna_Val_Campo_Global2(video.campoDuracion, v, p));
+  EXPECT_DOUBLE_EQ(v.number, 40.0);
+  EXPECT_EQ(v.unit, 100);
+  int w = 0, h = 0;
+  EXPECT_TRUE(video.GetVideoSize(w, h));
+  EXPECT_EQ(w, 1280);
 }
 
 }  // namespace ventana_visor_test
