@@ -50,6 +50,21 @@ class FrameAnimado : public TFrameFlotante {
   QPointer<QWidget> w_;
 };
 
+// The properties and calibration frames, as their subsystems register them.
+class FrameProps : public FrameAnimado {
+ public:
+  void Set_Seleccionado(TElementoGPS* e, int64_t) override { mostrado = e; }
+  TElementoGPS* mostrado = nullptr;
+};
+class FrameCalibrar : public FrameAnimado {};
+TFrameFlotante* CreaProps(TAForm_VeduzIZU&) { return new FrameProps; }
+TFrameFlotante* CreaCalibrar(TAForm_VeduzIZU&) { return new FrameCalibrar; }
+
+class Elemento : public TElementoGPS {
+ public:
+  Elemento() : TElementoGPS(togBaliza, nullptr) {}
+};
+
 class Vistas : public testing::Test {
  protected:
   void SetUp() override {
@@ -64,6 +79,8 @@ class Vistas : public testing::Test {
     s.initProyecciones = [](DString&) { return true; };
     s.guardarTodo = [](bool) { return true; };
     Instala_Servicios_Visor(s);
+    TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efPropiedades, &typeid(FrameProps), &CreaProps);
+    TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efCalibrarInferior, &typeid(FrameCalibrar), &CreaCalibrar);
     form = std::make_unique<TAForm_VeduzIZU>();
     ASSERT_TRUE(form->Construido());
     form->FormCreate();
@@ -74,6 +91,8 @@ class Vistas : public testing::Test {
     form.reset();
     pump.Pump();
     CPU100Loop = TCPU100Loop();
+    TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efPropiedades, nullptr, nullptr);
+    TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efCalibrarInferior, nullptr, nullptr);
     Instala_Servicios_Visor({});
     Config = nullptr;
     config.reset();
@@ -237,6 +256,35 @@ TEST_F(Vistas, TheControllersPlayTimerAndFrameQuestionsReachTheForm) {
   EXPECT_TRUE(form->TimerPlay->isActive());
   EXPECT_FALSE(v->HayTimerPlayOn());
   EXPECT_EQ(v->isFrameOn(static_cast<TComandasVornalis>(151), nullptr), nullptr);
+}
+
+TEST_F(Vistas, ThePropertiesCommandShowsTheSelectionAndItsFlagClosesThePanel) {
+  Elemento e;
+  form->Click_Command_Popup_Vistas_Ver_Propiedades___2(0);
+  EXPECT_EQ(form->BuscaFrameForm(TAForm_VeduzIZU::efPropiedades), nullptr) << "nothing selected, nothing shown";
+  form->Visor()->SetObjetoSeleccionado(&e, -1, false);
+  form->Click_Command_Popup_Vistas_Ver_Propiedades___2(0);
+  auto* props = dynamic_cast<FrameProps*>(form->BuscaFrameForm(TAForm_VeduzIZU::efPropiedades));
+  ASSERT_NE(props, nullptr);
+  EXPECT_EQ(props->mostrado, &e);
+  form->Click_Command_Popup_Vistas_Ver_Propiedades___2(0x40);
+  EXPECT_EQ(form->BuscaFrameForm(TAForm_VeduzIZU::efPropiedades), nullptr);
+  form->Visor()->SetObjetoSeleccionado(nullptr, -1, false);
+}
+
+TEST_F(Vistas, CalibrationModeLeavesOnlyTheMainMapViewAndItsFrame) {
+  Animado(1);
+  form->Click_Command_Vistas_Abrir_Segunda_Vista(false);
+  Elemento mapa;
+  form->Set_Modo_Calibracion(true, &mapa, false);
+  pump.Pump();
+  EXPECT_EQ(Numeros(), std::vector<int>{1});
+  ASSERT_EQ(form->Gestor()->NumeroControladores(), 2);
+  EXPECT_NE(form->BuscaFrameForm(TAForm_VeduzIZU::efCalibrarInferior), nullptr);
+  EXPECT_TRUE(form->Visor()->calibrandoMapa);
+  form->Set_Modo_Calibracion(false, nullptr, false);
+  EXPECT_EQ(form->BuscaFrameForm(TAForm_VeduzIZU::efCalibrarInferior), nullptr);
+  EXPECT_FALSE(form->Visor()->calibrandoMapa);
 }
 
 }  // namespace vistas_test
