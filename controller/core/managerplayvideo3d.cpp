@@ -13,18 +13,18 @@ constexpr TEnumCampo kCampoFicheroTrack = 2707;
 constexpr int32_t kUnidadSegundos = 100;
 constexpr TTipoObjetoGPS kTipoManagerPlay = static_cast<TTipoObjetoGPS>(255);
 
-TEnumCampo Registra(const char* id, const char* name, int magnitud) {
+TEnumCampo RegistraCampoVideo(const char* id, const char* name, int magnitud) {
   return RegistraCampo(id, name, static_cast<TEnumTipoMagnitudes>(magnitud), -1, -1, true);
 }
 }  // namespace
 
 TManagerPlayVideo3D::TManagerPlayVideo3D(TElementoGPS& t) : TElementoGPS(kTipoManagerPlay, nullptr), track(t) {
-  campoVideo = Registra("TMplay::VideoName", "Video File Name", 29);
+  campoVideo = RegistraCampoVideo("TMplay::VideoName", "Video File Name", 29);
   // Same id, other name: the registry keeps it as a field of its own.
-  campoDuracion = Registra("TMplay::VideoName", Texto_Idioma("Vuelos", 14), 21);
-  campoFotoTime = Registra("TMplay::FotoTime", "Foto Display Time", 21);
-  campoFotoPon = Registra("TMplay::FotoPon", "Show Fotos", 22);
-  campoSize = Registra("TMplay::Size", "Videl Size", 118);
+  campoDuracion = RegistraCampoVideo("TMplay::VideoName", Texto_Idioma("Vuelos", 14), 21);
+  campoFotoTime = RegistraCampoVideo("TMplay::FotoTime", "Foto Display Time", 21);
+  campoFotoPon = RegistraCampoVideo("TMplay::FotoPon", "Show Fotos", 22);
+  campoSize = RegistraCampoVideo("TMplay::Size", "Videl Size", 118);
 }
 
 void TManagerPlayVideo3D::Obten_Campos_Props(TCampos& campos) {

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr float kSinAltura = -20000.0f;
+constexpr float kSinAlturaSuelo = -20000.0f;
 
-DString TextoNumero(double n, const char* formato) {
+DString TextoNumeroCampo(double n, const char* formato) {
   DString t;
   t.Dsprintf(formato, n);
   return t;
@@ -37,8 +37,8 @@ bool TVisor_Vornalis::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TPar
   switch (f) {
     case 23: {
       if (calibrandoMapa) break;
-      const float h = hayPuntero && s.alturaSuelo ? s.alturaSuelo(s.ctx, puntero) : kSinAltura;
-      if (h <= kSinAltura) {
+      const float h = hayPuntero && s.alturaSuelo ? s.alturaSuelo(s.ctx, puntero) : kSinAlturaSuelo;
+      if (h <= kSinAlturaSuelo) {
         v.text = "?";
         return true;
       }
@@ -64,7 +64,7 @@ bool TVisor_Vornalis::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TPar
       return true;
     case 831: {
       const double bytes = s.memoriaMapasIndice ? s.memoriaMapasIndice(s.ctx) : 0.0;
-      v.text = TextoNumero(bytes / 1000000.0, "%.0f");
+      v.text = TextoNumeroCampo(bytes / 1000000.0, "%.0f");
       v.text << " MB";
       return true;
     }
@@ -76,12 +76,12 @@ bool TVisor_Vornalis::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TPar
       break;
     case 1705: {
       const double fps = fpsMedidos > 0.01 ? fpsMedidos : (msUltimoPintado > 0 ? 1000.0 / msUltimoPintado : 0.0);
-      v.text = TextoNumero(fps, "%.1f");
+      v.text = TextoNumeroCampo(fps, "%.1f");
       v.text << " f/s";
       return true;
     }
     case 1708:
-      v.text = TextoNumero(msUltimoPintado, "%.0f");
+      v.text = TextoNumeroCampo(msUltimoPintado, "%.0f");
       return true;
     case 2201:
       v.text.Dsprintf("%d.%02d", VersionPrograma100() / 100, VersionPrograma100() % 100);

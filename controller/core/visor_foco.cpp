@@ -13,7 +13,7 @@
 namespace {
 
 // Shortcut names are plain text; anything past the basic plane is left out.
-DString TextoUtf8(const char16_t* s) {
+DString TextoAtajoUtf8(const char16_t* s) {
   DString out;
   for (; s && *s; ++s) {
     const char16_t c = *s;
@@ -86,7 +86,7 @@ void TVisor_Vornalis::Activa_Frame_Campos(bool mostrar, int index) {
 
 void TVisor_Vornalis::Mostrar_UsoShortcut(int tecla, int comanda) {
   if (comanda == -1) return;
-  DString texto = TextoUtf8(ShortCutToText(tecla).c_str());
+  DString texto = TextoAtajoUtf8(ShortCutToText(tecla).c_str());
   DString nombre;
   NomComanda(static_cast<TComandasVornalis>(comanda), nombre, nullptr, false);
   texto << "   " << nombre.c_str();

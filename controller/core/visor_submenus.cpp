@@ -14,13 +14,13 @@
 
 namespace {
 
-void AnyadeConTexto(TVectorComandas& lista, int comanda, const char* seccion, int texto, const char* param,
+void AnyadeComandaConTexto(TVectorComandas& lista, int comanda, const char* seccion, int texto, const char* param,
                     const char* icono) {
   lista.Anyade_Comanda(static_cast<TComandasVornalis>(comanda), false, Texto_Idioma(seccion, texto), param, icono);
 }
 
 // The recent list a button offers; null for a button without one.
-TConfigRecent* Recientes(int comanda) {
+TConfigRecent* RecientesDeBoton(int comanda) {
   if (!Config) return nullptr;
   switch (comanda) {
     case 301: return &Config->Recent_Maps;
@@ -43,7 +43,7 @@ bool TVisor_Vornalis::ObtenSubMenu_Boton(TComandasVornalis comanda, const char*,
     case 106: {
       static constexpr int kTextos[] = {75, 76, 77, 334};
       static constexpr const char* kParams[] = {"1", "2", "3", "4"};
-      for (int i = 0; i < 4; ++i) AnyadeConTexto(lista, 106, "VeduzIZU", kTextos[i], kParams[i], "0");
+      for (int i = 0; i < 4; ++i) AnyadeComandaConTexto(lista, 106, "VeduzIZU", kTextos[i], kParams[i], "0");
       return true;
     }
     case 305:
@@ -67,7 +67,7 @@ bool TVisor_Vornalis::ObtenSubMenu_Boton(TComandasVornalis comanda, const char*,
     case 1310: {
       static constexpr int kTextos[] = {76, 78, 79, 103, 104};
       static constexpr const char* kParams[] = {"0", "2", "3", "4", "5"};
-      for (int i = 0; i < 5; ++i) AnyadeConTexto(lista, 1310, "Relieves", kTextos[i], kParams[i], nullptr);
+      for (int i = 0; i < 5; ++i) AnyadeComandaConTexto(lista, 1310, "Relieves", kTextos[i], kParams[i], nullptr);
       return true;
     }
     case 1315: {
@@ -76,7 +76,7 @@ bool TVisor_Vornalis::ObtenSubMenu_Boton(TComandasVornalis comanda, const char*,
       return true;
     }
     case 301: case 402: case 509: case 601: case 701: case 801: case 901: case 2301: case 2305:
-      if (TConfigRecent* r = Recientes(int(comanda))) CreaMenuRecent(lista, *r);
+      if (TConfigRecent* r = RecientesDeBoton(int(comanda))) CreaMenuRecent(lista, *r);
       return true;
     case 2644:
       if (!IsMyKeltraLoggedIn(false)) return false;

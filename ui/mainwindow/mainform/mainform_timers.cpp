@@ -55,7 +55,7 @@ void TAForm_VeduzIZU::EnterLoopCPU100() {
       if (Application && Application->Terminated()) CPU100Loop.stopRequested = true;
     }
   } catch (...) {
-    LogC("Eception: TAForm_VeduzIZU::MsgEnterLoop\n", eLogFile);
+    LogC("Eception: TAForm_VeduzIZU::MsgEnterLoop\n", eLogBoth);
   }
   CPU100Loop.running = false;
   CPU100Loop.stopRequested = false;
