@@ -22,7 +22,6 @@
 #include <QStatusBar>
 #include <QWidget>
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "bench/qt_bench.h"
