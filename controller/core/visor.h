@@ -59,6 +59,7 @@ enum TComandasVornalis : int32_t;
 enum ETipoArchivo : int32_t;
 class TTrack;
 class TManagerPlayVideo3D;
+class TConfigJoystick;
 class TDibIG;
 struct TPointIG;
 
@@ -1220,27 +1221,28 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // Hands the command to the callback (which copies it); without one
   // nothing happens.
   void Post_Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda);
-  // The colour-by-field submenu's list; none at this level.
-  virtual void CreaMenuColorVariable(TVectorComandas& /*lista*/) {}
+  // The colour-by-field submenu: fix the colour scale (while a field
+  // colours), colouring off, then one entry per field. (visor_submenus.cpp)
+  virtual void CreaMenuColorVariable(TVectorComandas& lista);
   // Runs a command on its element, or on the selected element when it
   // names none; true when handled (see Ejecuta_Comanda_Obj).
   virtual bool Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda);
   // The files and navigation commands' look at a command before it runs;
   // false stops it. Every command goes on until that family lands.
   virtual bool Pre_Ejecuta_Comanda(TCommandVornalisadv& /*comanda*/) { return true; }
-  // Tells the user which shortcut ran which command (-1: none); nothing is
-  // shown until the pointer and element actions land.
-  virtual void Mostrar_UsoShortcut(int /*tecla*/, int /*comanda*/) {}
-  // The variants a command offers (a toolbar button's drop-down), appended
-  // to `lista`; false when it offers none, as every command does here.
-  virtual bool ObtenSubMenu_Boton(TComandasVornalis /*comanda*/, const char* /*param*/, TVectorComandas& /*lista*/) {
-    return false;
-  }
+  // Tells the user which shortcut ran which command (-1: none) through the
+  // first status bar. (visor_foco.cpp)
+  virtual void Mostrar_UsoShortcut(int tecla, int comanda);
+  // The variants a toolbar button's drop-down offers, appended to `lista`;
+  // false, the list untouched, for a button without one.
+  // (visor_submenus.cpp)
+  virtual bool ObtenSubMenu_Boton(TComandasVornalis comanda, const char* param, TVectorComandas& lista);
   // The element that a drag started on the program's own control `source`
   // carries; null for none.
   virtual TElementoGPS* LeeElementoDrag_VCL(TControl* /*source*/) { return nullptr; }
-  // Rebuilds the favourites after their list changed; nothing here.
-  virtual void Actu_Favoritos(bool /*menus*/, bool /*toolbar*/) {}
+  // Rebuilds the favourites through the main window; without it the
+  // answer is `toolbar`. (visor_ventana.cpp)
+  virtual bool Actu_Favoritos(bool menus, bool toolbar);
 
   // ---- Roles and modified data, desktop level (visor_seleccion.cpp,
   // visor_modificados.cpp) ----
@@ -1698,6 +1700,142 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   TStringNomFitx defaultCjt_, default0Cjt_;
   THookAborta hookAborta_ = nullptr;
   void* hookAbortaOwner_ = nullptr;
+
+ public:
+  // ---- Main-window hooks (visor_ventana.cpp) ----
+  // The controller knows no window class: it shows frames, starts the play
+  // timer and asks about frames through these, installed once by the main
+  // window when it binds its map frame; `form` is passed back first. A
+  // missing hook does nothing and answers false or null.
+  struct TParamsShowFrame {
+    TEnumCampo campo = 0;  // a field to start editing; 0 none
+    int mostrar = 1;       // 2: also when hidden
+    DString texto;
+    int numero = 0;
+    bool modal = false;
+    int pagina = 0;
+  };
+  struct THooksVentanaPpal {
+    void* form = nullptr;
+    bool (*muestraPropiedades)(void* form, TElementoGPS* e, TParamsShowFrame& params) = nullptr;
+    void* (*muestraLista)(void* form, TElementoGPS* e, void* campos, const char* titulo, int n, int index) = nullptr;
+    bool (*muestraFrame)(void* form, TFrameFlotante* frame) = nullptr;
+    bool (*muestraLibro)(void* form) = nullptr;
+    bool (*muestraGraficas)(void* form, TCommandVornalisadv& comanda) = nullptr;
+    bool (*muestraImageLibrary)(void* form) = nullptr;
+    bool (*muestraFrameTransparencias)(void* form) = nullptr;
+    bool (*muestraFrameFotos)(void* form, TElementoGPS* e) = nullptr;
+    void (*muestraSimuladorOnRoad)(void* form, TElementoGPS* e, bool flag) = nullptr;
+    void (*muestraSimVuelo)(void* form) = nullptr;
+    void (*muestraVisorCampos)(void* form) = nullptr;
+    void (*setModoCalibracion)(void* form, bool on, TElementoGPS* mapa, bool flag) = nullptr;
+    bool (*actuFavoritos)(void* form, bool menus, bool toolbar) = nullptr;
+    void* (*isFrameOn)(void* form, TComandasVornalis comanda, TFrameFlotante* frame, TElementoGPS* e) = nullptr;
+    bool (*isFramePropsVisible)(void* form) = nullptr;
+    bool (*startTimerPlay)(void* form, bool start) = nullptr;
+    bool (*hayTimerPlayOn)(void* form) = nullptr;
+  };
+  void SetHooksVentanaPpal(const THooksVentanaPpal& hooks) { ventanaPpal_ = hooks; }
+  const THooksVentanaPpal& HooksVentanaPpal() const { return ventanaPpal_; }
+  bool Muestra_Propiedades(TElementoGPS* e, TParamsShowFrame& params);
+  bool Muestra_Propiedades(TElementoGPS* e, bool mostrar, TEnumCampo campo, bool tambienOculto, const char* texto,
+                           TFuncEvent* callback, int n);
+  void Muestra_Propiedades(TElementoGPS* e) override;
+  bool Muestra_Frame(TFrameFlotante* frame);
+  bool Muestra_Libro_Vuelo();
+  bool Muestra_Frame_Fotos(TElementoGPS* e);
+  void Muestra_SimuladorOnRoad(TElementoGPS* e, bool flag);
+  void Muestra_SimuladorVuelo3D();
+  void Muestra_Visor_Campos();
+  void Set_Modo_Calibracion(bool on, TElementoGPS* mapa, bool flag);
+  void* isFrameOn(TComandasVornalis comanda, TElementoGPS* e) const override;
+  void* isFrameOn(TComandasVornalis comanda, TFrameFlotante* frame, TElementoGPS* e) const;
+  bool isFramePropsVisibible() const;
+  // Records when playing started, the first time only.
+  bool StartTimerPlay(bool start) override;
+  bool HayTimerPlayOn() const override;
+  double InicioPlayMs() const { return inicioPlayMs_; }
+  // The delayed step of a file drop: e becomes the selection.
+  void peSetSelectedDelay(void* e);
+  // Empty on the desktop.
+  void PostMessage_CMMD(const char*) {}
+  void PostMessage_StopGPS() {}
+  void Pause() {}
+  bool SimulandoRuta() const { return false; }
+
+  // ---- Pointer focus and element actions (visor_foco.cpp) ----
+  // A click selects what lies under p; `add` toggles it in the multiple
+  // selection. True when the selection changed.
+  bool SetFocus_Objeto_Coords(const TPointIG& p, bool add) override;
+  // Shows the data-fields frame and the live list `index` (-2: none).
+  void Activa_Frame_Campos(bool mostrar, int index);
+  // What the first status bar shows of the last shortcut, and since when.
+  const DString& TextoUsoShortcut() const { return textoShortcut_; }
+  uint32_t TiempoUsoShortcut() const { return tiempoShortcut_; }
+  // The map is removed from the data tree.
+  bool Cierra_Mapa(TElementoGPS& mapa);
+  // The view has something to show; else error text 68 is shown.
+  bool Obliga_Tener_Objeto_Cargado();
+  // What the views report while editing: the drawing tool and the track
+  // under edit (whose elements alone may be selected then).
+  virtual TElementoGPS* TrackEditando() const { return nullptr; }
+  // The live fleet whose list the data-fields frame shows; the data level
+  // answers it.
+  virtual TElementoGPS* FlotaGPS() const { return nullptr; }
+  // A video of the view is being written.
+  virtual bool EstaGrabandoAVI() const { return false; }
+  // The view's joystick settings (null: none, counts as off) and one read
+  // of the stick over the elapsed milliseconds; the navigation level
+  // answers them.
+  virtual TConfigJoystick* GetConfigJoystick() { return nullptr; }
+  virtual void ReadJoystick(int /*elapsedMs*/) {}
+  // The one-second heartbeat: releases what waited long enough in the
+  // garbage and repaints when a repaint was asked for.
+  virtual void OnTimerBeat();
+  int IconoUsoShortcut() const { return iconoShortcut_; }
+  // The status bar refresh the shortcut text needs; set by the window.
+  void (*actuBarraStatus1)(void* form) = nullptr;
+
+  // ---- Fields of the view and the pointer (visor_campos_vista.cpp) ----
+  // What the document's layer answers for these fields; without it the
+  // ground has no height and there is no address.
+  struct TServiciosCamposVista {
+    void* ctx = nullptr;
+    // Ground height in metres; -20000 for none.
+    float (*alturaSuelo)(void* ctx, const TPuntoCoord& p) = nullptr;
+    // The address within radius metres, and its distance.
+    bool (*direccion)(void* ctx, const TPuntoCoord& p, float radius, DString& text, double& distance) = nullptr;
+    double (*memoriaMapasIndice)(void* ctx) = nullptr;
+    void (*descripcionPlugIns)(void* ctx, DString& text) = nullptr;
+    // The datum's name by its index in the datum list.
+    void (*nombreDatum)(void* ctx, int datum, DString& text) = nullptr;
+    // The extra point fields of the open tracks (colouring submenu).
+    void (*camposPuntTrackExtra)(void* ctx, TCampos& campos) = nullptr;
+  };
+  void SetServiciosCamposVista(const TServiciosCamposVista& s) { serviciosCampos_ = s; }
+  bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
+  void Obten_Campos_Props(TCampos& campos) override;
+  // A polyline is read-only outside the vector-editing mode.
+  bool IsReadOnlyElement(const TElementoGPS* e) const override;
+  bool GetIconEx(TParamsGetIcon& p) override;
+  void Nom__Elemento(DString& name) override;
+  // Keeps the pointer's pixel, which the pointer fields read.
+  void MouseMove(const TPointIG& p, int buttons, bool ctrl, int& cursor) override;
+  // The paint's timing: duration of the last paint and measured rate.
+  double msUltimoPintado = 0;
+  double fpsMedidos = 0;
+  // A map is being calibrated (fields 23 and 182 change meaning).
+  bool calibrandoMapa = false;
+
+ private:
+  THooksVentanaPpal ventanaPpal_;
+  double inicioPlayMs_ = 0;
+  DString textoShortcut_;
+  uint32_t tiempoShortcut_ = 0;
+  int iconoShortcut_ = -1;
+  bool enActivaFrameCampos_ = false;
+  TServiciosCamposVista serviciosCampos_;
+  int pixelPunteroX_ = -1, pixelPunteroY_ = -1;
 };
 
 class TVisor_Vornaliswin : public TVisor_Vornalis {

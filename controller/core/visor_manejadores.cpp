@@ -503,7 +503,8 @@ void TVisor_Vornalis::Click_Command_Vistas_Ver_MapaTotal() {
   Manejador_No_Disponible("Click_Command_Vistas_Ver_MapaTotal");
 }
 void TVisor_Vornalis::Muestra_Image_Library() {
-  Manejador_No_Disponible("Muestra_Image_Library");
+  const THooksVentanaPpal& h = HooksVentanaPpal();
+  if (h.muestraImageLibrary) h.muestraImageLibrary(h.form);
 }
 void TVisor_Vornalis::Click_Command_Mapas_Abrir_Index() {
   Manejador_No_Disponible("Click_Command_Mapas_Abrir_Index");
@@ -549,7 +550,8 @@ void TVisor_Vornalis::Click_Command_Mapas_Abrir_WMS() {
   Manejador_No_Disponible("Click_Command_Mapas_Abrir_WMS");
 }
 void TVisor_Vornalis::Muestra_Frame_Transparencias() {
-  Manejador_No_Disponible("Muestra_Frame_Transparencias");
+  const THooksVentanaPpal& h = HooksVentanaPpal();
+  if (h.muestraFrameTransparencias) h.muestraFrameTransparencias(h.form);
 }
 void TVisor_Vornalis::Click_Command_Popup_Mapas_Crear_Capa() {
   Manejador_No_Disponible("Click_Command_Popup_Mapas_Crear_Capa");
@@ -778,8 +780,9 @@ void TVisor_Vornalis::Click_Command_Options_Graficas_Configure_Extra_Fields() {
 void TVisor_Vornalis::Click_Command_Options_BackGround_Image() {
   Manejador_No_Disponible("Click_Command_Options_BackGround_Image");
 }
-void TVisor_Vornalis::Muestra_Graficas(TCommandVornalisadv&) {
-  Manejador_No_Disponible("Muestra_Graficas");
+void TVisor_Vornalis::Muestra_Graficas(TCommandVornalisadv& comanda) {
+  const THooksVentanaPpal& h = HooksVentanaPpal();
+  if (h.muestraGraficas) h.muestraGraficas(h.form, comanda);
 }
 void TVisor_Vornalis::Click_Command_Ayuda_About() {
   Manejador_No_Disponible("Click_Command_Ayuda_About");
@@ -790,9 +793,11 @@ void TVisor_Vornalis::Click_Command_Ayuda_Show_News() {
 void TVisor_Vornalis::Click_Command_Ayuda_Show_ToolTipsWeb(bool) {
   Manejador_No_Disponible("Click_Command_Ayuda_Show_ToolTipsWeb");
 }
-int TVisor_Vornalis::Muestra_Lista(TElementoGPS*, void*, const char*, int, int, int, TFuncEvent*, void*) {
-  Manejador_No_Disponible("Muestra_Lista");
-  return 0;
+// 1 when the main window opened a list frame.
+int TVisor_Vornalis::Muestra_Lista(TElementoGPS* e, void* campos, const char* titulo, int n, int index, int,
+                                   TFuncEvent*, void*) {
+  const THooksVentanaPpal& h = HooksVentanaPpal();
+  return h.muestraLista && h.muestraLista(h.form, e, campos, titulo, n, index) ? 1 : 0;
 }
 void TVisor_Vornalis::Start_Web_Navigator(const char*, bool, bool, int) {
   Manejador_No_Disponible("Start_Web_Navigator");

@@ -161,12 +161,12 @@ TEST_F(HitTest, MapsAnswerLastAndOnlyOnTheMap) {
 TEST_F(HitTest, AClickSelectsWhatItHitsOnce) {
   Elemento wpt(togBaliza);
   datos.baliza = &wpt;
-  EXPECT_TRUE(visor.SetFocus_Objeto_Coords(TPointIG(50, 60), false));
+  EXPECT_TRUE(visor.TVisor_Vornalis_Comun::SetFocus_Objeto_Coords(TPointIG(50, 60), false));
   EXPECT_EQ(visor.GetSeleccionado(), &wpt);
   EXPECT_EQ(visor.GetUltimoClick().x, 50);
-  EXPECT_FALSE(visor.SetFocus_Objeto_Coords(TPointIG(51, 60), false));
+  EXPECT_FALSE(visor.TVisor_Vornalis_Comun::SetFocus_Objeto_Coords(TPointIG(51, 60), false));
   datos.baliza = nullptr;
-  EXPECT_TRUE(visor.SetFocus_Objeto_Coords(TPointIG(52, 60), false));
+  EXPECT_TRUE(visor.TVisor_Vornalis_Comun::SetFocus_Objeto_Coords(TPointIG(52, 60), false));
   EXPECT_EQ(visor.GetSeleccionado(), nullptr);
 }
 
@@ -176,15 +176,15 @@ TEST_F(HitTest, EditingModesKeepTheirSelection) {
   Elemento wpt(togBaliza), linea(togPolilinea);
   visor.SetEstado(ewmEditorRutas);
   datos.baliza = &wpt;
-  EXPECT_TRUE(visor.SetFocus_Objeto_Coords(TPointIG(50, 60), false));
+  EXPECT_TRUE(visor.TVisor_Vornalis_Comun::SetFocus_Objeto_Coords(TPointIG(50, 60), false));
   EXPECT_EQ(visor.GetSeleccionado(), nullptr);
   entorno.editSet = true;
   datos.baliza = &linea;
-  EXPECT_TRUE(visor.SetFocus_Objeto_Coords(TPointIG(50, 60), false));
+  EXPECT_TRUE(visor.TVisor_Vornalis_Comun::SetFocus_Objeto_Coords(TPointIG(50, 60), false));
   EXPECT_EQ(visor.GetSeleccionado(), &linea);
   visor.herramienta = 1;
   datos.baliza = &wpt;
-  EXPECT_FALSE(visor.SetFocus_Objeto_Coords(TPointIG(50, 60), false));
+  EXPECT_FALSE(visor.TVisor_Vornalis_Comun::SetFocus_Objeto_Coords(TPointIG(50, 60), false));
   EXPECT_EQ(visor.GetSeleccionado(), &linea);
 }
 

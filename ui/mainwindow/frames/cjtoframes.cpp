@@ -198,7 +198,12 @@ void TFrame_Cjto_Frames::Invalidate_Tabs() {
 }
 
 void TFrame_Cjto_Frames::RepaintForceNow() {
-  if (QWidget* f = GetSelFrame()) f->repaint();
+  // The frame's controller paints at once, past a map view's wait for
+  // replay ticks; a plain widget is repainted.
+  if (TFrameFlotante* c = GetSelCFrame())
+    c->RepaintForceNow();
+  else if (QWidget* f = GetSelFrame())
+    f->repaint();
 }
 
 void TFrame_Cjto_Frames::Actu_Paneles_Nocturno() {

@@ -183,6 +183,7 @@ void TAForm_VeduzIZU::Construye() {
   TimerMonitorProcesosCharts = timer("TimerMonitorProcesosCharts", 300, false);
   TimerJoystick = timer("TimerJoystick", 5000, true);
   TimerBeat = timer("TimerBeat", 1000, true);
+  ConectaTimers();
 }
 
 TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
@@ -456,6 +457,7 @@ void TAForm_VeduzIZU::FormClose() {
   if (Form_Splash) Form_Splash->close();
   if (g_serviciosForm.cierraLogbook) g_serviciosForm.cierraLogbook();
   TimerPlay->stop();
+  if (CPU100Loop.running) CPU100Loop.stopRequested = CPU100Loop.closing = true;
   if (windowState() == Qt::WindowNoState) {
     const QRect g = geometry();
     GuardaInt("Windows", "WindowsForcedWidth", g.width());

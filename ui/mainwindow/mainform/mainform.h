@@ -21,6 +21,7 @@
 
 #include "foundation/runtime/funcevent.h"
 #include "foundation/text/dstring.h"
+#include "ui/mainwindow/frames/gestorforms.h"
 #include "ui/mainwindow/mainform/mensajes.h"
 #include "model/tree/elementogps_params.h"
 
@@ -263,8 +264,7 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   // Any thread. Deferred notices come back later with 0x10002.
   void EvDatos_Modificados(void*, TElementoGPS* e, EFlgaDatosModificados flags);
   bool StartTimerPlay(void*, bool continuous);
-  bool HayTimerPlayOn(void*) const { return bucleContinuo_; }
-  void SetBucleContinuo(bool on) { bucleContinuo_ = on; }
+  bool HayTimerPlayOn(void*) const;
   bool EvMuestraFrame(void*, TFrameFlotante* frame);
   TFrameFlotante* IsFrameOn(void*, int cmd, TFrameFlotante* frame, TElementoGPS* e);
   bool IsFramePropsVisibible(void*);
@@ -326,9 +326,47 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   };
   std::unique_ptr<TLugarNormal> lugarNormal_;
   QSlider* barraRetardo_ = nullptr;
-  bool bucleContinuo_ = false;
   bool visorCamposCerrado_ = false;
   double inicioBucle_ = 0;
+
+ public:
+
+  // ---- timers and the continuous-repaint loop (mainform_timers.cpp) ----
+  void TimerPlayTimer(QObject* sender);
+  void TimerBeatTimer(QObject* sender);
+  void TimerJoystickTimer(QObject* sender);
+  // Repaints the frames as fast as messages allow while any frame needs
+  // ticks; never nests.
+  void EnterLoopCPU100();
+  void peEnterLoopCPU100(void* sender);
+  void LoopExtraAction();
+  // The joystick polling state, from tick to tick.
+  uint32_t TicksJoystick() const { return ticksJoystick_; }
+
+  // ---- frame helpers and further map views (mainform_vistas.cpp) ----
+  void Set_Frame_Inferior_new(TFrameFlotante* frame, TGestorFormsPpal::TParamsAnyade& params);
+  // Opens map view 2, 3... (the lowest number free), showing the main
+  // view's place, scale and camera.
+  void Click_Command_Vistas_Abrir_Segunda_Vista(bool floating);
+  // Resizes the window so that the main map view gets that size.
+  void SetViewportMapSize(int width, int height);
+  void Set_Modo_Calibracion(bool on, TElementoGPS* map, bool);
+  void Click_Command_Popup_Vistas_Ver_Propiedades___2(int flags);
+  void Create_Frame_Media();
+  void Cierra_Frame_Lista_Fotos(bool animate);
+  void Cierra_Todos_Frames();
+  void Actu_Paneles_Frames();
+  void Actu_Botones_Frame_2D(TFrame_2D* frame);
+  void EvActuCursor(QObject* sender);
+  // The map view frames open now, the main one first.
+  std::vector<TFrame_2D*> Frames2D() const;
+
+ private:
+  // The controller's hooks into this window, installed with the map frame.
+  void InstalaHooksVisor(TVisor_Vornaliswin& visor);
+  void ConectaTimers();
+  uint32_t ticksJoystick_ = 0;
+  uint32_t ultimaLecturaJoystick_ = 0;
 
  public:
 
@@ -478,3 +516,13 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
 
 // The program's main form while it lives; null otherwise.
 extern TAForm_VeduzIZU* AForm_VeduzIZU;
+
+// The continuous-repaint loop's state, one for the whole program. The flags
+// are written by handlers that run inside the loop's own message turn.
+struct TCPU100Loop {
+  bool running = false;
+  bool stopRequested = false;
+  // Set with the stop request when the main form closes while it runs.
+  bool closing = false;
+};
+extern TCPU100Loop CPU100Loop;

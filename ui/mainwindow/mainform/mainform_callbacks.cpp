@@ -104,6 +104,7 @@ void TAForm_VeduzIZU::Init_Frame_2D(TFrame_2D* frame, TVisor_Vornaliswin& visor)
     static_cast<TAForm_VeduzIZU*>(o)->EvDatos_Modificados(nullptr, e, f);
   };
   visor.SetHooksFormDatos(dh);
+  InstalaHooksVisor(visor);
   frame->Init(&visor);
 }
 
@@ -137,10 +138,11 @@ void TAForm_VeduzIZU::peDatosModificados(void* e) {
 // ---- play timer ----
 
 bool TAForm_VeduzIZU::StartTimerPlay(void*, bool continuous) {
-  if (bucleContinuo_) return true;
+  if (CPU100Loop.running) return true;
   if (continuous) {
-    // The continuous repaint loop takes it from here.
+    // The continuous repaint loop takes it from here, on the next turn.
     inicioBucle_ = GetTickCountAdvD();
+    PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::peEnterLoopCPU100>(this), nullptr);
     return true;
   }
   if (!TimerPlay->isActive()) {
@@ -159,7 +161,7 @@ void TAForm_VeduzIZU::Set_Frame_Inferior_new(TFrameFlotante* frame, bool savedPo
   p.useSavedPos = savedPos;
   p.showDespiteAutoHide = showDespiteAutoHide;
   p.animate = animate;
-  gestor_->AnyadeFrame8s(frame, p);
+  Set_Frame_Inferior_new(frame, p);
 }
 
 bool TAForm_VeduzIZU::Cierra_Frame_new(TFrameFlotante* frame, bool destroy, bool force, bool animate) {
@@ -373,7 +375,8 @@ void TAForm_VeduzIZU::EvResize2DTo(void*, TFrame_2D* frame, int dx, int dy, int 
   if (!c && visor_) c = visor_->GetFrame2DPropio();
   if (c && gestor_->Set_Frame_Size(c, dx, dy, mode != 0)) return;
   // The frame manager could not: the window grows around the map instead.
-  resize(width() + dx, height() + dy);
+  if (!frame2D_) return;
+  SetViewportMapSize(frame2D_->PaintBoxGPS().Width() + dx, frame2D_->PaintBoxGPS().Height() + dy);
 }
 
 bool TAForm_VeduzIZU::DinsForm(QWidget* form, const TPointIG& point) {

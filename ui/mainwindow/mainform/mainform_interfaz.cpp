@@ -61,7 +61,7 @@ class TAccionesMensajesForm final : public TAccionesMensajes {
   }
   void ExportaImagen(const DString&) override { NoDisponibleMsg("Exporta_Imagen"); }
   void SetViewportMapSize(int width, int height) override {
-    if (f_.Visor()) f_.Visor()->Resize_Frame2D(width, height);
+    f_.SetViewportMapSize(width, height);
   }
   IDC_Vornalis* Vista() { return f_.Visor() ? f_.Visor()->Vista2D() : nullptr; }
   bool CentraWaypoint(const DString& name, double scale) override {

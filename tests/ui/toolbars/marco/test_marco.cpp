@@ -69,7 +69,10 @@ class VisorFalso : public TVisor_Vornalis {
     return true;
   }
   TElementoGPS* LeeElementoDrag_VCL(TControl*) override { return arrastrado; }
-  void Actu_Favoritos(bool, bool) override { ++favoritos; }
+  bool Actu_Favoritos(bool, bool) override {
+    ++favoritos;
+    return true;
+  }
 };
 
 // The frame with its menus recorded instead of shown.
