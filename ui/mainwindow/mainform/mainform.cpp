@@ -250,6 +250,7 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
   gestor_ = std::make_unique<TGestorFormsPpal>(this, Panel_Ppal, PanelFramesInferiores, PanelFramesIzquierda,
                                                PanelFramesDerecha, PanelSupIzqDerCentro, Panel_Map,
                                                PanelFramesTopBanner);
+  Init_StatusBar();
   construido_ = true;
 }
 
@@ -273,6 +274,8 @@ void TAForm_VeduzIZU::InstalaHooksVentana() {
     auto* f = static_cast<TAForm_VeduzIZU*>(o);
     f->EvResize2DTo(nullptr, f->Frame2D(), dx, dy, mode);
   };
+  h.screenToPaintBox = &TAForm_VeduzIZU::ScreenToPaintBox;
+  h.tamanyoPaintBox = &TAForm_VeduzIZU::TamanyoPaintBox;
   visor_->SetHooksVentana(h);
 }
 
@@ -292,6 +295,7 @@ void TAForm_VeduzIZU::FormCreate() {
     (new QVBoxLayout(PanelBotonesPlotter))->addWidget(Frame_Tools_2);
     PanelBotonesPlotter->layout()->setContentsMargins(0, 0, 0, 0);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    Registra_Soltar();
     etapa_ = 1;
     DString error;
     if (!visor_->Inicializa1(error, false)) MessageBoxGGPS(error.c_str(), kNombrePrograma, 16, 0, nullptr);
