@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <string>
 
 #include "controller/core/visor.h"
 #include "foundation/coords/configcoords.h"
@@ -273,6 +274,13 @@ void TAForm_VeduzIZU::InstalaHooksVentana() {
   h.resizeTo = [](void* o, int dx, int dy, int mode) {
     auto* f = static_cast<TAForm_VeduzIZU*>(o);
     f->EvResize2DTo(nullptr, f->Frame2D(), dx, dy, mode);
+  };
+  h.repintaMiniatura = [](void* o) {
+    if (TFrame_2D* f = static_cast<TAForm_VeduzIZU*>(o)->Frame2D()) f->Repinta_Ventana_Miniatura();
+  };
+  h.verLupa = [](void* o, int parameter) {
+    TFrame_2D* f = static_cast<TAForm_VeduzIZU*>(o)->Frame2D();
+    return f ? f->Click_Command_Vistas_Ver_Lupa(std::to_string(parameter).c_str()) : 0;
   };
   h.screenToPaintBox = &TAForm_VeduzIZU::ScreenToPaintBox;
   h.tamanyoPaintBox = &TAForm_VeduzIZU::TamanyoPaintBox;
