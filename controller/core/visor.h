@@ -1770,6 +1770,10 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
     void (*actuCursorArrow)(void* owner) = nullptr;
     void (*anulaZoomPan)(void* owner) = nullptr;
     int (*verLupa)(void* owner, int parameter) = nullptr;
+    // The overview map shown or hidden (answers: shown now); docked or
+    // floating.
+    bool (*verMapaTotal)(void* owner) = nullptr;
+    void (*verMapaTotalDocked)(void* owner) = nullptr;
     int (*nFrame)(void* owner) = nullptr;
     void (*setCursor)(void* owner, int cursor) = nullptr;
     // The lower calibration frame's answer; null: no such frame.
@@ -1802,6 +1806,9 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   void Anula_ZoomPan();
   // The frame's result; 0 without a frame.
   int Click_Command_Vistas_Ver_Lupa(int parameter) override;
+  // The map frame's overview; nothing without a frame.
+  void Click_Command_Vistas_Ver_MapaTotal() override;
+  void Click_Command_Vistas_Ver_MapaTotal_Docked() override;
   // The frame's number; -1 without a frame.
   int GetNFrame2D();
   void SetCursor(int cursor);

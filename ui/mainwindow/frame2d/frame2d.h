@@ -197,6 +197,10 @@ class TFrame_2D : public QFrame {
   // The overview's picture and frame in step with the view; hidden in 3D.
   void Repinta_Ventana_Miniatura();
   bool isFormMiniaturaOn() const;
+  // Shows a hidden overview (made on first use) or hides a shown one; the
+  // first view keeps the choice. Answers whether it is shown now.
+  bool Click_Command_Vistas_Ver_MapaTotal();
+  void Click_Command_Vistas_Ver_MapaTotal_Docked();
   void Posiciona_Form_Miniatura();
   // Made on first use, owned by this frame; null before.
   TForm_Vista_Total* FormMiniatura() const { return formMiniatura_; }

@@ -95,6 +95,27 @@ void TFrame_2D::Repinta_Ventana_Miniatura() {
   formMiniatura_->Repintate(imagen, marco, plano);
 }
 
+bool TFrame_2D::Click_Command_Vistas_Ver_MapaTotal() {
+  const bool on = !isFormMiniaturaOn();
+  if (on) {
+    if (!formMiniatura_) formMiniatura_ = new TForm_Vista_Total(this);
+    formMiniatura_->Activa(visor_, this, Get_nFrame());
+    Repinta_Ventana_Miniatura();
+  } else {
+    formMiniatura_->hide();
+  }
+  if (Get_nFrame() == 1 && Config) Config->Ver_Mapa_Miniatura = on;
+  if (visor_) visor_->Actu_Checks_Global(false);
+  return isFormMiniaturaOn();
+}
+
+void TFrame_2D::Click_Command_Vistas_Ver_MapaTotal_Docked() {
+  if (!formMiniatura_) formMiniatura_ = new TForm_Vista_Total(this);
+  formMiniatura_->Activa(visor_, this, Get_nFrame());
+  formMiniatura_->Click_Command_Vistas_Ver_MapaTotal_Docked();
+  Repinta_Ventana_Miniatura();
+}
+
 bool TFrame_2D::isFormMiniaturaOn() const { return formMiniatura_ && formMiniatura_->isVisible(); }
 
 void TFrame_2D::Posiciona_Form_Miniatura() {

@@ -282,6 +282,13 @@ void TAForm_VeduzIZU::InstalaHooksVentana() {
     TFrame_2D* f = static_cast<TAForm_VeduzIZU*>(o)->Frame2D();
     return f ? f->Click_Command_Vistas_Ver_Lupa(std::to_string(parameter).c_str()) : 0;
   };
+  h.verMapaTotal = [](void* o) {
+    TFrame_2D* f = static_cast<TAForm_VeduzIZU*>(o)->Frame2D();
+    return f && f->Click_Command_Vistas_Ver_MapaTotal();
+  };
+  h.verMapaTotalDocked = [](void* o) {
+    if (TFrame_2D* f = static_cast<TAForm_VeduzIZU*>(o)->Frame2D()) f->Click_Command_Vistas_Ver_MapaTotal_Docked();
+  };
   h.screenToPaintBox = &TAForm_VeduzIZU::ScreenToPaintBox;
   h.tamanyoPaintBox = &TAForm_VeduzIZU::TamanyoPaintBox;
   visor_->SetHooksVentana(h);
@@ -396,6 +403,8 @@ void TAForm_VeduzIZU::peDeleteSplash(void*) {
 void TAForm_VeduzIZU::peCarga_AutoOpen(void*) {
   g_checksActivos = false;
   Carga_AutoOpen();
+  // The magnifier and the overview come back once the files are in.
+  if (frame2D_) frame2D_->Actu_Lupa_y_Miniatura();
   if (AjusteBool("Com", "ActivateRivezoRud_at_Start", true) && g_serviciosForm.startRivezoRud)
     g_serviciosForm.startRivezoRud();
   if (AjusteBool("GPRS", "GPRS_ActivateFriends_at_Start", false) && AjusteBool("GPRS", "GPRS_Sending_Config_Ok", false) &&

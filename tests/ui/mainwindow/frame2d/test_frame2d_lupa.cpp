@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "controller/core/visor.h"
 #include "foundation/drawing/idc.h"
@@ -142,6 +144,39 @@ TEST_F(LupaMapa, TheOverviewComesBackAtStartAndHidesItselfIn3D) {
   Config->Ver_Mapa_Miniatura = false;
   frame->Actu_Lupa_y_Miniatura();
   EXPECT_FALSE(frame->isFormMiniaturaOn());
+}
+
+}  // namespace lupa2d_test
+
+namespace lupa2d_test {
+
+TEST_F(LupaMapa, TheOverviewCommandsShowHideAndDockThroughTheController) {
+  TVisor_Vornaliswin::THooksVentana h;
+  h.owner = frame;
+  h.verMapaTotal = [](void* o) { return static_cast<TFrame_2D*>(o)->Click_Command_Vistas_Ver_MapaTotal(); };
+  h.verMapaTotalDocked = [](void* o) { static_cast<TFrame_2D*>(o)->Click_Command_Vistas_Ver_MapaTotal_Docked(); };
+  visor.SetHooksVentana(h);
+  std::vector<std::string> usos;
+  visor.SetHookEventoUso(
+      [](void* ctx, const char* e, const TVisor_Vornalis::TSegmentosUso& s) {
+        for (const auto& [k, v] : s) static_cast<std::vector<std::string>*>(ctx)->push_back(std::string(e) + ":" + v);
+      },
+      &usos);
+
+  visor.Click_Command_Vistas_Ver_MapaTotal();
+  EXPECT_TRUE(frame->isFormMiniaturaOn());
+  EXPECT_TRUE(bool(Config->Ver_Mapa_Miniatura));
+  visor.Click_Command_Vistas_Ver_MapaTotal_Docked();
+  ASSERT_NE(frame->FormMiniatura(), nullptr);
+  EXPECT_TRUE(frame->FormMiniatura()->docked);
+  EXPECT_EQ(frame->FormMiniatura()->parentWidget(), frame);
+  visor.Click_Command_Vistas_Ver_MapaTotal();
+  EXPECT_FALSE(frame->isFormMiniaturaOn());
+  EXPECT_FALSE(bool(Config->Ver_Mapa_Miniatura));
+  EXPECT_EQ(usos, (std::vector<std::string>{"OpenOtherWindow:ActivateMiniatureMap_ON",
+                                            "OpenOtherWindow:ActivateMiniatureMap_OFF"}));
+  visor.SetHookEventoUso(nullptr, nullptr);
+  visor.SetHooksVentana({});
 }
 
 }  // namespace lupa2d_test

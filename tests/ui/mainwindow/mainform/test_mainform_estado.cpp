@@ -18,6 +18,8 @@
 
 #include "controller/core/visor.h"
 #include "controller/core/visor_arranque.h"
+#include "foundation/coords/proylista.h"
+#include "foundation/maths/datumprovider.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/postexecute_pump.h"
 #include "foundation/system/messagebox.h"
@@ -31,6 +33,7 @@
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 #include "platform/vcl/controls_qt.h"
+#include "platform/vcl/menus.h"
 
 namespace estado_test {
 
@@ -93,6 +96,7 @@ class BarraYSoltar : public testing::Test {
     Config = nullptr;
     config.reset();
   }
+  void Set(const char* section, const char* key, const char* value) { PonAjustePrueba(section, key, value); }
   void Asienta() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
   }
@@ -234,6 +238,52 @@ TEST_F(BarraYSoltar, ADragIsAcceptedOnlyWhenItCarriesFiles) {
   texto.point = CentroMapa();
   form->EvOnDragOver(texto);
   EXPECT_FALSE(texto.accept);
+}
+
+}  // namespace estado_test
+
+namespace estado_test {
+
+std::string Texto(const UnicodeString& u) { return DString(u).c_str(); }
+
+TEST_F(BarraYSoltar, TheStatusMenuChecksTheSystemAndTheDatumShown) {
+  if (Lista_Proyecciones().Numero() == 0) {
+    DString error;
+    Lista_Proyecciones().Init(error);
+  }
+  form->Traduce_Menu();
+  const TListaProyecciones& proys = Lista_Proyecciones();
+  std::vector<int> publicas;
+  for (int i = 0; i < proys.Numero(); ++i)
+    if (proys.Proyeccion_Con_Sistema_Publico(i)) publicas.push_back(i);
+  ASSERT_GE(publicas.size(), 2u);
+  const int elegida = publicas[1];
+  Set("Coordenadas", "Sistema", std::to_string(static_cast<int>(proys.GetEProyeccion(elegida))).c_str());
+
+  const char* mostrado = Datum_Provider().Nombre_Datum(0);
+  ASSERT_NE(mostrado, nullptr);
+  Config->Recent_Datums.Clear();
+  Config->Recent_Datums.Nuevo_Archivo("European 1950", true);
+  Config->Recent_Datums.Nuevo_Archivo(mostrado, true);
+  Config->DatumDisplay = 0;
+  form->PopupMenuBarraStatusPopup();
+
+  for (size_t k = 0; k < publicas.size() && int(k) < form->PopupBarraSistemaCoords->Count(); ++k)
+    EXPECT_EQ(form->PopupBarraSistemaCoords->Items(int(k))->Checked(), publicas[k] == elegida) << k;
+  ASSERT_TRUE(form->PopupBarraDatums->Visible());
+  ASSERT_EQ(form->PopupBarraDatums->Count(), 2);
+  for (int k = 0; k < 2; ++k) {
+    TMenuItem* d = form->PopupBarraDatums->Items(k);
+    EXPECT_EQ(d->Checked(), Texto(d->Caption()) == mostrado) << Texto(d->Caption());
+  }
+
+  // Opened again: the list is built anew, not added to; none hides it.
+  form->PopupMenuBarraStatusPopup();
+  EXPECT_EQ(form->PopupBarraDatums->Count(), 2);
+  Config->Recent_Datums.Clear();
+  form->PopupMenuBarraStatusPopup();
+  EXPECT_EQ(form->PopupBarraDatums->Count(), 0);
+  EXPECT_FALSE(form->PopupBarraDatums->Visible());
 }
 
 }  // namespace estado_test
