@@ -55,7 +55,7 @@ void TFrame_Lupa::Actu_Vistas(const TPointIG& point, TVisor_Vornalis* v) {
   Actu_Imagen();
 }
 
-void TFrame_Lupa::Actu_Imagen() {
+void TFrame_Lupa::PaintBoxLupaPaint() {
   rectImagen = TRectIG(0, 0, width(), height());
   if (!visor || rectImagen.Width() < 1 || rectImagen.Height() < 1) return;
   try {
@@ -64,6 +64,10 @@ void TFrame_Lupa::Actu_Imagen() {
   } catch (...) {
     // No window surface yet: the next paint brings the picture.
   }
+}
+
+void TFrame_Lupa::Actu_Imagen() {
+  PaintBoxLupaPaint();
   paintBox_->Invalidate();
 }
 

@@ -27,8 +27,11 @@ class TFrame_Lupa : public QFrame {
   void Activa(bool show, TVisor_Vornalis* visor);
   // The view pixel at the magnifier's centre, then a new picture.
   void Actu_Vistas(const TPointIG& point, TVisor_Vornalis* visor);
+  // A new picture, then shown.
   void Actu_Imagen();
-  void PaintBoxLupaPaint() { Actu_Imagen(); }
+  // The paint box's paint: the picture only, so that a paint asks for no
+  // further paint.
+  void PaintBoxLupaPaint();
   TPaintBox& PaintBoxLupa() { return *paintBox_; }
 
   TVisor_Vornalis* visor = nullptr;

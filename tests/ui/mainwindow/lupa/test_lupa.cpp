@@ -40,6 +40,11 @@ class VisorLupa : public TVisor_Vornaliswin {
   void OnEventoGPS(long long, long long) override {}
   IDC_Vornalis* Vista2D() override { return vistaPropia ? &vista : TVisor_Vornaliswin::Vista2D(); }
   void InvalidateAll(TTipoInvalidate*) override { ++invalidados; }
+  int lupas = 0;
+  void Crea_Vista_Lupa(const TPointIG& c, const TRectIG& r, IDC& dc, bool pixels, int zoom) override {
+    ++lupas;
+    TVisor_Vornaliswin::Crea_Vista_Lupa(c, r, dc, pixels, zoom);
+  }
 };
 
 class LupaReloj : public TForm_Lupa {
@@ -171,6 +176,18 @@ TEST_F(Ventanas, TheMagnifierShowsTheViewBackBufferEnlargedAroundThePoint) {
     EXPECT_EQ(Rgb(img.pixel(36, 20)), Rgb(c.derecha)) << c.punto.x << " x" << c.zoom;
   }
   visor.GetInterfazGrafico().SetCanvas(nullptr, false);
+}
+
+TEST_F(Ventanas, AShownMagnifierPaintsOncePerChangeAndThenRests) {
+  LupaReloj lupa(&owner);
+  TFuncEvent cierre;
+  lupa.Activa(true, &visor, cierre, 1);
+  lupa.Frame_Lupa().Actu_Vistas(TPointIG(10, 10), &visor);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const int pintadas = visor.lupas;
+  EXPECT_GE(pintadas, 1);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(visor.lupas, pintadas) << "a paint must not ask for the next one";
 }
 
 TEST_F(Ventanas, OverviewSizesStayWithin150And600) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QUrl>
 #include <fstream>
@@ -30,6 +31,7 @@
 #include "ui/gadgets/skin/skin.h"
 #include "ui/mainwindow/dragdrop/dragdrop.h"
 #include "ui/mainwindow/frame2d/frame2d.h"
+#include "ui/mainwindow/frames/framefloat.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 #include "platform/vcl/controls_qt.h"
@@ -284,6 +286,46 @@ TEST_F(BarraYSoltar, TheStatusMenuChecksTheSystemAndTheDatumShown) {
   form->PopupMenuBarraStatusPopup();
   EXPECT_EQ(form->PopupBarraDatums->Count(), 0);
   EXPECT_FALSE(form->PopupBarraDatums->Visible());
+}
+
+}  // namespace estado_test
+
+namespace estado_test {
+
+// A frame of the shell that takes every file dropped on it.
+class FrameTomaFicheros : public TFrameFlotante {
+ public:
+  FrameTomaFicheros() : w_(new QWidget) {}
+  ~FrameTomaFicheros() override { delete w_.data(); }
+  void GetTitle(DString& t) override { t = "toma"; }
+  EPosFrames GetDefaultPos() override { return epfInferior; }
+  QWidget* GetFrame() override { return w_.data(); }
+  bool GetFrameName(DString&) override { return false; }
+  bool DropFiles(TDragDropDataQOR& d) override {
+    tomados += d.files.Numero();
+    return true;
+  }
+  int tomados = 0;
+
+ private:
+  QPointer<QWidget> w_;
+};
+
+TEST_F(BarraYSoltar, FilesDroppedOnAFrameThatTakesThemAreLeftToIt) {
+  auto* f = new FrameTomaFicheros;
+  form->EvMuestraFrame(nullptr, f);
+  Asienta();
+  QWidget* w = f->GetFrame();
+  ASSERT_TRUE(w->isVisible());
+  const QPoint g = w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2));
+  TDragDropDataQOR d;
+  d.tipo = TDragDropDataQOR::tdFiles;
+  d.point = TPointIG(g.x(), g.y());
+  d.files << TStringNomFitx("/data/a.gpx") << TStringNomFitx("/data/b.gpx");
+  form->EvOnDrop(d);
+  EXPECT_EQ(f->tomados, 2);
+  EXPECT_TRUE(aperturas.empty());
+  EXPECT_TRUE(eventos.empty());
 }
 
 }  // namespace estado_test
