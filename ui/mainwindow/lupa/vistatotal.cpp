@@ -94,6 +94,7 @@ void TForm_Vista_Total::Posiciona_Docked_o_Libre() {
     SetClientSize(w, h);
     Posiciona_Docked();
     show();
+    raise();
     // The frame may still be settling: placed again on the next turn.
     PostExecuteG(TNotifyClosure::Of<&TForm_Vista_Total::peReviewPos>(this), this);
   } else {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStatusBar>
 #include <QUrl>
@@ -177,6 +178,22 @@ TEST_F(BarraYSoltar, ThePanelsShowTheirTextsAsTheControllerPaintsThem) {
   form->StatusPanels[1]->setText(QString());
   const QImage vacio = form->StatusPanels[1]->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_FALSE(HayOtroColor(vacio, vacio.rect(), fondo));
+}
+
+int selecciones = 0;
+
+TEST_F(BarraYSoltar, ADoubleClickOnAPanelOpensTheFieldSelectionAndRepaints) {
+  TAForm_VeduzIZU::SetSeleccionCamposBarra([](TAForm_VeduzIZU&) { ++selecciones; });
+  selecciones = 0;
+  QLabel* panel = form->StatusPanels[1];
+  QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(panel->mapToGlobal(QPoint(5, 5))),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(panel, &doble);
+  EXPECT_EQ(selecciones, 1);
+  // The menu's entry does the same.
+  form->PopupBarraSeleccionar->Click();
+  EXPECT_EQ(selecciones, 2);
+  TAForm_VeduzIZU::SetSeleccionCamposBarra(nullptr);
 }
 
 TEST_F(BarraYSoltar, ThreeFilesDroppedOnTheMapOpenInOneCallInListOrder) {
