@@ -2,6 +2,7 @@
 // the view already shows.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "controller/core/visor.h"
 #include "foundation/drawing/idc.h"
@@ -32,7 +33,10 @@ void TVisor_Vornalis::Crea_Vista_Lupa(const TPointIG& centre, const TRectIG& rec
   zoom = std::max(zoom, 1);
   const int w = std::max(rect.Width() / zoom, 1), h = std::max(rect.Height() / zoom, 1);
   const int modo = gdi::SetStretchBltMode(destino, pixels ? gdi::COLORONCOLOR : gdi::HALFTONE);
-  gdi::StretchBlt(destino, rect.left, rect.top, w * zoom, h * zoom, origen, centre.x - w / 2, centre.y - h / 2, w, h,
+  // Past one source pixel per window the picture is that one pixel.
+  const int dw = int(std::min<int64_t>(int64_t(w) * zoom, rect.Width()));
+  const int dh = int(std::min<int64_t>(int64_t(h) * zoom, rect.Height()));
+  gdi::StretchBlt(destino, rect.left, rect.top, dw, dh, origen, centre.x - w / 2, centre.y - h / 2, w, h,
                   gdi::SRCCOPY);
   if (modo) gdi::SetStretchBltMode(destino, modo);
 }

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMoveEvent>
 #include <QScreen>
+#include <climits>
 
 #include "controller/core/visor.h"
 #include "foundation/drawing/idc.h"
@@ -168,6 +169,8 @@ void TForm_Lupa::MenuPixelsClick() {
 }
 
 void TForm_Lupa::MenuZoomInClick() {
+  // Far beyond one source pixel per window; doubling on would overflow.
+  if (frame_->zoom > INT_MAX / 2) return;
   frame_->zoom *= 2;
   frame_->Actu_Imagen();
 }

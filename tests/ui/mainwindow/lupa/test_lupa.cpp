@@ -99,6 +99,11 @@ TEST_F(Ventanas, MagnificationDoublesWithoutLimitAndNeverGoesBelowTwo) {
     (lupa.*p.click)();
     EXPECT_EQ(lupa.Frame_Lupa().zoom, p.zoom);
   }
+  // However often it is clicked, the magnification stays a valid number.
+  for (int i = 0; i < 40; ++i) lupa.MenuZoomInClick();
+  EXPECT_EQ(lupa.Frame_Lupa().zoom, 1 << 30);
+  lupa.MenuZoomOutClick();
+  EXPECT_EQ(lupa.Frame_Lupa().zoom, 1 << 29);
 }
 
 TEST_F(Ventanas, TheMagnifierIsSquareGrowsAndShrinksButNotBelowFifty) {
@@ -167,7 +172,7 @@ TEST_F(Ventanas, TheMagnifierShowsTheViewBackBufferEnlargedAroundThePoint) {
   };
   const QRgb rojo = qRgb(255, 0, 0), azul = qRgb(0, 0, 255), papel = qRgb(240, 240, 236);
   for (const Caso& c : {Caso{{50, 50}, 2, rojo, azul}, Caso{{50, 50}, 8, rojo, azul}, Caso{{20, 50}, 2, rojo, rojo},
-                        Caso{{99, 50}, 2, azul, papel}}) {
+                        Caso{{99, 50}, 2, azul, papel}, Caso{{20, 50}, 1 << 30, rojo, rojo}}) {
     lupa.Frame_Lupa().zoom = c.zoom;
     lupa.Frame_Lupa().Actu_Vistas(c.punto, &visor);
     const QImage img = Captura(lupa.Frame_Lupa().PaintBoxLupa());
