@@ -132,7 +132,8 @@ void TForm_Lupa::Activa(bool show, TVisor_Vornalis* visor, TFuncEvent& close, in
   QObject::disconnect(box, &QWidget::customContextMenuRequested, this, nullptr);
   QObject::connect(box, &QWidget::customContextMenuRequested, this,
                    [this, box](const QPoint& p) { menu_->popup(box->mapToGlobal(p)); });
-  if (viewNumber > 1) setWindowTitle(QStringLiteral("#%1").arg(viewNumber));
+  // Back on the first view, a second view's number would mislabel it.
+  setWindowTitle(viewNumber > 1 ? QStringLiteral("#%1").arg(viewNumber) : QString());
   MenuPixels->setChecked(frame_->pixels);
 }
 

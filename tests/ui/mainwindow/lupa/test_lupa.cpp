@@ -140,6 +140,8 @@ TEST_F(Ventanas, TheMagnifierKeepsItsPlaceOnlyAfterTheFirstTwoSeconds) {
   EXPECT_TRUE(lupa.windowTitle().isEmpty());
   lupa.Activa(true, &visor, cierre, 2);
   EXPECT_EQ(lupa.windowTitle(), QStringLiteral("#2"));
+  lupa.Activa(true, &visor, cierre, 1);
+  EXPECT_TRUE(lupa.windowTitle().isEmpty()) << "the first view again";
 }
 
 TEST_F(Ventanas, TheMagnifierShowsTheViewBackBufferEnlargedAroundThePoint) {
