@@ -61,6 +61,8 @@ class TTrack;
 class TManagerPlayVideo3D;
 class TConfigJoystick;
 class TDibIG;
+class IDC;
+class IDCcoord;
 struct TPointIG;
 
 // A handler whose subsystem does not answer it yet: logged once per name.
@@ -1689,7 +1691,36 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   void GetTituloVorna(DString& text);
   static void ComponTitulo(const TPartesTitulo& partes, bool calibrando, bool modoLocal, DString& text);
 
+  // ---- Magnifier, overview picture and status bar panels (visor_lupa.cpp) ----
+  // Paints into `rect` of dc the view's back buffer around `centre` (view
+  // pixels) enlarged `zoom` times; `pixels` keeps each pixel a sharp square.
+  // Nothing while the view has no painted buffer.
+  virtual void Crea_Vista_Lupa(const TPointIG& centre, const TRectIG& rect, IDC& dc, bool pixels, int zoom);
+  // The overview picture with its own rectangle, and the transform from its
+  // pixels to the map; null while there is none.
+  virtual TDibIG* ImagenMiniatura() { return nullptr; }
+  virtual IDCcoord* TransfMiniatura() { return nullptr; }
+  // The overview must be rebuilt at the next paint; where it was last shown.
+  bool repintarMiniatura = false;
+  TRectIG rectMiniatura{0, 0, 0, 0};
+  // Background work in the third status panel: percentage (1 to 98 draws a
+  // bar), second percentage (-1 none) and failing downloads.
+  int porcentajeTrabajo = 100;
+  int porcentajeTrabajo2 = -1;
+  bool descargasFallan = false;
+  // One status bar panel: bar 2 the background work, any other the fields.
+  virtual void PintaPanelStatusBar(IDC& dc, TRectIG rect, int bar, DString& text);
+  // The status bars anew: the form's hook repaints them.
+  virtual void Actu_Barras_Status();
+  using THookBarrasStatus = void (*)(void* owner);
+  void SetHookBarrasStatus(THookBarrasStatus hook, void* owner) {
+    hookBarrasStatus_ = hook;
+    hookBarrasStatusOwner_ = owner;
+  }
+
  private:
+  THookBarrasStatus hookBarrasStatus_ = nullptr;
+  void* hookBarrasStatusOwner_ = nullptr;
   THookInvalidateAll hookInvalidateAll_ = nullptr;
   THookPartesTitulo hookPartesTitulo_ = nullptr;
   void* hookPartesTituloCtx_ = nullptr;
@@ -1916,6 +1947,10 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
     void (*actuCursorArrow)(void* owner) = nullptr;
     void (*anulaZoomPan)(void* owner) = nullptr;
     int (*verLupa)(void* owner, int parameter) = nullptr;
+    // The overview map shown or hidden (answers: shown now); docked or
+    // floating.
+    bool (*verMapaTotal)(void* owner) = nullptr;
+    void (*verMapaTotalDocked)(void* owner) = nullptr;
     int (*nFrame)(void* owner) = nullptr;
     void (*setCursor)(void* owner, int cursor) = nullptr;
     // The lower calibration frame's answer; null: no such frame.
@@ -1948,6 +1983,9 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   void Anula_ZoomPan();
   // The frame's result; 0 without a frame.
   int Click_Command_Vistas_Ver_Lupa(int parameter) override;
+  // The map frame's overview; nothing without a frame.
+  void Click_Command_Vistas_Ver_MapaTotal() override;
+  void Click_Command_Vistas_Ver_MapaTotal_Docked() override;
   // The frame's number; -1 without a frame.
   int GetNFrame2D();
   void SetCursor(int cursor);

@@ -115,6 +115,16 @@ int TVisor_Vornaliswin::Click_Command_Vistas_Ver_Lupa(int parameter) {
   return ventana_.verLupa ? ventana_.verLupa(ventana_.owner, parameter) : 0;
 }
 
+void TVisor_Vornaliswin::Click_Command_Vistas_Ver_MapaTotal() {
+  if (!ventana_.verMapaTotal) return;
+  const bool on = ventana_.verMapaTotal(ventana_.owner);
+  Envia_Evento_Uso("OpenOtherWindow", {{"Tool", on ? "ActivateMiniatureMap_ON" : "ActivateMiniatureMap_OFF"}});
+}
+
+void TVisor_Vornaliswin::Click_Command_Vistas_Ver_MapaTotal_Docked() {
+  if (ventana_.verMapaTotalDocked) ventana_.verMapaTotalDocked(ventana_.owner);
+}
+
 int TVisor_Vornaliswin::GetNFrame2D() { return ventana_.nFrame ? ventana_.nFrame(ventana_.owner) : -1; }
 
 void TVisor_Vornaliswin::SetCursor(int cursor) {

@@ -109,6 +109,7 @@ TFrame_2D::TFrame_2D(QWidget* owner, TCFrame_2D& cframe) : QFrame(owner), cframe
 }
 
 TFrame_2D::~TFrame_2D() {
+  SueltaLupa();
   if (vista_) {
     TInterfaceGraficoGPSwin::THooksFrame2D nada;
     if (auto* w = dynamic_cast<TInterfaceGraficoGPSwin*>(vista_)) w->SetFrame2D(nada);
@@ -140,6 +141,7 @@ void TFrame_2D::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
   Layout();
   Panel_MapaResize();
+  Posiciona_Form_Miniatura();
 }
 
 // The horizontal strip on top, the vertical one at the left, the map in the

@@ -30,6 +30,8 @@ class TPuntoCoord;
 class TRectCoord;
 class TElementoGPS;
 class TFrame_ToolBarVorna;
+class TForm_Vista_Total;
+struct TParamsFuncEvent;
 class TScrollBarAdv;
 class TTipoInvalidate;
 class TVectorComandas;
@@ -97,7 +99,8 @@ class TFrame_2D : public QFrame {
   bool EvTimer();
   void Datos_Modificados(TElementoGPS* e, EFlgaDatosModificados flags);
   void Aborta();
-  void FormMainMoved() {}
+  // The docked overview follows the frame.
+  void FormMainMoved();
   void Movido_Hwnd() {}
   bool DropFiles(TDragDropDataQOR& data);
   bool DragOver(TDragDropDataQOR& data) { return iDragOver(data); }
@@ -207,6 +210,27 @@ class TFrame_2D : public QFrame {
   // The magnifier's pending point, served after the next paint.
   TPointIG lupaPendiente{-1000, 0};
 
+  // ---- magnifier and overview (frame2d_lupa.cpp) ----
+  // "2" freezes or frees an open magnifier; anything else opens or closes
+  // it for this view. Answers 1.
+  int Click_Command_Vistas_Ver_Lupa(const char* parameter);
+  void feCierraLupa(TParamsFuncEvent& params);
+  bool isFormLupaOn() const;
+  // Served after the next paint of the view.
+  void Actu_Form_Lupa1(const TPointIG& point) { lupaPendiente = point; }
+  // At the start's end: both windows as the settings left them.
+  void Actu_Lupa_y_Miniatura();
+  // The overview's picture and frame in step with the view; hidden in 3D.
+  void Repinta_Ventana_Miniatura();
+  bool isFormMiniaturaOn() const;
+  // Shows a hidden overview (made on first use) or hides a shown one; the
+  // first view keeps the choice. Answers whether it is shown now.
+  bool Click_Command_Vistas_Ver_MapaTotal();
+  void Click_Command_Vistas_Ver_MapaTotal_Docked();
+  void Posiciona_Form_Miniatura();
+  // Made on first use, owned by this frame; null before.
+  TForm_Vista_Total* FormMiniatura() const { return formMiniatura_; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -216,8 +240,8 @@ class TFrame_2D : public QFrame {
   virtual void MuestraMenu(TVectorComandas& lista, const TPointIG& p);
   // Shows the multiple-selection menu at a screen point until it closes.
   virtual void MuestraMenuSelect(QMenu& menu, const TPointIG& screen);
-  // The magnifier follows the pointer; nothing until it is built.
-  virtual void Actu_Form_Lupa2(const TPointIG&) {}
+  // The magnifier follows the pointer (or stays, frozen) while it is on.
+  virtual void Actu_Form_Lupa2(const TPointIG& point);
   // The view's time in ms; the program's tick clock.
   virtual double Ahora() const;
   // Tells the user that an entry's work cannot be done yet.
@@ -256,4 +280,7 @@ class TFrame_2D : public QFrame {
   TFrame_ToolBarVorna* toolH_ = nullptr;  // owned by Qt through its panel
   TFrame_ToolBarVorna* toolV_ = nullptr;
   bool toolbarsOcultas_ = false;
+  TForm_Vista_Total* formMiniatura_ = nullptr;  // owned by Qt through the frame
+  // The magnifier lets go of this view's controller before it goes.
+  void SueltaLupa();
 };

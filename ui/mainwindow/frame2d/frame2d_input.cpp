@@ -21,6 +21,7 @@
 #include "ui/controls/scrollbaradv.h"
 #include "ui/mainwindow/frame2d/cframe2d.h"
 #include "ui/mainwindow/frame2d/frame2d.h"
+#include "ui/mainwindow/lupa/vistatotal.h"
 #include "ui/toolbars/marco/marco.h"
 
 // The time of the last arrow press, shared by every view.
@@ -246,6 +247,11 @@ void TFrame_2D::PaintBoxGPSContextPopup(int x, int y, bool& handled) {
 void TFrame_2D::FrameMouseWheel(TShiftState shift, int delta, const TPointIG& screen, bool& handled) {
   if (!visor_ || !vista_) return;
   if (shift.Contains(ssMiddle)) {
+    handled = true;
+    return;
+  }
+  // A docked overview lies over the map: it takes its own wheel.
+  if (formMiniatura_ && formMiniatura_->Rueda_desde_Ppal(screen, delta)) {
     handled = true;
     return;
   }

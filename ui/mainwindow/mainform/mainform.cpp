@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <string>
 
 #include "controller/core/visor.h"
 #include "foundation/coords/configcoords.h"
@@ -251,6 +252,7 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
   gestor_ = std::make_unique<TGestorFormsPpal>(this, Panel_Ppal, PanelFramesInferiores, PanelFramesIzquierda,
                                                PanelFramesDerecha, PanelSupIzqDerCentro, Panel_Map,
                                                PanelFramesTopBanner);
+  Init_StatusBar();
   construido_ = true;
 }
 
@@ -274,6 +276,22 @@ void TAForm_VeduzIZU::InstalaHooksVentana() {
     auto* f = static_cast<TAForm_VeduzIZU*>(o);
     f->EvResize2DTo(nullptr, f->Frame2D(), dx, dy, mode);
   };
+  h.repintaMiniatura = [](void* o) {
+    if (TFrame_2D* f = static_cast<TAForm_VeduzIZU*>(o)->Frame2D()) f->Repinta_Ventana_Miniatura();
+  };
+  h.verLupa = [](void* o, int parameter) {
+    TFrame_2D* f = static_cast<TAForm_VeduzIZU*>(o)->Frame2D();
+    return f ? f->Click_Command_Vistas_Ver_Lupa(std::to_string(parameter).c_str()) : 0;
+  };
+  h.verMapaTotal = [](void* o) {
+    TFrame_2D* f = static_cast<TAForm_VeduzIZU*>(o)->Frame2D();
+    return f && f->Click_Command_Vistas_Ver_MapaTotal();
+  };
+  h.verMapaTotalDocked = [](void* o) {
+    if (TFrame_2D* f = static_cast<TAForm_VeduzIZU*>(o)->Frame2D()) f->Click_Command_Vistas_Ver_MapaTotal_Docked();
+  };
+  h.screenToPaintBox = &TAForm_VeduzIZU::ScreenToPaintBox;
+  h.tamanyoPaintBox = &TAForm_VeduzIZU::TamanyoPaintBox;
   visor_->SetHooksVentana(h);
 }
 
@@ -293,6 +311,7 @@ void TAForm_VeduzIZU::FormCreate() {
     (new QVBoxLayout(PanelBotonesPlotter))->addWidget(Frame_Tools_2);
     PanelBotonesPlotter->layout()->setContentsMargins(0, 0, 0, 0);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    Registra_Soltar();
     etapa_ = 1;
     DString error;
     if (!visor_->Inicializa1(error, false)) MessageBoxGGPS(error.c_str(), kNombrePrograma, 16, 0, nullptr);
@@ -385,6 +404,8 @@ void TAForm_VeduzIZU::peDeleteSplash(void*) {
 void TAForm_VeduzIZU::peCarga_AutoOpen(void*) {
   g_checksActivos = false;
   Carga_AutoOpen();
+  // The magnifier and the overview come back once the files are in.
+  if (frame2D_) frame2D_->Actu_Lupa_y_Miniatura();
   if (AjusteBool("Com", "ActivateRivezoRud_at_Start", true) && g_serviciosForm.startRivezoRud)
     g_serviciosForm.startRivezoRud();
   if (AjusteBool("GPRS", "GPRS_ActivateFriends_at_Start", false) && AjusteBool("GPRS", "GPRS_Sending_Config_Ok", false) &&

@@ -33,6 +33,7 @@ class QTimer;
 class QWidget;
 class TCommandVornalisadv;
 class TDatos_Vornalis_PCwin;
+class TDragDropDataQOR;
 class TElementoGPS;
 class TFrame_2D;
 class TFrame_ToolBarVorna;
@@ -387,6 +388,29 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   using TFabricaVisor = TVisor_Vornaliswin* (*)(TAForm_VeduzIZU* form);
   static void SetFabricaVisor(TFabricaVisor fabrica);
 
+  // ---- status bar and file drops (mainform_estado.cpp, mainform_soltar.cpp) ----
+  // Hooks the panels' painting, sizing, double click and menu; once.
+  void Init_StatusBar();
+  // Panel 2 shows the background work, the others the data fields.
+  void StatusBarGPSDrawPanel(int panel);
+  // The first panel takes the room the other two leave.
+  void StatusBarGPSResize();
+  void StatusBarGPSDblClick();
+  // Checks the coordinate system shown and lists the recent datums.
+  void PopupMenuBarraStatusPopup();
+  // The first status bar's field selection; the data panels install it.
+  using TSeleccionCamposBarra = void (*)(TAForm_VeduzIZU& form);
+  static void SetSeleccionCamposBarra(TSeleccionCamposBarra seleccion);
+  // The window takes files and links dropped from other programs; the
+  // toolbar and the frames are asked first.
+  void Registra_Soltar();
+  void EvOnDragOver(TDragDropDataQOR& data);
+  void EvOnDrop(TDragDropDataQOR& data);
+  // The main map view's paint box: a screen point in its pixels, and its
+  // size (0 by 0 before the map frame).
+  static void ScreenToPaintBox(void* form, int sx, int sy, int& x, int& y);
+  static void TamanyoPaintBox(void* form, int& width, int& height);
+
   // The design-time layout.
   QWidget* PanelToolBars;
   QWidget* PanelBotonesPlotter;
@@ -459,6 +483,10 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
     void (*codigoAutorizacion)(const DString& code) = nullptr;
     // The usage event of an opened file.
     void (*eventoArchivoAbierto)(const TStringNomFitx& file, const char* origin) = nullptr;
+    // The controller's opening of several files together, at a pixel of the
+    // map view (null: none).
+    void (*abreArchivos)(TVisor_Vornaliswin* visor, const std::vector<TStringNomFitx>& files, TPointIG* point,
+                         int zoom, ETipoArchivo type, const char* options) = nullptr;
     void (*telemetryStart)() = nullptr;
     // Hands the form's cloud-event handler to the cloud service.
     void (*eventoNube)(TAForm_VeduzIZU* form) = nullptr;
