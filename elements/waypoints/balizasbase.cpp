@@ -3,12 +3,16 @@
 #include <cmath>
 #include <limits>
 
+#include "elements/folders/contenedor/contenedor.h"
 #include "elements/waypoints/listahijos.h"
 #include "foundation/coords/rectcoord.h"
 
 TBalizasBase::TBalizasBase(TTipoObjetoGPS kind, TElementoGPS* parent) : TElementoGPSfile(kind, parent) {}
 
-TBalizasBase::~TBalizasBase() { Hijos_Vacia(balizas, propietaria); }
+TBalizasBase::~TBalizasBase() {
+  Hijos_Vacia(balizas, propietaria);
+  delete contenedor;
+}
 
 int TBalizasBase::Anyade(TBaliza& b, int pos, bool notify) {
   const int i = balizas.Anyade(&b, pos);
@@ -64,11 +68,36 @@ bool Balizas_Incre_Extremos(const VectorP<TBaliza>& list, TRectCoord& r) {
 
 TBaliza* TBalizasBase::Localiza_Proxima_Baliza_P(const TPuntoCoord& p) { return Baliza_Mas_Proxima(balizas, p); }
 
-bool TBalizasBase::Incre_Extremos(TRectCoord& r) { return Balizas_Incre_Extremos(balizas, r); }
+bool TBalizasBase::Incre_Extremos(TRectCoord& r) {
+  if (balizas.Numero() > 0) return Balizas_Incre_Extremos(balizas, r);
+  if (!rectangulo.lleno) return false;
+  r.Incrementa(rectangulo);
+  return true;
+}
 
 void TBalizasBase::Vacia() {
   Hijos_Vacia(balizas, propietaria);
+  delete contenedor;
+  contenedor = nullptr;
   TElementoGPSfile::Vacia();
+}
+
+TElementoGPS* TBalizasBase::GetContenedor(int) { return contenedor; }
+
+TElementoGPS* TBalizasBase::CreateContenedor(TElementoGPS*) {
+  if (!contenedor) contenedor = new TContenedor(this);
+  return contenedor;
+}
+
+bool TBalizasBase::Lee_Linea_Contenedor(const DString& line) {
+  const bool nuevo = contenedor == nullptr;
+  if (nuevo) contenedor = new TContenedor(this);
+  const bool ok = contenedor->Lee_Linea_WPT_TRK_IGC(line);
+  if (!ok && nuevo) {
+    delete contenedor;
+    contenedor = nullptr;
+  }
+  return ok;
 }
 
 int TBalizasBase::ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams*) { return Hijos_Obten(balizas, out); }

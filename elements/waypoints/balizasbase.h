@@ -9,11 +9,12 @@
 #include <cstdint>
 
 #include "elements/waypoints/baliza.h"
+#include "foundation/coords/rectcoord.h"
 #include "foundation/text/vectors.h"
 #include "model/tree/elementogpsfile.h"
 
 class TPuntoCoord;
-class TRectCoord;
+class TContenedor;
 
 // The kind of a waypoint list, kept as a number: 0 the ordinary list, 2 the
 // waypoints of a route or a track; lists of kind 3 are left out of waypoint
@@ -34,6 +35,10 @@ class TBalizasBase : public TElementoGPSfile {
   ETipoBalizas tipoBalizas = tbNormal;
   // Cleared by a profile set for the lists it takes in.
   bool esArchivo = true;
+  // The own WPT writer then writes the W line alone for each waypoint.
+  bool sinAdjuntosWPT = false;
+  // Cache of the list's extent; the extent of a list without waypoints.
+  TRectCoord rectangulo;
 
   TBalizasBase(TTipoObjetoGPS kind, TElementoGPS* parent);
   // Destroys the waypoints it owns.
@@ -75,10 +80,20 @@ class TBalizasBase : public TElementoGPSfile {
   bool Saca_Hijo(TElementoGPS& e) override;
   int64_t MemoriaUsada() override;
 
-  // Widens r by every waypoint with a position; false when none has one.
+  // Widens r by every waypoint with a position; a list without waypoints
+  // by its cached rectangle. False when neither gave anything.
   bool Incre_Extremos(TRectCoord& r) override;
+
+  // Files attached to the list as a whole; created on demand, owned.
+  TElementoGPS* GetContenedor(int i) override;
+  TElementoGPS* CreateContenedor(TElementoGPS* e) override;
+  TContenedor* Contenedor() const { return contenedor; }
+  // An "a" line to the list's container, made first when there is none
+  // (and dropped again when the line is refused).
+  bool Lee_Linea_Contenedor(const DString& line);
 
  protected:
   VectorP<TBaliza> balizas{20, -50, true};
   bool propietaria = true;
+  TContenedor* contenedor = nullptr;
 };
