@@ -113,7 +113,9 @@ DString Desescapa(const char* s) {
 DString Nombre_Graba(const char* nombre) {
   DString n(nombre ? nombre : "");
   while (n.strlen() < 6) n << ' ';
+  // A tab would split the name into two words when read.
   n.Sustituye(' ', '_');
+  n.Sustituye('\t', '_');
   n.CodificaComasRet();
   return n;
 }

@@ -94,6 +94,7 @@ TEST(WptTextos, NamesArePaddedToSixBytesAndReadBackWithBlanks) {
       {"", "______", ""},
       {"a,b%", "a%2Cb%25__", "a,b%"},
       {"x\r\ny", "x%0D%0Ay__", "x\r\ny"},
+      {"tab\there", "tab_here", "tab here"},
   };
   for (const Caso& c : casos) {
     const DString w = wpt::Nombre_Graba(c.nombre);
