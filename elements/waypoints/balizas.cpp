@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <strings.h>
 
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/waypoints/listahijos.h"
 #include "foundation/files/fichero_qor.h"
+#include "foundation/coords/distancias.h"
 #include "foundation/maths/datumprovider.h"
+#include "foundation/runtime/language/idiomagps.h"
+#include "model/tree/valcampo.h"
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/codepage.h"
 #include "model/config/config.h"
@@ -343,4 +347,276 @@ bool TBalizas::Guarda_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
     err = msg.c_str();
   }
   return ok;
+}
+
+// ---- The waypoint file element ----
+
+void TBalizas::Devora(TBalizas& other) {
+  if (&other == this) return;
+  balizas.Num_Maximo(balizas.Numero() + other.balizas.Numero(), false);
+  for (int i = other.balizas.Base(); i < other.balizas.Base() + other.balizas.Numero(); ++i) {
+    if (!other.balizas.Existe(i)) continue;
+    TBaliza* b = &other.balizas[i];
+    balizas.Anyade(b, -1);
+    b->SetPadre(this);
+  }
+  other.balizas.Vacia_sinDelete();
+  if (!contenedor && other.contenedor) {
+    contenedor = other.contenedor;
+    other.contenedor = nullptr;
+    contenedor->SetPadre(this);
+  }
+}
+
+bool TBalizas::ContieneCoordenada(const TBaliza& b) const {
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
+    if (balizas.Existe(i) && balizas[i].coord == b.coord) return true;
+  return false;
+}
+
+bool TBalizas::VisibleNivZoom(float scale) const {
+  return !(nivZoom > 0.0f && scale > 1e-7f && nivZoom < 100.0f / scale);
+}
+
+void TBalizas::RefreshNivZoomGlobal() {
+  nivZoom = -1.0f;
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
+    if (balizas.Existe(i) && balizas[i].presWPT.escalaVisible > nivZoom) nivZoom = balizas[i].presWPT.escalaVisible;
+}
+
+void TBalizas::Calcula_Centro(TPuntoCoord& out) const {
+  const int n = balizas.Numero();
+  if (n <= 0) return;
+  double sx = 0, sy = 0;
+  for (int i = balizas.Base(); i < balizas.Base() + n; ++i) {
+    if (!balizas.Existe(i)) continue;
+    TPuntoGrados g;
+    balizas[i].coord.A_Grados(g, -1);
+    sx += g.x;
+    sy += g.y;
+  }
+  out = TPuntoGrados(sx / n, sy / n);
+}
+
+double TBalizas::Distancia_a_la_mas_Cercana(int i) const {
+  double mejor = -1.0;
+  if (!balizas.Existe(i)) return mejor;
+  for (int j = balizas.Base(); j < balizas.Base() + balizas.Numero(); ++j) {
+    if (j == i || !balizas.Existe(j)) continue;
+    const double d = Distancia(balizas[i].coord, balizas[j].coord, DISTANCIA_POR_DEFECTO);
+    if (mejor < 0 || d < mejor) mejor = d;
+  }
+  return mejor;
+}
+
+void TBalizas::Crea_WPT_ParaEditProts(TBaliza& out) const {
+  if (balizas.Numero() <= 0) return;
+  DString nombres;
+  const TBaliza* primera = nullptr;
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i) {
+    if (!balizas.Existe(i)) continue;
+    if (!primera) primera = &balizas[i];
+    if (!nombres.IsEmpty()) nombres << ",";
+    nombres << balizas[i].GetShortName();
+  }
+  if (!primera) return;
+  out.CopiaDatosWPT(*primera);
+  out.SetShortName(nombres.c_str());
+}
+
+TBaliza& TBalizas::NuevaBalizaDefault(const TPuntoCoord& pos, const char* symbol) {
+  auto* b = new TBaliza(this);
+  b->coord = pos;
+  Set_Nombre_porDefecto(*b, nullptr);
+  if (symbol && *symbol) b->SetNomSimbolo(symbol);
+  Anyade(*b, -1, true);
+  return *b;
+}
+
+bool TBalizas::Modificado(bool all) const {
+  if (TElementoGPS::Modificado(all)) return true;
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
+    if (balizas.Existe(i) && balizas[i].Modificado(all)) return true;
+  return false;
+}
+
+void TBalizas::TeModifique(TeModifiqueParam* p) {
+  RefreshNivZoomGlobal();
+  if (BitSoloLectura()) return;
+  TBalizasBase::TeModifique(p);
+  if (nom.IsEmpty()) Set_Default_New_Name();
+  rectangulo.Vacia();
+  Incre_Extremos(rectangulo);
+}
+
+void TBalizas::Set_Default_New_Name() {
+  if (tipoBalizas == tbRutaTrack || !Config) return;
+  static int contador = 0;
+  DString nombre;
+  nombre << IdiomaDefGPS.secBalizas[23] << "%d.wpt";
+  TStringNomFitx pattern;
+  pattern.Set_Path_y_Fitx(Config->GetDirWpts(false), nombre.c_str());
+  SetNewNameAutoNumeric(pattern, contador, true);
+}
+
+TStringNomFitx TBalizas::Get_Nom_Guardar_Como() const {
+  if (strcasecmp(nom.extension(), "KMZ") != 0) return nom;
+  DString d(nom.c_str());
+  d.SkipLasts(3);
+  d << "WPT";
+  return TStringNomFitx(d.c_str());
+}
+
+namespace {
+
+bool ExtensionEn(const TStringNomFitx& path, std::initializer_list<const char*> list) {
+  for (const char* e : list)
+    if (strcasecmp(path.extension(), e) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TBalizas::NombreElemNatural() const { return !ExtensionEn(nom, {"DGN", "DXF", "SHP", "DWG"}); }
+
+bool TBalizas::RequierePreguntarProy(const TStringNomFitx& path) const {
+  return ExtensionEn(path, {"DGN", "DXF", "SHP", "DWG", "CSV"});
+}
+
+bool TBalizas::Aceptas_Drag(TElementoGPS& e, bool full) {
+  switch (e.Tipo_Obj()) {
+    case togBaliza:
+    case togBalizas:
+    case togFitxCont:
+    case togMultipleProps:
+      return true;
+    case togFoto:
+    case togPuntVol:
+      return full;
+    default:
+      return false;
+  }
+}
+
+bool TBalizas::UnLoad(TStringErr&) {
+  DeleteElement(this, 1);
+  return true;
+}
+
+int64_t TBalizas::MemoriaUsada() {
+  int64_t m = 256;
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
+    if (balizas.Existe(i)) m += balizas[i].MemoriaUsada();
+  if (contenedor) m += contenedor->MemoriaUsada();
+  return m;
+}
+
+bool TBalizas::Clonate(TParamsClonate& p) const {
+  if (p.tipo != togBalizas || !p.destino) return false;
+  auto* t = static_cast<TBalizas*>(p.destino);
+  if (t == this) return false;
+  Hijos_Vacia(t->balizas, t->propietaria);
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i) {
+    if (!balizas.Existe(i)) continue;
+    auto* b = new TBaliza(t);
+    b->CopiaDatosWPT(balizas[i]);
+    t->Anyade(*b, -1, false);
+  }
+  t->nom = nom;
+  t->TeModifique(nullptr);
+  return true;
+}
+
+bool TBalizas::Click_Edit(TPuntoCoord& p, long long& sub, TElementoGPS* e, DString& text, unsigned short) {
+  text.Vacia();
+  const bool alFinal = sub == Numero();
+  auto* b = new TBaliza(this);
+  if (auto* bajo = dynamic_cast<TBaliza*>(e)) {
+    b->CopiaDatosWPT(*bajo);
+  } else {
+    b->coord = p;
+    Set_Nombre_porDefecto(*b, nullptr);
+    DString simbolo;
+    if (Config) {
+      DString s;
+      if (Config->GetValorStr("Rutas", "Simbolo_WP_Ruta", s, "")) simbolo = s;
+      if (simbolo.IsEmpty()) Config->Simbolo.GetValorStr(simbolo);
+    } else {
+      simbolo = "Waypoint";
+    }
+    if (!simbolo.IsEmpty()) b->SetNomSimbolo(simbolo.c_str());
+  }
+  if (Numero() == 0)
+    sub = -1;
+  else if (sub > Numero() - 1)
+    sub = Numero() - 1;
+  Anyade(*b, int(sub + 1), true);
+  ++sub;
+  TeModifique(nullptr);
+  return sub > 0 && !alFinal;
+}
+
+void TBalizas::Lista_Todos_Archivos(VectorS<TStringNomFitx>& files, VectorS<TStringNomFitx>& others) {
+  TBalizasBase::Lista_Todos_Archivos(files, others);
+  if (strcasecmp(nom.extension(), "bwpt") == 0) return;
+  const auto anyade = [&files](const TContenedor* c) {
+    if (!c) return;
+    for (int i = c->fitxers.Base(); i < c->fitxers.Base() + c->fitxers.Numero(); ++i)
+      if (c->fitxers.Existe(i)) files.Anyade(c->fitxers[i].fichero, -1);
+  };
+  anyade(contenedor);
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
+    if (balizas.Existe(i)) anyade(balizas[i].contenedor.get());
+}
+
+bool TBalizas::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) {
+  v.SetString("");
+  v.SetDouble(0.0);
+  switch (f) {
+    case 717:
+      if (contenedor) {
+        DString d;
+        for (int i = contenedor->fitxers.Base(); i < contenedor->fitxers.Base() + contenedor->fitxers.Numero(); ++i) {
+          if (!contenedor->fitxers.Existe(i)) continue;
+          if (!d.IsEmpty()) d << ", ";
+          DString carpeta, nombre;
+          contenedor->fitxers[i].fichero.Separa_Path_Fitx(carpeta, nombre);
+          d << nombre;
+        }
+        v.SetString(d.c_str());
+        v.SetPtr(contenedor);
+      }
+      return true;
+    case 1803:
+      v.SetDouble(Numero());
+      break;
+    case 1804:
+      v.SetDouble(BitVisible() ? 1 : 0);
+      break;
+    case 1805:
+      break;
+    case 2706:
+      v.SetDouble(double(MemoriaUsada()));
+      break;
+    default:
+      return TBalizasBase::Retorna_Val_Campo_Global2(f, v, p);
+  }
+  Prepara_String_Campo(f, v, p);
+  return true;
+}
+
+bool TBalizas::Campo_Global_Editable(TEnumCampo f) const {
+  if (BitSoloLectura()) return false;
+  if (f == 1806) return false;
+  if (EsCampoPresentacion(f) || (f >= 716 && f <= 721) || f == 1804 || f == 1805 || f == 2707) return true;
+  return TBalizasBase::Campo_Global_Editable(f);
+}
+
+bool TBalizas::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& err) {
+  if (BitSoloLectura()) return false;
+  if (f == 1804) {
+    SetBitVisible((int(v.AsDouble()) & 1) != 0);
+    return true;
+  }
+  return TBalizasBase::Modifica_Campo_Global2(f, v, err);
 }

@@ -48,4 +48,51 @@ class TBalizas : public TBalizasBase {
   bool Guarda_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon);
   void Vacia() override;
   ~TBalizas() override;
+
+  // ---- The waypoint file element ----
+  float nivZoom = -1.0f;     // largest visibility scale of the waypoints; 0 or less: always visible
+  int ultimoProximo = -1;    // index found by the last proximity search
+
+  // Moves every waypoint of other to the end of this list (its container
+  // too when this list has none); other is left empty. No notice.
+  void Devora(TBalizas& other);
+  // A waypoint of the list at the same position.
+  bool ContieneCoordenada(const TBaliza& b) const;
+  // False only for a level above 0 at a scale (pixels per metre) above
+  // 1e-7 where the level is below 100 / scale.
+  bool VisibleNivZoom(float scale) const;
+  void RefreshNivZoomGlobal();
+  // Mean longitude and latitude in degrees (holes count in the divisor);
+  // out untouched for an empty list.
+  void Calcula_Centro(TPuntoCoord& out) const;
+  // Great-circle metres from the waypoint at i to the nearest other one;
+  // -1 when there is none.
+  double Distancia_a_la_mas_Cercana(int i) const;
+  // out: a copy of the first waypoint named with every name joined by ",".
+  void Crea_WPT_ParaEditProts(TBaliza& out) const;
+  // A new waypoint at pos with a default name (and the symbol when given),
+  // appended with a notice.
+  TBaliza& NuevaBalizaDefault(const TPuntoCoord& pos, const char* symbol);
+
+  bool Modificado(bool all) const override;
+  // Zoom level refreshed; unless read-only: marked modified, a default
+  // name given to an unnamed file, the cached extent recomputed.
+  void TeModifique(TeModifiqueParam* p) override;
+  // Kind 2 lists keep their name; others "<waypoints folder>/<Balizas 23>N.wpt".
+  void Set_Default_New_Name() override;
+  TStringNomFitx Get_Nom_Guardar_Como() const override;
+  bool NombreElemNatural() const override;
+  bool RequierePreguntarProy(const TStringNomFitx& path) const override;
+  int Dragable(int, int) const override { return IsFile() ? 3 : 1; }
+  bool Aceptas_Drag(TElementoGPS& e, bool full) override;
+  int Visible_Modificable() override { return 1; }
+  int PuedeCopiarCortarPegarBorrar() override { return 15; }
+  bool UnLoad(TStringErr& err) override;
+  int64_t MemoriaUsada() override;
+  bool Clonate(TParamsClonate& p) const override;
+  bool Click_Edit(TPuntoCoord& p, long long& sub, TElementoGPS* e, DString& text, unsigned short key) override;
+  void Lista_Todos_Archivos(VectorS<TStringNomFitx>& files, VectorS<TStringNomFitx>& others) override;
+  bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
+  bool Campo_Global_Editable(TEnumCampo f) const override;
+  bool Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& err) override;
 };

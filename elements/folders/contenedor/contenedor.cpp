@@ -89,3 +89,10 @@ bool TContenedor::Lee_Extension_Fitx(TFicheroQOR& f, TStringErr& err, DString&) 
   extensionesGPX.Anyade(item, -1);
   return true;
 }
+
+bool TContenedor::Busca_Elemento_GPS(const TElementoGPS& e) const {
+  if (&e == this) return true;
+  for (int i = fitxers.Base(); i < fitxers.Base() + fitxers.Numero(); ++i)
+    if (fitxers.Existe(i) && &fitxers[i] == &e) return true;
+  return false;
+}

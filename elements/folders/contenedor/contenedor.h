@@ -62,6 +62,8 @@ class TContenedor : public TElementoGPS {
   bool Elimina(int i) { return fitxers.Elimina(i); }
   // Empties the list (deleting the entries when owned).
   void Vacia_Archivos() { fitxers.Vacia(); }
+  // The container itself or one of its files.
+  bool Busca_Elemento_GPS(const TElementoGPS& e) const override;
 
   // ---- Lines of the own waypoint and track files ----
   // GPX extension items, each one XML element as its text.

@@ -1,0 +1,260 @@
+// The ordered waypoint list and the waypoint file element: names, order,
+// holes, what may be dropped on a list, and the file's own bookkeeping.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "elements/folders/contenedor/contenedor.h"
+#include "elements/waypoints/balizas.h"
+#include "foundation/coords/distancias.h"
+#include "foundation/text/stringerr.h"
+#include "model/config/config.h"
+#include "model/fields/paramsretvalcampo.h"
+#include "model/tree/elementogps_params.h"
+#include "model/tree/valcampo.h"
+
+namespace {
+
+TBaliza& PonWpt(TBalizasBase& l, const char* name, double lat = 0.0, double lon = 0.0) {
+  auto* b = new TBaliza(nullptr);
+  b->SetShortName(name);
+  b->coord = TPuntoGrados(lon, lat);
+  l.Anyade(*b, -1, false);
+  return *b;
+}
+
+std::string NombresLista(const TBalizasBase& l) {
+  std::string s;
+  for (int i = 0; i < l.Numero(); ++i) s += l.Existe(i) ? l[i].GetShortName() : "_";
+  return s;
+}
+
+class ListaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    config_ = std::make_unique<TConfig>();
+    Config = config_.get();
+    config_->Init();
+  }
+  void TearDown() override {
+    Config = nullptr;
+    config_.reset();
+  }
+  std::unique_ptr<TConfig> config_;
+};
+
+TEST_F(ListaTest, DefaultNamesTakeTheFirstFreeNumberIgnoringCase) {
+  TBalizas l(nullptr, tbNormal);
+  PonWpt(l, "wpt001");
+  PonWpt(l, "WPT002");
+  TBaliza b(nullptr);
+  l.Set_Nombre_porDefecto(b, nullptr);
+  EXPECT_STREQ(b.GetShortName(), "wpt003");
+  EXPECT_GT(b.tiempo.segs, 1.0e9);  // an unnamed waypoint also takes the time of now
+
+  TBaliza c(nullptr);
+  c.SetShortName("mine");
+  c.tiempo.segs = 5000.0;
+  l.Set_Nombre_porDefecto(c, "cp");
+  EXPECT_STREQ(c.GetShortName(), "cp001");  // the old name goes, the time stays
+  EXPECT_DOUBLE_EQ(c.tiempo.segs, 5000.0);
+
+  TBalizas big(nullptr, tbNormal);
+  for (int i = 1; i <= 999; ++i) PonWpt(big, ("w" + std::to_string(1000 + i).substr(1)).c_str());
+  big.Set_Nombre_porDefecto(c, "w");
+  EXPECT_STREQ(c.GetShortName(), "w1000");
+}
+
+TEST_F(ListaTest, NearestVisibleWaypointPrefersTheEarliestOfEqualDistances) {
+  TBalizas l(nullptr, tbNormal);
+  PonWpt(l, "far", 1.0, 0.0);
+  PonWpt(l, "east", 0.0, 0.1);
+  PonWpt(l, "west", 0.0, -0.1);
+  TPuntoCoord origin;
+  origin = TPuntoGrados(0.0, 0.0);
+  EXPECT_EQ(l.Localiza_Proxima_Baliza(origin), 1);
+  EXPECT_STREQ(l.Localiza_Proxima_Baliza_P(origin)->GetShortName(), "east");
+  l[1].SetBitVisible(false);
+  EXPECT_EQ(l.Localiza_Proxima_Baliza(origin), 2);
+  for (int i = 0; i < 3; ++i) l[i].SetBitVisible(false);
+  EXPECT_EQ(l.Localiza_Proxima_Baliza(origin), -1);
+  EXPECT_EQ(l.Localiza_Proxima_Baliza_P(origin), nullptr);
+}
+
+TEST_F(ListaTest, DroppedElementsAreTakenOrRefused) {
+  TBalizas l(nullptr, tbNormal);
+  PonWpt(l, "A");
+  TStringErr err(eReported);
+  TParamsInsertaHijo p;
+
+  auto* otra = new TBalizas(nullptr, tbNormal);
+  PonWpt(*otra, "B");
+  PonWpt(*otra, "C");
+  EXPECT_TRUE(l.Inserta_Hijo(*otra, p, err));  // copies taken, the file deleted
+  EXPECT_EQ(NombresLista(l), "ABC");
+  EXPECT_EQ(l[2].GetPadre(), &l);
+
+  auto* b = new TBaliza(nullptr);
+  b->SetShortName("X");
+  p.posicion = 1;
+  EXPECT_TRUE(l.Inserta_Hijo(*b, p, err));
+  EXPECT_EQ(NombresLista(l), "AXBC");
+  EXPECT_EQ(b->GetPadre(), &l);
+
+  TContenedor c(nullptr);
+  TFitxCont& f = c.Anyade_Archivo(TStringNomFitx("/x/photo.jpg"), nullptr, eFitxContNormal);
+  c.fitxers.SetShouldDeleteTo(false);
+  EXPECT_TRUE(l.Inserta_Hijo(f, p, err));
+  ASSERT_NE(l.Contenedor(), nullptr);
+  EXPECT_EQ(l.Contenedor()->Numero(), 1);
+  EXPECT_TRUE(l.Busca_Elemento_GPS(f));
+
+  TBaliza suelta(nullptr);
+  p.mantenerConPropietario = true;  // even a waypoint is refused
+  EXPECT_FALSE(l.Inserta_Hijo(suelta, p, err));
+  p.mantenerConPropietario = false;
+  TContenedor otro(nullptr);
+  EXPECT_FALSE(l.Inserta_Hijo(otro, p, err));
+  EXPECT_EQ(l.Numero(), 4);
+}
+
+TEST_F(ListaTest, ManualReorderingRespectsReadOnlyAndTheSortSetting) {
+  TBalizas l(nullptr, tbNormal);
+  PonWpt(l, "A");
+  TBaliza& b = PonWpt(l, "B");
+  PonWpt(l, "C");
+  TBaliza extra(nullptr);
+  EXPECT_FALSE(l.Desplaza_Orden_hijo(&b, 1));  // sorted by distance by default
+  Config->SortWpts.campo = 0;
+  EXPECT_TRUE(l.Desplaza_Orden_hijo(&extra, 0));
+  EXPECT_TRUE(l.Desplaza_Orden_hijo(&b, 1));
+  EXPECT_EQ(NombresLista(l), "ACB");
+  EXPECT_FALSE(l.Desplaza_Orden_hijo(&b, 1));  // nothing beyond the end
+  EXPECT_FALSE(l.Desplaza_Orden_hijo(&extra, -1));
+  l.SetSoloLectura(true);
+  EXPECT_FALSE(l.Desplaza_Orden_hijo(&b, 0));
+
+  TBalizas ruta(nullptr, tbRutaTrack);
+  PonWpt(ruta, "A");
+  TBaliza& rb = PonWpt(ruta, "B");
+  Config->SortWpts.campo = 713;
+  EXPECT_TRUE(ruta.Desplaza_Orden_hijo(&rb, -1));
+  EXPECT_EQ(NombresLista(ruta), "BA");
+}
+
+TEST_F(ListaTest, HolesSurviveSwapsAndCloseOnCompaction) {
+  TBalizas l(nullptr, tbNormal);
+  for (const char* n : {"A", "B", "C", "D"}) PonWpt(l, n, n[0] == 'B' ? 5.0 : 1.0 - n[0] * 0.01);
+  TBaliza* b = &l[1];
+  EXPECT_TRUE(l.Elimina_sinDesp_sinDelete(1));
+  EXPECT_EQ(NombresLista(l), "A_CD");
+  EXPECT_TRUE(l.Swap(0, 3));
+  EXPECT_EQ(NombresLista(l), "D_CA");
+  EXPECT_FALSE(l.Swap(2, 2));
+  EXPECT_FALSE(l.Swap(0, 9));
+  l.Invierte();
+  EXPECT_EQ(NombresLista(l), "AC_D");
+  l.CompactaQ();
+  EXPECT_EQ(NombresLista(l), "ACD");
+  l.Anyade(*b, -1, false);
+  l.Reordena(TBalizasBase::FuncOrdenarBalizas_latitud);
+  EXPECT_EQ(NombresLista(l), "DCAB");
+  for (int i = 0; i < l.Numero(); ++i) EXPECT_EQ(l[i].GetPadre(), &l);
+}
+
+TEST_F(ListaTest, FirstChangeNamesAnUnnamedFileAndRecomputesItsExtent) {
+  TBalizas l(nullptr, tbNormal);
+  PonWpt(l, "A", 10.0, 20.0);
+  l.Anyade(*new TBaliza(nullptr), -1, true);
+  EXPECT_TRUE(l.Modificado(false));
+  EXPECT_TRUE(l.NombreAutomatico());
+  EXPECT_EQ(std::string(l.nom.extension()), "wpt");
+  EXPECT_TRUE(l.rectangulo.lleno);
+
+  TBalizas ruta(nullptr, tbRutaTrack);
+  ruta.Anyade();
+  EXPECT_TRUE(ruta.nom.IsEmpty());
+
+  TBalizas ro(nullptr, tbNormal);
+  ro.SetSoloLectura(true);
+  ro.Anyade();
+  EXPECT_FALSE(ro.BitModificado());
+}
+
+TEST_F(ListaTest, ZoomLevelShowsOrHidesTheWholeList) {
+  TBalizas l(nullptr, tbNormal);
+  PonWpt(l, "A").presWPT.escalaVisible = 0.0f;
+  l.RefreshNivZoomGlobal();
+  EXPECT_TRUE(l.VisibleNivZoom(0.001f));
+  PonWpt(l, "B").presWPT.escalaVisible = 50.0f;
+  l.RefreshNivZoomGlobal();
+  EXPECT_FLOAT_EQ(l.nivZoom, 50.0f);
+  EXPECT_TRUE(l.VisibleNivZoom(3.0f));    // 100/3 is below 50
+  EXPECT_FALSE(l.VisibleNivZoom(1.5f));   // 100/1.5 is above 50
+  EXPECT_TRUE(l.VisibleNivZoom(1e-8f));
+}
+
+TEST_F(ListaTest, ClickingAddsAfterTheIndexOrClonesTheWaypointUnderTheCursor) {
+  TBalizas l(nullptr, tbNormal);
+  TPuntoCoord p;
+  p = TPuntoGrados(2.0, 41.0);
+  long long index = 0;
+  DString text("x");
+  EXPECT_FALSE(l.Click_Edit(p, index, nullptr, text, 0));
+  EXPECT_EQ(index, 0);
+  EXPECT_TRUE(text.IsEmpty());
+  EXPECT_STREQ(l[0].GetShortName(), "wpt001");
+  EXPECT_STREQ(l[0].GetNomSimbolo(), "Waypoint");
+
+  TBaliza under(nullptr);
+  under.SetShortName("Peak");
+  index = 1;
+  EXPECT_FALSE(l.Click_Edit(p, index, &under, text, 0));  // the click was at the end
+  EXPECT_EQ(NombresLista(l), "wpt001Peak");
+  index = 0;
+  EXPECT_TRUE(l.Click_Edit(p, index, nullptr, text, 0));
+  EXPECT_EQ(index, 1);
+  EXPECT_STREQ(l[1].GetShortName(), "wpt002");
+}
+
+TEST_F(ListaTest, FileHelpersOnEmptyAndFullLists) {
+  TBalizas l(nullptr, tbNormal);
+  TPuntoCoord centro;
+  centro = TPuntoGrados(9.0, 9.0);
+  l.Calcula_Centro(centro);
+  EXPECT_NEAR(centro.Get_x(), 9.0, 1e-6);  // untouched
+  TValCampo v;
+  v.SetDouble(7.0);
+  TParamsRetValCampo prm;
+  EXPECT_TRUE(l.TBalizasBase::Retorna_Val_Campo_Global2(703, v, prm));  // an empty list: true, untouched
+  EXPECT_EQ(v.AsDouble(), 7.0);
+  EXPECT_EQ(l.Distancia_a_la_mas_Cercana(0), -1.0);
+
+  PonWpt(l, "A", 10.0, 20.0);
+  PonWpt(l, "B", 12.0, 22.0);
+  l.Calcula_Centro(centro);
+  EXPECT_NEAR(centro.Get_x(), 21.0, 1e-6);
+  EXPECT_NEAR(centro.Get_y(), 11.0, 1e-6);
+  EXPECT_NEAR(l.Distancia_a_la_mas_Cercana(0), Distancia(l[0].coord, l[1].coord, DISTANCIA_POR_DEFECTO), 1e-6);
+  TBaliza todas(nullptr);
+  l.Crea_WPT_ParaEditProts(todas);
+  EXPECT_STREQ(todas.GetShortName(), "A,B");
+
+  TBalizas otra(nullptr, tbNormal);
+  PonWpt(otra, "C");
+  otra.CreateContenedor(&otra);
+  l.Devora(otra);
+  EXPECT_EQ(NombresLista(l), "ABC");
+  EXPECT_EQ(otra.Numero(), 0);
+  EXPECT_NE(l.Contenedor(), nullptr);
+  EXPECT_EQ(otra.Contenedor(), nullptr);
+  EXPECT_TRUE(l.ContieneCoordenada(l[1]));
+
+  l.nom = "/a/b/x.kmz";
+  EXPECT_STREQ(l.Get_Nom_Guardar_Como().c_str(), "/a/b/x.WPT");
+  EXPECT_TRUE(l.RequierePreguntarProy(TStringNomFitx("a.csv")));
+  EXPECT_FALSE(l.RequierePreguntarProy(TStringNomFitx("a.wpt")));
+}
+
+}  // namespace
