@@ -10,6 +10,7 @@
 #include "foundation/files/fichero_qor.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/maths/datumprovider.h"
+#include "foundation/maths/geocoords.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "model/tree/valcampo.h"
 #include "foundation/runtime/monitor.h"
@@ -619,4 +620,94 @@ bool TBalizas::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& er
     return true;
   }
   return TBalizasBase::Modifica_Campo_Global2(f, v, err);
+}
+
+// ---- Proximity for the live alarms ----
+
+TBaliza* TBalizas::Busca_Proximidad(const TPuntoCoord& pos, float heading, float, float& dist) {
+  return Proximidad(pos, heading, dist, nullptr);
+}
+
+bool TBalizas::Busca_Proximidad(const TPuntoCoord& pos, float heading, float, float& dist,
+                                VectorS<TBaliza*>& found) {
+  const int antes = found.Numero();
+  Proximidad(pos, heading, dist, &found);
+  return found.Numero() > antes;
+}
+
+TBaliza* TBalizas::Proximidad(const TPuntoCoord& pos, float heading, float& dist, VectorS<TBaliza*>* found) {
+  const int n = balizas.Numero();
+  if (n <= 0 || n > 15000) return nullptr;
+  const bool ordenada = n > 200;  // POI folders keep their waypoints by latitude
+  if (!rectangulo.Punto_Interior(pos)) {
+    ultimoProximo = -1;
+    return nullptr;
+  }
+  const bool radar = radarProximidad;
+  dist = -1.0f;
+  int mejor = -1;
+  const int primeroAnyadido = found ? found->Numero() : 0;
+  int posMejor = -1;
+  const float radarCfg = Config ? float(Config->DefaultRADAR_radius) : 1000.0f;
+  float R = radar ? radarCfg : -1.0f;
+  if (R < 1.0f) R = Config ? float(Config->Radio_Default_Balizas_Ruta) : 50.0f;
+  // The coarse square: fixed-point words of a square of half-size 2R.
+  TRectCoord cuadro;
+  cuadro.Incrementa(pos, 2.0 * R, true);
+  TPointIG sw{0, 0}, ne{0, 0}, pw{0, 0};
+  cuadro.ExtremoSW().Get_xy_i(sw);
+  cuadro.ExtremoNE().Get_xy_i(ne);
+  pos.Get_xy_i(pw);
+  const bool alarmas = Config ? bool(Config->Waypoint_Alarm) : true;
+  const double banda = 1000.0 / 111120.0;
+  const double lat = pos.Get_y();
+  for (int i = balizas.Base(); i < balizas.Base() + n; ++i) {
+    if (!balizas.Existe(i)) continue;
+    TBaliza& b = balizas[i];
+    if (!b.contenedor && !alarmas) continue;
+    int r = int(b.presWPT.radio);
+    if (radar && radarCfg < 0.0f) r = int(-radarCfg);
+    if (ordenada) {
+      const double y = b.coord.Get_y();
+      if (y < lat - banda) continue;
+      if (y > lat + banda) break;
+    }
+    if (r > 0) {
+      const int rapida = DistanciaRomb(pos, b.coord);
+      if (rapida < 0 || rapida >= 2 * r) continue;
+    } else {
+      r = int(R);
+      TPointIG bw{0, 0};
+      b.coord.Get_xy_i(bw);
+      if (bw.x < sw.x || bw.x >= ne.x || bw.y < sw.y || bw.y >= ne.y) continue;
+    }
+    const float d = float(Distancia(pos, b.coord, DISTANCIA_POR_DEFECTO));
+    if (!(d < float(r))) continue;
+    bool delante = true;
+    if (heading >= -0.5f) {
+      const float rumbo = Demora_Coords(pos, b.coord, false);
+      const double dif = std::fabs(Diferencia_Rumbos(double(rumbo), double(heading)));
+      if (radar) delante = dif < (ultimoProximo < 0 ? M_PI / 6 : M_PI / 2);
+      if (!delante && d >= 50.0f) continue;
+      const int dir = b.presWPT.Direccion();
+      if (dir != 255) {
+        const double a = AnguloMat_a_Rumbo(dir * 2.0 * M_PI / 180.0);
+        const double h = AnguloMat_a_Rumbo(double(heading));
+        if (!(std::fabs(Diferencia_Rumbos(a, h)) < M_PI / 4)) continue;
+      }
+    }
+    if (found) found->Anyade(&b, -1);
+    if (mejor < 0 || d < std::fabs(dist)) {
+      mejor = i;
+      dist = delante ? d : -d;
+      if (found) posMejor = found->Numero() - 1;
+    }
+  }
+  if (found && posMejor > primeroAnyadido) {
+    TBaliza* t = (*found)[primeroAnyadido];
+    (*found)[primeroAnyadido] = (*found)[posMejor];
+    (*found)[posMejor] = t;
+  }
+  ultimoProximo = mejor;
+  return mejor >= 0 ? &balizas[mejor] : nullptr;
 }

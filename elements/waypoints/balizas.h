@@ -53,6 +53,11 @@ class TBalizas : public TBalizasBase {
   float nivZoom = -1.0f;     // largest visibility scale of the waypoints; 0 or less: always visible
   int ultimoProximo = -1;    // index found by the last proximity search
 
+ private:
+  TBaliza* Proximidad(const TPuntoCoord& pos, float heading, float& dist, VectorS<TBaliza*>* found);
+
+ public:
+
   // Moves every waypoint of other to the end of this list (its container
   // too when this list has none); other is left empty. No notice.
   void Devora(TBalizas& other);
@@ -73,6 +78,19 @@ class TBalizas : public TBalizasBase {
   // A new waypoint at pos with a default name (and the symbol when given),
   // appended with a notice.
   TBaliza& NuevaBalizaDefault(const TPuntoCoord& pos, const char* symbol);
+
+  // The nearest waypoint within its radius of pos, for the live alarms;
+  // with a heading (radians, -0.5 or more) only waypoints ahead, or nearer
+  // than 50 m, and facing the travel when they have a direction. dist is
+  // negative for a waypoint that is not ahead. Null for lists of more than
+  // 15000 positions, or when nothing is near.
+  TBaliza* Busca_Proximidad(const TPuntoCoord& pos, float heading, float unused, float& dist);
+  // The same collecting every accepted waypoint, the nearest first among
+  // those this search added; true when any was accepted.
+  bool Busca_Proximidad(const TPuntoCoord& pos, float heading, float unused, float& dist,
+                        VectorS<TBaliza*>& found);
+  // Set by speed-camera folders: their waypoints are cameras.
+  bool radarProximidad = false;
 
   bool Modificado(bool all) const override;
   // Zoom level refreshed; unless read-only: marked modified, a default

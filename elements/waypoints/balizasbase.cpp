@@ -68,7 +68,9 @@ bool Balizas_Incre_Extremos(const VectorP<TBaliza>& list, TRectCoord& r) {
   for (int i = list.Base(), n = list.Base() + list.Numero(); i < n; ++i) {
     const TBaliza& b = list[i];
     if (b.coord.EsNULL()) continue;
-    r.Incrementa(b.coord, 0, true);
+    // The circle belongs to the waypoint's extent.
+    const float radio = b.presWPT.radio;
+    r.Incrementa(b.coord, radio >= 0.1f && radio < 1e6f ? double(radio) : 0.0, true);
     alguno = true;
   }
   return alguno;

@@ -27,7 +27,8 @@ enum ETipoBalizas : int32_t {
 // The waypoint of list nearest p on a local plane, or null; shared by
 // waypoint files and routes.
 TBaliza* Baliza_Mas_Proxima(VectorP<TBaliza>& list, const TPuntoCoord& p);
-// Widens r by every waypoint of list with a position; false when none.
+// Widens r by every waypoint of list with a position and its circle;
+// false when none.
 bool Balizas_Incre_Extremos(const VectorP<TBaliza>& list, TRectCoord& r);
 
 class TBalizasBase : public TElementoGPSfile {

@@ -258,3 +258,71 @@ TEST_F(ListaTest, FileHelpersOnEmptyAndFullLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// A position d metres north (negative: south) of lat, lon.
+TPuntoCoord AlNorte(double lat, double lon, double d) {
+  TPuntoCoord p;
+  p = TPuntoGrados(lon, lat + d / 111120.0);
+  return p;
+}
+
+TEST_F(ListaTest, ProximityFindsWaypointsWithinTheirRadiusAheadOfTheTravel) {
+  TBalizas l(nullptr, tbNormal);
+  TBaliza& b = PonWpt(l, "hut");
+  b.coord = AlNorte(45.0, 7.0, 60.0);
+  b.presWPT.radio = 100.0f;
+  l.TeModifique(nullptr);
+  const TPuntoCoord aqui = AlNorte(45.0, 7.0, 0.0);
+  float dist = 0;
+  EXPECT_EQ(l.Busca_Proximidad(aqui, -1.0f, 0, dist), &b);  // no heading
+  EXPECT_NEAR(dist, 60.0f, 1.0f);
+  EXPECT_EQ(l.ultimoProximo, 0);
+  // Facing 50 degrees away from the travel: refused even though ahead.
+  b.presWPT.modo = (b.presWPT.modo & ~(0xFFu << 8)) | (25u << 8);
+  EXPECT_EQ(l.Busca_Proximidad(aqui, 0.0f, 0, dist), nullptr);
+  b.presWPT.modo = (b.presWPT.modo & ~(0xFFu << 8)) | (10u << 8);  // 20 degrees
+  EXPECT_EQ(l.Busca_Proximidad(aqui, 0.0f, 0, dist), &b);
+  VectorS<TBaliza*> found(4, 4);
+  EXPECT_TRUE(l.Busca_Proximidad(aqui, -1.0f, 0, dist, found));
+  EXPECT_EQ(found.Numero(), 1);
+  // Outside the list's extent: nothing, and the last index forgotten.
+  EXPECT_EQ(l.Busca_Proximidad(AlNorte(46.0, 7.0, 0.0), -1.0f, 0, dist), nullptr);
+  EXPECT_EQ(l.ultimoProximo, -1);
+}
+
+TEST_F(ListaTest, SpeedCamerasCountAheadOrJustBehind) {
+  TBalizas l(nullptr, tbNormal);
+  l.radarProximidad = true;
+  TBaliza& cam = PonWpt(l, "cam");
+  PonWpt(l, "north").coord = AlNorte(45.0, 7.0, 5000.0);  // the list's extent holds us
+  PonWpt(l, "south").coord = AlNorte(45.0, 7.0, -5000.0);
+  struct Caso {
+    double metros;  // camera north of us; we travel north
+    bool hallada;
+    bool delante;
+  } casos[] = {{600.0, true, true}, {-40.0, true, false}, {-60.0, false, false}};
+  for (const Caso& c : casos) {
+    cam.coord = AlNorte(45.0, 7.0, c.metros);
+    l.TeModifique(nullptr);
+    l.ultimoProximo = -1;
+    float dist = 0;
+    TBaliza* r = l.Busca_Proximidad(AlNorte(45.0, 7.0, 0.0), 0.0f, 0, dist);
+    EXPECT_EQ(r != nullptr, c.hallada) << c.metros;
+    if (r) EXPECT_EQ(dist > 0, c.delante) << c.metros;
+  }
+}
+
+TEST_F(ListaTest, ProximityRefusesHugeLists) {
+  TBalizas l(nullptr, tbNormal);
+  for (int i = 0; i < 15001; ++i) l.Anyade(*new TBaliza(nullptr), -1, false);
+  l[0].coord = AlNorte(45.0, 7.0, 0.0);
+  l.TeModifique(nullptr);
+  l.ultimoProximo = 7;
+  float dist = 0;
+  EXPECT_EQ(l.Busca_Proximidad(l[0].coord, -1.0f, 0, dist), nullptr);
+  EXPECT_EQ(l.ultimoProximo, 7);
+}
+
+}  // namespace
