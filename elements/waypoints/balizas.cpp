@@ -261,6 +261,16 @@ bool TBalizas::Lee_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon, bool 
     }
   }
   f.Cierra();
+  // Attachments are written relative to the file: they lie beside it.
+  const TStringNomFitx base = f.NomOriginal();
+  const auto absolutas = [&base](TContenedor* c) {
+    if (!c || base.IsEmpty()) return;
+    for (int i = c->fitxers.Base(); i < c->fitxers.Base() + c->fitxers.Numero(); ++i)
+      if (c->fitxers.Existe(i)) c->fitxers[i].fichero.Set_Path_del_Fitx(base);
+  };
+  absolutas(contenedor);
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
+    if (balizas.Existe(i)) absolutas(balizas[i].contenedor.get());
   rectangulo.Vacia();
   Incre_Extremos(rectangulo);
   TeLei();

@@ -2,6 +2,8 @@
 // the writer produces, what the reader makes of them and of hostile input,
 // and that a failed save leaves the file on disk as it was.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <filesystem>
@@ -264,6 +266,9 @@ TEST_F(WptTest, ReadWriteReadKeepsEveryWaypoint) {
   a.presWPT.modo = (a.presWPT.modo & ~(0xFFu << 8)) | (10u << 8);
   TBaliza& b = Nueva(l, "", -10.0, -20.0);
   b.fuenteWPT.reset(new TFuenteWPT{DString("Sans"), 12, 1, 0, 0, 400});
+  b.CreateContenedor(&b);
+  b.contenedor->Anyade_Archivo(Ruta("pics/a,b.jpg"), nullptr, eFitxContNormal);
+  b.contenedor->Anyade_Archivo(TStringNomFitx("/elsewhere/c.mp3"), nullptr, eFitxContNormal);
   const std::string first = Guarda(l, "a.wpt");
 
   TBalizas r(nullptr, tbNormal);
@@ -280,6 +285,11 @@ TEST_F(WptTest, ReadWriteReadKeepsEveryWaypoint) {
   EXPECT_STREQ(r[1].GetShortName(), "");
   ASSERT_TRUE(r[1].fuenteWPT);
   EXPECT_STREQ(r[1].fuenteWPT->cara.c_str(), "Sans");
+  ASSERT_TRUE(r[1].contenedor);
+  ASSERT_EQ(r[1].contenedor->Numero(), 2);  // written relative, read back beside the file
+  EXPECT_STREQ(r[1].contenedor->fitxers[0].fichero.c_str(), Ruta("pics/a,b.jpg").c_str());
+  EXPECT_STREQ(r[1].contenedor->fitxers[1].fichero.c_str(), "/elsewhere/c.mp3");
+  EXPECT_NE(first.find("a pics/a,b.jpg,0\r\n"), std::string::npos);
   EXPECT_FALSE(r.Modificado(false));
   // Written again, the file is the same but for the name that lost its "_".
   r[0].SetShortName("Hut_2");
@@ -441,6 +451,28 @@ TEST_F(WptTest, FailedSaveLeavesTheTargetAsItWas) {
   TFicheroQOR::PruebaFalloSafeSave = nullptr;
   EXPECT_FALSE(l.Guarda_WPT(Ruta("no/such/folder/x.wpt"), err, nullptr));
   EXPECT_FALSE(err.IsEmpty());
+  EXPECT_TRUE(l.nom.IsEmpty());
+}
+
+TEST_F(WptTest, DiskFullHalfwayReturnsFalseAndKeepsTheOldFile) {
+  TBalizas l(nullptr, tbNormal);
+  for (int i = 0; i < 400; ++i) Nueva(l, "a rather long waypoint name", 10.0, 20.0);
+  Escribe(dir_ / "old.wpt", "old contents");
+  TStringErr err(eReported);
+  // The file size limit makes the writes fail past 4 KB, as a full disk does.
+  struct rlimit antes{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto senyal = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = antes;
+  limite.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  const bool ok = l.Guarda_WPT(Ruta("old.wpt"), err, nullptr);
+  setrlimit(RLIMIT_FSIZE, &antes);
+  signal(SIGXFSZ, senyal);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(err.IsEmpty());
+  EXPECT_EQ(Lee(dir_ / "old.wpt"), "old contents");
+  EXPECT_FALSE(fs::exists(dir_ / "old.wpt.$$$"));
   EXPECT_TRUE(l.nom.IsEmpty());
 }
 
