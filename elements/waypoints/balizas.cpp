@@ -12,6 +12,9 @@
 #include "foundation/maths/datumprovider.h"
 #include "foundation/maths/geocoords.h"
 #include "foundation/runtime/language/idiomagps.h"
+#include "model/commands/lista/vectorcomandas.h"
+#include "model/fields/campos.h"
+#include "model/fields/camposxml.h"
 #include "model/tree/valcampo.h"
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/codepage.h"
@@ -720,4 +723,72 @@ TBaliza* TBalizas::Proximidad(const TPuntoCoord& pos, float heading, float& dist
   }
   ultimoProximo = mejor;
   return mejor >= 0 ? &balizas[mejor] : nullptr;
+}
+
+// ---- Menus ----
+
+namespace {
+
+TComandasVornalis Cmd(int id) { return static_cast<TComandasVornalis>(id); }
+
+DString SinAmpersand(const DString& t) {
+  DString s(t);
+  s.Elimina_Umpersand();
+  return s;
+}
+
+}  // namespace
+
+bool TBalizas::AddMenuOrderByCommands(TVectorComandas& menu) const {
+  TCampos campos;
+  campos.Anyade(0, SinAmpersand(IdiomaDefGPS.secVeduzIZU[163]).c_str());
+  for (TEnumCampo f : {701, 702, 704, 713, 730, 707}) campos.Anyade(f);
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i) {
+    if (!balizas.Existe(i) || !balizas[i].contenedor) continue;
+    if (balizas[i].contenedor->extensionesGPX.Numero() == 0) continue;
+    CamposXML.Obten_Campos_Props_PorOrdenarWpts(campos, 2, 0, nullptr);
+    break;
+  }
+  menu.Anyade_Submenu_Sort(campos);
+  return true;
+}
+
+bool TBalizas::SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int) {
+  const int fl = int(flags);
+  if (fl & 0x400) {
+    menu.Anyade_Comanda(Cmd(151), true);
+    return true;
+  }
+  if (fl & 0x80) return false;
+  if (fl & 8) {
+    AddMenuOrderByCommands(menu);
+    return false;
+  }
+  if (fl & 0x40) {
+    menu << Cmd(413) << Cmd(408) << Cmd(157);
+    return true;
+  }
+  const bool guardable = IsFile() && !GetBit(1u);
+  const bool activa = padre && padre->IsActiveElem(*this);
+  menu << Cmd(157) << Cmd(10) << Cmd(151);
+  auto* sub = new TVectorComandas;
+  if (guardable) *sub << Cmd(406);
+  *sub << Cmd(407);
+  if (IsFile()) *sub << Cmd(2609) << Cmd(2628) << Cmd(2636) << Cmd(403);
+  else Anyade_Submenu_SubItem_Conjunto(menu);
+  *sub << Cmd(599);
+  if (IsFile()) *sub << Cmd(598);
+  if (activa) *sub << Cmd(2621);
+  menu.Anyade_Popup(IdiomaDefGPS.secMenu[2].c_str(), *sub, Cmd(3062));
+  if (guardable) menu << Cmd(418);
+  menu << Cmd(404);
+  if (!BitSoloLectura()) menu << Cmd(408);
+  menu << Cmd(10) << Cmd(405) << Cmd(10);
+  Anyade_Command_Popup_Share(menu, static_cast<TTipoObjetoGPS>(-1));
+  menu << Cmd(10);
+  if (fl & 0x4002) {
+    AddMenuOrderByCommands(menu);
+    menu << Cmd(2634);
+  }
+  return true;
 }

@@ -92,6 +92,13 @@ class TBalizas : public TBalizasBase {
   // Set by speed-camera folders: their waypoints are cameras.
   bool radarProximidad = false;
 
+  // The context menu by the flags of the place it opens in (see the
+  // command ids in the code); the sort submenu by name, description,
+  // symbol, distance, time and altitude, plus the GPX extension fields when
+  // a waypoint carries them.
+  bool SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int i) override;
+  bool AddMenuOrderByCommands(TVectorComandas& menu) const override;
+
   bool Modificado(bool all) const override;
   // Zoom level refreshed; unless read-only: marked modified, a default
   // name given to an unnamed file, the cached extent recomputed.

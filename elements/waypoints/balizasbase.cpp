@@ -109,7 +109,14 @@ bool TBalizasBase::Lee_Linea_Contenedor(const DString& line) {
   return ok;
 }
 
-int TBalizasBase::ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams*) { return Hijos_Obten(balizas, out); }
+// The waypoints, then the files attached to the list.
+int TBalizasBase::ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams*) {
+  Hijos_Obten(balizas, out);
+  if (contenedor)
+    for (int i = contenedor->fitxers.Base(); i < contenedor->fitxers.Base() + contenedor->fitxers.Numero(); ++i)
+      if (contenedor->fitxers.Existe(i)) out.Anyade(&contenedor->fitxers[i], -1);
+  return out.Numero();
+}
 
 int TBalizasBase::TieneHijos(TObtenHijosParams*) const { return balizas.Numero() > 0; }
 

@@ -326,3 +326,45 @@ TEST_F(ListaTest, ProximityRefusesHugeLists) {
 }
 
 }  // namespace
+
+#include "model/commands/lista/vectorcomandas.h"
+
+namespace {
+
+std::string Ids(const TVectorComandas& m) {
+  std::string s;
+  for (int i = 0; i < m.Numero(); ++i) {
+    if (!m.Existe(i)) continue;
+    if (!s.empty()) s += ' ';
+    s += std::to_string(int(m[i].comanda));
+    if (m[i].subMenu) s += "(" + Ids(*m[i].subMenu) + ")";
+  }
+  return s;
+}
+
+std::string Menu(TBalizas& l, int flags) {
+  TVectorComandas m;
+  l.SetMenuPopup(m, static_cast<EFlagsContextMenuElemGPS>(flags), 0);
+  return Ids(m);
+}
+
+TEST_F(ListaTest, ContextMenuFollowsThePlaceItOpensIn) {
+  TBalizas l(nullptr, tbNormal);
+  l.nom = "/data/a.wpt";
+  l.TeLei();  // a file read from disk
+  TVectorComandas m;
+  EXPECT_TRUE(l.SetMenuPopup(m, static_cast<EFlagsContextMenuElemGPS>(0x400), 0));
+  ASSERT_EQ(m.Numero(), 1);
+  EXPECT_EQ(int(m[0].comanda), 151);
+  EXPECT_TRUE(m[0].porDefecto);
+  EXPECT_EQ(Menu(l, 0x80), "");
+  EXPECT_EQ(Menu(l, 0x40), "413 408 157");
+  const std::string full = Menu(l, 0);
+  EXPECT_EQ(full.rfind("157 10 151 3062(406 407 2609 2628 2636 403 599 598) 418 404 408 10 405 10", 0), 0u) << full;
+  l.SetBit(1u, true);        // never saved: neither save nor set-active
+  l.SetSoloLectura(true);    // read-only: no new waypoint
+  const std::string nuevo = Menu(l, 0);
+  EXPECT_EQ(nuevo.rfind("157 10 151 3062(407 2609 2628 2636 403 599 598) 404 10 405 10", 0), 0u) << nuevo;
+}
+
+}  // namespace
