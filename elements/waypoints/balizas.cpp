@@ -792,3 +792,23 @@ bool TBalizas::SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flag
   }
   return true;
 }
+
+void TBalizas::Anyade_Submenu_SecondLine(TVectorComandas& menu) const { menu << Cmd(2634); }
+
+bool TBalizas::GetIconEx(TParamsGetIcon& p) {
+  TBalizasBase::GetIconEx(p);
+  p.iconIndex = padre && padre->IsActiveElem(*this) ? 27 : 4;
+  p.iconPath.Vacia();
+  return true;
+}
+
+void TBalizas::Obten_Campos_Props(TCampos& c) {
+  if (CamposXML.Obten_Campos_Props(c, 3, 0, nullptr)) return;
+  c.Anyade(1807);
+  c.Anyade(1803);
+  if (Numero() > 0) {
+    c.Anyade(1806);
+    AnyadeSubCampos(c, 1806);
+  }
+  c.Anyade(717);
+}

@@ -98,6 +98,13 @@ class TBalizas : public TBalizasBase {
   // a waypoint carries them.
   bool SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int i) override;
   bool AddMenuOrderByCommands(TVectorComandas& menu) const override;
+  // Appends the command of the second label line.
+  void Anyade_Submenu_SecondLine(TVectorComandas& menu) const;
+  // Icon 4, or 27 for the active file.
+  bool GetIconEx(TParamsGetIcon& p) override;
+  // The fields the property files give waypoint files, else path, count,
+  // the waypoints' presentation (when there are any) and the attachments.
+  void Obten_Campos_Props(TCampos& c) override;
 
   bool Modificado(bool all) const override;
   // Zoom level refreshed; unless read-only: marked modified, a default

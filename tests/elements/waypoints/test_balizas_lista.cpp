@@ -368,3 +368,34 @@ TEST_F(ListaTest, ContextMenuFollowsThePlaceItOpensIn) {
 }
 
 }  // namespace
+
+#include "model/fields/campos.h"
+
+namespace {
+
+std::string CamposDe(TBalizas& l) {
+  TCampos c;
+  l.Obten_Campos_Props(c);
+  std::string s;
+  for (int i = 0; i < c.Numero(); ++i) s += (s.empty() ? "" : " ") + std::to_string(c[i].field);
+  return s;
+}
+
+TEST_F(ListaTest, PropertiesShowThePresentationOnlyWhenThereAreWaypoints) {
+  TBalizas l(nullptr, tbNormal);
+  EXPECT_EQ(CamposDe(l), "1807 1803 717");
+  PonWpt(l, "A");
+  EXPECT_EQ(CamposDe(l), "1807 1803 1806 716 703 708 709 1401 718 719 720 721 724 723 706 717");
+  EXPECT_FALSE(l.Campo_Global_Editable(1806));
+  EXPECT_TRUE(l.Campo_Global_Editable(1804));
+  TValCampo v;
+  v.SetDouble(0.0);
+  TStringErr err(eReported);
+  EXPECT_TRUE(l.Modifica_Campo_Global2(1804, v, err));
+  EXPECT_FALSE(l.BitVisible());
+  l.SetSoloLectura(true);
+  EXPECT_FALSE(l.Campo_Global_Editable(1804));
+  EXPECT_FALSE(l.Modifica_Campo_Global2(1804, v, err));
+}
+
+}  // namespace
