@@ -32,33 +32,33 @@ void TBaliza::CopiaDatosWPT(const TBaliza& o) {
 namespace {
 
 // The altitude as the W line writes it: none (and not a number) is -9999.
-double AlturaWPT(float a) { return std::isfinite(a) && a > -1000.0f ? double(a) : -9999.0; }
+double AlturaLineaWPT(float a) { return std::isfinite(a) && a > -1000.0f ? double(a) : -9999.0; }
 
-TPuntoCoord CoordEnDatum(const TPuntoCoord& c, int datum) {
+TPuntoCoord CoordEnDatumWPT(const TPuntoCoord& c, int datum) {
   TPuntoCoord p = c;
   if (datum != -1) p.Convierte_Datum(-1, datum);
   return p;
 }
 
 // A position read from a file is kept only on the globe.
-bool CoordValida(const TPuntoCoord& p) {
+bool CoordValidaWPT(const TPuntoCoord& p) {
   if (p.EsNULL() || !p.Rellenado()) return false;
   return std::fabs(p.Get_y()) <= 90.0;
 }
 
 // A position item holds a number from its start: "nan" or a bare letter
 // is no number, and would otherwise read as 0.
-bool EmpiezaNumero(const char* s) {
+bool EmpiezaNumeroWPT(const char* s) {
   const auto digito = [](char c) { return c >= '0' && c <= '9'; };
   if (*s == '-' || *s == '+') ++s;
   return digito(*s) || (*s == '.' && digito(s[1]));
 }
 
-bool NumerosPosicion(VectorS<DString>& w, int i) {
-  return w.Numero() > i + 2 && EmpiezaNumero(w[i + 1].c_str()) && EmpiezaNumero(w[i + 2].c_str());
+bool NumerosPosicionWPT(VectorS<DString>& w, int i) {
+  return w.Numero() > i + 2 && EmpiezaNumeroWPT(w[i + 1].c_str()) && EmpiezaNumeroWPT(w[i + 2].c_str());
 }
 
-void PonAltura(TPuntoCoord& p, const CDString& texto) {
+void PonAlturaWPT(TPuntoCoord& p, const CDString& texto) {
   const double a = texto.atof();
   p.SetAltura(std::isfinite(a) && a > -1e7 && a < 1e7 ? float(a) : -9999.0f);
 }
@@ -69,11 +69,11 @@ void TBaliza::Grava_Linea_WPT_w(DString& out) const { out << wpt::Linea_w(presWP
 
 void TBaliza::Grava_Linea_WPT(DString& out, EProyeccion sistema, int datum, bool full) const {
   out.Vacia();
-  const TPuntoCoord p = CoordEnDatum(coord, datum);
+  const TPuntoCoord p = CoordEnDatumWPT(coord, datum);
   DString pos;
   p.Graba_Str(pos, " ", sistema);
   DString alt;
-  alt.Dsprintf("%lf", AlturaWPT(p.GetAltura()));
+  alt.Dsprintf("%lf", AlturaLineaWPT(p.GetAltura()));
   out << "W  " << wpt::Nombre_Graba(GetShortName()) << ' ' << pos << ' ' << wpt::Tiempo_Graba(tiempo.segs) << ' '
       << alt << ' ' << wpt::Escapa(GetDescription()) << "\r\n";
   if (!full) return;
@@ -91,11 +91,11 @@ bool TBaliza::Grava_Linea_WPT(TFicheroQOR& f, EProyeccion sistema, int datum, bo
 }
 
 void TBaliza::Grava_Linea_m(DString& out, EProyeccion sistema, int datum) const {
-  const TPuntoCoord p = CoordEnDatum(coord, datum);
+  const TPuntoCoord p = CoordEnDatumWPT(coord, datum);
   DString pos;
   p.Graba_Str(pos, ",", sistema);
   out << "m," << wpt::Escapa(GetShortName()) << ',' << wpt::Escapa(GetDescription()) << ',' << pos << ','
-      << wpt::Real1(AlturaWPT(p.GetAltura())) << ',' << GetNomSimbolo() << ',' << presWPT.PosTexto() << ','
+      << wpt::Real1(AlturaLineaWPT(p.GetAltura())) << ',' << GetNomSimbolo() << ',' << presWPT.PosTexto() << ','
       << wpt::Real1(presWPT.escalaVisible) << ',' << presWPT.colorFondo.AsInt24() << ','
       << presWPT.colorTexto.AsInt24() << ',' << (presWPT.Transparente() ? "1" : "0") << ','
       << int(presWPT.modo & 0xFFu) << "\r\n";
@@ -110,10 +110,10 @@ bool TBaliza::Lee_Linea_WPT(const char* line, int datum, DString& error, EProyec
     return false;
   }
   TPuntoCoord p;
-  if (!NumerosPosicion(w, 2) || !p.Lee_Str(w, 2, sistema) || !CoordValida(p)) return false;
+  if (!NumerosPosicionWPT(w, 2) || !p.Lee_Str(w, 2, sistema) || !CoordValidaWPT(p)) return false;
   SetShortName(wpt::Nombre_Lee(w[1].c_str()).c_str());
   tiempo.segs = wpt::Tiempo_Lee(w[5].c_str(), w[6].c_str());
-  PonAltura(p, w[7]);
+  PonAlturaWPT(p, w[7]);
   DString desc;
   for (int i = 8; i < w.Numero(); ++i) {
     if (i > 8) desc << ' ';
@@ -148,10 +148,10 @@ bool TBaliza::Lee_Linea_m(const char* line, int datum, DString& error, EProyecci
     return false;
   }
   TPuntoCoord p;
-  if (!NumerosPosicion(c, 3) || !p.Lee_Str(c, 3, sistema) || !CoordValida(p)) return false;
+  if (!NumerosPosicionWPT(c, 3) || !p.Lee_Str(c, 3, sistema) || !CoordValidaWPT(p)) return false;
   SetShortName(c[1] == "VOID" ? "" : wpt::Desescapa(c[1].c_str()).c_str());
   SetDescription(wpt::Desescapa(c[2].c_str()).c_str());
-  PonAltura(p, c[6]);
+  PonAlturaWPT(p, c[6]);
   // The rest of the line as a w line from its symbol on.
   DString resto;
   for (int i = 7; i < n && i < 14; ++i) {

@@ -121,7 +121,7 @@ namespace {
 
 // The text after a header line's kind letter and blank, cut at a line feed
 // and trimmed.
-DString ValorCabecera(const DString& line) {
+DString ValorCabeceraWPT(const DString& line) {
   DString v = line.SubString(2);
   v.Caracter_Final('\n');
   v.Trim();
@@ -131,12 +131,12 @@ DString ValorCabecera(const DString& line) {
 // The coordinate system the file is written in: the setting, or the
 // geographic form for a system that has no position text (so that the
 // file reads back).
-EProyeccion SistemaGuardar() {
+EProyeccion SistemaGuardarWPT() {
   const int s = Config ? int(Config->Sistema_Guardar) : 1;
   return EProyeccion(s == 0 ? 0 : 1);
 }
 
-bool Escribe(TFicheroQOR& f, const DString& text) { return f.GuardaBytes(text.c_str(), text.strlen()); }
+bool EscribeWPT(TFicheroQOR& f, const DString& text) { return f.GuardaBytes(text.c_str(), text.strlen()); }
 
 }  // namespace
 
@@ -178,18 +178,18 @@ bool TBalizas::Lee_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon, bool 
       if (balizas.Existe(i)) ultima = &balizas[i];
     switch (kind) {
       case 'B':
-        f.codepageFile = TCodePageHelper::CodepageNameToNum(ValorCabecera(line));
+        f.codepageFile = TCodePageHelper::CodepageNameToNum(ValorCabeceraWPT(line));
         break;
       case 'G':
-        datum = Datum_Provider().Obten_Datum_Str(ValorCabecera(line).c_str());
+        datum = Datum_Provider().Obten_Datum_Str(ValorCabeceraWPT(line).c_str());
         break;
       case 'U':
-        sistema = EProyeccion(ValorCabecera(line).atoi());
+        sistema = EProyeccion(ValorCabeceraWPT(line).atoi());
         break;
       case 'z':
         if (extentOnly) {
           VectorS<DString> c(4, 4);
-          wpt::Campos_Coma(ValorCabecera(line).c_str(), 0, 5, c);
+          wpt::Campos_Coma(ValorCabeceraWPT(line).c_str(), 0, 5, c);
           if (c.Numero() == 4) {
             double v[4];
             bool finitos = true;
@@ -334,7 +334,7 @@ bool TBalizas::Guarda_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
   const DString cp = TCodePageHelper::CodepageNumToName(65001);
   if (!cp.IsEmpty()) cab << "B  " << cp << "\r\n";
   cab << "G  " << Datum_Provider().Nombre_Datum(-1) << "\r\n";
-  const EProyeccion sistema = SistemaGuardar();
+  const EProyeccion sistema = SistemaGuardarWPT();
   if (int(sistema) != 0) cab << "U  " << int(sistema) << "\r\n";
   TRectCoord r;
   Incre_Extremos(r);
@@ -344,7 +344,7 @@ bool TBalizas::Guarda_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
   z.Dsprintf("z  %.6f,%.6f,%.6f,%.6f\r\n", w, s, e, n);
   cab << z;
   if (elementoAsociado) cab << "D  " << elementoAsociado->nom << "\r\n";
-  ok = Escribe(f, cab) && ok;
+  ok = EscribeWPT(f, cab) && ok;
   if (contenedor) ok = contenedor->Guarda_WPT(f, f.NomOriginal()) && ok;
   if (mon) mon->Start(balizas.Numero());
   for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i) {
@@ -354,7 +354,7 @@ bool TBalizas::Guarda_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
       mon->Incre(1);
     }
   }
-  ok = Escribe(f, DString("\r\n\r\n")) && ok;
+  ok = EscribeWPT(f, DString("\r\n\r\n")) && ok;
   if (!ok) {
     DString msg;
     msg << "Error writing " << f.NomOriginal();
@@ -483,7 +483,7 @@ TStringNomFitx TBalizas::Get_Nom_Guardar_Como() const {
 
 namespace {
 
-bool ExtensionEn(const TStringNomFitx& path, std::initializer_list<const char*> list) {
+bool ExtensionEnBalizas(const TStringNomFitx& path, std::initializer_list<const char*> list) {
   for (const char* e : list)
     if (strcasecmp(path.extension(), e) == 0) return true;
   return false;
@@ -491,10 +491,10 @@ bool ExtensionEn(const TStringNomFitx& path, std::initializer_list<const char*> 
 
 }  // namespace
 
-bool TBalizas::NombreElemNatural() const { return !ExtensionEn(nom, {"DGN", "DXF", "SHP", "DWG"}); }
+bool TBalizas::NombreElemNatural() const { return !ExtensionEnBalizas(nom, {"DGN", "DXF", "SHP", "DWG"}); }
 
 bool TBalizas::RequierePreguntarProy(const TStringNomFitx& path) const {
-  return ExtensionEn(path, {"DGN", "DXF", "SHP", "DWG", "CSV"});
+  return ExtensionEnBalizas(path, {"DGN", "DXF", "SHP", "DWG", "CSV"});
 }
 
 bool TBalizas::Aceptas_Drag(TElementoGPS& e, bool full) {
@@ -729,9 +729,9 @@ TBaliza* TBalizas::Proximidad(const TPuntoCoord& pos, float heading, float& dist
 
 namespace {
 
-TComandasVornalis Cmd(int id) { return static_cast<TComandasVornalis>(id); }
+TComandasVornalis CmdBalizas(int id) { return static_cast<TComandasVornalis>(id); }
 
-DString SinAmpersand(const DString& t) {
+DString SinAmpersandBalizas(const DString& t) {
   DString s(t);
   s.Elimina_Umpersand();
   return s;
@@ -741,7 +741,7 @@ DString SinAmpersand(const DString& t) {
 
 bool TBalizas::AddMenuOrderByCommands(TVectorComandas& menu) const {
   TCampos campos;
-  campos.Anyade(0, SinAmpersand(IdiomaDefGPS.secVeduzIZU[163]).c_str());
+  campos.Anyade(0, SinAmpersandBalizas(IdiomaDefGPS.secVeduzIZU[163]).c_str());
   for (TEnumCampo f : {701, 702, 704, 713, 730, 707}) campos.Anyade(f);
   for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i) {
     if (!balizas.Existe(i) || !balizas[i].contenedor) continue;
@@ -756,7 +756,7 @@ bool TBalizas::AddMenuOrderByCommands(TVectorComandas& menu) const {
 bool TBalizas::SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int) {
   const int fl = int(flags);
   if (fl & 0x400) {
-    menu.Anyade_Comanda(Cmd(151), true);
+    menu.Anyade_Comanda(CmdBalizas(151), true);
     return true;
   }
   if (fl & 0x80) return false;
@@ -765,35 +765,35 @@ bool TBalizas::SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flag
     return false;
   }
   if (fl & 0x40) {
-    menu << Cmd(413) << Cmd(408) << Cmd(157);
+    menu << CmdBalizas(413) << CmdBalizas(408) << CmdBalizas(157);
     return true;
   }
   const bool guardable = IsFile() && !GetBit(1u);
   const bool activa = padre && padre->IsActiveElem(*this);
-  menu << Cmd(157) << Cmd(10) << Cmd(151);
+  menu << CmdBalizas(157) << CmdBalizas(10) << CmdBalizas(151);
   auto* sub = new TVectorComandas;
-  if (guardable) *sub << Cmd(406);
-  *sub << Cmd(407);
-  if (IsFile()) *sub << Cmd(2609) << Cmd(2628) << Cmd(2636) << Cmd(403);
+  if (guardable) *sub << CmdBalizas(406);
+  *sub << CmdBalizas(407);
+  if (IsFile()) *sub << CmdBalizas(2609) << CmdBalizas(2628) << CmdBalizas(2636) << CmdBalizas(403);
   else Anyade_Submenu_SubItem_Conjunto(menu);
-  *sub << Cmd(599);
-  if (IsFile()) *sub << Cmd(598);
-  if (activa) *sub << Cmd(2621);
-  menu.Anyade_Popup(IdiomaDefGPS.secMenu[2].c_str(), *sub, Cmd(3062));
-  if (guardable) menu << Cmd(418);
-  menu << Cmd(404);
-  if (!BitSoloLectura()) menu << Cmd(408);
-  menu << Cmd(10) << Cmd(405) << Cmd(10);
+  *sub << CmdBalizas(599);
+  if (IsFile()) *sub << CmdBalizas(598);
+  if (activa) *sub << CmdBalizas(2621);
+  menu.Anyade_Popup(IdiomaDefGPS.secMenu[2].c_str(), *sub, CmdBalizas(3062));
+  if (guardable) menu << CmdBalizas(418);
+  menu << CmdBalizas(404);
+  if (!BitSoloLectura()) menu << CmdBalizas(408);
+  menu << CmdBalizas(10) << CmdBalizas(405) << CmdBalizas(10);
   Anyade_Command_Popup_Share(menu, static_cast<TTipoObjetoGPS>(-1));
-  menu << Cmd(10);
+  menu << CmdBalizas(10);
   if (fl & 0x4002) {
     AddMenuOrderByCommands(menu);
-    menu << Cmd(2634);
+    menu << CmdBalizas(2634);
   }
   return true;
 }
 
-void TBalizas::Anyade_Submenu_SecondLine(TVectorComandas& menu) const { menu << Cmd(2634); }
+void TBalizas::Anyade_Submenu_SecondLine(TVectorComandas& menu) const { menu << CmdBalizas(2634); }
 
 bool TBalizas::GetIconEx(TParamsGetIcon& p) {
   TBalizasBase::GetIconEx(p);

@@ -13,7 +13,7 @@ constexpr const char* kMesesWPT[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
-int64_t DiasDesde1970(int64_t y, int64_t m, int64_t d) {
+int64_t DiasDesde1970WPT(int64_t y, int64_t m, int64_t d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
   const int64_t yoe = y - era * 400;
@@ -22,7 +22,7 @@ int64_t DiasDesde1970(int64_t y, int64_t m, int64_t d) {
   return era * 146097 + doe - 719468;
 }
 
-void FechaDeDias(int64_t z, int64_t& y, int& m, int& d) {
+void FechaDeDiasWPT(int64_t z, int64_t& y, int& m, int& d) {
   z += 719468;
   const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
   const int64_t doe = z - era * 146097;
@@ -34,36 +34,36 @@ void FechaDeDias(int64_t z, int64_t& y, int& m, int& d) {
   y = yoe + era * 400 + (m <= 2);
 }
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+bool EsDigitoWPT(char c) { return c >= '0' && c <= '9'; }
 
 // The leading decimal number of s (after blanks), or false.
-bool EnteroInicial(const char* s, int64_t& v) {
+bool EnteroInicialWPT(const char* s, int64_t& v) {
   while (*s == ' ' || *s == '\t') ++s;
   bool neg = false;
   if (*s == '-' || *s == '+') neg = *s++ == '-';
-  if (!EsDigito(*s)) return false;
+  if (!EsDigitoWPT(*s)) return false;
   v = 0;
-  for (; EsDigito(*s); ++s)
+  for (; EsDigitoWPT(*s); ++s)
     if (v < 100000000) v = v * 10 + (*s - '0');
   if (neg) v = -v;
   return true;
 }
 
-uint32_t PoneBits(uint32_t modo, int desde, int ancho, uint32_t valor) {
+uint32_t PoneBitsWPT(uint32_t modo, int desde, int ancho, uint32_t valor) {
   const uint32_t mask = ((1u << ancho) - 1u) << desde;
   return (modo & ~mask) | ((valor << desde) & mask);
 }
 
-TColorIG ColorAjuste(bool fondo) {
+TColorIG ColorAjusteWPT(bool fondo) {
   if (!Config) return fondo ? TColorIG(0x00FFFFFFu) : TColorIG(0x000000FFu);
   return fondo ? TColorIG(Config->Color_Fondo) : TColorIG(Config->Color);
 }
 
-bool TransparenteAjuste() { return Config ? bool(Config->Texto_Transp) : true; }
+bool TransparenteAjusteWPT() { return Config ? bool(Config->Texto_Transp) : true; }
 
 // Keeps a URL from splitting its comma-separated line: a comma or a quote
 // percent-encoded means the same address.
-DString UrlSegura(const char* url) {
+DString UrlSeguraWPT(const char* url) {
   DString s;
   for (const char* p = url; p && *p; ++p) {
     if (*p == ',')
@@ -79,15 +79,15 @@ DString UrlSegura(const char* url) {
 }  // namespace
 
 TPresentacionWPT::TPresentacionWPT() {
-  colorFondo = ColorAjuste(true);
-  colorTexto = ColorAjuste(false);
-  modo = PoneBits(modo, 19, 1, TransparenteAjuste() ? 1u : 0u);
+  colorFondo = ColorAjusteWPT(true);
+  colorTexto = ColorAjusteWPT(false);
+  modo = PoneBitsWPT(modo, 19, 1, TransparenteAjusteWPT() ? 1u : 0u);
 }
 
 uint32_t TPresentacionWPT::ModoDefecto() {
   uint32_t m = 0x27u;  // name, description, icon, circle
-  m = PoneBits(m, 8, 8, 255u);
-  m = PoneBits(m, 22, 2, 3u);
+  m = PoneBitsWPT(m, 8, 8, 255u);
+  m = PoneBitsWPT(m, 22, 2, 3u);
   return m;
 }
 
@@ -136,7 +136,7 @@ DString Tiempo_Graba(double segs1970) {
   const int64_t resto = s % 86400;
   int64_t y = 0;
   int m = 0, d = 0;
-  FechaDeDias(dias, y, m, d);
+  FechaDeDiasWPT(dias, y, m, d);
   DString t;
   t.Dsprintf("%02d-%s-%lld %02d:%02d:%02d", d, kMesesWPT[m - 1], static_cast<long long>(y), int(resto / 3600),
              int(resto / 60 % 60), int(resto % 60));
@@ -146,15 +146,15 @@ DString Tiempo_Graba(double segs1970) {
 double Tiempo_Lee(const char* fecha, const char* reloj) {
   if (!fecha || !reloj) return 0.0;
   const size_t n = std::strlen(fecha);
-  if (n < 8 || !EsDigito(fecha[0]) || !EsDigito(fecha[1])) return 0.0;
+  if (n < 8 || !EsDigitoWPT(fecha[0]) || !EsDigitoWPT(fecha[1])) return 0.0;
   const int dia = (fecha[0] - '0') * 10 + (fecha[1] - '0');
   int mes = 0;
   for (int i = 0; i < 12; ++i)
     if (strncasecmp(fecha + 3, kMesesWPT[i], 3) == 0) mes = i + 1;
   int64_t anyo = 0;
-  if (mes == 0 || dia < 1 || dia > 31 || !EnteroInicial(fecha + 7, anyo)) return 0.0;
+  if (mes == 0 || dia < 1 || dia > 31 || !EnteroInicialWPT(fecha + 7, anyo)) return 0.0;
   int digitos = 0;
-  for (const char* p = fecha + 7; EsDigito(*p); ++p) ++digitos;
+  for (const char* p = fecha + 7; EsDigitoWPT(*p); ++p) ++digitos;
   if (digitos == 2) anyo += anyo < 51 ? 2000 : 1900;
   if (anyo < 1970 || anyo > 9999) return 0.0;
   // The clock may start with a minus sign and blanks.
@@ -162,14 +162,14 @@ double Tiempo_Lee(const char* fecha, const char* reloj) {
   if (*r == '-') ++r;
   while (*r == ' ') ++r;
   int64_t h = 0, mi = 0;
-  if (!EnteroInicial(r, h)) return 0.0;
+  if (!EnteroInicialWPT(r, h)) return 0.0;
   const char* c1 = std::strchr(r, ':');
-  if (!c1 || !EnteroInicial(c1 + 1, mi)) return 0.0;
+  if (!c1 || !EnteroInicialWPT(c1 + 1, mi)) return 0.0;
   const char* c2 = std::strchr(c1 + 1, ':');
   if (!c2) return 0.0;
   const double seg = Datof(c2 + 1);
   if (h < 0 || h > 24 || mi < 0 || mi > 59 || !(seg >= 0.0 && seg < 61.0)) return 0.0;
-  const double t = double(DiasDesde1970(anyo, mes, dia)) * 86400.0 + double(h * 3600 + mi * 60) + seg;
+  const double t = double(DiasDesde1970WPT(anyo, mes, dia)) * 86400.0 + double(h * 3600 + mi * 60) + seg;
   return t < 1.0 ? 0.0 : t;
 }
 
@@ -233,14 +233,14 @@ void Campos_Coma(const char* linea, int offset, int maximo, VectorS<DString>& ou
 
 DString Linea_w(const TPresentacionWPT& p, const char* symbolo) {
   const bool escribe = (symbolo && *symbolo) || p.escalaVisible > 0.0f || p.PosTexto() != 0 ||
-                       p.colorFondo != ColorAjuste(true) || p.colorTexto != ColorAjuste(false) ||
-                       p.Direccion() != 255 || p.Velocidad() != 0 || p.Transparente() != TransparenteAjuste() ||
+                       p.colorFondo != ColorAjusteWPT(true) || p.colorTexto != ColorAjusteWPT(false) ||
+                       p.Direccion() != 255 || p.Velocidad() != 0 || p.Transparente() != TransparenteAjusteWPT() ||
                        !p.url.IsEmpty() || p.Diferente() || p.radio > 0.0001f;
   DString s;
   if (!escribe) return s;
   s << "w " << (symbolo ? symbolo : "") << ',' << p.PosTexto() << ',' << Real1(p.escalaVisible) << ','
     << p.colorFondo.AsInt24() << ',' << p.colorTexto.AsInt24() << ',' << (p.Transparente() ? 1 : 0) << ','
-    << int(p.modo & 0xFFu) << ',' << UrlSegura(p.url.c_str()) << ',' << Real1(p.radio) << ",0,"
+    << int(p.modo & 0xFFu) << ',' << UrlSeguraWPT(p.url.c_str()) << ',' << Real1(p.radio) << ",0,"
     << (p.Direccion() == 255 ? -1 : p.Direccion() * 2) << ',' << p.Velocidad() * 10 << ',' << p.ModoFondo();
   return s;
 }
@@ -254,12 +254,12 @@ void Lee_w(const char* texto, TPresentacionWPT& p, DString& symbolo, bool& haySi
     symbolo = c[0];
     symbolo.Trim();
   }
-  if (n > 1) p.modo = PoneBits(p.modo, 16, 3, uint32_t(c[1].atoi()));
+  if (n > 1) p.modo = PoneBitsWPT(p.modo, 16, 3, uint32_t(c[1].atoi()));
   if (n > 2) p.escalaVisible = float(c[2].atoi());
   if (n > 3) p.colorFondo.Set24(c[3].atoi());
   if (n > 4) p.colorTexto.Set24(c[4].atoi());
-  if (n > 5) p.modo = PoneBits(p.modo, 19, 1, uint32_t(c[5].atoi()));
-  if (n > 6) p.modo = PoneBits(p.modo, 0, 8, uint32_t(c[6].atoi()));
+  if (n > 5) p.modo = PoneBitsWPT(p.modo, 19, 1, uint32_t(c[5].atoi()));
+  if (n > 6) p.modo = PoneBitsWPT(p.modo, 0, 8, uint32_t(c[6].atoi()));
   if (n > 7) {
     p.url = c[7];
     p.url.Trim();
@@ -270,13 +270,13 @@ void Lee_w(const char* texto, TPresentacionWPT& p, DString& symbolo, bool& haySi
   }
   if (n > 10) {
     const int dir = c[10].atoi();
-    if (dir >= 0) p.modo = PoneBits(p.modo, 8, 8, uint32_t(dir / 2));
+    if (dir >= 0) p.modo = PoneBitsWPT(p.modo, 8, 8, uint32_t(dir / 2));
   }
   if (n > 11) {
     const int v = c[11].atoi();
-    if (v > 0) p.modo = PoneBits(p.modo, 24, 4, uint32_t(v / 10));
+    if (v > 0) p.modo = PoneBitsWPT(p.modo, 24, 4, uint32_t(v / 10));
   }
-  if (n > 12) p.modo = PoneBits(p.modo, 22, 2, uint32_t(c[12].atoi()));
+  if (n > 12) p.modo = PoneBitsWPT(p.modo, 22, 2, uint32_t(c[12].atoi()));
   p.modo &= ~(1u << 6);
 }
 

@@ -206,6 +206,8 @@ TEST_F(WptTest, GeographicFileHasEveryLineKindByteForByte) {
   b.CreateContenedor(&b);
   b.contenedor->Anyade_Archivo(Ruta("photo.jpg"), nullptr, eFitxContNormal);
   b.contenedor->extensionesGPX.Anyade(DString("<gpxx:Depth>4.5</gpxx:Depth>"), -1);
+  l.elementoAsociado = new TElementoGPS(togTrack, nullptr);
+  l.elementoAsociado->nom = "/tracks/day1.trk";
 
   const std::string bytes = Guarda(l);
   const std::string dflt = "0,-1.0,16317688,248,1,39,,0,0,-1,0,3";  // defaults: background mode 3
@@ -215,6 +217,7 @@ TEST_F(WptTest, GeographicFileHasEveryLineKindByteForByte) {
       "G  WGS 84\r\n"
       "U  1\r\n"
       "z  -70.250000,-33.500000,2.150000,41.375000\r\n"
+      "D  /tracks/day1.trk\r\n"
       "a notes.txt,0\r\n"
       "W  AB____ A 41.37500005\xC2\xBAN 2.15000007\xC2\xBA"
       "E 27-MAR-62 00:00:00 -9999.000000 \r\n"
@@ -228,6 +231,18 @@ TEST_F(WptTest, GeographicFileHasEveryLineKindByteForByte) {
       "\r\n\r\n";
   EXPECT_EQ(bytes, esperado);
   EXPECT_FALSE(l.Modificado(false));
+  TBalizas r(nullptr, tbNormal);
+  TStringErr err(eReported);
+  ASSERT_TRUE(r.Lee_WPT(Ruta("out.wpt"), err, nullptr, false)) << err.c_str();
+  ASSERT_EQ(r.Numero(), 2);
+  EXPECT_FLOAT_EQ(r[0].coord.GetAltura(), -9999.0f);  // -1500 m is no altitude
+  EXPECT_DOUBLE_EQ(r[0].tiempo.segs, 0.0);            // and 1962 no time
+  EXPECT_STREQ(r[0].GetShortName(), "AB");
+  EXPECT_STREQ(r[1].GetDescription(), "cold, windy 100%");
+  ASSERT_TRUE(r.Contenedor());
+  EXPECT_EQ(r.Contenedor()->Numero(), 1);
+  ASSERT_TRUE(r[1].contenedor);
+  EXPECT_EQ(r[1].contenedor->extensionesGPX.Numero(), 1);
   EXPECT_STREQ(l.nom.c_str(), Ruta("out.wpt").c_str());
 }
 
