@@ -13,6 +13,7 @@
 #include "foundation/coords/rectcoord.h"
 #include "model/config/config.h"
 #include "model/fields/campos.h"
+#include "model/tree/links.h"
 #include "model/tree/valcampo.h"
 
 TBalizasBase::TBalizasBase(TTipoObjetoGPS kind, TElementoGPS* parent) : TElementoGPSfile(kind, parent) {}
@@ -20,6 +21,12 @@ TBalizasBase::TBalizasBase(TTipoObjetoGPS kind, TElementoGPS* parent) : TElement
 TBalizasBase::~TBalizasBase() {
   Hijos_Vacia(balizas, propietaria);
   delete contenedor;
+  TTablaLinksElemGPS::Deleted(this);
+}
+
+void TBalizasBase::PreDelete() {
+  TTablaLinksElemGPS::Deleted(this);
+  TElementoGPSfile::PreDelete();
 }
 
 int TBalizasBase::Anyade(TBaliza& b, int pos, bool notify) {

@@ -107,6 +107,8 @@ class TBalizasBase : public TElementoGPSfile {
   int Numero_Existentes() const;
 
   // ---- Element tree ----
+  // The list's links leave the link table first.
+  void PreDelete() override;
   bool PermisoBorrarArchivo() const override { return true; }
   bool Desplaza_a(TPuntoCoord& p, int sub, EFlagsDesplazaObj flags) override;
   void Cambia_Datums_Todo(int from, int to) override;

@@ -399,3 +399,33 @@ TEST_F(ListaTest, PropertiesShowThePresentationOnlyWhenThereAreWaypoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListaTest, RemovalsAndWholeListSwaps) {
+  TBalizas a(nullptr, tbRutaTrack), b(nullptr, tbRutaTrack);
+  PonWpt(a, "A");
+  TBaliza& x = PonWpt(a, "X");
+  PonWpt(b, "B");
+  x.CreateContenedor(&x);
+  TFitxCont& f = x.contenedor->Anyade_Archivo(TStringNomFitx("/p.jpg"), nullptr, eFitxContNormal);
+  EXPECT_TRUE(a.Busca_Elemento_GPS(f));  // found in a waypoint's attachments
+  EXPECT_EQ(a.Indice_Subobjeto(&x), 1);
+  a.Swap(b);
+  EXPECT_EQ(NombresLista(a), "B");
+  EXPECT_EQ(NombresLista(b), "AX");
+  EXPECT_EQ(x.GetPadre(), &b);
+  EXPECT_FALSE(b.Elimina_SubObjeto(5));
+  EXPECT_TRUE(b.Elimina_SubObjeto(0));
+  EXPECT_TRUE(b.BitModificado());
+  EXPECT_EQ(NombresLista(b), "X");
+  EXPECT_TRUE(b.TieneHijos(nullptr));
+  b.TeGuarde();
+  EXPECT_TRUE(b.Saca_Hijo(x));  // taken out with a notice, not destroyed
+  EXPECT_TRUE(b.BitModificado());
+  EXPECT_FALSE(b.TieneHijos(nullptr));
+  x.SetPadre(nullptr);
+  delete &x;
+}
+
+}  // namespace
