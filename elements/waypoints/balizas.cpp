@@ -382,6 +382,24 @@ void TBalizas::Devora(TBalizas& other) {
   }
 }
 
+bool TBalizas::Contiene(const TBaliza& b) const {
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
+    if (balizas.Existe(i) && MismaBaliza(balizas[i], b)) return true;
+  return false;
+}
+
+bool TBalizas::Contiene(const VectorP<TBaliza>& v) const {
+  for (int i = v.Base(); i < v.Base() + v.Numero(); ++i)
+    if (v.Existe(i) && !Contiene(v[i])) return false;
+  return true;
+}
+
+bool TBalizas::Contiene_Diferente(const TBaliza& b) const {
+  for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
+    if (balizas.Existe(i) && &balizas[i] != &b && MismaBaliza(balizas[i], b)) return true;
+  return false;
+}
+
 bool TBalizas::ContieneCoordenada(const TBaliza& b) const {
   for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
     if (balizas.Existe(i) && balizas[i].coord == b.coord) return true;

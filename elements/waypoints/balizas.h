@@ -61,6 +61,13 @@ class TBalizas : public TBalizasBase {
   // Moves every waypoint of other to the end of this list (its container
   // too when this list has none); other is left empty. No notice.
   void Devora(TBalizas& other);
+  // An existing waypoint is the same waypoint (MismaBaliza) as b.
+  bool Contiene(const TBaliza& b) const;
+  // Every waypoint of the other collection is contained (true when empty).
+  bool Contiene(const VectorP<TBaliza>& v) const;
+  bool Contiene(const TBalizas& other) const { return Contiene(other.balizas); }
+  // Contained as another object.
+  bool Contiene_Diferente(const TBaliza& b) const;
   // A waypoint of the list at the same position.
   bool ContieneCoordenada(const TBaliza& b) const;
   // False only for a level above 0 at a scale (pixels per metre) above

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -409,4 +410,26 @@ bool TBalizasBase::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr
     return true;
   }
   return false;
+}
+
+bool TBalizasBase::MismaBaliza(const TBaliza& a, const TBaliza& b) {
+  return std::strcmp(a.GetShortName(), b.GetShortName()) == 0;
+}
+
+bool TBalizasBase::Delete_Repeated() {
+  Reordena([](const TBaliza& a, const TBaliza& b) {
+    const int c = std::strcmp(a.GetShortName(), b.GetShortName());
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+  });
+  int borradas = 0;
+  for (int i = balizas.Base() + 1; i < balizas.Base() + balizas.Numero(); ++i) {
+    if (!balizas.Existe(i - 1) || !balizas.Existe(i)) continue;
+    if (!MismaBaliza(balizas[i - 1], balizas[i])) continue;
+    TBaliza* b = &balizas[i - 1];
+    balizas.Elimina_sinDesp_sinDelete(i - 1);
+    if (propietaria) delete b;
+    ++borradas;
+  }
+  balizas.Compacta(false);
+  return borradas > 0;
 }

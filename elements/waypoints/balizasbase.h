@@ -102,6 +102,13 @@ class TBalizasBase : public TElementoGPSfile {
   // Exchanges the whole waypoint vectors of two lists (ownership too); each
   // list becomes the parent of the waypoints it now holds.
   void Swap(TBalizasBase& other);
+  // Sorted by name, then of each run of waypoints with the same name only
+  // the last is kept; true when any went. Holes close when the vector has
+  // room to spare. No notice.
+  bool Delete_Repeated();
+  // Waypoints are the same waypoint for the lists when their names are
+  // equal (exact text).
+  static bool MismaBaliza(const TBaliza& a, const TBaliza& b);
   // The file name has the extension "LOC".
   bool IsGeoCache() const;
   int Numero_Existentes() const;

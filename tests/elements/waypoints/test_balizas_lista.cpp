@@ -429,3 +429,27 @@ TEST_F(ListaTest, RemovalsAndWholeListSwaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListaTest, RepeatedNamesLeaveOneWaypointAndTheListSorted) {
+  TBalizas l(nullptr, tbNormal);
+  for (const char* n : {"C", "A", "B", "A", "A"}) PonWpt(l, n);
+  TBaliza* ultimaA = &l[4];
+  EXPECT_TRUE(l.Delete_Repeated());
+  EXPECT_EQ(NombresLista(l), "ABC");
+  EXPECT_EQ(&l[0], ultimaA);  // of a run the last survives
+  EXPECT_FALSE(l.Delete_Repeated());
+  EXPECT_EQ(NombresLista(l), "ABC");
+
+  TBalizas otra(nullptr, tbNormal);
+  PonWpt(otra, "B");
+  EXPECT_TRUE(l.Contiene(otra));
+  EXPECT_TRUE(l.Contiene_Diferente(otra[0]));
+  EXPECT_FALSE(l.Contiene_Diferente(l[1]));
+  PonWpt(otra, "Z");
+  EXPECT_FALSE(l.Contiene(otra));
+  EXPECT_TRUE(l.Contiene(TBalizas(nullptr, tbNormal)));
+}
+
+}  // namespace
