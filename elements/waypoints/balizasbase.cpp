@@ -368,6 +368,11 @@ bool TBalizasBase::EsCampoPresentacion(TEnumCampo f) {
   }
 }
 
+bool TBalizasBase::Get_Lista_Campo(IDCcoord* view, TEnumCampo f, VectorP<TValCampo>& list) {
+  if (f == 703) return false;
+  return TElementoGPSfile::Get_Lista_Campo(view, f, list);
+}
+
 int TBalizasBase::PuedeEmpilarPropUndo(TEnumCampo f) { return EsCampoPresentacion(f) ? 2 : 1; }
 
 bool TBalizasBase::AnyadeSubCampos(TCampos& set, TEnumCampo f) {

@@ -132,6 +132,8 @@ class TBalizasBase : public TElementoGPSfile {
   bool Inserta_Hijo(TElementoGPS& e, TParamsInsertaHijo& p, TStringErr& err) override;
   bool Elimina_SubObjeto(int i) override;
   int PuedeEmpilarPropUndo(TEnumCampo f) override;
+  // No value list for the symbol of a whole list.
+  bool Get_Lista_Campo(IDCcoord* view, TEnumCampo f, VectorP<TValCampo>& list) override;
   bool AnyadeSubCampos(TCampos& set, TEnumCampo f) override;
   // The presentation fields of the waypoints: merged when read, set on
   // every waypoint when changed.
