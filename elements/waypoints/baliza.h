@@ -79,7 +79,8 @@ class TBaliza : public TElementoGPS {
   void CopiaDatosWPT(const TBaliza& other);
 
   // The waypoint group: the W line and, when full, the w line (empty when
-  // none of its conditions holds), the t line and the attachment lines.
+  // none of its conditions holds), the t line and the attachment lines; in
+  // the chart-plotter edition the m line alone.
   // datum -1 is the working datum; any other converts before writing.
   // False when the stream refused a byte.
   bool Grava_Linea_WPT(TFicheroQOR& f, EProyeccion sistema, int datum, bool full) const;

@@ -84,6 +84,10 @@ void TBaliza::Grava_Linea_WPT(DString& out, EProyeccion sistema, int datum, bool
 
 bool TBaliza::Grava_Linea_WPT(TFicheroQOR& f, EProyeccion sistema, int datum, bool full) const {
   DString text;
+  if (wpt::EdicionPlotter()) {
+    Grava_Linea_m(text, sistema, datum);
+    return f.GuardaBytes(text.c_str(), text.strlen());
+  }
   Grava_Linea_WPT(text, sistema, datum, full);
   bool ok = f.GuardaBytes(text.c_str(), text.strlen());
   if (full && contenedor) ok = contenedor->Guarda_WPT(f, f.NomOriginal()) && ok;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "foundation/runtime/language/idiomagps.h"
 #include "model/config/config.h"
 
 namespace {
@@ -173,6 +174,11 @@ double Tiempo_Lee(const char* fecha, const char* reloj) {
   return t < 1.0 ? 0.0 : t;
 }
 
+bool EdicionPlotter() {
+  const auto fn = TIdiomaDefGPS::Entorno().EdicionPlotter;
+  return fn && fn();
+}
+
 DString Real1(double v) {
   DString s;
   if (!std::isfinite(v)) {
@@ -235,7 +241,7 @@ DString Linea_w(const TPresentacionWPT& p, const char* symbolo) {
   const bool escribe = (symbolo && *symbolo) || p.escalaVisible > 0.0f || p.PosTexto() != 0 ||
                        p.colorFondo != ColorAjusteWPT(true) || p.colorTexto != ColorAjusteWPT(false) ||
                        p.Direccion() != 255 || p.Velocidad() != 0 || p.Transparente() != TransparenteAjusteWPT() ||
-                       !p.url.IsEmpty() || p.Diferente() || p.radio > 0.0001f;
+                       !p.url.IsEmpty() || p.Diferente() || EdicionPlotter() || p.radio > 0.0001f;
   DString s;
   if (!escribe) return s;
   s << "w " << (symbolo ? symbolo : "") << ',' << p.PosTexto() << ',' << Real1(p.escalaVisible) << ','

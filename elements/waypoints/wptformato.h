@@ -66,6 +66,9 @@ DString Tiempo_Graba(double segs1970);
 // text that names no date or a time before 1970-01-01 00:00:01.
 double Tiempo_Lee(const char* fecha, const char* reloj);
 
+// The chart-plotter edition writes each waypoint as one m line.
+bool EdicionPlotter();
+
 // One decimal, half away from zero; "0" for a value that rounds to zero.
 DString Real1(double v);
 

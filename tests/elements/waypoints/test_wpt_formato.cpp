@@ -15,6 +15,7 @@
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/waypoints/balizas.h"
 #include "foundation/files/fichero_qor.h"
+#include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/stringerr.h"
 #include "model/config/config.h"
@@ -432,6 +433,29 @@ TEST_F(WptTest, PlotterLineReadsItsFields) {
   DString m;
   l[0].Grava_Linea_m(m, EProyeccion(1), -1);
   EXPECT_STREQ(m.c_str(), "m,,a%2Cb,A,10.00000007ºN,19.99999998ºE,55.5,Pin,2,300.0,0,0,1,3\r\n");
+}
+
+TEST_F(WptTest, PlotterEditionWritesOneMLinePerWaypointAndReadsItBack) {
+  const TEntornoIdiomaGPS saved = TIdiomaDefGPS::Entorno();
+  TEntornoIdiomaGPS plotter = saved;
+  plotter.EdicionPlotter = [] { return true; };
+  TIdiomaDefGPS::SetEntorno(plotter);
+  TBalizas l(nullptr, tbNormal);
+  TBaliza& a = Nueva(l, "Buoy, red", 10.0, 20.0);
+  a.coord.SetAltura(-3.25f);
+  a.SetNomSimbolo("Buoy");
+  const std::string bytes = Guarda(l);
+  TIdiomaDefGPS::SetEntorno(saved);
+  EXPECT_NE(bytes.find("\r\nm,Buoy%2C red,,A,10.00000007ºN,19.99999998ºE,-3.3,Buoy,0,-1.0,16317688,248,1,39\r\n"
+                       "\r\n\r\n"),
+            std::string::npos)
+      << bytes;
+  TBalizas r(nullptr, tbNormal);
+  TStringErr err(eReported);
+  ASSERT_TRUE(r.Lee_WPT(Ruta("out.wpt"), err, nullptr, false)) << err.c_str();
+  ASSERT_EQ(r.Numero(), 1);
+  EXPECT_STREQ(r[0].GetShortName(), "Buoy, red");
+  EXPECT_STREQ(r[0].GetNomSimbolo(), "Buoy");
 }
 
 TEST_F(WptTest, MonitorStopEndsReadingAndWriting) {
