@@ -77,6 +77,11 @@ class TBaliza : public TElementoGPS {
   // Position, time, texts, presentation and font of other (not its
   // attachments, parent or links).
   void CopiaDatosWPT(const TBaliza& other);
+  // What the lists read of the presentation: the circle radius in metres,
+  // the visibility scale and the direction in 2-degree units (255: none).
+  float RadioCirculoWPT() const { return presWPT.radio; }
+  float EscalaVisibleWPT() const { return presWPT.escalaVisible; }
+  int DireccionWPT() const { return presWPT.Direccion(); }
 
   // The waypoint group: the W line and, when full, the w line (empty when
   // none of its conditions holds), the t line and the attachment lines; in

@@ -413,7 +413,7 @@ bool TBalizas::VisibleNivZoom(float scale) const {
 void TBalizas::RefreshNivZoomGlobal() {
   nivZoom = -1.0f;
   for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
-    if (balizas.Existe(i) && balizas[i].presWPT.escalaVisible > nivZoom) nivZoom = balizas[i].presWPT.escalaVisible;
+    if (balizas.Existe(i) && balizas[i].EscalaVisibleWPT() > nivZoom) nivZoom = balizas[i].EscalaVisibleWPT();
 }
 
 void TBalizas::Calcula_Centro(TPuntoCoord& out) const {
@@ -696,7 +696,7 @@ TBaliza* TBalizas::Proximidad(const TPuntoCoord& pos, float heading, float& dist
     if (!balizas.Existe(i)) continue;
     TBaliza& b = balizas[i];
     if (!b.contenedor && !alarmas) continue;
-    int r = int(b.presWPT.radio);
+    int r = int(b.RadioCirculoWPT());
     if (radar && radarCfg < 0.0f) r = int(-radarCfg);
     if (ordenada) {
       const double y = b.coord.Get_y();
@@ -720,7 +720,7 @@ TBaliza* TBalizas::Proximidad(const TPuntoCoord& pos, float heading, float& dist
       const double dif = std::fabs(Diferencia_Rumbos(double(rumbo), double(heading)));
       if (radar) delante = dif < (ultimoProximo < 0 ? M_PI / 6 : M_PI / 2);
       if (!delante && d >= 50.0f) continue;
-      const int dir = b.presWPT.Direccion();
+      const int dir = b.DireccionWPT();
       if (dir != 255) {
         const double a = AnguloMat_a_Rumbo(dir * 2.0 * M_PI / 180.0);
         const double h = AnguloMat_a_Rumbo(double(heading));

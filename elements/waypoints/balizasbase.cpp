@@ -77,7 +77,7 @@ bool Balizas_Incre_Extremos(const VectorP<TBaliza>& list, TRectCoord& r) {
     const TBaliza& b = list[i];
     if (b.coord.EsNULL()) continue;
     // The circle belongs to the waypoint's extent.
-    const float radio = b.presWPT.radio;
+    const float radio = b.RadioCirculoWPT();
     r.Incrementa(b.coord, radio >= 0.1f && radio < 1e6f ? double(radio) : 0.0, true);
     alguno = true;
   }
