@@ -270,6 +270,19 @@ TEST_F(WptTest, UtmFileHasNoULineAndZoneTexts) {
   EXPECT_NEAR(r[1].coord.Get_x(), -70.25, 1e-5);
 }
 
+TEST_F(WptTest, SystemWithoutPositionTextIsSavedGeographic) {
+  Config->Sistema_Guardar = 5;  // no position text exists for it
+  TBalizas l(nullptr, tbNormal);
+  Nueva(l, "p", 41.375, 2.15);
+  const std::string bytes = Guarda(l);
+  EXPECT_NE(bytes.find("\r\nU  1\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("W  p_____ A 41.37500005"), std::string::npos);
+  TBalizas r(nullptr, tbNormal);
+  TStringErr err(eReported);
+  ASSERT_TRUE(r.Lee_WPT(Ruta("out.wpt"), err, nullptr, false)) << err.c_str();
+  EXPECT_EQ(r.Numero(), 1);
+}
+
 TEST_F(WptTest, ReadWriteReadKeepsEveryWaypoint) {
   Config->Sistema_Guardar = 1;
   TBalizas l(nullptr, tbNormal);
