@@ -1,5 +1,7 @@
 #include "elements/folders/contenedor/contenedor.h"
 
+#include "foundation/files/fichero_qor.h"
+#include "foundation/text/stringerr.h"
 #include "model/tree/valcampo.h"
 
 TFitxCont::TFitxCont(TContenedor* container, TElementoGPS* parent)
@@ -27,4 +29,70 @@ TFitxCont& TContenedor::Anyade_Archivo(const TStringNomFitx& path, const char* d
   f->tipo = kind;
   fitxers.Anyade(f);
   return *f;
+}
+
+bool TContenedor::Guarda_WPT(TFicheroQOR& f, const TStringNomFitx& base) const {
+  bool ok = true;
+  for (int i = fitxers.Base(); i < fitxers.Base() + fitxers.Numero(); ++i) {
+    if (!fitxers.Existe(i)) continue;
+    TStringNomFitx path = fitxers[i].fichero;
+    if (!base.IsEmpty()) path.Quita_Path_ifposible(base);
+    DString line;
+    line << "a " << path << ",0\r\n";
+    ok = f.GuardaBytes(line.c_str(), line.strlen()) && ok;
+  }
+  for (int i = extensionesGPX.Base(); i < extensionesGPX.Base() + extensionesGPX.Numero(); ++i) {
+    if (!extensionesGPX.Existe(i)) continue;
+    DString block;
+    block << "e\r\n" << extensionesGPX[i] << "\r\nee\r\n";
+    ok = f.GuardaBytes(block.c_str(), block.strlen()) && ok;
+  }
+  return ok;
+}
+
+bool TContenedor::Lee_Linea_WPT_TRK_IGC(const DString& line) {
+  if (line.strncmp("a ", 2) != 0 && line.strncmp("A ", 2) != 0) return false;
+  DString path = line.SubString(2);
+  path.Elimina_Caracteres_Todos("\r\n");
+  // The kind after the last comma; a path may hold commas of its own.
+  const int coma = path.strchr_inv(',');
+  if (coma >= 0) path = path.SubString(0, coma);
+  path.Trim();
+  if (path.IsEmpty()) return false;
+  Anyade_Archivo(TStringNomFitx(path.c_str()), nullptr, eFitxContNormal);
+  return true;
+}
+
+bool TContenedor::Lee_Extension_Fitx(TFicheroQOR& f, TStringErr& err, DString&) {
+  DString item, line;
+  bool cerrado = false;
+  while (f.get_linea_CR(line)) {
+    if (line == "ee") {
+      cerrado = true;
+      break;
+    }
+    if (!item.IsEmpty()) item << "\r\n";
+    item << line;
+    if (f.eof()) break;
+  }
+  const char* motivo = nullptr;
+  if (!cerrado)
+    motivo = " the item has no end";
+  else if (item.strncmp("<", 1) != 0)
+    motivo = " not an XML element";
+  if (motivo) {
+    DString msg;
+    msg << "Error reading gpx extension:" << err.c_str() << motivo;
+    err = msg.c_str();
+    return false;
+  }
+  extensionesGPX.Anyade(item, -1);
+  return true;
+}
+
+bool TContenedor::Busca_Elemento_GPS(const TElementoGPS& e) const {
+  if (&e == this) return true;
+  for (int i = fitxers.Base(); i < fitxers.Base() + fitxers.Numero(); ++i)
+    if (fitxers.Existe(i) && &fitxers[i] == &e) return true;
+  return false;
 }

@@ -10,6 +10,8 @@
 #include "model/tree/elementogps.h"
 
 class TContenedor;
+class TFicheroQOR;
+class TStringErr;
 
 // Kind of an attached file.
 enum ETiposFitxCont : int32_t {
@@ -60,4 +62,22 @@ class TContenedor : public TElementoGPS {
   bool Elimina(int i) { return fitxers.Elimina(i); }
   // Empties the list (deleting the entries when owned).
   void Vacia_Archivos() { fitxers.Vacia(); }
+  // The container itself or one of its files.
+  bool Busca_Elemento_GPS(const TElementoGPS& e) const override;
+
+  // ---- Lines of the own waypoint and track files ----
+  // GPX extension items, each one XML element as its text.
+  VectorS<DString> extensionesGPX{2, 4};
+
+  // "a <path>,0" for each file (relative to base's folder when it lies
+  // below it), then "e", the element and "ee" for each extension item.
+  // False when the stream refused a byte.
+  bool Guarda_WPT(TFicheroQOR& f, const TStringNomFitx& base) const;
+  // An "a " or "A " line: the file it names (up to the last comma) is
+  // added; false for any other line or an empty path.
+  bool Lee_Linea_WPT_TRK_IGC(const DString& line);
+  // One extension item: the lines up to "ee". False, with "Error reading
+  // gpx extension:" before err's text, when the stream ends first or the
+  // item is no XML element. symbol is not changed by these items.
+  bool Lee_Extension_Fitx(TFicheroQOR& f, TStringErr& err, DString& symbol);
 };

@@ -147,7 +147,7 @@ TEST_F(BalizasTest, SearchesReachTheWaypointsOfTheFiles) {
   VectorP<TElementoGPS> hijos(4, 4, false);
   EXPECT_EQ(f->ObtenHijos_Adv(hijos, nullptr), 1);
   EXPECT_EQ(&hijos[0], &w);
-  EXPECT_EQ(v.MemoriaUsada(), w.MemoriaUsada());
+  EXPECT_EQ(v.MemoriaUsada(), 256 + w.MemoriaUsada());  // the file adds its own share
   EXPECT_GT(w.MemoriaUsada(), 0);
 }
 

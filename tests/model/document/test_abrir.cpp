@@ -115,9 +115,12 @@ TEST_F(Abrir, AnyadeObjetoPutsEachKindIntoItsCollection) {
 }
 
 TEST_F(Abrir, FirstWaypointFileReplacesTheEmptyDefaultOne) {
+  // The default file as the collection makes it: no name, no waypoint. (A
+  // file handed to Anyade_Objeto without a name is given a default one.)
   auto* vacia = new TBalizas(nullptr, tbNormal);
   TStringErr err;
-  ASSERT_TRUE(doc->Anyade_Objeto(*vacia, err));  // no name, no waypoint
+  DString msg;
+  ASSERT_GE(doc->balizas.Anyade(*vacia, msg, -1, true), 0);
   EXPECT_TRUE(doc->DatosVacio(false));
   auto* real = new TBalizas(nullptr, tbNormal);
   real->nom = "/data/b.loc";
