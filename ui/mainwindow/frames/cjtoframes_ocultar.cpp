@@ -23,6 +23,9 @@ namespace {
 
 constexpr double kOcultarVelocidad = 0.12;  // pixels per ms, times the ms since the start
 constexpr double kOcultarGraciaMs = 1000;
+// Between steps, so that the window lays out and paints each size: the
+// posted-call queue would otherwise run every step in one go.
+constexpr int kOcultarPasoMs = 10;
 
 }  // namespace
 
@@ -147,7 +150,7 @@ void TFrame_Cjto_Frames::peMovePanel(void*) {
   FijaTamPanel(panel, vertical, int(animH.actual));
   if (gestor_) gestor_->RepaintForceNow();
   if (!fin) {
-    PostExecuteG(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMovePanel>(this), nullptr);
+    PostExecuteG(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMovePanel>(this), nullptr, kOcultarPasoMs);
     return;
   }
   if (!animH.cerrando) return;
