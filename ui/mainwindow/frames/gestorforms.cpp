@@ -733,7 +733,11 @@ void TGestorFormsPpal::Actu_Paneles_Nocturno() {
 
 void TGestorFormsPpal::Actu_Ocultar_Botones(bool hide) {
   for (size_t i = 0; i < controllers_.size(); ++i) controllers_[i]->Actu_Ocultar_Botones(hide);
-  if (cjtoCentral_) cjtoCentral_->TabBar()->setVisible(!(hide && controllers_.size() == 1));
+  if (cjtoCentral_) {
+    cjtoCentral_->TabBar()->setVisible(!(hide && controllers_.size() == 1));
+    // The map takes the header's room, or gives it back.
+    cjtoCentral_->PosicionaPaintBoxesSplitters();
+  }
 }
 
 void TGestorFormsPpal::RepaintForceNow() {

@@ -1,6 +1,8 @@
 // The frame sets' painted header, borders and splitters: where the
 // splitters lie, what is painted, live splitter drags and tabs torn off.
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSplitter>
 
 #include "foundation/drawing/idc.h"
@@ -295,8 +297,11 @@ TEST_P(TearOff, TabDraggedFurtherThan50PixelsFloatsWhereTheGhostWas) {
   pump.PumpMessages();
   TForm_Flotante* f = gestor->isInFloatingForm(a);
   ASSERT_EQ(f != nullptr, k.floats);
-  if (f) EXPECT_EQ(f->pos(), origin + QPoint(k.dx, k.dy));
-  else EXPECT_EQ(set->Busca(a->GetFrame()), 0);
+  if (f) {
+    EXPECT_EQ(f->pos(), origin + QPoint(k.dx, k.dy));
+  } else {
+    EXPECT_EQ(set->Busca(a->GetFrame()), 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, TearOff,
@@ -405,6 +410,33 @@ TEST_F(CabeceraTest, HoverOverASplitterChangesTheCursorAndLeavingClearsIt) {
   TFrame_Cjto_Frames* left = gestor->GetCjto(epfIzquierda);
   left->PaintBoxHeaderMouseMove(left->PaintBox_Right(), TShiftState(), 5, 20);
   EXPECT_EQ(left->PaintBox_Right()->Cursor(), crHSplit);
+}
+
+TEST_F(CabeceraTest, PointerEventsOfTheBoxesReachTheSplitterAndTheMenu) {
+  Add("L", epfIzquierda, 200, 100);
+  TFrame_Cjto_Frames* set = gestor->GetCjto(epfIzquierda);
+  QCoreApplication::processEvents();
+  QWidget* box = platform::vcl::Widget(*set->PaintBox_Right());
+  const QPoint at(box->width() - 2, 40);
+  auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(p), QPointF(box->mapToGlobal(p)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(box, &e);
+  };
+  send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(set->HoverSplitter(), 1);
+  send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, at + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+  pump.PumpMessages();
+  send(QEvent::MouseButtonRelease, at + QPoint(30, 0), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Left->width(), 230);
+  EXPECT_FALSE(gestor->splitterDragging);
+
+  QWidget* header = set->TabBar();
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(20, 10), header->mapToGlobal(QPoint(20, 10)));
+  QApplication::sendEvent(header, &menu);
+  EXPECT_TRUE(set->PopupMenuOpciones()->isVisible());
+  EXPECT_TRUE(set->menuAbierto);
+  set->PopupMenuOpciones()->hide();
 }
 
 }  // namespace

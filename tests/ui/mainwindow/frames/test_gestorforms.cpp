@@ -324,8 +324,10 @@ TEST_F(FramesTest, HeaderOfTheOnlyCentralFrameHidesInFullScreen) {
   EXPECT_EQ(central->objectName(), "Frame_Cjto_4");
   gestor->Actu_Ocultar_Botones(true);
   EXPECT_TRUE(central->TabBar()->isHidden());
+  EXPECT_EQ(central->PanelCentral()->y(), 0);  // the map takes the header's room
   gestor->Actu_Ocultar_Botones(false);
   EXPECT_FALSE(central->TabBar()->isHidden());
+  EXPECT_EQ(central->PanelCentral()->y(), 3);
   // The central frame can not be put in a sized window.
   EXPECT_FALSE(m->Set_Frame_Size(200, 200, false));
   bool l, r, b, c, t;
