@@ -185,7 +185,8 @@ void TFrame_Cjto_Frames::Actu_Paneles_Nocturno() {
 }
 
 void TFrame_Cjto_Frames::Compacta_Frames() {
-  if (isAnimating()) return;
+  // A slide anywhere would fight the new sizes.
+  if (gestor_ ? gestor_->isAnimating() : isAnimating()) return;
   userCollapsed = false;
   // The panel shrinks to the largest size its frames recommend.
   int w = 0, h = 0;
@@ -198,11 +199,12 @@ void TFrame_Cjto_Frames::Compacta_Frames() {
   }
   if (w <= 0 && h <= 0) return;
   QWidget* panel = parentWidget();
-  if (!panel || parentCjto_) return;
+  if (!panel || parentCjto_ || posicion_ == epfCentral || posicion_ == epfTopBanner) return;
+  // The manager fixes the panels' sizes: a plain resize would be undone.
   if (posicion_ != epfInferior)
-    panel->resize(w, panel->height());
+    FijaTamPanel(panel, true, w);
   else
-    panel->resize(panel->width(), h);
+    FijaTamPanel(panel, false, h);
 }
 
 TFrame_Cjto_Frames* TFrame_Cjto_Frames::GetApilado(int index) const {

@@ -108,13 +108,19 @@ TEST_F(OcultarTest, SlideStepsFurtherEachTimeAndStoresNothingUntilItEnds) {
   EXPECT_FALSE(set->collapsed);
   EXPECT_EQ(Paso(Left, 100), 28);
   QCoreApplication::processEvents();
-  set->Compacta_Frames();  // skipped while sliding
+  // Compaction waits while any set slides.
+  Add("B", epfInferior, 100, 150);
+  Bottom->setFixedHeight(250);
+  gestor->Compacta_Frames();
   EXPECT_EQ(Left->width(), 28);
+  EXPECT_EQ(Bottom->height(), 250);
   EXPECT_EQ(Stored("L"), stored);
   EXPECT_EQ(Paso(Left, 2000), 200);
   EXPECT_FALSE(gestor->isAnimating());
   QCoreApplication::processEvents();
-  EXPECT_EQ(Stored("L"), stored);
+  EXPECT_EQ(Stored("L").substr(0, 10), "1,0,0,200,");
+  gestor->Compacta_Frames();
+  EXPECT_EQ(Bottom->height(), 150);
 
   // A panel closed to nothing disappears at the end of its slide.
   set->StartAnimation(0, true, true);
