@@ -15,6 +15,7 @@
 #include "foundation/runtime/language/idiomagps.h"
 #include "model/commands/comandas/comandas.h"
 #include "model/config/config.h"
+#include "ui/gadgets/skin/skin.h"
 #include "ui/mainwindow/frames/datosframe.h"
 #include "ui/mainwindow/frames/gestorforms.h"
 
@@ -180,6 +181,9 @@ void TFrame_Cjto_Frames::RepaintForceNow() {
 }
 
 void TFrame_Cjto_Frames::Actu_Paneles_Nocturno() {
+  SkinVornalis.Init(false);
+  pestanyas_.SetFont(SkinVornalis.fontName.c_str());
+  Invalidate_Tabs();
   update();
   for (TFrame_Cjto_Frames* p : apilados_) p->Actu_Paneles_Nocturno();
 }

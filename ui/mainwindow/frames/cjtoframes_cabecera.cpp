@@ -165,7 +165,8 @@ void TFrame_Cjto_Frames::CreaCabecera() {
     PaintBoxHeaderContextPopup(at);
     handled = true;
   };
-  pestanyas_.SetFont(IDC::GetDefaultFontName().c_str());
+  SkinVornalis.Init(false);
+  pestanyas_.SetFont(SkinVornalis.fontName.c_str());
   QObject::connect(popup_, &QMenu::aboutToHide, this, [this] {
     TFrame_Cjto_Frames* raiz = Raiz();
     raiz->menuAbierto = false;
