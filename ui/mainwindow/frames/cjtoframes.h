@@ -233,7 +233,6 @@ class TFrame_Cjto_Frames : public QFrame {
   std::vector<QPointer<QWidget>> frames_;
   QWidget* panelCentral_ = nullptr;
   QStackedLayout* stack_ = nullptr;
-  bool refreshing_ = false;
 
   TFrame_Cjto_Frames* parentCjto_ = nullptr;
   std::vector<TFrame_Cjto_Frames*> apilados_;  // owned through the splitter
@@ -246,7 +245,6 @@ class TFrame_Cjto_Frames : public QFrame {
   // Header, borders and splitters.
   void CreaCabecera();
   void ColocaCajas();
-  QWidget* PanelDelSplitter();
   bool MovimientoPermitido();
   static void FijaTamPanel(QWidget* panel, bool vertical, int size);
   QWidget* panelTot1_ = nullptr;

@@ -27,7 +27,7 @@ constexpr int kCabeceraMinimoPanel = 64;
 // A tab must travel further than this (sum of both axes) to float.
 constexpr int kCabeceraDistanciaFlotar = 50;
 
-int Escalado(float pixels) { return int(std::lround(pixels * IDC::GetDefaultScreenScale())); }
+int EscaladoCabecera(float pixels) { return int(std::lround(pixels * IDC::GetDefaultScreenScale())); }
 
 void RellenaCabecera(IDC& dc, const TRectIG& r, const TColorIG& c) {
   dc.SetPen(c, 1, 0);
@@ -37,14 +37,14 @@ void RellenaCabecera(IDC& dc, const TRectIG& r, const TColorIG& c) {
   dc.RestoreBrush();
 }
 
-QWidget* WidgetDe(TPaintBox* box) { return box ? platform::vcl::Widget(*box) : nullptr; }
+QWidget* WidgetDeCaja(TPaintBox* box) { return box ? platform::vcl::Widget(*box) : nullptr; }
 
 }  // namespace
 
 // ---------------------------------------------------------------- geometry
 
-int TFrame_Cjto_Frames::GetSplitterSize() { return Escalado(6); }
-int TFrame_Cjto_Frames::GetBorderSize() { return Escalado(3); }
+int TFrame_Cjto_Frames::GetSplitterSize() { return EscaladoCabecera(6); }
+int TFrame_Cjto_Frames::GetBorderSize() { return EscaladoCabecera(3); }
 
 TFrame_Cjto_Frames::EPosSplitter TFrame_Cjto_Frames::GetPosSplitter() const {
   if (parentCjto_) {
@@ -67,7 +67,7 @@ bool TFrame_Cjto_Frames::conHeaderPequenyo() const {
 }
 
 void TFrame_Cjto_Frames::PosicionaPaintBoxesSplitters() {
-  const int splitter = GetSplitterSize(), border = GetBorderSize(), tabs = Escalado(24);
+  const int splitter = GetSplitterSize(), border = GetBorderSize(), tabs = EscaladoCabecera(24);
   const EPosSplitter pos = GetPosSplitter();
   // A set with panes leaves its borders to them and keeps only its splitter.
   const bool panes = modoApilados_ && Numero() > 1;
@@ -89,7 +89,7 @@ void TFrame_Cjto_Frames::ColocaCajas() {
   const int w = width(), h = height();
   panelTot1_->setGeometry(0, 0, w, h);
   if (panelAutoHide_) panelAutoHide_->setGeometry(0, 0, w, h);
-  if (QWidget* hide = WidgetDe(boxHide_.get())) hide->setGeometry(0, 0, w, h);
+  if (QWidget* hide = WidgetDeCaja(boxHide_.get())) hide->setGeometry(0, 0, w, h);
   const int hh = boxHeader_->Visible() ? std::min(headerHeight_, h) : 0;
   const int lw = std::min(leftWidth_, w), rw = std::min(rightWidth_, std::max(0, w - lw));
   const int dh = std::min(downHeight_, std::max(0, h - hh));
@@ -160,7 +160,7 @@ void TFrame_Cjto_Frames::CreaCabecera() {
   for (TPaintBox* b : {boxLeft_.get(), boxRight_.get(), boxDown_.get()})
     b->OnPaint = [this](TPaintBox* sender) { PaintBox_Border_Paint(sender); };
   boxHeader_->OnContextPopup = [this](void*, int x, int y, bool& handled) {
-    QWidget* w = WidgetDe(boxHeader_.get());
+    QWidget* w = WidgetDeCaja(boxHeader_.get());
     const QPoint at = x == -1 && y == -1 ? QCursor::pos() : w->mapToGlobal(QPoint(x, y));
     PaintBoxHeaderContextPopup(at);
     handled = true;
@@ -174,7 +174,7 @@ void TFrame_Cjto_Frames::CreaCabecera() {
   });
 }
 
-QWidget* TFrame_Cjto_Frames::TabBar() const { return WidgetDe(boxHeader_.get()); }
+QWidget* TFrame_Cjto_Frames::TabBar() const { return WidgetDeCaja(boxHeader_.get()); }
 
 // ---------------------------------------------------------------- painting
 
@@ -358,7 +358,7 @@ void TFrame_Cjto_Frames::PaintBoxHeaderMouseMove(TPaintBox* box, TShiftState shi
     PostExecuteG(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMoveSplitterLive>(this), nullptr);
     return;
   }
-  QWidget* w = WidgetDe(box);
+  QWidget* w = WidgetDeCaja(box);
   if (!ghost_) {
     auto* g = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     g->setObjectName("GhostFrame");
@@ -404,7 +404,7 @@ void TFrame_Cjto_Frames::PaintBoxHeaderMouseUp(TPaintBox* box, TMouseButton, TSh
       if (tabDragArmed_ && std::abs(dx) + std::abs(dy) > kCabeceraDistanciaFlotar) {
         // A pane is deleted when its frame leaves: the point lives on in
         // the top-level set until the deferred move reads it.
-        const QPoint origin = WidgetDe(box)->mapToGlobal(QPoint(0, 0));
+        const QPoint origin = WidgetDeCaja(box)->mapToGlobal(QPoint(0, 0));
         TFrame_Cjto_Frames* raiz = Raiz();
         raiz->puntoFlotar_ = TPointIG(origin.x() + dx, origin.y() + dy);
         if (gestor_) gestor_->Mueve_Frame(GetSelCFrame(), epfFlotante, &raiz->puntoFlotar_, true);
