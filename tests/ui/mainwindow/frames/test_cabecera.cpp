@@ -412,6 +412,32 @@ TEST_F(CabeceraTest, HoverOverASplitterChangesTheCursorAndLeavingClearsIt) {
   EXPECT_EQ(left->PaintBox_Right()->Cursor(), crHSplit);
 }
 
+TEST_F(CabeceraTest, FocusLineLightsOnTheSetHoldingTheFocus) {
+  TCFake* m = Add("M", epfCentral);
+  TCFake* b = Add("B", epfInferior);
+  form->activateWindow();
+  QApplication::setActiveWindow(form.get());
+  QCoreApplication::processEvents();
+  if (QApplication::activeWindow() != form.get()) GTEST_SKIP() << "no active window on this platform";
+  TPaintBox* header = gestor->GetCjto(epfCentral)->PaintBoxHeader();  // the thin line of a lone map
+  TPaintBox* down = gestor->GetCjto(epfInferior)->PaintBox_Down();
+  constexpr uint32_t kLit = 0x00BFFFu;
+  struct Case {
+    TCFake* focus;
+    bool mapLit, bottomLit;
+  } const cases[] = {{m, true, false}, {b, false, true}};
+  for (const Case& k : cases) {
+    k.focus->GetFrame()->setFocus();
+    QCoreApplication::processEvents();
+    Paint(header);
+    Paint(down);
+    // The map's line runs along its bottom edge, the border's along its top;
+    // the second of their three lines is lit.
+    EXPECT_EQ(Pixel(header, 40, 1) == kLit, k.mapLit);
+    EXPECT_EQ(Pixel(down, 40, 1) == kLit, k.bottomLit);
+  }
+}
+
 TEST_F(CabeceraTest, PointerEventsOfTheBoxesReachTheSplitterAndTheMenu) {
   Add("L", epfIzquierda, 200, 100);
   TFrame_Cjto_Frames* set = gestor->GetCjto(epfIzquierda);
