@@ -433,7 +433,9 @@ TEST_F(CabeceraTest, FocusLineLightsOnTheSetHoldingTheFocus) {
     Paint(down);
     // The map's line runs along its bottom edge, the border's along its top;
     // the second of their three lines is lit.
+    EXPECT_EQ(Pixel(header, 40, 2), 0u);  // the outer line in the day skin's text colour
     EXPECT_EQ(Pixel(header, 40, 1) == kLit, k.mapLit);
+    EXPECT_EQ(Pixel(down, 40, 0), 0u);
     EXPECT_EQ(Pixel(down, 40, 1) == kLit, k.bottomLit);
   }
 }
