@@ -262,6 +262,7 @@ class TFrame_Cjto_Frames : public QFrame {
 
   // Auto-hide.
   void CreaOcultar();
+  void TerminaSlide();
   QWidget* panelAutoHide_ = nullptr;
   std::unique_ptr<TPaintBox> boxHide_;
   QTimer* timerAutoHide_ = nullptr;

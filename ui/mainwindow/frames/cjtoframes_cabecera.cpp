@@ -355,7 +355,8 @@ void TFrame_Cjto_Frames::PaintBoxHeaderMouseMove(TPaintBox* box, TShiftState shi
   if (splitterDragging_) {
     // The box follows the splitter, so each step is measured from the press.
     splitterAcumulado_ += GetPosSplitter() == epsHeader ? dy : dx;
-    PostExecuteG(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMoveSplitterLive>(this), nullptr);
+    if (!PostExecuteG(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMoveSplitterLive>(this), nullptr))
+      peMoveSplitterLive(nullptr);
     return;
   }
   QWidget* w = WidgetDeCaja(box);

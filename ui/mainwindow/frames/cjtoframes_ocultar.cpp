@@ -123,7 +123,14 @@ void TFrame_Cjto_Frames::StartAnimation(int target, bool closing, bool animate) 
   animH.destino = target;
   animH.cerrando = closing;
   animH.running = true;
-  PostExecuteG(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMovePanel>(this), nullptr);
+  if (!PostExecuteG(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMovePanel>(this), nullptr)) TerminaSlide();
+}
+
+void TFrame_Cjto_Frames::TerminaSlide() {
+  // Without a main-thread queue no step would come: the slide ends at once
+  // rather than leaving the set sliding for ever.
+  animH.inicio = -1e12;
+  peMovePanel(nullptr);
 }
 
 void TFrame_Cjto_Frames::peMovePanel(void*) {
@@ -150,7 +157,8 @@ void TFrame_Cjto_Frames::peMovePanel(void*) {
   FijaTamPanel(panel, vertical, int(animH.actual));
   if (gestor_) gestor_->RepaintForceNow();
   if (!fin) {
-    PostExecuteG(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMovePanel>(this), nullptr, kOcultarPasoMs);
+    if (!PostExecuteG(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMovePanel>(this), nullptr, kOcultarPasoMs))
+      TerminaSlide();
     return;
   }
   if (!animH.cerrando) return;

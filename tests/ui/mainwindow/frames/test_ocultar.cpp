@@ -128,6 +128,25 @@ TEST_F(OcultarTest, SlideStepsFurtherEachTimeAndStoresNothingUntilItEnds) {
   EXPECT_TRUE(Left->isHidden());
 }
 
+TEST_F(OcultarTest, WithoutAMainThreadQueueSlidesAndDragsHappenAtOnce) {
+  Add("L", epfIzquierda, 200, 100);
+  TFrame_Cjto_Frames* set = gestor->GetCjto(epfIzquierda);
+  QCoreApplication::processEvents();
+  pump.Uninstall();
+  set->Efectua_Hidden(true);
+  EXPECT_FALSE(gestor->isAnimating());
+  EXPECT_EQ(Left->width(), 16);
+  EXPECT_FALSE(set->PanelAutoHide()->isHidden());
+  set->PaintBoxHideMouseDown();
+  EXPECT_EQ(Left->width(), 200);
+  const int x = set->PaintBox_Right()->Width() - 2;
+  set->PaintBoxHeaderMouseDown(set->PaintBox_Right(), mbLeft, TShiftState() << ssLeft, x, 30);
+  set->PaintBoxHeaderMouseMove(set->PaintBox_Right(), TShiftState() << ssLeft, x + 25, 30);
+  EXPECT_EQ(Left->width(), 225);
+  set->PaintBoxHeaderMouseUp(set->PaintBox_Right(), mbLeft, TShiftState(), x + 25, 30);
+  pump.Install();
+}
+
 TEST_F(OcultarTest, CollapsingTwiceKeepsTheSizeToReopenTo) {
   Add("L", epfIzquierda, 250, 100);
   TFrame_Cjto_Frames* set = gestor->GetCjto(epfIzquierda);
