@@ -147,6 +147,21 @@ TEST_F(OcultarTest, WithoutAMainThreadQueueSlidesAndDragsHappenAtOnce) {
   pump.Install();
 }
 
+TEST_F(OcultarTest, SlideAndSplitterStepsPendingWhenTheWindowClosesNeverRun) {
+  Add("L", epfIzquierda, 200, 100);
+  TFrame_Cjto_Frames* set = gestor->GetCjto(epfIzquierda);
+  QCoreApplication::processEvents();
+  set->Efectua_Hidden(true);
+  Paso(Left, 0);  // the next step waits on its timer
+  const int x = set->PaintBox_Right()->Width() - 2;
+  set->PaintBoxHeaderMouseDown(set->PaintBox_Right(), mbLeft, TShiftState() << ssLeft, x, 30);
+  set->PaintBoxHeaderMouseMove(set->PaintBox_Right(), TShiftState() << ssLeft, x + 25, 30);
+  CierraVentana();
+  reloj.t += 1000;
+  pump.Pump();  // withdrawn: nothing reaches the sets that are gone
+  AbreVentana();
+}
+
 TEST_F(OcultarTest, CollapsingTwiceKeepsTheSizeToReopenTo) {
   Add("L", epfIzquierda, 250, 100);
   TFrame_Cjto_Frames* set = gestor->GetCjto(epfIzquierda);
