@@ -4,17 +4,18 @@
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedLayout>
-#include <QTabBar>
-#include <QVBoxLayout>
+#include <QTimer>
 
 #include <algorithm>
 
 #include "foundation/text/vectors.h"
 #include "foundation/coords/configcoords.h"
+#include "foundation/runtime/postexecute.h"
+#include "platform/vcl/controls_qt.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "model/commands/comandas/comandas.h"
 #include "model/config/config.h"
-#include "ui/mainwindow/frames/cjtoframes_arrastre.h"
+#include "ui/gadgets/skin/skin.h"
 #include "ui/mainwindow/frames/datosframe.h"
 #include "ui/mainwindow/frames/gestorforms.h"
 
@@ -26,33 +27,24 @@ TFrame_Cjto_Frames::TFrame_Cjto_Frames(QWidget* owner, EPosFrames position, TGes
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(234, 234, 234));
   setPalette(pal);
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->setSpacing(0);
-  tabs_ = new QTabBar(this);
-  tabs_->setObjectName("PaintBoxHeader");
-  tabs_->setDocumentMode(true);
-  tabs_->setExpanding(false);
-  lay->addWidget(tabs_);
-  panelCentral_ = new QWidget(this);
+  panelTot1_ = new QWidget(this);
+  panelTot1_->setObjectName("PanelTot1");
+  panelCentral_ = new QWidget(panelTot1_);
   panelCentral_->setObjectName("PanelCentral");
   stack_ = new QStackedLayout(panelCentral_);
   stack_->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(panelCentral_, 1);
   CreaMenuOpciones();
-  TArrastrePestanya::Instala(this, tabs_);
-  tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(tabs_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    PopupMenuOpcionesPopup();
-    popup_->popup(tabs_->mapToGlobal(at));
-  });
-  QObject::connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-    if (refreshing_) return;
-    if (QWidget* f = GetFrame(index)) stack_->setCurrentWidget(f);
-  });
+  CreaCabecera();
+  CreaOcultar();
+  PosicionaPaintBoxesSplitters();
+  ActuTimerAutoHide();
 }
 
 TFrame_Cjto_Frames::~TFrame_Cjto_Frames() {
+  // Posted steps must not reach a set that is gone.
+  CancelPostExecute(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMoveSplitterLive>(this));
+  CancelPostExecute(TNotifyClosure::Of<&TFrame_Cjto_Frames::peMovePanel>(this));
+  delete ghost_.data();
   // The frames belong to their controllers, not to this set.
   DestruyeApilados();
   for (QWidget* f : frames_) {
@@ -141,9 +133,7 @@ void TFrame_Cjto_Frames::SetSelFrameIndex(int index) {
   QWidget* f = GetFrame(index);
   if (!f) return;
   stack_->setCurrentWidget(f);
-  refreshing_ = true;
-  tabs_->setCurrentIndex(index);
-  refreshing_ = false;
+  boxHeader_->Invalidate();
 }
 
 int TFrame_Cjto_Frames::GetSelFrameIndex() const {
@@ -174,26 +164,15 @@ TFrameFlotante* TFrame_Cjto_Frames::BuscaEnPos(const TPointIG& screen) const {
 }
 
 void TFrame_Cjto_Frames::RefreshTabs() {
-  refreshing_ = true;
-  while (tabs_->count() > Numero()) tabs_->removeTab(tabs_->count() - 1);
-  for (int i = 0; i < Numero(); ++i) {
-    DString title;
-    if (gestor_)
-      if (TFrameFlotante* c = gestor_->BuscaF(GetFrame(i))) c->GetTitle(title);
-    QString text = QString::fromUtf8(title.c_str());
-    if (i < tabs_->count())
-      tabs_->setTabText(i, text);
-    else
-      tabs_->addTab(text);
-  }
-  int sel = GetSelFrameIndex();
-  if (sel >= 0) tabs_->setCurrentIndex(sel);
-  refreshing_ = false;
+  // The header asks the frames for their titles at every paint; the central
+  // set's header grows from its thin line once it holds two frames.
+  PosicionaPaintBoxesSplitters();
+  boxHeader_->Invalidate();
 }
 
 void TFrame_Cjto_Frames::Invalidate_Tabs() {
   RefreshTabs();
-  tabs_->update();
+  for (TPaintBox* b : {boxLeft_.get(), boxRight_.get(), boxDown_.get(), boxHide_.get()}) b->Invalidate();
   for (TFrame_Cjto_Frames* p : apilados_) p->Invalidate_Tabs();
 }
 
@@ -207,12 +186,16 @@ void TFrame_Cjto_Frames::RepaintForceNow() {
 }
 
 void TFrame_Cjto_Frames::Actu_Paneles_Nocturno() {
+  SkinVornalis.Init(false);
+  pestanyas_.SetFont(SkinVornalis.fontName.c_str());
+  Invalidate_Tabs();
   update();
   for (TFrame_Cjto_Frames* p : apilados_) p->Actu_Paneles_Nocturno();
 }
 
 void TFrame_Cjto_Frames::Compacta_Frames() {
-  if (isAnimating()) return;
+  // A slide anywhere would fight the new sizes.
+  if (gestor_ ? gestor_->isAnimating() : isAnimating()) return;
   userCollapsed = false;
   // The panel shrinks to the largest size its frames recommend.
   int w = 0, h = 0;
@@ -225,18 +208,12 @@ void TFrame_Cjto_Frames::Compacta_Frames() {
   }
   if (w <= 0 && h <= 0) return;
   QWidget* panel = parentWidget();
-  if (!panel || parentCjto_) return;
+  if (!panel || parentCjto_ || posicion_ == epfCentral || posicion_ == epfTopBanner) return;
+  // The manager fixes the panels' sizes: a plain resize would be undone.
   if (posicion_ != epfInferior)
-    panel->resize(w, panel->height());
+    FijaTamPanel(panel, true, w);
   else
-    panel->resize(panel->width(), h);
-}
-
-void TFrame_Cjto_Frames::Collapse(bool /*animate*/) { collapsed = true; }
-
-void TFrame_Cjto_Frames::Restore(bool /*animate*/) {
-  collapsed = false;
-  show();
+    FijaTamPanel(panel, false, h);
 }
 
 TFrame_Cjto_Frames* TFrame_Cjto_Frames::GetApilado(int index) const {
@@ -260,6 +237,8 @@ void TFrame_Cjto_Frames::ApiladosSetAlignClient0() {
   // Panes follow the frames' order; the splitter keeps one handle between
   // each pair.
   for (int i = 0; i < NumeroApilados(); ++i) splitter_->insertWidget(i, apilados_[size_t(i)]);
+  // Only the first pane has no splitter of its own.
+  for (TFrame_Cjto_Frames* p : apilados_) p->PosicionaPaintBoxesSplitters();
 }
 
 void TFrame_Cjto_Frames::PanelApiladosResize() {
@@ -282,11 +261,11 @@ void TFrame_Cjto_Frames::SetModoApilados(bool on) {
       splitter_ = new QSplitter(EsVertical() ? Qt::Vertical : Qt::Horizontal, panelCentral_);
       splitter_->setObjectName("PanelApilados");
       splitter_->setChildrenCollapsible(false);
+      // The panes paint their own splitters.
+      splitter_->setHandleWidth(0);
       stack_->addWidget(splitter_);
     }
     modoApilados_ = true;
-    // Each pane has a header of its own.
-    tabs_->hide();
     for (QWidget* f : frames_) {
       if (!f) continue;
       stack_->removeWidget(f);
@@ -297,13 +276,17 @@ void TFrame_Cjto_Frames::SetModoApilados(bool on) {
     for (QWidget* f : frames)
       if (f) Anyade_Frame_Apilado(f);
     stack_->setCurrentWidget(splitter_);
+    // Each pane has a header of its own: this one keeps at most the splitter.
+    PosicionaPaintBoxesSplitters();
+    if (headerHeight_ == 0) boxHeader_->SetVisible(false);
   } else {
     modoApilados_ = false;
     DestruyeApilados();
     std::vector<QPointer<QWidget>> frames = frames_;
     for (QWidget* f : frames)
       if (f) Anyade_Tab(f);
-    if (!collapsed) tabs_->show();
+    boxHeader_->SetVisible(true);
+    PosicionaPaintBoxesSplitters();
     SetSelFrameIndex(0);
   }
   PanelApiladosResize();
@@ -360,8 +343,13 @@ void TFrame_Cjto_Frames::Save_FrameFlags() {
 
 void TFrame_Cjto_Frames::resizeEvent(QResizeEvent* e) {
   QFrame::resizeEvent(e);
+  ColocaCajas();
   PanelApiladosResize();
-  if (collapsed || !gestor_ || gestor_->splitterDragging || height() <= 0) return;
+  FrameResize();
+}
+
+void TFrame_Cjto_Frames::FrameResize() {
+  if (collapsed || !gestor_ || gestor_->splitterDragging || gestor_->isAnimating() || height() <= 0) return;
   userCollapsed = width() < 16 || height() < 16;
   // The set's size is what each of its frames opens at next time.
   for (QWidget* f : frames_) {
@@ -381,7 +369,7 @@ void TFrame_Cjto_Frames::CreaMenuOpciones() {
   };
   MenuMaximizar = item("MenuMaximizar", &TFrame_Cjto_Frames::BotMaximizarClick);
   MenuMinimizar = item("MenuMinimizar", nullptr);
-  QObject::connect(MenuMinimizar, &QAction::triggered, this, [this] { Collapse(true); });
+  QObject::connect(MenuMinimizar, &QAction::triggered, this, [this] { BotMinimizarClick(); });
   popup_->addSeparator();
   PopupMenuVertical = item("PopupMenuVertical", &TFrame_Cjto_Frames::PopupMenuVerticalClick);
   PopupMenuDerecha = item("PopupMenuDerecha", &TFrame_Cjto_Frames::PopupMenuDerechaClick);
@@ -456,7 +444,7 @@ void TFrame_Cjto_Frames::PopupMenuFloatClick() { MueveSel(epfFlotante); }
 void TFrame_Cjto_Frames::PopupMenuTabsClick() {
   TFrame_Cjto_Frames* raiz = Raiz();
   if (raiz->posicion_ == epfCentral) return;  // never stacked
-  if (raiz->collapsed) raiz->Restore(true);
+  if (raiz->collapsed) raiz->Restore_Hidded(false, true);
   const bool on = !raiz->iGetApilados();
   raiz->iSetApilados(on);
   // A single frame stays a tab whatever the choice.
@@ -467,6 +455,8 @@ void TFrame_Cjto_Frames::PopupMenuTabsClick() {
 void TFrame_Cjto_Frames::PopupMenuAutoHideClick() {
   TFrame_Cjto_Frames* raiz = Raiz();
   raiz->iSetAutoHide(!raiz->iGetAutoHide());
+  raiz->ResetTimeAutoHide(0);
+  raiz->ActuTimerAutoHide();
   raiz->Invalidate_Tabs();
 }
 

@@ -7,17 +7,21 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 #include "foundation/maths/rect_ig.h"
+#include "foundation/text/vectors.h"
 #include "platform/vcl/controls.h"
+#include "ui/controls/tabstrip.h"
 #include "ui/mainwindow/frames/framefloat.h"
 
+class IDC;
 class QAction;
 class QMenu;
 class QSplitter;
 class QStackedLayout;
-class QTabBar;
+class QTimer;
 class TDatosFrame;
 
 class TFrame_Cjto_Frames : public QFrame {
@@ -121,20 +125,97 @@ class TFrame_Cjto_Frames : public QFrame {
   void Actu_Paneles_Nocturno();
   void Compacta_Frames();
 
-  // Collapsed sets (auto-hide) keep their panel at a thin strip.
-  bool collapsed = false;
-  bool userCollapsed = false;  // collapsed by the user or narrower than 16 pixels
   bool addButton = false;  // the central set's tab strip shows an add button
-  int sizeRecordado = -1;  // width (vertical) or height when open
-  bool isAnimating() const { return false; }
-  void Collapse(bool animate);
-  void Restore(bool animate);
 
   // The set's wheel handler, asked by the manager for wheels over the window.
   TMouseWheelEvent OnMouseWheel;
 
   QWidget* PanelCentral() const { return panelCentral_; }
-  QTabBar* TabBar() const { return tabs_; }
+  // The header's widget (tabs and, on the bottom set, the splitter).
+  QWidget* TabBar() const;
+
+  // Stores the set's size as the size its frames open at next time; not
+  // while a splitter is dragged or a panel slides.
+  void FrameResize();
+
+  // ---------------------------------------------------------------------
+  // Header, borders and splitters (cjtoframes_cabecera.cpp). The header and
+  // the three borders are paint boxes around PanelCentral; the splitter
+  // that resizes the set's panel is painted on one of them.
+  enum EPosSplitter { epsNinguno = 0, epsHeader = 1, epsIzquierda = 2, epsDerecha = 3 };
+  static int GetSplitterSize();
+  static int GetBorderSize();
+  EPosSplitter GetPosSplitter() const;
+  bool conHeaderPequenyo() const;
+  void PosicionaPaintBoxesSplitters();
+  bool GetSplitterRect(TPaintBox* box, TRectIG& r) const;
+  int IsMousePosSplitter(TPaintBox* box, const TPointIG& p) const;
+
+  void PaintBoxHeaderPaint();
+  void PaintBox_Border_Paint(TPaintBox* box);
+  void Pinta_SplitterNew(IDC& dc, const TRectIG& r);
+  // The tabs as the header paints them: one description per frame.
+  void DescripcionesTabs(VectorS<TStrPestanyaLee>& list);
+  int GetFocusedIndex();
+
+  void PaintBoxHeaderMouseDown(TPaintBox* box, TMouseButton button, TShiftState shift, int x, int y);
+  void PaintBoxHeaderMouseMove(TPaintBox* box, TShiftState shift, int x, int y);
+  void PaintBoxHeaderMouseUp(TPaintBox* box, TMouseButton button, TShiftState shift, int x, int y);
+  void PaintBoxHeaderMouseLeave(TPaintBox* box);
+  // Opens the options menu at a screen point; false when the selected
+  // frame may not move.
+  bool PaintBoxHeaderContextPopup(const QPoint& screen);
+
+  void MueveSplitterNew(int d);
+  void peMoveSplitterLive(void* unused);
+
+  TPaintBox* PaintBoxHeader() const { return boxHeader_.get(); }
+  TPaintBox* PaintBox_Left() const { return boxLeft_.get(); }
+  TPaintBox* PaintBox_Right() const { return boxRight_.get(); }
+  TPaintBox* PaintBox_Down() const { return boxDown_.get(); }
+  TPestanyasLee& Pestanyas() { return pestanyas_; }
+  QWidget* GhostWindow() const { return ghost_.data(); }
+  int HoverSplitter() const { return hoverSplitter_; }
+  bool ArrastrandoSplitter() const { return splitterDragging_; }
+
+  // ---------------------------------------------------------------------
+  // Auto-hide, collapse and slide (cjtoframes_ocultar.cpp). A collapsed set
+  // shows a strip with an arrow and its frames' titles instead of its
+  // content; slides size the set's panel a little more at every step.
+  struct TDataAnimH {
+    double inicio = 0;   // ms, when the slide started
+    double actual = 0;   // pixels
+    int destino = 0;     // pixels
+    bool cerrando = false;
+    bool running = false;
+  };
+  bool collapsed = false;
+  bool userCollapsed = false;  // collapsed by the user or narrower than 16 pixels
+  bool menuAbierto = false;    // the header's options menu is open
+  double tiempoActividad = 0;  // ms; auto-hide waits one second past it
+  int sizeRecordado = -1;      // width (vertical) or height to reopen to
+  TDataAnimH animH;
+
+  static int GetStripSize();
+  static int GetMinReopenSize();
+  bool isAnimating() const { return animH.running; }
+  void Efectua_Hidden(bool animate);
+  void Restore_Hidded(bool focus, bool animate);
+  void ResetTimeAutoHide(double seconds);
+  void StartAnimation(int target, bool closing, bool animate);
+  void peMovePanel(void* unused);
+  void TimerAutoHideTimer();
+  void PaintBoxHidePaint();
+  void PaintBoxHideMouseDown();
+  void PaintBoxHideMouseEnter();
+  void BotMinimizarClick();
+  // Starts or stops the timer as the auto-hide flag says (top-level only).
+  void ActuTimerAutoHide();
+
+  QWidget* PanelTot1() const { return panelTot1_; }
+  QWidget* PanelAutoHide() const { return panelAutoHide_; }
+  TPaintBox* PaintBoxHide() const { return boxHide_.get(); }
+  QTimer* TimerAutoHide() const { return timerAutoHide_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -150,10 +231,8 @@ class TFrame_Cjto_Frames : public QFrame {
   TGestorFormsPpal* gestor_;
   // Not owned, in tab order; a frame deleted by its controller reads null.
   std::vector<QPointer<QWidget>> frames_;
-  QTabBar* tabs_ = nullptr;
   QWidget* panelCentral_ = nullptr;
   QStackedLayout* stack_ = nullptr;
-  bool refreshing_ = false;
 
   TFrame_Cjto_Frames* parentCjto_ = nullptr;
   std::vector<TFrame_Cjto_Frames*> apilados_;  // owned through the splitter
@@ -162,6 +241,32 @@ class TFrame_Cjto_Frames : public QFrame {
   bool flagApilados_ = true;
   bool flagAutoHide_ = false;
   bool flagsLeidos_ = false;
+
+  // Header, borders and splitters.
+  void CreaCabecera();
+  void ColocaCajas();
+  bool MovimientoPermitido();
+  static void FijaTamPanel(QWidget* panel, bool vertical, int size);
+  QWidget* panelTot1_ = nullptr;
+  std::unique_ptr<TPaintBox> boxHeader_, boxLeft_, boxRight_, boxDown_;
+  TPestanyasLee pestanyas_;
+  int headerHeight_ = 0, leftWidth_ = 0, rightWidth_ = 0, downHeight_ = 0;
+  TPointIG pressPoint_{0, 0}, lastPoint_{0, 0};
+  int hoverSplitter_ = 0;
+  int pressSplitter_ = 0;
+  bool tabDragArmed_ = false;
+  bool splitterDragging_ = false;
+  int splitterAcumulado_ = 0;
+  QPointer<QWidget> ghost_;
+  TPointIG puntoFlotar_{0, 0};  // read by the deferred move to a floating window
+
+  // Auto-hide.
+  void CreaOcultar();
+  void TerminaSlide();
+  QWidget* panelAutoHide_ = nullptr;
+  std::unique_ptr<TPaintBox> boxHide_;
+  QTimer* timerAutoHide_ = nullptr;
+  bool dentroHide_ = false;  // the pointer is over the strip
 
   QMenu* popup_ = nullptr;
   QAction *MenuMaximizar = nullptr, *MenuMinimizar = nullptr, *PopupMenuVertical = nullptr,

@@ -198,21 +198,18 @@ void TGestorFormsPpal::Anyade(QWidget* frame, bool useConfig, TParamsAnyade& par
     QWidget* panel = GetPanelParent(pos);
     bool vertical = set->EsVertical();
     int size = vertical ? width : height;
-    if (!params.showDespiteAutoHide && set->autoHide) set->Collapse(false);
+    if (!params.showDespiteAutoHide && set->autoHide) set->Efectua_Hidden(false);
     set->sizeRecordado = size;
-    if (!set->collapsed) {
+    if (set->collapsed) {
+      // A set collapsed before opens again for the newcomer unless it
+      // auto-hides and the frame asked not to be shown.
+      if (params.showDespiteAutoHide || !set->autoHide) set->Restore_Hidded(false, false);
+    } else {
       bool empty = set->Numero() == 0;
-      bool slide = false;
-      if (empty) {
-        set->collapsed = true;
-        slide = useConfig && params.animate;
-      }
-      int target = slide ? 1 : size;
-      if (PanelSize(panel, vertical) < target || empty) SetPanelSize(panel, vertical, target);
-      set->Restore(slide);
-      // Without a slide to run, opening ends at the remembered size at once.
-      if (slide) SetPanelSize(panel, vertical, size);
+      if (PanelSize(panel, vertical) < size || empty) SetPanelSize(panel, vertical, size);
     }
+    // The newcomer is shown a while before auto-hide may collapse it.
+    set->ResetTimeAutoHide(5);
   }
   set->Anyade(frame, params.keepOthers);
   controller->Movido_Hwnd();
@@ -735,7 +732,11 @@ void TGestorFormsPpal::Actu_Paneles_Nocturno() {
 
 void TGestorFormsPpal::Actu_Ocultar_Botones(bool hide) {
   for (size_t i = 0; i < controllers_.size(); ++i) controllers_[i]->Actu_Ocultar_Botones(hide);
-  if (cjtoCentral_) cjtoCentral_->TabBar()->setVisible(!(hide && controllers_.size() == 1));
+  if (cjtoCentral_) {
+    cjtoCentral_->TabBar()->setVisible(!(hide && controllers_.size() == 1));
+    // The map takes the header's room, or gives it back.
+    cjtoCentral_->PosicionaPaintBoxesSplitters();
+  }
 }
 
 void TGestorFormsPpal::RepaintForceNow() {

@@ -1,7 +1,6 @@
 // The frame manager: placing, floating, docking back, closing, focus,
 // searching and routing to the frames.
 #include <QApplication>
-#include <QTabBar>
 #include <QTest>
 
 #include <thread>
@@ -325,8 +324,10 @@ TEST_F(FramesTest, HeaderOfTheOnlyCentralFrameHidesInFullScreen) {
   EXPECT_EQ(central->objectName(), "Frame_Cjto_4");
   gestor->Actu_Ocultar_Botones(true);
   EXPECT_TRUE(central->TabBar()->isHidden());
+  EXPECT_EQ(central->PanelCentral()->y(), 0);  // the map takes the header's room
   gestor->Actu_Ocultar_Botones(false);
   EXPECT_FALSE(central->TabBar()->isHidden());
+  EXPECT_EQ(central->PanelCentral()->y(), 3);
   // The central frame can not be put in a sized window.
   EXPECT_FALSE(m->Set_Frame_Size(200, 200, false));
   bool l, r, b, c, t;
@@ -424,21 +425,31 @@ TEST_F(FramesTest, CloseFromAWorkerWaitsForTheMainThread) {
 }
 
 TEST_F(FramesTest, TranslationRenamesTheTabs) {
+  Config->FrameFlags.SetValorStr("0;0", true);  // tabs, not panes
   Add("A", epfInferior);
   TCFake* b = Add("B", epfInferior);
-  QTabBar* tabs = gestor->GetCjto(epfInferior)->TabBar();
-  ASSERT_EQ(tabs->count(), 2);
-  EXPECT_EQ(tabs->tabText(1), "B");
-  EXPECT_EQ(tabs->currentIndex(), 1);  // the frame added last is shown
+  TFrame_Cjto_Frames* set = gestor->GetCjto(epfInferior);
+  auto captions = [&] {
+    VectorS<TStrPestanyaLee> list(0, 4);
+    set->DescripcionesTabs(list);
+    std::vector<std::string> out;
+    for (int i = 0; i < list.Numero(); ++i) out.push_back(list[i].texto.c_str());
+    return out;
+  };
+  EXPECT_EQ(captions(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(set->GetSelFrameIndex(), 1);  // the frame added last is shown
   b->title = "Bé";
   gestor->Traduce_Todo();
-  EXPECT_EQ(tabs->tabText(1), QString::fromUtf8("Bé"));
-  // Choosing a tab shows its frame.
-  tabs->setCurrentIndex(0);
-  EXPECT_EQ(gestor->GetCjto(epfInferior)->GetSelFrame(), gestor->GetControlador(0)->GetFrame());
+  EXPECT_EQ(captions(), (std::vector<std::string>{"A", "Bé"}));
+  // Pressing a painted tab shows its frame.
+  (void)set->TabBar()->grab();
+  ASSERT_EQ(set->Pestanyas().tabs.Numero(), 2);
+  const TRectIG r = set->Pestanyas().tabs[0].rect;
+  set->PaintBoxHeaderMouseDown(set->PaintBoxHeader(), mbLeft, TShiftState() << ssLeft, r.left + 3, r.CenterY());
+  set->PaintBoxHeaderMouseUp(set->PaintBoxHeader(), mbLeft, TShiftState(), r.left + 3, r.CenterY());
+  EXPECT_EQ(set->GetSelFrame(), gestor->GetControlador(0)->GetFrame());
   EXPECT_TRUE(b->Close(true));
-  EXPECT_EQ(tabs->count(), 1);
-  EXPECT_EQ(tabs->tabText(0), "A");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"A"}));
 }
 
 }  // namespace
