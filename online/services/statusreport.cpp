@@ -1,12 +1,12 @@
 #include "online/services/statusreport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <system_error>
 
 #include "foundation/files/nom_fitx.h"
@@ -32,13 +32,32 @@ const char* StatusInformation::GetRankValue(int64_t count) {
   return "Rank20001_max";
 }
 
+static bool StatusReportCaracterNombre(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
+}
+
 std::string StatusReport_SinSecretos(const std::string& line) {
   // A name that holds one of these words names a secret, in "name=value"
   // of the settings and in "name: value" of logs and headers alike.
-  static const std::regex secreto(
-      R"(([A-Za-z0-9_.\-]*(pass|pwd|token|secret|credential|cookie|api_?key|access_?key|private_?key|authorization|bearer)[A-Za-z0-9_.\-]*\s*[=:]\s*)(.*))",
-      std::regex::icase);
-  return std::regex_replace(line, secreto, "$1<removed>", std::regex_constants::format_first_only);
+  static const char* const palabras[] = {"pass",      "pwd",       "token",      "secret",      "credential",
+                                         "cookie",    "apikey",    "api_key",    "accesskey",   "access_key",
+                                         "privatekey", "private_key", "authorization", "bearer"};
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '=' && line[i] != ':') continue;
+    size_t fin = i;
+    while (fin > 0 && std::isspace(static_cast<unsigned char>(line[fin - 1]))) --fin;
+    size_t ini = fin;
+    while (ini > 0 && StatusReportCaracterNombre(line[ini - 1])) --ini;
+    std::string nombre = line.substr(ini, fin - ini);
+    for (char& c : nombre) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bool secreto = false;
+    for (const char* w : palabras) secreto = secreto || nombre.find(w) != std::string::npos;
+    if (!secreto) continue;
+    size_t valor = i + 1;
+    while (valor < line.size() && std::isspace(static_cast<unsigned char>(line[valor]))) ++valor;
+    return line.substr(0, valor) + "<removed>";
+  }
+  return line;
 }
 
 std::string StatusReport_Carpeta() { return std::string(TStringNomFitx::Ret_Path_AppData().c_str()) + "/StatusReports"; }

@@ -12,9 +12,9 @@
 #include "model/commands/comandas/comando.h"
 #include "model/tree/datosvornalis.h"
 
-TViewerStatusReport::TViewerStatusReport(TViewerController* controller, TThreadFuncEventsQueue* queue,
+TViewerStatusReport::TViewerStatusReport(TEjecutaComanda ejecuta, TThreadFuncEventsQueue* queue,
                                          TConfiguracion* settings, std::unique_ptr<TStatusReportStorage> storage)
-    : controller_(controller), queue_(queue), settings_(settings), storage_(std::move(storage)) {
+    : ejecuta_(std::move(ejecuta)), queue_(queue), settings_(settings), storage_(std::move(storage)) {
   DString usuario;
   int maximo = 0;
   if (settings_) {
@@ -50,9 +50,9 @@ bool TViewerStatusReport::Ejecuta_Comanda(TCommandVornalisadv& comanda) {
         std::filesystem::remove(file, ec);
       } else {
         if (d) d->MessageBoxGPS(IdiomaDefGPS.secMenu[764].c_str(), titulo, 0, 0, nullptr);
-        if (generado && controller_) {
+        if (generado && ejecuta_) {
           TCommandVornalisadv abre(static_cast<TComandasVornalis>(2609), file.c_str());
-          controller_->Ejecuta_Comanda(abre);
+          ejecuta_(abre);
         }
       }
       return true;

@@ -10,6 +10,7 @@
 // only when the user agreed to automatic reports (["General"]
 // "SendStatusReportsAutomatically"); without that they do nothing.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,11 +23,13 @@ struct TParamsFuncEvent;
 
 class TViewerStatusReport : public TViewer {
  public:
-  // controller and queue are not owned; storage is (null: nothing can be
-  // sent). The user name (["General"] "MyKeltraUser") and the most reports
+  // ejecuta runs a command as the controller does (the folder of a report
+  // not sent is opened through it); queue is not owned; storage is (null:
+  // nothing can be sent). The user name (["General"] "MyKeltraUser") and the most reports
   // kept waiting (["General"] "NumMaxPendingReportsInFolder", default 0: no
   // limit) are read once here.
-  TViewerStatusReport(TViewerController* controller, TThreadFuncEventsQueue* queue, TConfiguracion* settings,
+  using TEjecutaComanda = std::function<bool(TCommandVornalisadv&)>;
+  TViewerStatusReport(TEjecutaComanda ejecuta, TThreadFuncEventsQueue* queue, TConfiguracion* settings,
                       std::unique_ptr<TStatusReportStorage> storage);
   ~TViewerStatusReport() override;
   TViewerStatusReport(const TViewerStatusReport&) = delete;
@@ -51,7 +54,7 @@ class TViewerStatusReport : public TViewer {
  private:
   bool AutomaticosPermitidos() const;
 
-  TViewerController* controller_;
+  TEjecutaComanda ejecuta_;
   TThreadFuncEventsQueue* queue_;
   TConfiguracion* settings_;
   std::unique_ptr<TStatusReportStorage> storage_;

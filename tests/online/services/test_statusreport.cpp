@@ -90,10 +90,9 @@ class SrDocumento : public TDatos_Vornalis {
   TElementoGPS* NuevoElementoGPS(TTipoObjetoGPS, TElementoGPS*) override { return nullptr; }
 };
 
-class SrControlador : public TViewerController {
- public:
+struct SrControlador {
   std::vector<std::string> comandas;
-  bool Ejecuta_Comanda(TCommandVornalisadv& c) override {
+  bool Ejecuta_Comanda(TCommandVornalisadv& c) {
     comandas.push_back(std::to_string(int(c.comanda)) + " " + c.param.c_str());
     return true;
   }
@@ -117,7 +116,8 @@ class StatusReportTest : public ::testing::Test {
   void Crea() {
     auto a = std::make_unique<SrAlmacen>();
     almacen = a.get();
-    viewer = std::make_unique<TViewerStatusReport>(&controlador, &queue, Config, std::move(a));
+    viewer = std::make_unique<TViewerStatusReport>(
+        [this](TCommandVornalisadv& c) { return controlador.Ejecuta_Comanda(c); }, &queue, Config, std::move(a));
   }
   // A report waiting since `name`.
   void Pendiente(const char* name) {
