@@ -132,16 +132,22 @@ TStatusReportManager::TStatusReportManager(TStatusReportStorage* storage, std::s
     : storage_(storage), pending_(std::move(pendingFolder)), user_(std::move(userName)), maxPending_(maxPending) {}
 
 bool TStatusReportManager::SendReport(const std::string& file, bool) {
-  error_.clear();
-  if (!storage_) {
-    error_ = "No storage for status reports on this system";
-    return false;
-  }
-  if (!fs::is_regular_file(file)) {
-    error_ = "No such report: " + file;
-    return false;
-  }
-  return storage_->Upload(file, user_, error_);
+  std::string error;
+  bool ok = false;
+  if (!storage_)
+    error = "No storage for status reports on this system";
+  else if (!fs::is_regular_file(file))
+    error = "No such report: " + file;
+  else
+    ok = storage_->Upload(file, user_, error);
+  std::lock_guard<std::mutex> g(errorLock_);
+  error_ = ok ? std::string() : error;
+  return ok;
+}
+
+std::string TStatusReportManager::LastError() const {
+  std::lock_guard<std::mutex> g(errorLock_);
+  return error_;
 }
 
 std::vector<std::string> TStatusReportManager::PendingReports() const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,15 @@ class TStatusReportManager {
   bool HasPendingReports() const;
   // The waiting reports, oldest first.
   std::vector<std::string> PendingReports() const;
-  const std::string& LastError() const { return error_; }
+  // Why the last send failed; empty after a success.
+  std::string LastError() const;
 
  private:
   TStatusReportStorage* storage_;
   std::string pending_;
   std::string user_;
   int maxPending_;
+  // The fast-process thread and the main thread both send.
+  mutable std::mutex errorLock_;
   std::string error_;
 };
