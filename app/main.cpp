@@ -30,6 +30,11 @@
 #include "ui/tracktools/propsubtrack.h"
 #include "ui/mainwindow/mainform/bucleqt.h"
 #include "controller/core/visor.h"
+#include "controller/core/visor_servicios_ui.h"
+#include "elements/tracks/trackrutabase.h"
+#include "model/config/config.h"
+#include "model/document/datosvornalis_pc.h"
+#include "online/services/viewerstatusreport.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/recursos/recursos.h"
 #include "ui/mainwindow/splash/splash.h"
@@ -84,6 +89,23 @@ void InstalaServicios() {
   });
 }
 
+// What the controller carries out for other programs reaches the main
+// form's file opening and the live mobiles' navigation.
+void InstalaServiciosExternos() {
+  TServiciosVisorUI& s = Servicios_Visor_UI();
+  s.abreArchivo = [](const char* name) -> TElementoGPS* {
+    // Another program never hands over a cloud login code.
+    if (!AForm_VeduzIZU || TAForm_VeduzIZU::EsEnlaceCodigoNube(name)) return nullptr;
+    TStringNomFitx nombre(name);
+    return AForm_VeduzIZU->Abre_Archivo(nombre, nullptr, nullptr, taNinguno);
+  };
+  s.navegaRuta = [](TElementoGPS& e, int start) {
+    auto* ruta = dynamic_cast<TTrackRutaBase*>(&e);
+    auto* d = dynamic_cast<TDatos_Vornalis_PC*>(TDatos_Vornalis::Documento());
+    return ruta && d && d->flota.Ini_Navegacion(*ruta, start, false);
+  };
+}
+
 int Ejecuta(TApplication& app) {
   TPostExecuteLoopQt bucle;
   DString error;
@@ -102,9 +124,18 @@ int Ejecuta(TApplication& app) {
   // outlive the forms.
   TImportadorMapas importador;
   std::unique_ptr<TListStorageElements> dispositivos;
+  std::unique_ptr<TViewerStatusReport> informes;
   auto* form = new TAForm_VeduzIZU(nullptr);
   app.Adopt(form);
   if (form->Construido()) {
+    InstalaServiciosExternos();
+    // No upload client for status reports exists yet: they are built and
+    // wait in the data folder.
+    TVisor_Vornaliswin* visor = form->Visor();
+    informes = std::make_unique<TViewerStatusReport>(
+        [visor](TCommandVornalisadv& c) { return visor->Ejecuta_Comanda(c); }, visor->ThreadFastProcesses(), Config,
+        nullptr);
+    form->Visor()->Viewers().Anyade_Viewer(informes.get());
     importador.Instala_en_Visor(*form->Visor());
     dispositivos = std::make_unique<TListStorageElements>(*form->Visor());
     dispositivos->Instala_en_Visor();

@@ -6,6 +6,7 @@
 #include "controller/core/visor_arranque.h"
 #include "controller/core/visor_opciones.h"
 #include "devices/livegps/api/vornaapi.h"
+#include "foundation/runtime/postexecute.h"
 #include "foundation/runtime/queuethreads.h"
 #include "foundation/system/eventogps.h"
 #include "foundation/runtime/language/idiomagps.h"
@@ -107,15 +108,6 @@ void TVisor_Vornalis_Comun::func_OnEventoAPI(TParamsFuncEvent& params) {
 
 bool TVisor_Vornalis_Comun::OnEventoAPI(int event, DString& text) { return ExecVornalisAPI(event, text); }
 
-// The controller's own numbers come with its command table; every other
-// number is the document's.
-bool TVisor_Vornalis_Comun::ExecVornalisAPI(int command, DString& text) {
-  TDatos_Vornalis* d = TDatos_Vornalis::Documento();
-  if (!d) return false;
-  d->ExecVornalisAPI_datos(command, text);
-  return true;
-}
-
 void TVisor_Vornalis_Comun::GetAccessedFromMenuToolBarTeclado(const TCommandVornalisadv& comanda, DString& origen) {
   if (comanda.desdeMenu)
     origen = "Menu";
@@ -137,6 +129,8 @@ TVisor_Vornalis::TVisor_Vornalis() {
 TVisor_Vornalis::~TVisor_Vornalis() {
   // The backup goes first, while everything it reads still stands.
   Guarda_Datos_Configuracion();
+  // A device rescan still waiting would find the controller gone.
+  CancelPostExecute(TNotifyClosure::Of<&TVisor_Vornalis::peWM_DEVICECHANGE>(this), this);
 }
 
 void TVisor_Vornalis::Post_Ejecuta_Comanda_ObjD(TCommandVornalisadv& comanda) {

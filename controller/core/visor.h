@@ -121,10 +121,21 @@ class TVisor_Vornalis_Comun : public TBasePostExecute, public TElementoGPS {
   // Main thread: the two values of a GPS event (its number is not passed).
   // Whatever they point to is the handler's.
   virtual void OnEventoGPS(long long wParam, long long lParam) = 0;
-  // Main thread: runs a command of the command interface; the numbers
-  // the controller does not run itself go to the document. False without
-  // a document.
+  // Main thread: runs a command of the command interface (visor_api.cpp):
+  // 6 open a file, 14 centre the view, 17 go to a point, 19 and 20 go to
+  // or centre on an address, 26 a route setting, 28 navigate along a route
+  // file, 30 close a loaded file, 8 and 25 nothing; every other number
+  // goes to the document (false without one). The text is emptied, except
+  // by 19 and 20, which answer for themselves. Arguments that do not read
+  // leave the command without effect.
   virtual bool ExecVornalisAPI(int command, DString& text);
+  // The navigation and address services these commands reach; here they
+  // report that they are not available and answer false.
+  virtual bool RivezoRud_Goto_Coords(double lon, double lat);
+  virtual bool Carga_Mapa_Vectorial_Routing();
+  virtual bool RivezoRud_Goto_Geocode(const DString& params);
+  // Finds the address in the map index and centres the view on it.
+  virtual bool Centra_En_Geocode(const DString& params);
 
   // What the desktop document forwards: elements changed (elem, or all when
   // null) and the views repaint, wholly or in part. The panels and views
@@ -1168,6 +1179,10 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // Copies the settings to the backup folder; false when the copy failed
   // or no settings are loaded.
   bool Guarda_Datos_Configuracion();
+  // Main thread, for every device arrival or removal once start-up is
+  // done: one rescan of the devices about 1.1 s after the last of a burst.
+  void Do_WM_DEVICECHANGE();
+  void peWM_DEVICECHANGE(void* sender);
   // Frees the singletons of the subsystems above, the main log last.
   static void DeleteGlobals();
   // "default.cjt" in the data folder and "default0.cjt" in the program's.

@@ -37,6 +37,9 @@ struct TServiciosVisorUI {
   // ---- Files, cloud and friends ----
   // Opens a file as the file commands do; the element made, or null.
   TElementoGPS* (*abreArchivo)(const char* name) = nullptr;
+  // Starts navigating the selected mobile along e from the point given
+  // when e is a track or route; false otherwise or without a mobile.
+  bool (*navegaRuta)(TElementoGPS& e, int startPoint) = nullptr;
   // Synchronises a file's cloud data; false with the error in the status.
   bool (*syncNuvol)(TNuvolFileData& data, int mode, TMonitorProc* monitor, void* status) = nullptr;
   // The program's bundle name, for version addresses.

@@ -258,7 +258,7 @@ class TDatos_Vornalis_PC : public TDatos_Vornalis {
   TElementoGPS* BalizasUserA(bool);
   // The first loaded element whose file name equals path: maps, tracks,
   // waypoint files, routes, then the profile sets.
-  TElementoGPS* Busca_Elemento_GPS_nom(const TStringNomFitx& path);
+  TElementoGPS* Busca_Elemento_GPS_nom(const TStringNomFitx& path) override;
   TElementoGPS* Busca_TrackRuta(TElementoGPS* e);
   TElementoGPS* Busca_Ruta(TElementoGPS* e);
   TElementoGPS* Busca_Balizas(TElementoGPS* e);

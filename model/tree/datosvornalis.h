@@ -16,6 +16,7 @@ class TElementoGPSMultipleProps;
 struct TPointIG;
 class TGeoCode;
 class TPuntoCoord;
+class TStringNomFitx;
 class TStringErr;
 class TTipoInvalidate;
 class TValCampo;
@@ -62,6 +63,8 @@ class TDatos_Vornalis : public TBasePostExecute {
   // Main thread: a numbered command of the command server, as the
   // controller hands it over; nothing here.
   virtual void ExecVornalisAPI_datos(int number, const DString& text);
+  // The first loaded element whose file name equals path; null here.
+  virtual TElementoGPS* Busca_Elemento_GPS_nom(const TStringNomFitx& /*path*/) { return nullptr; }
 
   // ---- The selection the controller keeps in the document ----
   // The selected and the edited element (not owned); null for none.

@@ -80,6 +80,13 @@ int EventoDeTipo(char kind) {
     case 'L': return 11;
     case 'O': return 14;
     case 'R': return 25;
+    // Carried out by the controller: go to a point, a route setting,
+    // navigate along a route file, nothing, close a file.
+    case 'S': return 17;
+    case 'c': return 26;
+    case 'f': return 28;
+    case 'x': return 29;
+    case 'h': return 30;
     default: return 0;
   }
 }

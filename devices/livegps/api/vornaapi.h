@@ -17,6 +17,10 @@
 //                (open files, one NMEA sentence, close a mobile, run a
 //                command, export the view, size the view, centre on a
 //                waypoint, centre on a point, exit)
+//   "S" "c" "f" "x" "h"  the same, as the events 17, 26, 28, 29 and 30 that
+//                the controller carries out (go to a point, a route
+//                setting, navigate along a route file, nothing, close a
+//                file); their arguments are read by vornaapi_ordenes.h
 // A refused message is answered "E|" and the reason. A message longer than
 // kVornaAPIMaxMensaje closes the connection. Peers of another user id are
 // dropped unanswered.

@@ -92,11 +92,12 @@ TEST_F(EventosVisor, CommandEventsReachExecVornalisApiAndTheirTextIsFreed) {
   EXPECT_TRUE(form.eventos.empty());
 }
 
-TEST(EventosVisorComun, TheCommonControllerCarriesNoCommandOutYet) {
+TEST(EventosVisorComun, WithoutAWindowTheControllerCarriesCommandsOutItself) {
   TPostExecutePump pump;
   TVisor_Vornaliswin visor;
   DString texto("x");
-  EXPECT_FALSE(visor.OnEventoAPI(6, texto));
+  // The document's number, and there is no document.
+  EXPECT_FALSE(visor.OnEventoAPI(12, texto));
   TEventoGPSb e;
   visor.Enlaza_EventoAPI(e);
   e.Post_Message(6, reinterpret_cast<uintptr_t>(new DString("/tmp/a.gpx")), 0);

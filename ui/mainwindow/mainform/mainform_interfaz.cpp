@@ -96,7 +96,9 @@ class TAccionesMensajesForm final : public TAccionesMensajes {
   void EjecutaScript(const DString&, bool) override { NoDisponibleMsg("Ejecuta_VornaScript"); }
   void MsgTiempoReal(uint64_t, int64_t) override { NoDisponibleMsg("MsgTiempoReal"); }
   void ActuBarrasStatus() override {}
-  void DoDeviceChange() override { NoDisponibleMsg("Do_WM_DEVICECHANGE"); }
+  void DoDeviceChange() override {
+    if (f_.Visor()) f_.Visor()->Do_WM_DEVICECHANGE();
+  }
   TElementoGPS* MsgActiveSync(int) override {
     NoDisponibleMsg("MsgActiveSync");
     return nullptr;

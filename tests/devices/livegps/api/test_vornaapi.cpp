@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "devices/livegps/api/vornaapi.h"
+#include "devices/livegps/api/vornaapi_ordenes.h"
 #include "elements/waypoints/balizas.h"
 #include "foundation/runtime/postexecute_pump.h"
 #include "foundation/system/eventogps.h"
@@ -141,6 +142,49 @@ TEST(VornaAPIReglas, SizesScalesAndPathListsOfTheWindowsSubCommands) {
   EXPECT_TRUE(r.empty());
 }
 
+// The arguments of the commands the controller carries out: a value that
+// does not read leaves the command without effect.
+TEST(VornaAPIOrdenes, PointsScalesAndSettingsAreReadStrictly) {
+  std::vector<DString> v;
+  VornaAPI_Valores("a,,b,", ',', v);
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_TRUE(v[1].IsEmpty());
+  VornaAPI_Valores("", ',', v);
+  EXPECT_TRUE(v.empty());
+
+  struct Caso {
+    const char* text;
+    bool goto_, centro;
+  } casos[] = {
+      {"2.17,41.38", true, false},   {"2.17,41.38,25000", true, true}, {"2.17", false, false},
+      {",41", false, false},         {"2.17,41.38,0", true, false},    {"2.17,41.38,-5", true, false},
+      {"2.17,41.38,1e39", true, false}, {"181,10,100", false, false},  {"2,91,100", false, false},
+      {"2x,41,100", false, false},   {"nan,41,100", false, false},     {"2,41,100,7", true, false},
+  };
+  for (const Caso& c : casos) {
+    double lon = 0, lat = 0;
+    float escala = 0;
+    EXPECT_EQ(VornaAPI_LeeGoto(c.text, lon, lat), c.goto_) << c.text;
+    EXPECT_EQ(VornaAPI_LeeCentro(c.text, lon, lat, escala), c.centro) << c.text;
+  }
+  double lon = 0, lat = 0;
+  float escala = 0;
+  ASSERT_TRUE(VornaAPI_LeeCentro(" 2.5 ,41.25,25000", lon, lat, escala));
+  EXPECT_DOUBLE_EQ(lon, 2.5);
+  EXPECT_DOUBLE_EQ(lat, 41.25);
+  EXPECT_FLOAT_EQ(escala, 25000.f);
+
+  DString o, q, val;
+  ASSERT_TRUE(VornaAPI_LeeAjuste("TiempoReal,UnpavedQ,", o, q, val));
+  EXPECT_TRUE(val.IsEmpty());
+  EXPECT_STREQ(VornaAPI_ClaveAjuste(o, q), "RouteParamsUseDirtRoads");
+  EXPECT_STREQ(VornaAPI_ClaveAjuste(DString("TiempoReal"), DString("Shortest_RouteQ")), "Algorithm_Fastest_Route");
+  EXPECT_EQ(VornaAPI_ClaveAjuste(DString("Other"), DString("UnpavedQ")), nullptr);
+  EXPECT_EQ(VornaAPI_ClaveAjuste(DString("TiempoReal"), DString("Datum")), nullptr);
+  EXPECT_FALSE(VornaAPI_LeeAjuste("TiempoReal,UnpavedQ", o, q, val));
+  EXPECT_FALSE(VornaAPI_LeeAjuste("TiempoReal,UnpavedQ,1,2", o, q, val));
+}
+
 // The sub-commands the main window carries out reach the controller as
 // numbered events with their text, unanswered.
 TEST(VornaAPIVentana, TheWindowsSubCommandsArePostedWithTheirText) {
@@ -158,8 +202,10 @@ TEST(VornaAPIVentana, TheWindowsSubCommandsArePostedWithTheirText) {
   const std::vector<std::pair<int, std::string>> want = {
       {6, "/a.gpx;/b.gpx"}, {3, "$GPGGA,1"}, {7, "car"}, {8, "136"}, {9, "/tmp/v.png"},
       {10, "640,480"}, {11, "Peak,25000"}, {14, "2,41,25000"}, {25, ""},
+      // and the controller's
+      {17, "2,41"}, {26, "TiempoReal,UnpavedQ,1"}, {28, "/r.gpx"}, {29, "x"}, {30, "/t.gpx"},
   };
-  const char letras[] = "DEHIJKLOR";
+  const char letras[] = "DEHIJKLORScfxh";
   for (size_t i = 0; i < want.size(); ++i) {
     const std::string msg = std::string(1, letras[i]) + "|" + want[i].second;
     DString answer;

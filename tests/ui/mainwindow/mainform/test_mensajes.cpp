@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controller/core/visor.h"
+#include "controller/core/visor_arranque.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/drawing/vornalis/idc_vornalis.h"
 #include "foundation/maths/geopoints.h"
@@ -358,6 +359,19 @@ TEST_F(Mensajes, PowerEventsFollowTheLiveLinkAndTheFirstDeviceChangeAfterResumeI
   Envia(MsgVentana::kDeviceChange, MsgVentana::kDeviceArrival);
   Envia(MsgVentana::kDeviceChange, MsgVentana::kDeviceRemoveComplete);
   EXPECT_EQ(acciones.log, (std::vector<std::string>{"dispositivos", "dispositivos"}));
+}
+
+// With the window's own actions a device arrival reaches the controller,
+// which waits for the end of the burst before it rescans.
+TEST_F(Mensajes, ADeviceArrivalReachesTheControllersFolding) {
+  form->SetAccionesMensajes(nullptr);
+  const double puerta = Puerta_Cambios_Dispositivo();
+  Set_Puerta_Cambios_Dispositivo(2.0);
+  const int antes = PostExecutePendingCount();
+  Envia(MsgVentana::kDeviceChange, MsgVentana::kDeviceArrival);
+  EXPECT_EQ(PostExecutePendingCount(), antes + 1);
+  EXPECT_EQ(Puerta_Cambios_Dispositivo(), ticks.ahora);
+  Set_Puerta_Cambios_Dispositivo(puerta);
 }
 
 TEST_F(Mensajes, ADensityChangeSetsTheScreenScale) {
