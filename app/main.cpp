@@ -124,7 +124,6 @@ int Ejecuta(TApplication& app) {
   // outlive the forms.
   TImportadorMapas importador;
   std::unique_ptr<TListStorageElements> dispositivos;
-  std::unique_ptr<TViewerStatusReport> informes;
   auto* form = new TAForm_VeduzIZU(nullptr);
   app.Adopt(form);
   if (form->Construido()) {
@@ -132,10 +131,10 @@ int Ejecuta(TApplication& app) {
     // No upload client for status reports exists yet: they are built and
     // wait in the data folder.
     TVisor_Vornaliswin* visor = form->Visor();
-    informes = std::make_unique<TViewerStatusReport>(
+    // The controller owns its viewers.
+    form->Visor()->Viewers().Anyade_Viewer(new TViewerStatusReport(
         [visor](TCommandVornalisadv& c) { return visor->Ejecuta_Comanda(c); }, visor->ThreadFastProcesses(), Config,
-        nullptr);
-    form->Visor()->Viewers().Anyade_Viewer(informes.get());
+        nullptr));
     importador.Instala_en_Visor(*form->Visor());
     dispositivos = std::make_unique<TListStorageElements>(*form->Visor());
     dispositivos->Instala_en_Visor();
