@@ -70,3 +70,13 @@ class TVornaScriptHtml : public TVornaScript {};
 // be one of the program's own constant texts; one that could end the
 // string early (a '"', '\\' or a line break) gives an empty link.
 DString Link_Script_Exec(int comanda, const char* param);
+
+// What a page of the web window hands to its host to run a script: the
+// source, the output the script wrote, the page's extra data, and the
+// run's result (1 or 0). The message goes to the event's error text.
+struct TParamsExecVornaScript {
+  DString source;
+  DString output;
+  void* extra = nullptr;
+  int32_t result = 0;
+};

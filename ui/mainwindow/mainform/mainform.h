@@ -10,6 +10,7 @@
 // service not there, and the step goes on without it.
 #include <QMainWindow>
 #include <QRect>
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,10 @@ class TRepintadoForm;
 class TStringErr;
 class TVisor_Vornaliswin;
 class TFrameFlotante;
+class TForm_Notificaciones;
+class TUpdaterItem;
+class TVornaScript;
+class TVornaScriptHtml;
 struct TPointIG;
 
 struct TServiciosFormPpal {
@@ -329,6 +334,48 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   bool bucleContinuo_ = false;
   bool visorCamposCerrado_ = false;
   double inicioBucle_ = 0;
+
+ public:
+
+  // ---- notices and new versions (mainform_avisos.cpp) ----
+  void New_Version(bool asked);
+  // The check's answer, on the main thread (arg: the TUpdaterItem).
+  void EvWatchdogNewVersion2(TParamsFuncEvent& p);
+  void ShowNotifNewTervVersion(const TUpdaterItem& answer);
+  // A click on a link of the notice window.
+  void EvClickNotificacion(DString& target);
+  static void sEvClickNotificacionP(TForm_Notificaciones* window, DString& target);
+  // Where a web address leaves the program for the user's browser; tests
+  // install their own (null: the controller's command).
+  using TAbreWebExterno = void (*)(const char* address);
+  static void SetAbreWebExterno(TAbreWebExterno fn);
+
+  // ---- scripts from the main window (mainform_scripts.cpp) ----
+  // script null: one made for the call. message: the run's error or
+  // message; output: what the script wrote.
+  bool Ejecuta_VornaScript(DString& source, DString& message, DString& output, bool threaded, TVornaScript* script,
+                           TMonitorProc* monitor, TStringNomFitx* file, void* extra);
+  // The same, then the message in a box and the views refreshed.
+  bool Ejecuta_VornaScriptMsg(DString& source, bool threaded, TVornaScript* script, TMonitorProc* monitor,
+                              TStringNomFitx* file);
+  void PreparaVornaScript(TVornaScript* script);
+  void EvOnPreparaVornaScript(void*, TVornaScript* script);
+  // The web window's scripts: arg a TParamsExecVornaScript, the message in
+  // the event's error text.
+  void feExecVornaScript(TParamsFuncEvent& params);
+  static bool func_Ejecuta_VornaScript(void* args, TStringErr& error, TMonitorProc* monitor);
+  TElementoGPS* EvEjecutaComanda__(void*, TCommandVornalisadv& cmd, DString& result);
+  void EvConfigChanged(void*, const char* section, const char* key);
+  bool EvCreateView2D(void*, TElementoGPS* element, TStringNomFitx& file, int width, int height, DString& error);
+  void EvDownloadMap(void*, int kind, const char* text, const char* file);
+  void EvConfigComm(void*, int slot, DString& port, DString& settings, int protocol);
+  // Set while a script body runs, in whichever thread.
+  bool ScriptEnMarcha() const { return scriptEnMarcha_; }
+
+ private:
+  bool preguntadoVersion_ = false;
+  std::atomic<bool> scriptEnMarcha_{false};
+  std::shared_ptr<TVornaScriptHtml> scriptHtml_;  // made on first use
 
  public:
 

@@ -147,7 +147,7 @@ TEST_F(Notificacion, AClickOnALinkClosesTheWindowAndCallsTheHandlerOnlyWhenShown
   TForm_Notificaciones f(Main());
   f.onClick = &AlPulsar;
   f.AnyadeHiper("Download", "vvdw://https://example.org/v.exe", false);
-  auto* link = f.findChild<TLabelHiper*>();
+  auto* link = dynamic_cast<TLabelHiper*>(f.findChild<QLabel*>());
   ASSERT_NE(link, nullptr);
   f.OnClickLabel(link);
   EXPECT_EQ(pulsaciones, 0) << "hidden: nothing";

@@ -1,0 +1,286 @@
+// The main window's notices and scripts: which answers of the update check
+// make a notice and with which links, what a click on each link does (and
+// that the server's links never run inside the program), and how scripts
+// run, report and reach the window.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controller/core/visor.h"
+#include "controller/core/visor_arranque.h"
+#include "foundation/runtime/postexecute_pump.h"
+#include "foundation/runtime/version.h"
+#include "foundation/text/stringerr.h"
+#include "model/commands/comandas/comando.h"
+#include "model/config/config.h"
+#include "online/services/updater/updater.h"
+#include "tests/qt_app.h"
+#include "tests/temp_folder.h"
+#include "tests/ui/mainwindow/mainform/ajustes_prueba.h"
+#include "tools/script/vornascript.h"
+#include "ui/mainwindow/frames/gestorforms.h"
+#include "ui/mainwindow/mainform/mainform.h"
+#include "ui/mainwindow/msgbox/messageboxgps.h"
+#include "ui/mainwindow/notificaciones/notificaciones.h"
+
+namespace avisos_test {
+
+std::vector<std::string> cajas;
+std::vector<std::string> externos;
+std::vector<int> comandas;
+
+// A controller that records every command reaching it and stops it there.
+class VisorAvisos : public TVisor_Vornaliswin {
+ public:
+  explicit VisorAvisos(TAForm_VeduzIZU* f) : TVisor_Vornaliswin(f) {}
+  bool Pre_Ejecuta_Comanda(TCommandVornalisadv& c) override {
+    comandas.push_back(static_cast<int>(c.comanda));
+    return false;
+  }
+};
+
+class Avisos : public testing::Test {
+ protected:
+  void SetUp() override {
+    vornalis_test::WidgetApp();
+    ASSERT_TRUE(dir.ok());
+    TAForm_VeduzIZU::NuevaEjecucion();
+    cajas.clear();
+    externos.clear();
+    comandas.clear();
+    config = AjustesDePrueba(dir);
+    PonAjustePrueba("Windows", "Mostrar_Aviso_Cerrar", "0");
+    TServiciosVisor s;
+    s.idiomaCargado = true;
+    s.leeDatums = [](DString&) { return true; };
+    s.initProyecciones = [](DString&) { return true; };
+    Instala_Servicios_Visor(s);
+    TMessageBoxGPSBoxes boxes;
+    boxes.plain = [](const char* text, const char*, int style) {
+      cajas.push_back(std::string(text) + "|" + std::to_string(style));
+      return 1;
+    };
+    Set_MessageBoxGPS_Boxes(boxes);
+    TAForm_VeduzIZU::SetAbreWebExterno([](const char* a) { externos.push_back(a); });
+    SetVersionPrograma100(895);
+    TAForm_VeduzIZU::SetFabricaVisor([](TAForm_VeduzIZU* f) -> TVisor_Vornaliswin* { return new VisorAvisos(f); });
+    form = std::make_unique<TAForm_VeduzIZU>();
+    ASSERT_TRUE(form->Construido());
+    form->FormCreate();
+    form->ActivateSplash();
+    pump.Pump();
+    cajas.clear();
+    comandas.clear();
+  }
+  void TearDown() override {
+    form.reset();
+    pump.Pump();
+    TAForm_VeduzIZU::SetFabricaVisor(nullptr);
+    SetVersionPrograma100(0);
+    TAForm_VeduzIZU::SetAbreWebExterno(nullptr);
+    Set_MessageBoxGPS_Boxes({});
+    Instala_Servicios_Visor({});
+    Config = nullptr;
+    config.reset();
+  }
+  static TUpdaterItem Respuesta(const char* ver) {
+    TUpdaterItem r;
+    r.Set("not_win_title", "Vornalis");
+    r.Set("not_title", "A new version");
+    r.Set("not_ver", ver);
+    r.Set("not_down", "https://example.org/setup.exe");
+    r.Set("not_down_info", "Download");
+    r.Set("not_link", "https://example.org/news");
+    r.Set("not_info", "News");
+    return r;
+  }
+  // The link targets of the visible notice, top to bottom; empty without one.
+  static std::vector<std::string> Enlaces() {
+    std::vector<std::string> r;
+    if (!Form_Notificaciones || !Form_Notificaciones->isVisible()) return r;
+    for (TLabelHiper* l : Hipers()) r.push_back(l->target.c_str());
+    return r;
+  }
+  static std::vector<TLabelHiper*> Hipers() {
+    std::vector<TLabelHiper*> r;
+    for (QLabel* l : Form_Notificaciones->findChildren<QLabel*>())
+      if (auto* h = dynamic_cast<TLabelHiper*>(l)) r.push_back(h);
+    return r;
+  }
+  void Pulsa(const char* target) {
+    DString t(target);
+    form->EvClickNotificacion(t);
+  }
+
+  TempFolder dir;
+  TPostExecutePump pump;
+  std::unique_ptr<TConfig> config;
+  std::unique_ptr<TAForm_VeduzIZU> form;
+};
+
+TEST_F(Avisos, ANoticeShowsOnlyForAVersionAboveOurs) {
+  struct Caso {
+    const char* ver;
+    bool depura;
+    bool muestra;
+  } casos[] = {{"8.9x", false, false}, {"8.95", false, false}, {"8.96", false, true},
+               {"", false, true},      {"8.01", false, false}, {"8.01", true, true}};
+  for (const Caso& c : casos) {
+    delete Form_Notificaciones;
+    PonAjustePrueba("General", "DebugNotif_New_Version", c.depura ? "1" : "0");
+    form->ShowNotifNewTervVersion(Respuesta(c.ver));
+    EXPECT_EQ(Form_Notificaciones && Form_Notificaciones->isVisible(), c.muestra) << c.ver << " " << c.depura;
+  }
+  ASSERT_NE(Form_Notificaciones, nullptr);
+  EXPECT_EQ(Form_Notificaciones->tipo, 1);
+  EXPECT_DOUBLE_EQ(Form_Notificaciones->tiempoVisible.segs, 20.0);
+  EXPECT_STREQ(Form_Notificaciones->titulo.c_str(), "Vornalis");
+}
+
+TEST_F(Avisos, TheNoticeCarriesOptionsDownloadAndOnlyHttpsInformationLinks) {
+  form->ShowNotifNewTervVersion(Respuesta("8.96"));
+  EXPECT_EQ(Enlaces(), (std::vector<std::string>{"vlps://Vornalis.Exec(501,\"general\");",
+                                                 "vvdw://https://example.org/setup.exe", "ehttps://example.org/news"}));
+  // A new major version gets no download link.
+  form->ShowNotifNewTervVersion(Respuesta("9.00"));
+  EXPECT_EQ(Enlaces().size(), 2u);
+  // The server's link is never a script, an installer or a plain http page.
+  for (const char* link : {"vlps://Vornalis.Exec(6700,\"x\");", "vvdw://https://evil.org/x.exe",
+                           "http://example.org/news", "file:///etc/passwd"}) {
+    TUpdaterItem r = Respuesta("8.96");
+    r.Set("not_link", link);
+    form->ShowNotifNewTervVersion(r);
+    EXPECT_EQ(Enlaces().size(), 2u) << link;
+  }
+}
+
+TEST_F(Avisos, AMessageAskedInsteadOfTheNoticeIsShownAsPlainText) {
+  TUpdaterItem r = Respuesta("8.96");
+  r.Set("not_put_msg", "1");
+  r.Set("not_desc", "48656c6c6f");
+  form->ShowNotifNewTervVersion(r);
+  EXPECT_EQ(cajas, std::vector<std::string>{"Hello|0"});
+  EXPECT_TRUE(Enlaces().empty());
+  r.Set("not_desc", "486");
+  cajas.clear();
+  form->ShowNotifNewTervVersion(r);
+  EXPECT_TRUE(cajas.empty()) << "odd hexadecimal text shows nothing";
+}
+
+TEST_F(Avisos, LinksOpenOnlyHttpsAddressesOutsideAndNeverFetchAnInstaller) {
+  Pulsa("ehttps://example.org/news");
+  Pulsa("ehttp://example.org/plain");
+  EXPECT_EQ(externos, std::vector<std::string>{"https://example.org/news"});
+  externos.clear();
+  Pulsa("vvdw://https://example.org/setup.zip");
+  EXPECT_TRUE(externos.empty());
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].substr(cajas[0].size() - 3), "|16") << "refused before anything else";
+  Pulsa("vvdw://https://example.org/setup.exe?x=1");
+  EXPECT_EQ(externos, std::vector<std::string>{"https://example.org/setup.exe?x=1"})
+      << "the installer's address goes to the browser; nothing is downloaded or run";
+  externos.clear();
+  Pulsa("vvdw://http://example.org/setup.exe");
+  Pulsa("javascript:alert(1)");
+  EXPECT_TRUE(externos.empty());
+}
+
+TEST_F(Avisos, TheOptionsLinkRunsItsCommandThroughTheWindow) {
+  form->ShowNotifNewTervVersion(Respuesta("8.96"));
+  auto links = Hipers();
+  ASSERT_FALSE(links.empty());
+  Form_Notificaciones->OnClickLabel(links[0]);
+  EXPECT_EQ(comandas, std::vector<int>{501});
+  EXPECT_FALSE(Form_Notificaciones->isVisible());
+  EXPECT_TRUE(cajas.empty());
+}
+
+TEST_F(Avisos, AFailedCheckSpeaksOnlyWhenTheUserAsked) {
+  struct Caso {
+    bool pedido;
+    const char* error;
+    const char* estilo;
+  } casos[] = {{false, "126. No news", nullptr}, {false, "timeout", nullptr}, {true, "126. No news", "|64"},
+               {true, "timeout", "|16"}};
+  for (const Caso& c : casos) {
+    cajas.clear();
+    TUpdater::SetComprobador(nullptr);
+    form->New_Version(c.pedido);
+    TUpdaterItem r;
+    r.Set("ERROR", c.error);
+    TParamsFuncEvent p{nullptr, &r, nullptr, nullptr};
+    form->EvWatchdogNewVersion2(p);
+    pump.Pump();  // the check's own "not available" answer
+    if (!c.estilo) {
+      EXPECT_TRUE(cajas.empty()) << c.error;
+    } else {
+      ASSERT_FALSE(cajas.empty()) << c.error;
+      EXPECT_EQ(cajas[0].substr(cajas[0].size() - 3), c.estilo) << c.error;
+    }
+  }
+}
+
+TEST_F(Avisos, AScriptRunsCommandsAndItsErrorIsShownOnce) {
+  DString ok("Vornalis.Exec(501, \"general\");");
+  EXPECT_TRUE(form->Ejecuta_VornaScriptMsg(ok, false, nullptr, nullptr, nullptr));
+  EXPECT_EQ(comandas, std::vector<int>{501});
+  EXPECT_TRUE(cajas.empty());
+  EXPECT_FALSE(form->ScriptEnMarcha());
+
+  DString malo("nonsense;");
+  EXPECT_FALSE(form->Ejecuta_VornaScriptMsg(malo, false, nullptr, nullptr, nullptr));
+  EXPECT_EQ(cajas, std::vector<std::string>{"script, line 1: unknown statement|0"});
+
+  DString message, output;
+  EXPECT_FALSE(form->Ejecuta_VornaScript(malo, message, output, false, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_STREQ(message.c_str(), "script, line 1: unknown statement");
+}
+
+int propios = 0;
+TEST_F(Avisos, PreparingAScriptKeepsItsOwnSettingsCallbackAndReplacesTheRest) {
+  TVornaScript s;
+  s.onConfigChanged = {[](void*, const char*, const char*) { ++propios; }, nullptr};
+  s.onDownloadMap = {[](void*, int, const char*, const char*) { ++propios; }, nullptr};
+  form->PreparaVornaScript(&s);
+  s.onConfigChanged.fn(s.onConfigChanged.ctx, "General", "x");
+  EXPECT_EQ(propios, 1);
+  EXPECT_EQ(s.onDownloadMap.ctx, form.get());
+  EXPECT_EQ(s.hostForm, form.get());
+  s.onDownloadMap.fn(s.onDownloadMap.ctx, 3, "x", "y");
+  EXPECT_EQ(propios, 1);
+  EXPECT_TRUE(cajas.empty()) << "kind 3 does nothing";
+}
+
+TEST_F(Avisos, APostedCommandFromTheScriptWindowAnswersNullAndRunsLater) {
+  TCommandVornalisadv c(static_cast<TComandasVornalis>(3706), "");
+  c.postEjecutar = true;
+  DString result("stale");
+  EXPECT_EQ(form->EvEjecutaComanda__(nullptr, c, result), nullptr);
+  EXPECT_TRUE(comandas.empty());
+  EXPECT_TRUE(result.IsEmpty());
+  pump.Pump();
+  EXPECT_EQ(comandas, std::vector<int>{3706});
+}
+
+TEST_F(Avisos, AWebPageScriptWritesItsResultAndMessageBack) {
+  TParamsExecVornaScript r;
+  r.source = "Vornalis.Exec(501, \"general\");";
+  TStringErr message;
+  TParamsFuncEvent p{nullptr, &r, &message, nullptr};
+  form->feExecVornaScript(p);
+  EXPECT_EQ(r.result, 1);
+  EXPECT_TRUE(message.IsEmpty());
+  r.source = "bad";
+  form->feExecVornaScript(p);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_FALSE(message.IsEmpty());
+  message.Reported();
+}
+
+}  // namespace avisos_test
