@@ -43,6 +43,9 @@ class TStringErr;
 class TVisor_Vornaliswin;
 class TFrameFlotante;
 class TForm_Notificaciones;
+class QDialog;
+class TCFrame_Web_Navigator;
+struct TParamsStartWebNavigator;
 class TUpdaterItem;
 class TVornaScript;
 class TVornaScriptHtml;
@@ -376,6 +379,28 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   bool preguntadoVersion_ = false;
   std::atomic<bool> scriptEnMarcha_{false};
   std::shared_ptr<TVornaScriptHtml> scriptHtml_;  // made on first use
+
+ public:
+
+  // ---- the web window's placement (mainform_web.cpp) ----
+  // An address may begin "/flag=<mode>;" or "/flag=<mode>,<width>,<height>;"
+  // (1 docked, 2 modal, 3 free position, 4 top banner). The window, or null
+  // (empty address, a failure, a modal window once closed, or a request
+  // from another thread, which is carried out later on the main thread).
+  TFrameFlotante* Start_Web_Navigator(const char* address, TParamsStartWebNavigator* params);
+  void EvStartWebNavigator(void*, const DString& address, TParamsStartWebNavigator* params);
+  void peStart_Web_Navigator(void* params);
+  void Cierra_Frame_Web();
+  // How a modal web window is shown; tests install their own (null: its
+  // modal loop).
+  using TMuestraModalWeb = void (*)(QDialog* window, TCFrame_Web_Navigator* frame);
+  static void SetMuestraModalWeb(TMuestraModalWeb fn);
+  bool ModalWebVisible() const { return modalWebMostrado_; }
+
+ private:
+  bool modalWebMostrado_ = false;
+  TCFrame_Web_Navigator* modalWeb_ = nullptr;
+  TFuncEvent evExecScript_;
 
  public:
 

@@ -16,6 +16,7 @@
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 #include "ui/mainwindow/notificaciones/notificaciones.h"
+#include "ui/webdialogs/webnavigator.h"
 
 namespace {
 TAForm_VeduzIZU::TAbreWebExterno g_abreWebExterno = nullptr;
@@ -129,9 +130,7 @@ void TAForm_VeduzIZU::EvClickNotificacion(DString& target) {
     }
     abreFuera(direccion.c_str());
   } else if (EmpiezaPor(t, "http://")) {
-#if 0
     Start_Web_Navigator(t, nullptr);
-#endif
   } else if (EmpiezaPor(t, "ehttp")) {
     abreFuera(t + 1);
   } else if (EmpiezaPor(t, "vlps://")) {

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QUrl>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "controller/core/visor.h"
@@ -28,12 +33,18 @@
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 #include "ui/mainwindow/notificaciones/notificaciones.h"
+#include "ui/webdialogs/webnavigator.h"
 
 namespace avisos_test {
 
 std::vector<std::string> cajas;
 std::vector<std::string> externos;
 std::vector<int> comandas;
+struct Modal {
+  int w, h, tipo;
+  std::string direccion;
+};
+std::vector<Modal> modales;
 
 // A controller that records every command reaching it and stops it there.
 class VisorAvisos : public TVisor_Vornaliswin {
@@ -77,11 +88,16 @@ class Avisos : public testing::Test {
     pump.Pump();
     cajas.clear();
     comandas.clear();
+    modales.clear();
+    TAForm_VeduzIZU::SetMuestraModalWeb([](QDialog* d, TCFrame_Web_Navigator* f) {
+      modales.push_back({d->width(), d->height(), f->Get_atipo(), f->Direccion().c_str()});
+    });
   }
   void TearDown() override {
     form.reset();
     pump.Pump();
     TAForm_VeduzIZU::SetFabricaVisor(nullptr);
+    TAForm_VeduzIZU::SetMuestraModalWeb(nullptr);
     SetVersionPrograma100(0);
     TAForm_VeduzIZU::SetAbreWebExterno(nullptr);
     Set_MessageBoxGPS_Boxes({});
@@ -281,6 +297,119 @@ TEST_F(Avisos, AWebPageScriptWritesItsResultAndMessageBack) {
   EXPECT_EQ(r.result, 0);
   EXPECT_FALSE(message.IsEmpty());
   message.Reported();
+}
+
+// ---- the web window ----
+
+int Webs(TAForm_VeduzIZU& f) {
+  int n = 0;
+  for (int i = 0; i < f.Gestor()->NumeroControladores(); ++i)
+    n += dynamic_cast<TCFrame_Web_Navigator*>(f.Gestor()->GetControlador(i)) != nullptr;
+  return n;
+}
+
+TEST(WebModal, ItsSizeFollowsTheMainWindow) {
+  struct Caso {
+    int w, h, mw, mh;
+  } casos[] = {{1024, 768, 640, 614}, {800, 450, 560, 500}, {801, 501, 500, 400}, {1920, 1080, 1200, 864}};
+  for (const Caso& c : casos) {
+    int w = 0, h = 0;
+    Tamanyo_Web_Modal(c.w, c.h, w, h);
+    EXPECT_EQ(w, c.mw) << c.w << "x" << c.h;
+    EXPECT_EQ(h, c.mh) << c.w << "x" << c.h;
+  }
+}
+
+TEST_F(Avisos, AFlagTwoPrefixOpensAModalWindowOverTheMainWindow) {
+  form->resize(1024, 768);
+  ASSERT_EQ(form->width(), 1024);
+  ASSERT_EQ(form->height(), 768);
+  EXPECT_EQ(form->Start_Web_Navigator("/flag=2;https://example.org/help", nullptr), nullptr)
+      << "a modal window is gone once it closed";
+  ASSERT_EQ(modales.size(), 1u);
+  EXPECT_EQ(modales[0].w, 640);
+  EXPECT_EQ(modales[0].h, 614);
+  EXPECT_EQ(modales[0].tipo, 1);
+  EXPECT_EQ(modales[0].direccion, "https://example.org/help") << "the prefix is stripped";
+  EXPECT_FALSE(form->ModalWebVisible());
+  EXPECT_EQ(Webs(*form), 0);
+}
+
+TEST_F(Avisos, ADockedWebWindowIsReusedAndClosedByAnEmptyAddress) {
+  auto* w = dynamic_cast<TCFrame_Web_Navigator*>(form->Start_Web_Navigator("/flag=1,640,480;https://a.org", nullptr));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(modales.empty());
+  EXPECT_EQ(w->Get_atipo(), 0);
+  int ancho = 0, alto = 0;
+  w->GetRecomendedSizes(ancho, alto);
+  EXPECT_EQ(ancho, 640);
+  EXPECT_EQ(alto, 480);
+  EXPECT_STREQ(w->Direccion().c_str(), "https://a.org");
+  EXPECT_EQ(form->Start_Web_Navigator("/flag=1;https://b.org", nullptr), w) << "same kind: the open window";
+  EXPECT_STREQ(w->Direccion().c_str(), "https://b.org");
+  EXPECT_EQ(Webs(*form), 1);
+  EXPECT_EQ(form->Start_Web_Navigator("", nullptr), nullptr);
+  EXPECT_EQ(Webs(*form), 1) << "closed after the current message";
+  pump.Pump();
+  EXPECT_EQ(Webs(*form), 0);
+  EXPECT_EQ(form->Start_Web_Navigator("", nullptr), nullptr) << "an empty address never opens a window";
+  EXPECT_EQ(Webs(*form), 0);
+}
+
+TEST_F(Avisos, AFlagPrefixWithNothingBeforeItsSemicolonIsPartOfTheAddress) {
+  EXPECT_EQ(form->Start_Web_Navigator("/flag=;/nowhere/page.html", nullptr), nullptr);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_NE(cajas[0].find("/flag=;/nowhere/page.html"), std::string::npos) << cajas[0];
+  EXPECT_TRUE(modales.empty());
+  EXPECT_EQ(Webs(*form), 0) << "a page that cannot be prepared leaves no window";
+}
+
+TEST_F(Avisos, ARequestFromAnotherThreadIsCarriedOutLaterOnTheMainThread) {
+  TFrameFlotante* r = reinterpret_cast<TFrameFlotante*>(1);
+  std::string titulo = "Help";
+  TParamsStartWebNavigator p;
+  p.title = titulo.c_str();
+  std::thread t([&] { r = form->Start_Web_Navigator("https://a.org", &p); });
+  t.join();
+  titulo = "changed";
+  EXPECT_EQ(r, nullptr);
+  EXPECT_EQ(Webs(*form), 0);
+  pump.Pump();
+  ASSERT_EQ(Webs(*form), 1);
+  DString t2;
+  form->Gestor()->GetControlador(form->Gestor()->NumeroControladores() - 1)->GetTitle(t2);
+  EXPECT_STREQ(t2.c_str(), "Help") << "the request carries its own copy of the texts";
+}
+
+TEST_F(Avisos, OnlyPagesOfTheProgramsWebFolderMayRunScripts) {
+  const QString web = QString::fromUtf8(TCFrame_Web_Navigator::CarpetaWeb().c_str());
+  const QString otra = QString::fromUtf8(dir.path().c_str()) + "/other";
+  ASSERT_TRUE(QDir().mkpath(web));
+  ASSERT_TRUE(QDir().mkpath(otra));
+  for (const QString& f : {web + "/page.html", otra + "/page.html"}) {
+    QFile h(f);
+    ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+    h.write("<a href='vlps:Vornalis.Exec(501,\"general\");'>go</a>");
+  }
+  const QUrl link(QStringLiteral("vlps:Vornalis.Exec(501,\"general\");"));
+  struct Caso {
+    QString pagina;
+    bool puente;
+  } casos[] = {{web + "/page.html", true}, {otra + "/page.html", false}, {web + "/../other/page.html", false}};
+  for (const Caso& c : casos) {
+    comandas.clear();
+    auto* w = dynamic_cast<TCFrame_Web_Navigator*>(form->Start_Web_Navigator(c.pagina.toUtf8().constData(), nullptr));
+    ASSERT_NE(w, nullptr) << c.pagina.toStdString();
+    EXPECT_EQ(w->PuenteScripts(), c.puente) << c.pagina.toStdString();
+    w->OnLink(link);
+    EXPECT_EQ(comandas, c.puente ? std::vector<int>{501} : std::vector<int>{}) << c.pagina.toStdString();
+  }
+}
+
+TEST_F(Avisos, AnHttpNoticeLinkOpensTheProgramsOwnWebWindow) {
+  Pulsa("http://example.org/news");
+  EXPECT_EQ(Webs(*form), 1);
+  EXPECT_TRUE(externos.empty());
 }
 
 }  // namespace avisos_test
