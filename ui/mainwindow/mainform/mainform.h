@@ -43,6 +43,7 @@ class TStringErr;
 class TVisor_Vornaliswin;
 class TFrameFlotante;
 class TForm_Notificaciones;
+class TDatosCrearFavoritos;
 class QDialog;
 class TCFrame_Web_Navigator;
 struct TParamsStartWebNavigator;
@@ -401,6 +402,23 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   bool modalWebMostrado_ = false;
   TCFrame_Web_Navigator* modalWeb_ = nullptr;
   TFuncEvent evExecScript_;
+
+ public:
+
+  // ---- the favourites bar (mainform_favoritos.cpp) ----
+  void Actu_Favoritos(bool threaded, bool showAfter);
+  void OnActu_Favoritos(void*, bool threaded, bool showAfter);
+  void Func_Fin_Actu_Favoritos();
+  static void sFunc_Fin_Actu_Favoritos(void* form);
+  // The bar's reorder: the event's extra1 the old index, extra2 the new.
+  void evReorderFav(TParamsFuncEvent& p);
+  TDatosCrearFavoritos* CreadorFavoritos() const { return favoritos_.get(); }
+
+ private:
+  std::shared_ptr<TDatosCrearFavoritos> favoritos_;
+  bool favPendiente_ = false;
+  bool favPendienteHilo_ = false;
+  bool favPendienteMostrar_ = false;
 
  public:
 

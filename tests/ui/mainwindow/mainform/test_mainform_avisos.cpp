@@ -1,7 +1,8 @@
 // The main window's notices and scripts: which answers of the update check
 // make a notice and with which links, what a click on each link does (and
 // that the server's links never run inside the program), and how scripts
-// run, report and reach the window.
+// run, report and reach the window; where web windows go; and how the
+// favourites bar is built.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <atomic>
+#include <chrono>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -34,6 +38,7 @@
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 #include "ui/mainwindow/notificaciones/notificaciones.h"
 #include "ui/webdialogs/webnavigator.h"
+#include "ui/mainwindow/mainform/mainform_favoritos.h"
 
 namespace avisos_test {
 
@@ -410,6 +415,114 @@ TEST_F(Avisos, AnHttpNoticeLinkOpensTheProgramsOwnWebWindow) {
   Pulsa("http://example.org/news");
   EXPECT_EQ(Webs(*form), 1);
   EXPECT_TRUE(externos.empty());
+}
+
+// ---- the favourites bar ----
+
+std::atomic<int> construcciones{0};
+std::atomic<bool> soltar{true};
+void AntesDeConstruir() {
+  ++construcciones;
+  while (!soltar) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+class Favoritos : public Avisos {
+ protected:
+  void SetUp() override {
+    Avisos::SetUp();
+    construcciones = 0;
+    soltar = true;
+    TDatosCrearFavoritos::SetAntesDeConstruir(&AntesDeConstruir);
+    existe = dir.path() + "/track.gpx";
+    std::ofstream(existe) << "x";
+    falta = dir.path() + "/gone.wpt";
+  }
+  void TearDown() override {
+    soltar = true;
+    Avisos::TearDown();
+    TDatosCrearFavoritos::SetAntesDeConstruir(nullptr);
+  }
+  // The list, first entry first.
+  void Pon(const std::vector<std::string>& files) {
+    Config->Favorites_Files.Clear();
+    for (auto it = files.rbegin(); it != files.rend(); ++it) Config->Favorites_Files.Nuevo_Archivo(it->c_str(), true);
+  }
+  std::vector<std::string> Lista() {
+    std::vector<std::string> r;
+    for (int i = 0; i < Config->Favorites_Files.Numero(); ++i)
+      if (!Config->Favorites_Files[i].IsEmpty()) r.push_back(Config->Favorites_Files[i].c_str());
+    return r;
+  }
+  std::string existe, falta;
+};
+
+TEST_F(Favoritos, EachFileBecomesAnOpenCommandAndAMissingOneIsRed) {
+  Pon({existe, falta});
+  TDatosCrearFavoritos b;
+  b.CreaLista();
+  ASSERT_EQ(b.count, 2);
+  ASSERT_EQ(b.commands.Numero(), 2);
+  const std::string params[] = {"\"" + existe + "\" /closeIfOpen", "\"" + falta + "\" /closeIfOpen"};
+  const char* textos[] = {"gpx", "wpt"};
+  for (int i = 0; i < 2; ++i) {
+    TItemComanda& it = b.commands[i];
+    EXPECT_EQ(static_cast<int>(it.comanda), 554);
+    EXPECT_STREQ(it.param.c_str(), params[i].c_str());
+    EXPECT_STREQ(it.texto.c_str(), textos[i]);
+  }
+  EXPECT_NE(b.commands[0].colorTexto.valor, 0xFFu);
+  EXPECT_EQ(b.commands[1].colorTexto.valor, 0xFFu) << "a missing file still has its button, in red";
+  for (const TStringNomFitx& f : b.iconFiles) EXPECT_TRUE(QFile::exists(QString::fromUtf8(f.c_str())));
+  const std::vector<TStringNomFitx> iconos = b.iconFiles;
+  b.Fin();
+  EXPECT_EQ(b.commands.Numero(), 0);
+  for (const TStringNomFitx& f : iconos) EXPECT_FALSE(QFile::exists(QString::fromUtf8(f.c_str())));
+}
+
+TEST_F(Favoritos, AnEmptyListBuildsAtOnceWithoutAThread) {
+  Pon({});
+  form->Actu_Favoritos(true, false);
+  ASSERT_NE(form->CreadorFavoritos(), nullptr);
+  EXPECT_EQ(form->CreadorFavoritos()->state, TDatosCrearFavoritos::eTerminado);
+  EXPECT_EQ(construcciones, 0) << "no thread ran";
+  EXPECT_EQ(form->CreadorFavoritos()->count, 0);
+}
+
+TEST_F(Favoritos, ARebuildAskedDuringABuildFollowsItOnceInsteadOfBeingLost) {
+  Pon({existe});
+  soltar = false;
+  form->Actu_Favoritos(true, false);
+  while (construcciones == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  TDatosCrearFavoritos* primero = form->CreadorFavoritos();
+  Pon({existe, falta});
+  form->Actu_Favoritos(true, false);
+  form->Actu_Favoritos(true, false);
+  EXPECT_EQ(form->CreadorFavoritos(), primero) << "the running build is left alone";
+  soltar = true;
+  for (int i = 0; i < 200 && !(construcciones == 2 && form->CreadorFavoritos() != primero &&
+                               form->CreadorFavoritos()->state == TDatosCrearFavoritos::eTerminado &&
+                               pump.Pump() == 0);
+       ++i)
+    pump.WaitAndPump(10);
+  EXPECT_EQ(construcciones, 2) << "asked twice during the build: one more build, not two";
+  EXPECT_EQ(form->CreadorFavoritos()->state, TDatosCrearFavoritos::eTerminado);
+}
+
+TEST_F(Favoritos, DraggingTheThirdButtonFirstMovesItsFileToTheFrontAndRebuilds) {
+  Pon({"/a.gpx", "/b.gpx", "/c.gpx"});
+  TFuncEvent ev;
+  ev.extra1 = -1;
+  ev.extra2 = 0;
+  TParamsFuncEvent p{nullptr, nullptr, nullptr, &ev};
+  form->evReorderFav(p);
+  EXPECT_EQ(Lista(), (std::vector<std::string>{"/a.gpx", "/b.gpx", "/c.gpx"}));
+  EXPECT_EQ(form->CreadorFavoritos(), nullptr);
+  ev.extra1 = 2;
+  form->evReorderFav(p);
+  EXPECT_EQ(Lista(), (std::vector<std::string>{"/c.gpx", "/a.gpx", "/b.gpx"}));
+  ASSERT_NE(form->CreadorFavoritos(), nullptr);
+  EXPECT_EQ(form->CreadorFavoritos()->state, TDatosCrearFavoritos::eTerminado) << "rebuilt at once";
+  EXPECT_EQ(construcciones, 0);
 }
 
 }  // namespace avisos_test
