@@ -33,6 +33,8 @@ void CajaAviso(const char* texto, int estilo) { MessageBoxGGPS(texto, Texto_Idio
 void TAForm_VeduzIZU::SetAbreWebExterno(TAbreWebExterno fn) { g_abreWebExterno = fn; }
 
 void TAForm_VeduzIZU::New_Version(bool asked) {
+  // Offline, only the user's own request reaches the updater.
+  if (!asked && TVisor_Vornalis_Comun::Arranque_Offline()) return;
   preguntadoVersion_ = asked;
   TFuncEvent done;
   done.SetMemberFunc(this, &TAForm_VeduzIZU::EvWatchdogNewVersion2);

@@ -45,6 +45,7 @@ namespace avisos_test {
 std::vector<std::string> cajas;
 std::vector<std::string> externos;
 std::vector<int> comandas;
+bool dejarPasar = false;  // whether the controller lets commands go on
 struct Modal {
   int w, h, tipo;
   std::string direccion;
@@ -57,7 +58,7 @@ class VisorAvisos : public TVisor_Vornaliswin {
   explicit VisorAvisos(TAForm_VeduzIZU* f) : TVisor_Vornaliswin(f) {}
   bool Pre_Ejecuta_Comanda(TCommandVornalisadv& c) override {
     comandas.push_back(static_cast<int>(c.comanda));
-    return false;
+    return dejarPasar;
   }
 };
 
@@ -94,6 +95,7 @@ class Avisos : public testing::Test {
     cajas.clear();
     comandas.clear();
     modales.clear();
+    dejarPasar = false;
     TAForm_VeduzIZU::SetMuestraModalWeb([](QDialog* d, TCFrame_Web_Navigator* f) {
       modales.push_back({d->width(), d->height(), f->Get_atipo(), f->Direccion().c_str()});
     });
@@ -523,6 +525,22 @@ TEST_F(Favoritos, DraggingTheThirdButtonFirstMovesItsFileToTheFrontAndRebuilds) 
   ASSERT_NE(form->CreadorFavoritos(), nullptr);
   EXPECT_EQ(form->CreadorFavoritos()->state, TDatosCrearFavoritos::eTerminado) << "rebuilt at once";
   EXPECT_EQ(construcciones, 0);
+}
+
+}  // namespace avisos_test
+
+namespace avisos_test {
+
+TEST_F(Avisos, TheUpdateCommandsAskForANewVersionAndSayWhyItFailed) {
+  TUpdater::SetComprobador(nullptr);
+  dejarPasar = true;
+  for (int id : {678, 679}) {
+    cajas.clear();
+    TCommandVornalisadv c(static_cast<TComandasVornalis>(id), "");
+    form->Ejecuta_Comanda(c);
+    pump.Pump();
+    EXPECT_EQ(cajas, std::vector<std::string>{"The update check is not available on this system|16"}) << id;
+  }
 }
 
 }  // namespace avisos_test
