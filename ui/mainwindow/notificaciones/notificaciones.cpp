@@ -1,5 +1,6 @@
 #include "ui/mainwindow/notificaciones/notificaciones.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -58,7 +59,14 @@ TForm_Notificaciones::TForm_Notificaciones(QWidget* mainWindow)
   Timer = new QTimer(this);
   Timer->setInterval(50);
   QObject::connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+  if (main_) main_->installEventFilter(this);
   Form_Notificaciones = this;
+}
+
+bool TForm_Notificaciones::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == main_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible())
+    Posiciona_Form();
+  return QWidget::eventFilter(watched, e);
 }
 
 TForm_Notificaciones::~TForm_Notificaciones() {

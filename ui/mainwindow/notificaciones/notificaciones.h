@@ -57,6 +57,10 @@ class TForm_Notificaciones : public QWidget {
   TClickHandler onClick = nullptr;
   void* contexto = nullptr;
 
+ protected:
+  // Follows the main window when it moves or changes size.
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
   QWidget* main_;
   int altura_ = 0;

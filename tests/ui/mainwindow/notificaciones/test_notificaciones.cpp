@@ -38,6 +38,7 @@ class Notificacion : public testing::Test {
     escalaPrevia = IDC::GetDefaultScreenScale();
     mainPtr = std::make_unique<QWidget>();
     mainPtr->setGeometry(100, 100, 1024, 768);
+    mainPtr->show();
     pulsado.clear();
     pulsaciones = 0;
   }
@@ -78,6 +79,10 @@ TEST_F(Notificacion, GrowsToItsTargetInTenPixelStepsAtEachScale) {
     // It sits on the main window's bottom-right corner, growing upwards.
     EXPECT_EQ(f.x() + f.width(), 100 + 1024);
     EXPECT_EQ(f.y() + f.height(), 100 + 768);
+    Main()->setGeometry(50, 60, 900, 700);
+    EXPECT_EQ(f.x() + f.width(), 50 + 900) << "it follows the main window";
+    EXPECT_EQ(f.y() + f.height(), 60 + 700);
+    Main()->setGeometry(100, 100, 1024, 768);
   }
 }
 
