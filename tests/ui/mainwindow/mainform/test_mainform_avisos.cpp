@@ -51,6 +51,8 @@ struct Modal {
   std::string direccion;
 };
 std::vector<Modal> modales;
+// Run inside the modal window's loop, when set.
+void (*dentroDelModal)(TCFrame_Web_Navigator* f) = nullptr;
 
 // A controller that records every command reaching it and stops it there.
 class VisorAvisos : public TVisor_Vornaliswin {
@@ -98,7 +100,9 @@ class Avisos : public testing::Test {
     dejarPasar = false;
     TAForm_VeduzIZU::SetMuestraModalWeb([](QDialog* d, TCFrame_Web_Navigator* f) {
       modales.push_back({d->width(), d->height(), f->Get_atipo(), f->Direccion().c_str()});
+      if (dentroDelModal) dentroDelModal(f);
     });
+    dentroDelModal = nullptr;
   }
   void TearDown() override {
     form.reset();
@@ -339,6 +343,23 @@ TEST_F(Avisos, AFlagTwoPrefixOpensAModalWindowOverTheMainWindow) {
   EXPECT_EQ(modales[0].tipo, 1);
   EXPECT_EQ(modales[0].direccion, "https://example.org/help") << "the prefix is stripped";
   EXPECT_FALSE(form->ModalWebVisible());
+  EXPECT_EQ(Webs(*form), 0);
+}
+
+TAForm_VeduzIZU* formModal = nullptr;
+std::vector<std::string> enModal;
+TEST_F(Avisos, WhileAModalWebWindowShowsItTakesModalRequestsAndAnEmptyAddressClosesIt) {
+  formModal = form.get();
+  enModal.clear();
+  dentroDelModal = [](TCFrame_Web_Navigator* f) {
+    enModal.push_back(formModal->ModalWebVisible() ? "visible" : "hidden");
+    enModal.push_back(formModal->Start_Web_Navigator("/flag=2;https://b.org", nullptr) == f ? "same" : "other");
+    enModal.push_back(f->Direccion().c_str());
+    enModal.push_back(formModal->Start_Web_Navigator("", nullptr) == nullptr ? "closed" : "open");
+  };
+  form->Start_Web_Navigator("/flag=2;https://a.org", nullptr);
+  EXPECT_EQ(enModal, (std::vector<std::string>{"visible", "same", "https://b.org", "closed"}));
+  EXPECT_EQ(modales.size(), 1u) << "no second modal window";
   EXPECT_EQ(Webs(*form), 0);
 }
 
