@@ -254,6 +254,7 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
 }
 
 void TAForm_VeduzIZU::InstalaHooksVentana() {
+  InstalaHooksWeb();
   TVisor_Vornaliswin::THooksVentana h;
   h.owner = this;
   h.postMessage = &TAForm_VeduzIZU::PostMensajeVentana;

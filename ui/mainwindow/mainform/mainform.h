@@ -399,6 +399,8 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   bool ModalWebVisible() const { return modalWebMostrado_; }
 
  private:
+  // The controller's way to the web window and the favourites bar.
+  void InstalaHooksWeb();
   bool modalWebMostrado_ = false;
   TCFrame_Web_Navigator* modalWeb_ = nullptr;
   TFuncEvent evExecScript_;

@@ -64,6 +64,23 @@ int LeePrefijoFlag(std::string& address, TParamsStartWebNavigator& p) {
 
 void TAForm_VeduzIZU::SetMuestraModalWeb(TMuestraModalWeb fn) { g_muestraModalWeb = fn; }
 
+void TAForm_VeduzIZU::InstalaHooksWeb() {
+  if (!visor_) return;
+  TVisor_Vornaliswin::THooksWeb h;
+  h.owner = this;
+  h.startWeb = [](void* o, const char* url, bool modal, bool topBanner, int altura) {
+    TParamsStartWebNavigator p;
+    p.modal = modal;
+    p.topBanner = topBanner;
+    if (altura > 0) p.height = altura;
+    static_cast<TAForm_VeduzIZU*>(o)->Start_Web_Navigator(url, &p);
+  };
+  h.actuFavoritos = [](void* o, bool threaded, bool showAfter) {
+    static_cast<TAForm_VeduzIZU*>(o)->OnActu_Favoritos(nullptr, threaded, showAfter);
+  };
+  visor_->SetHooksWeb(h);
+}
+
 void TAForm_VeduzIZU::EvStartWebNavigator(void*, const DString& address, TParamsStartWebNavigator* params) {
   Start_Web_Navigator(address.c_str(), params);
 }

@@ -565,3 +565,18 @@ TEST_F(Avisos, TheUpdateCommandsAskForANewVersionAndSayWhyItFailed) {
 }
 
 }  // namespace avisos_test
+
+namespace avisos_test {
+
+TEST_F(Avisos, TheControllersWebCommandsAndFavouritesReachTheWindow) {
+  form->Visor()->Start_Web_Navigator("https://example.org/store", true, false, 0);
+  ASSERT_EQ(modales.size(), 1u);
+  EXPECT_EQ(modales[0].direccion, "https://example.org/store");
+  EXPECT_EQ(modales[0].tipo, 1);
+  Config->Favorites_Files.Clear();
+  form->Visor()->Actu_Favoritos(true, false);
+  ASSERT_NE(form->CreadorFavoritos(), nullptr);
+  EXPECT_EQ(form->CreadorFavoritos()->state, TDatosCrearFavoritos::eTerminado);
+}
+
+}  // namespace avisos_test
