@@ -21,7 +21,7 @@
 namespace {
 TAForm_VeduzIZU::TAbreWebExterno g_abreWebExterno = nullptr;
 
-bool EmpiezaPor(const char* s, const char* prefijo) {
+bool EmpiezaPorAviso(const char* s, const char* prefijo) {
   while (*prefijo)
     if (*s++ != *prefijo++) return false;
   return true;
@@ -93,7 +93,7 @@ void TAForm_VeduzIZU::ShowNotifNewTervVersion(const TUpdaterItem& answer) {
   if (!Is_Major_Version_Changed(ofrecida, propia) && !bajada.IsEmpty())
     f->AnyadeHiper(answer.Get("not_down_info"), DString("vvdw://") + bajada.c_str(), false);
   const DString link = answer.Get("not_link");
-  if (EmpiezaPor(link.c_str(), "https://"))
+  if (EmpiezaPorAviso(link.c_str(), "https://"))
     f->AnyadeHiper(answer.Get("not_info"), DString("e") + link.c_str(), false);
   else if (!link.IsEmpty())
     LogC("New version notice: a link that is not an https address was left out");
@@ -108,7 +108,7 @@ void TAForm_VeduzIZU::EvClickNotificacion(DString& target) {
   const char* t = target.c_str();
   auto abreFuera = [this](const char* direccion) {
     // Only an https address leaves the program.
-    if (!EmpiezaPor(direccion, "https://")) {
+    if (!EmpiezaPorAviso(direccion, "https://")) {
       LogC("Notice link not opened: not an https address");
       return;
     }
@@ -117,7 +117,7 @@ void TAForm_VeduzIZU::EvClickNotificacion(DString& target) {
     else if (visor_)
       visor_->Click_Command_Archivo_Abrir_Web_Externo(direccion);
   };
-  if (EmpiezaPor(t, "vvdw://")) {
+  if (EmpiezaPorAviso(t, "vvdw://")) {
     // The new installer is never fetched nor started by the program: its
     // address goes to the user's browser.
     const std::string direccion = t + 7;
@@ -131,11 +131,11 @@ void TAForm_VeduzIZU::EvClickNotificacion(DString& target) {
       return;
     }
     abreFuera(direccion.c_str());
-  } else if (EmpiezaPor(t, "http://")) {
+  } else if (EmpiezaPorAviso(t, "http://")) {
     Start_Web_Navigator(t, nullptr);
-  } else if (EmpiezaPor(t, "ehttp")) {
+  } else if (EmpiezaPorAviso(t, "ehttp")) {
     abreFuera(t + 1);
-  } else if (EmpiezaPor(t, "vlps://")) {
+  } else if (EmpiezaPorAviso(t, "vlps://")) {
     DString source(t + 7);
     Ejecuta_VornaScriptMsg(source, false, nullptr, nullptr, nullptr);
   }

@@ -34,7 +34,7 @@ struct TParams_peStart_Web_Navigator {
   std::string extra, title, offline;
 };
 
-bool NumeroEstricto(const std::string& s, int& v) {
+bool NumeroEstrictoWeb(const std::string& s, int& v) {
   const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
@@ -55,7 +55,7 @@ int LeePrefijoFlag(std::string& address, TParamsStartWebNavigator& p) {
   }
   if (partes.size() < 3) return valores[0] >= '0' && valores[0] <= '9' ? valores[0] - '0' : 0;
   int modo = 0, w = 0, h = 0;
-  if (!NumeroEstricto(partes[0], modo) || !NumeroEstricto(partes[1], w) || !NumeroEstricto(partes[2], h)) return 0;
+  if (!NumeroEstrictoWeb(partes[0], modo) || !NumeroEstrictoWeb(partes[1], w) || !NumeroEstrictoWeb(partes[2], h)) return 0;
   p.width = w;
   p.height = h;
   return modo;
