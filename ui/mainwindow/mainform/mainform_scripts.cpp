@@ -6,7 +6,9 @@
 #include "foundation/coords/configcoords.h"
 #include "foundation/runtime/logfile.h"
 #include "foundation/text/stringerr.h"
+#include "foundation/runtime/postexecute.h"
 #include "model/commands/comandas/comando.h"
+#include "model/config/config.h"
 #include "model/commands/procesos/procesoslentos.h"
 #include "tools/script/vornascript.h"
 #include "ui/mainwindow/documento/datosvornalis_pcwin.h"
@@ -128,6 +130,9 @@ void TAForm_VeduzIZU::EvDownloadMap(void*, int kind, const char*, const char*) {
   if (kind == 1 || kind == 2) LogC("Map download from a script: not available yet");
 }
 
-void TAForm_VeduzIZU::EvConfigComm(void*, int, DString&, DString&, int) {
-  LogC("Port settings from a script: not available yet");
+void TAForm_VeduzIZU::EvConfigComm(void*, int slot, DString& port, DString& settings, int protocol) {
+  if (Config) Config->puertos.SetConfigComm(slot, port, settings, protocol);
+  // A threaded script may be the caller: the buttons change on the main
+  // thread.
+  PostExecuteG(TNotifyClosure::Of<&TAForm_VeduzIZU::peActu_Botones_Configurables>(this), nullptr);
 }

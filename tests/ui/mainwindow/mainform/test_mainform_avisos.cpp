@@ -580,3 +580,19 @@ TEST_F(Avisos, TheControllersWebCommandsAndFavouritesReachTheWindow) {
 }
 
 }  // namespace avisos_test
+
+namespace avisos_test {
+
+TEST_F(Avisos, APortSetByAScriptIsStoredAndTheButtonsFollowOnTheMainThread) {
+  TVornaScript s;
+  form->PreparaVornaScript(&s);
+  Config->puertos[0];
+  DString port("COM3"), protocolo("NMEA");
+  s.onConfigComm.fn(s.onConfigComm.ctx, 0, port, protocolo, 4800);
+  EXPECT_STREQ(Config->puertos[0].NomProtocolo.c_str(), "NMEA");
+  EXPECT_EQ(Config->puertos[0].Puerto, 2);
+  EXPECT_EQ(Config->puertos[0].Velocidad, 4800);
+  EXPECT_GE(pump.Pump(), 1) << "the buttons' refresh was queued";
+}
+
+}  // namespace avisos_test
