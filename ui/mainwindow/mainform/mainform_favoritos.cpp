@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
+#include <memory>
 
 #include "foundation/runtime/logfile.h"
 #include "foundation/runtime/postexecute.h"
 #include "foundation/system/temporales.h"
 #include "foundation/system/windowsutils.h"
 #include "model/config/config.h"
+#include "model/tree/datosvornalis.h"
+#include "model/tree/elementogps.h"
+#include "model/tree/tipoarchivos.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/toolbars/marco/marco.h"
 
@@ -90,6 +94,14 @@ bool TDatosCrearFavoritos::GetIconFile(const TStringNomFitx& file, TStringNomFit
   }
   if (!icon.IsEmpty()) TGestorArchivosTemporales::Global().Fin(icon);
   icon = "";
+  // No system icon: the icon of the element kind the file holds, which the
+  // command layer draws from the element icon list.
+  const TTipoObjetoGPS kind = TipoExtension(file, togNinguno, taNinguno, true);
+  if (kind != togNinguno) {
+    std::unique_ptr<TElementoGPS> e(TDatos_Vornalis::CreaElementoGPS(kind, nullptr));
+    TElementoGPS::TParamsGetIcon p;
+    if (e && e->GetIconEx(p) && p.iconIndex > 0) icon.Dsprintf(".elems%d", p.iconIndex);
+  }
   return false;
 }
 
