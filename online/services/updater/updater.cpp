@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "foundation/runtime/postexecute.h"
@@ -78,23 +80,45 @@ struct TEntregaUpdater {
   TUpdaterItem answer;
 };
 
+// Every answer from its request until it is delivered.
+std::mutex g_pendientesLock;
+std::set<TEntregaUpdater*> g_pendientes;
+
 void EntregaUpdater(void*, void* sender) {
   std::unique_ptr<TEntregaUpdater> e(static_cast<TEntregaUpdater*>(sender));
+  {
+    std::lock_guard<std::mutex> l(g_pendientesLock);
+    g_pendientes.erase(e.get());
+  }
   TStringErr err;
-  e->done.DoFunc(&e->answer, err, true);
+  if (e->done.isOk()) e->done.DoFunc(&e->answer, err, true);
 }
 
 void Entrega(std::unique_ptr<TEntregaUpdater> e) {
   TEntregaUpdater* p = e.release();
-  if (!PostExecuteG(TNotifyClosure{&EntregaUpdater, nullptr}, p)) delete p;
+  if (!PostExecuteG(TNotifyClosure{&EntregaUpdater, nullptr}, p)) {
+    std::lock_guard<std::mutex> l(g_pendientesLock);
+    g_pendientes.erase(p);
+    delete p;
+  }
 }
 }  // namespace
 
 void TUpdater::SetComprobador(TComprobador fn) { g_comprobador = fn; }
 
+void TUpdater::Cancela(const void* owner) {
+  std::lock_guard<std::mutex> l(g_pendientesLock);
+  for (TEntregaUpdater* e : g_pendientes)
+    if (e->done.user1 == owner) e->done = TFuncEvent();
+}
+
 void TUpdater::AskUpdateTervData(const TFuncEvent& done) {
   auto e = std::make_unique<TEntregaUpdater>();
   e->done = done;
+  {
+    std::lock_guard<std::mutex> l(g_pendientesLock);
+    g_pendientes.insert(e.get());
+  }
   if (!g_comprobador) {
     e->answer.Set("ERROR", "The update check is not available on this system");
     Entrega(std::move(e));

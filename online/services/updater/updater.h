@@ -55,5 +55,8 @@ class TUpdater {
   // Starts the check of the program and its data; done runs on the main
   // thread with a TUpdaterItem* as its argument.
   static void AskUpdateTervData(const TFuncEvent& done);
+  // The answers not yet delivered to owner (the event's user1) are dropped:
+  // the owner is going away.
+  static void Cancela(const void* owner);
   static void DeleteGlobal();
 };

@@ -23,6 +23,7 @@
 #include "model/commands/procesos/procesoslentos.h"
 #include "model/config/cmdline.h"
 #include "model/config/config.h"
+#include "online/services/updater/updater.h"
 #include "platform/vcl/application.h"
 #include "ui/controls/formsize.h"
 #include "ui/dialogs/waitwindow.h"
@@ -535,6 +536,7 @@ void TAForm_VeduzIZU::Anula_ZoomPan() {
 }
 
 TAForm_VeduzIZU::~TAForm_VeduzIZU() {
+  TUpdater::Cancela(static_cast<TBasePostExecute*>(this));
   RegistraComun("~TAForm_VeduzIZU: closing flag, settings flushed");
   g_cerrando = true;
   TFrame_ToolBarVorna::SetMainWindowClosing(true);

@@ -74,4 +74,15 @@ TEST(RespuestaUpdater, WithoutANetworkSideTheCheckAnswersNotAvailableOnTheMainTh
   EXPECT_EQ(recibido, "The update check is not available on this system");
 }
 
+TEST(RespuestaUpdater, AnAnswerForAnOwnerThatWentAwayIsDropped) {
+  TPostExecutePump pump;
+  recibido = "<none>";
+  int owner = 0;
+  TFuncEvent done(&AlTerminar, &owner);
+  TUpdater::AskUpdateTervData(done);
+  TUpdater::Cancela(&owner);
+  pump.Pump();
+  EXPECT_EQ(recibido, "<none>");
+}
+
 }  // namespace
