@@ -79,7 +79,13 @@ void TAForm_VeduzIZU::ShowNotifNewTervVersion(const TUpdaterItem& answer) {
   }
   if (ofrecida <= propia && ofrecida != 0) return;
 
-  delete Form_Notificaciones;
+  // The old notice may be the one whose link asked for this: it goes once
+  // its click has ended.
+  if (Form_Notificaciones) {
+    Form_Notificaciones->hide();
+    Form_Notificaciones->deleteLater();
+    Form_Notificaciones = nullptr;
+  }
   auto* f = new TForm_Notificaciones(this);
   f->Reset();
   f->tipo = 1;
