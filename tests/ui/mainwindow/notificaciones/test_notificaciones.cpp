@@ -142,8 +142,11 @@ TEST_F(Notificacion, LinesStackDownAndPicturesAreBroughtToTheLimit) {
     f.Reset();
     EXPECT_EQ(f.PosSiguienteLinea(), 0);
   }
-  f.AnyadeTexto("A new version is ready");
-  EXPECT_GT(f.PosSiguienteLinea(), 5);
+  for (int i = 0; i < 12; ++i) f.AnyadeTexto("A new version is ready");
+  EXPECT_GT(f.PosSiguienteLinea(), 150);
+  f.Start();
+  Crece(f);
+  EXPECT_EQ(f.height(), 150) << "lines that do not fit are cut off";
   f.Reset();
   EXPECT_TRUE(f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
 }
