@@ -24,6 +24,7 @@
 #include "model/commands/procesos/procesoslentos.h"
 #include "model/config/cmdline.h"
 #include "model/config/config.h"
+#include "online/services/updater/updater.h"
 #include "platform/vcl/application.h"
 #include "ui/controls/formsize.h"
 #include "ui/dialogs/waitwindow.h"
@@ -257,6 +258,7 @@ TAForm_VeduzIZU::TAForm_VeduzIZU(QWidget* owner) : QMainWindow(owner) {
 }
 
 void TAForm_VeduzIZU::InstalaHooksVentana() {
+  InstalaHooksWeb();
   TVisor_Vornaliswin::THooksVentana h;
   h.owner = this;
   h.postMessage = &TAForm_VeduzIZU::PostMensajeVentana;
@@ -557,6 +559,7 @@ void TAForm_VeduzIZU::Anula_ZoomPan() {
 }
 
 TAForm_VeduzIZU::~TAForm_VeduzIZU() {
+  TUpdater::Cancela(static_cast<TBasePostExecute*>(this));
   RegistraComun("~TAForm_VeduzIZU: closing flag, settings flushed");
   g_cerrando = true;
   TFrame_ToolBarVorna::SetMainWindowClosing(true);

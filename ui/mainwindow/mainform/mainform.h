@@ -10,6 +10,7 @@
 // service not there, and the step goes on without it.
 #include <QMainWindow>
 #include <QRect>
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,14 @@ class TRepintadoForm;
 class TStringErr;
 class TVisor_Vornaliswin;
 class TFrameFlotante;
+class TForm_Notificaciones;
+class TDatosCrearFavoritos;
+class QDialog;
+class TCFrame_Web_Navigator;
+struct TParamsStartWebNavigator;
+class TUpdaterItem;
+class TVornaScript;
+class TVornaScriptHtml;
 struct TPointIG;
 
 struct TServiciosFormPpal {
@@ -368,6 +377,88 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   void ConectaTimers();
   uint32_t ticksJoystick_ = 0;
   uint32_t ultimaLecturaJoystick_ = 0;
+
+ public:
+  // ---- notices and new versions (mainform_avisos.cpp) ----
+  void New_Version(bool asked);
+  // The check's answer, on the main thread (arg: the TUpdaterItem).
+  void EvWatchdogNewVersion2(TParamsFuncEvent& p);
+  void ShowNotifNewTervVersion(const TUpdaterItem& answer);
+  // A click on a link of the notice window.
+  void EvClickNotificacion(DString& target);
+  static void sEvClickNotificacionP(TForm_Notificaciones* window, DString& target);
+  // Where a web address leaves the program for the user's browser; tests
+  // install their own (null: the controller's command).
+  using TAbreWebExterno = void (*)(const char* address);
+  static void SetAbreWebExterno(TAbreWebExterno fn);
+
+  // ---- scripts from the main window (mainform_scripts.cpp) ----
+  // script null: one made for the call. message: the run's error or
+  // message; output: what the script wrote.
+  bool Ejecuta_VornaScript(DString& source, DString& message, DString& output, bool threaded, TVornaScript* script,
+                           TMonitorProc* monitor, TStringNomFitx* file, void* extra);
+  // The same, then the message in a box and the views refreshed.
+  bool Ejecuta_VornaScriptMsg(DString& source, bool threaded, TVornaScript* script, TMonitorProc* monitor,
+                              TStringNomFitx* file);
+  void PreparaVornaScript(TVornaScript* script);
+  void EvOnPreparaVornaScript(void*, TVornaScript* script);
+  // The web window's scripts: arg a TParamsExecVornaScript, the message in
+  // the event's error text.
+  void feExecVornaScript(TParamsFuncEvent& params);
+  static bool func_Ejecuta_VornaScript(void* args, TStringErr& error, TMonitorProc* monitor);
+  TElementoGPS* EvEjecutaComanda__(void*, TCommandVornalisadv& cmd, DString& result);
+  void EvConfigChanged(void*, const char* section, const char* key);
+  bool EvCreateView2D(void*, TElementoGPS* element, TStringNomFitx& file, int width, int height, DString& error);
+  void EvDownloadMap(void*, int kind, const char* text, const char* file);
+  void EvConfigComm(void*, int slot, DString& port, DString& settings, int protocol);
+  // Set while a script body runs, in whichever thread.
+  bool ScriptEnMarcha() const { return scriptEnMarcha_; }
+
+ private:
+  bool preguntadoVersion_ = false;
+  std::atomic<bool> scriptEnMarcha_{false};
+  std::shared_ptr<TVornaScriptHtml> scriptHtml_;  // made on first use
+
+ public:
+
+  // ---- the web window's placement (mainform_web.cpp) ----
+  // An address may begin "/flag=<mode>;" or "/flag=<mode>,<width>,<height>;"
+  // (1 docked, 2 modal, 3 free position, 4 top banner). The window, or null
+  // (empty address, a failure, a modal window once closed, or a request
+  // from another thread, which is carried out later on the main thread).
+  TFrameFlotante* Start_Web_Navigator(const char* address, TParamsStartWebNavigator* params);
+  void EvStartWebNavigator(void*, const DString& address, TParamsStartWebNavigator* params);
+  void peStart_Web_Navigator(void* params);
+  void Cierra_Frame_Web();
+  // How a modal web window is shown; tests install their own (null: its
+  // modal loop).
+  using TMuestraModalWeb = void (*)(QDialog* window, TCFrame_Web_Navigator* frame);
+  static void SetMuestraModalWeb(TMuestraModalWeb fn);
+  bool ModalWebVisible() const { return modalWebMostrado_; }
+
+ private:
+  // The controller's way to the web window and the favourites bar.
+  void InstalaHooksWeb();
+  bool modalWebMostrado_ = false;
+  TCFrame_Web_Navigator* modalWeb_ = nullptr;
+  TFuncEvent evExecScript_;
+
+ public:
+
+  // ---- the favourites bar (mainform_favoritos.cpp) ----
+  void Actu_Favoritos(bool threaded, bool showAfter);
+  void OnActu_Favoritos(void*, bool threaded, bool showAfter);
+  void Func_Fin_Actu_Favoritos();
+  static void sFunc_Fin_Actu_Favoritos(void* form);
+  // The bar's reorder: the event's extra1 the old index, extra2 the new.
+  void evReorderFav(TParamsFuncEvent& p);
+  TDatosCrearFavoritos* CreadorFavoritos() const { return favoritos_.get(); }
+
+ private:
+  std::shared_ptr<TDatosCrearFavoritos> favoritos_;
+  bool favPendiente_ = false;
+  bool favPendienteHilo_ = false;
+  bool favPendienteMostrar_ = false;
 
  public:
 

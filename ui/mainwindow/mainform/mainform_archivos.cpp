@@ -87,7 +87,12 @@ void TAForm_VeduzIZU::Carga_AutoOpen() {
     Config->GetValorStr("General", "Search_New_Version_", v, "1");
     buscar = !(v == "0" || v == "false" || v == "False");
   }
-  if (buscar && g_serviciosArchivos.nuevaVersion) g_serviciosArchivos.nuevaVersion(this, false);
+  if (buscar) {
+    if (g_serviciosArchivos.nuevaVersion)
+      g_serviciosArchivos.nuevaVersion(this, false);
+    else
+      New_Version(false);
+  }
 }
 
 bool TAForm_VeduzIZU::func_test_maps(void* data, TStringErr&, TMonitorProc* monitor) {

@@ -108,9 +108,9 @@ void TAForm_VeduzIZU::Click_Command_Archivo_Oru_Nuvol() {
 }
 
 void TAForm_VeduzIZU::Click_Command_Popup_Archivo_Update_Syla() {
-  NoDisponible("Click_Command_Popup_Archivo_Update_Syla");
+  New_Version(true);
 }
 
 void TAForm_VeduzIZU::Click_Command_Popup_Archivo_Update_Terv() {
-  NoDisponible("Click_Command_Popup_Archivo_Update_Terv");
+  New_Version(true);
 }
