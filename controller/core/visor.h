@@ -2007,17 +2007,15 @@ class TVisor_Vornaliswin : public TVisor_Vornalis {
   // The lower calibration frame asks for the cross cursor.
   bool Calibrando_Usar_Cruz();
 
-  // ---- The main window's web window and favourites bar (visor_win_web.cpp) ----
+  // ---- The main window's web window (visor_win_web.cpp) ----
   struct THooksWeb {
     void* owner = nullptr;
     // altura above 0: the window's height.
     void (*startWeb)(void* owner, const char* url, bool modal, bool topBanner, int altura) = nullptr;
-    void (*actuFavoritos)(void* owner, bool threaded, bool showAfter) = nullptr;
   };
   void SetHooksWeb(const THooksWeb& hooks) { web_ = hooks; }
   // Without the window's hook: not available, as the desktop controller's.
   void Start_Web_Navigator(const char* url, bool modal, bool bannerSuperior, int altura) override;
-  void Actu_Favoritos(bool threaded, bool showAfter) override;
 
  private:
   THooksWeb web_;

@@ -1,5 +1,4 @@
-// The window binding's way to the main window's web window and favourites
-// bar.
+// The window binding's way to the main window's web window.
 #include "controller/core/visor.h"
 
 void TVisor_Vornaliswin::Start_Web_Navigator(const char* url, bool modal, bool bannerSuperior, int altura) {
@@ -9,6 +8,3 @@ void TVisor_Vornaliswin::Start_Web_Navigator(const char* url, bool modal, bool b
     TVisor_Vornalis::Start_Web_Navigator(url, modal, bannerSuperior, altura);
 }
 
-void TVisor_Vornaliswin::Actu_Favoritos(bool threaded, bool showAfter) {
-  if (web_.actuFavoritos) web_.actuFavoritos(web_.owner, threaded, showAfter);
-}

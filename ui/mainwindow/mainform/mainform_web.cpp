@@ -75,9 +75,6 @@ void TAForm_VeduzIZU::InstalaHooksWeb() {
     if (altura > 0) p.height = altura;
     static_cast<TAForm_VeduzIZU*>(o)->Start_Web_Navigator(url, &p);
   };
-  h.actuFavoritos = [](void* o, bool threaded, bool showAfter) {
-    static_cast<TAForm_VeduzIZU*>(o)->OnActu_Favoritos(nullptr, threaded, showAfter);
-  };
   visor_->SetHooksWeb(h);
 }
 
