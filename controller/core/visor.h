@@ -1168,6 +1168,31 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // Copies the settings to the backup folder; false when the copy failed
   // or no settings are loaded.
   bool Guarda_Datos_Configuracion();
+
+  // ---- Settings and option commands (visor_config.cpp) ----
+  // The common step, then what the desktop redraws for the key.
+  bool Config_SetValorStr(const char* section, const char* key, const char* text) override;
+  // Reads the options description again; an error is shown.
+  void ReLeer_OptionsCXML();
+  // Icon and title of the edition; nothing while the edition is unchanged.
+  void Actu_ProgrammType() override;
+  // What the main window does for these commands; a missing hook does
+  // nothing.
+  struct THooksConfig {
+    void* form = nullptr;
+    void (*muestraAbout)(void* form, TVisor_Vornalis& visor) = nullptr;
+    void (*scrollsVisibles)(void* form, bool visible) = nullptr;
+    void (*iconoAplicacion)(void* form, const char* file) = nullptr;
+  };
+  void SetHooksConfig(const THooksConfig& hooks) { hooksConfig_ = hooks; }
+  int ProgramTypeAplicado() const { return programTypeAplicado_; }
+
+ private:
+  void Deshace(bool redo);
+  THooksConfig hooksConfig_;
+  int programTypeAplicado_ = -1;
+
+ public:
   // Frees the singletons of the subsystems above, the main log last.
   static void DeleteGlobals();
   // "default.cjt" in the data folder and "default0.cjt" in the program's.

@@ -49,9 +49,6 @@ void TVisor_Vornalis_Comun::Click_Command_EditPol_Borra_Punto(TElementoGPS*) {
 void TVisor_Vornalis_Comun::Click_Command_EditPol_Popup_Buscar_Poligono_Charts(TPointIG) {
   Manejador_No_Disponible("Click_Command_EditPol_Popup_Buscar_Poligono_Charts");
 }
-void TVisor_Vornalis_Comun::Click_Command_Options_Edit_Campos(const char*) {
-  Manejador_No_Disponible("Click_Command_Options_Edit_Campos");
-}
 void TVisor_Vornalis_Comun::Click_Command_Vuelos_SetLegMode(const char*) {
   Manejador_No_Disponible("Click_Command_Vuelos_SetLegMode");
 }
@@ -436,12 +433,6 @@ void TVisor_Vornalis::Click_Command_Archivo_view_MyKeltra(const char*) {
 void TVisor_Vornalis::Click_Command_Archivo_Logout_myKeltra() {
   Manejador_No_Disponible("Click_Command_Archivo_Logout_myKeltra");
 }
-void TVisor_Vornalis::Click_Command_Edit_Undo() {
-  Manejador_No_Disponible("Click_Command_Edit_Undo");
-}
-void TVisor_Vornalis::Click_Command_Edit_Redo() {
-  Manejador_No_Disponible("Click_Command_Edit_Redo");
-}
 void TVisor_Vornalis::Click_Command_Vuelos_Crear_Track() {
   Manejador_No_Disponible("Click_Command_Vuelos_Crear_Track");
 }
@@ -783,9 +774,6 @@ void TVisor_Vornalis::Click_Command_Options_BackGround_Image() {
 void TVisor_Vornalis::Muestra_Graficas(TCommandVornalisadv& comanda) {
   const THooksVentanaPpal& h = HooksVentanaPpal();
   if (h.muestraGraficas) h.muestraGraficas(h.form, comanda);
-}
-void TVisor_Vornalis::Click_Command_Ayuda_About() {
-  Manejador_No_Disponible("Click_Command_Ayuda_About");
 }
 void TVisor_Vornalis::Click_Command_Ayuda_Show_News() {
   Manejador_No_Disponible("Click_Command_Ayuda_Show_News");
