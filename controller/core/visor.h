@@ -1183,6 +1183,8 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
     void (*muestraAbout)(void* form, TVisor_Vornalis& visor) = nullptr;
     void (*scrollsVisibles)(void* form, bool visible) = nullptr;
     void (*iconoAplicacion)(void* form, const char* file) = nullptr;
+    // Makes the options window once and opens it on a page (null: all).
+    void (*muestraOpciones)(void* form, TVisor_Vornalis& visor, const char* page) = nullptr;
   };
   void SetHooksConfig(const THooksConfig& hooks) { hooksConfig_ = hooks; }
   int ProgramTypeAplicado() const { return programTypeAplicado_; }

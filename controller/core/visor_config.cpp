@@ -146,6 +146,10 @@ void TVisor_Vornalis::Click_Command_Ayuda_About() {
   Envia_Evento_Uso("OpenHelp", {{"Option", "About"}});
 }
 
+void TVisor_Vornalis::Click_Command_Archivo_Opciones(const char* pagina) {
+  if (hooksConfig_.muestraOpciones) hooksConfig_.muestraOpciones(hooksConfig_.form, *this, pagina);
+}
+
 void TVisor_Vornalis::Click_Command_Edit_Undo() { Deshace(false); }
 void TVisor_Vornalis::Click_Command_Edit_Redo() { Deshace(true); }
 

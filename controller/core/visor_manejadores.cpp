@@ -396,9 +396,6 @@ void TVisor_Vornalis_Comun::Click_Command_Popup_SendTo_Friend(TElementoGPS*, con
   Manejador_No_Disponible("Click_Command_Popup_SendTo_Friend");
 }
 
-void TVisor_Vornalis::Click_Command_Archivo_Opciones(const char*) {
-  Manejador_No_Disponible("Click_Command_Archivo_Opciones");
-}
 void TVisor_Vornalis::Click_Command_Archivo_Imprimir() {
   Manejador_No_Disponible("Click_Command_Archivo_Imprimir");
 }
