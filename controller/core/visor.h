@@ -1176,6 +1176,8 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   void ReLeer_OptionsCXML();
   // Icon and title of the edition; nothing while the edition is unchanged.
   void Actu_ProgrammType() override;
+  // Switches the language, translates the windows and sends the usage event.
+  void Cambia_Idioma(int language) override;
   // What the main window does for these commands; a missing hook does
   // nothing.
   struct THooksConfig {
@@ -1185,6 +1187,8 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
     void (*iconoAplicacion)(void* form, const char* file) = nullptr;
     // Makes the options window once and opens it on a page (null: all).
     void (*muestraOpciones)(void* form, TVisor_Vornalis& visor, const char* page) = nullptr;
+    // Translates every window after a change of language.
+    void (*traduceTodo)(void* form) = nullptr;
   };
   void SetHooksConfig(const THooksConfig& hooks) { hooksConfig_ = hooks; }
   int ProgramTypeAplicado() const { return programTypeAplicado_; }

@@ -140,6 +140,12 @@ void TVisor_Vornalis::Actu_ProgrammType() {
   SetTitulo();
 }
 
+void TVisor_Vornalis::Cambia_Idioma(int language) {
+  TVisor_Vornalis_Comun::Cambia_Idioma(language);
+  if (hooksConfig_.traduceTodo) hooksConfig_.traduceTodo(hooksConfig_.form);
+  Envia_Evento_Uso("LanguageChanged", {{"Language", IdiomaDefGPS.Nombre_Idioma(language).c_str()}});
+}
+
 void TVisor_Vornalis::Click_Command_Ayuda_About() {
   if (auto* win = dynamic_cast<TVisor_Vornaliswin*>(this)) win->Anula_ZoomPan();
   if (hooksConfig_.muestraAbout) hooksConfig_.muestraAbout(hooksConfig_.form, *this);

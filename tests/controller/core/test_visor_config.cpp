@@ -12,6 +12,7 @@
 
 #include "controller/core/visor.h"
 #include "controller/core/visor_arranque.h"
+#include "foundation/runtime/callbackwarnings.h"
 #include "foundation/system/messagebox.h"
 #include "model/commands/comandas/comando.h"
 #include "tests/model/config/opciones/opciones_fixture.h"
@@ -86,14 +87,41 @@ TEST_F(AjustesVisor, EditionChangeAppliesOnce) {
   EXPECT_EQ(visor.llamadas, (std::vector<std::string>{"titulo", "titulo"}));
 }
 
-TEST_F(AjustesVisor, AboutGoesToTheWindowHook) {
-  static TVisor_Vornalis* shown;
-  shown = nullptr;
+TEST_F(AjustesVisor, AboutAndLanguageGoToTheWindowAndTheUsageEvents) {
+  static std::vector<std::string> pasos;
+  pasos.clear();
   TVisor_Vornalis::THooksConfig h;
-  h.muestraAbout = [](void*, TVisor_Vornalis& v) { shown = &v; };
+  h.form = &visor;
+  h.muestraAbout = [](void* f, TVisor_Vornalis& v) { pasos.push_back(f == &v ? "about" : "about?"); };
+  h.traduceTodo = [](void*) { pasos.push_back("traduce"); };
   visor.SetHooksConfig(h);
+  visor.SetHookEventoUso(
+      [](void*, const char* evento, const TVisor_Vornalis::TSegmentosUso& s) {
+        std::string line = evento;
+        for (const auto& [k, v] : s) line += " " + k + "=" + v;
+        pasos.push_back(line);
+      },
+      nullptr);
   visor.Click_Command_Ayuda_About();
-  EXPECT_EQ(shown, &visor);
+  visor.Cambia_Idioma(IdiomaDefGPS.NumIdioma());
+  const std::string idioma = IdiomaDefGPS.Nombre_Idioma(IdiomaDefGPS.NumIdioma()).c_str();
+  EXPECT_EQ(pasos, (std::vector<std::string>{"about", "OpenHelp Option=About", "traduce",
+                                             "LanguageChanged Language=" + idioma}));
+}
+
+TEST_F(AjustesVisor, UnknownFieldListIsOnlyAWarning) {
+  struct Avisos {
+    std::vector<std::string> textos;
+    static void Show(void* d, void*, int code, const char* text, int flags) {
+      static_cast<Avisos*>(d)->textos.push_back(std::to_string(code) + " " + std::to_string(flags) + " " + text);
+    }
+  } avisos;
+  GetCallbackWarningsVornalis().SetDisplay(&Avisos::Show, &avisos, nullptr);
+  visor.Click_Command_Options_Edit_Campos("Campos_Hint_Track");
+  visor.Click_Command_Options_Edit_Campos("Nope");
+  GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr);
+  EXPECT_EQ(avisos.textos,
+            std::vector<std::string>{"33013 4 Click_Command_Options_Edit_Campos parametro erroneo: Nope"});
 }
 
 // ---- The backup of the settings files ----

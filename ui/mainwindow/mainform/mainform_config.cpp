@@ -36,5 +36,9 @@ void TAForm_VeduzIZU::InstalaHooksConfig(TVisor_Vornaliswin& visor) {
   h.iconoAplicacion = [](void*, const char* file) {
     if (QFileInfo::exists(QString::fromUtf8(file))) QApplication::setWindowIcon(QIcon(QString::fromUtf8(file)));
   };
+  h.traduceTodo = [](void* f) {
+    static_cast<TAForm_VeduzIZU*>(f)->Traduce_Todo();
+    if (Form_Opciones_New) Form_Opciones_New->ReTranslate();
+  };
   visor.SetHooksConfig(h);
 }
