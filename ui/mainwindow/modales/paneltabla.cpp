@@ -11,9 +11,13 @@
 TPanelTablaPropiedades::TPanelTablaPropiedades(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  // A written value may show or hide other rows: the rows are made again.
+  editor_.owner = this;
+  editor_.onValueChanged = [](void* owner) { static_cast<TPanelTablaPropiedades*>(owner)->Rellena(); };
 }
 
 TPanelTablaPropiedades::~TPanelTablaPropiedades() {
+  editor_.onValueChanged = nullptr;
   editor_.Oculta_Controles();
   editor_.Chapu_Todo_Null();
 }

@@ -3,7 +3,9 @@
 // panel, and the search narrowing the tree.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -116,6 +118,23 @@ TEST_F(VentanaOpciones, TreeChoiceReachesThePanel) {
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(w.get(), &wheel);
   EXPECT_TRUE(wheel.isAccepted());
+}
+
+TEST_F(VentanaOpciones, EnterEditsTheSelectedRowAndTheRowShowsTheNewValue) {
+  Abre("recording");
+  TPanelTablaPropiedades& panel = *w->Propiedades;
+  TPropertyTableQOR& t = panel.Tabla();
+  ASSERT_EQ(Filas(), (std::vector<std::string>{"Seconds between points", "Shading"}));
+  ASSERT_TRUE(t.SetSelected(t.Item(0)->campo));
+  ASSERT_TRUE(panel.ExecKeyDownUp(Qt::Key_Return, true));
+  QPlainTextEdit* memo = panel.Editor().memo;
+  ASSERT_TRUE(IsCntrVisible(memo));
+  memo->setPlainText("12");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(memo, &enter);
+  EXPECT_FALSE(panel.Editor().IsActive(-1));
+  EXPECT_EQ(Valor("TiempoReal", "Intervalo_Grabacion"), "12");
+  EXPECT_EQ(std::string(DString(t.Item(0)->valor).Trim().c_str()), "12");
 }
 
 struct CasoBusqueda {
