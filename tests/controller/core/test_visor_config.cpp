@@ -15,6 +15,7 @@
 #include "foundation/runtime/callbackwarnings.h"
 #include "foundation/system/messagebox.h"
 #include "model/commands/comandas/comando.h"
+#include "model/tree/undo.h"
 #include "tests/model/config/opciones/opciones_fixture.h"
 #include "tests/temp_folder.h"
 
@@ -122,6 +123,27 @@ TEST_F(AjustesVisor, UnknownFieldListIsOnlyAWarning) {
   GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr);
   EXPECT_EQ(avisos.textos,
             std::vector<std::string>{"33013 4 Click_Command_Options_Edit_Campos parametro erroneo: Nope"});
+}
+
+// Undo reports a change only when a step was undone.
+TEST_F(AjustesVisor, UndoReportsAChangeOnlyWhenAStepWasUndone) {
+  struct VisorUndo : VisorAjustes {
+    TUndoEditElementoGPS* GetUndo() override { return &pila; }
+    void Modificado_Objetos(bool, TElementoGPS* e, int flags) override {
+      llamadas.push_back(e == nullptr && flags == 0 ? "modificado" : "modificado?");
+    }
+    TUndoEditElementoGPS pila;
+  } v;
+  struct Paso : TUndoVirtual {
+    bool Undo() override { return true; }
+  };
+  v.Click_Command_Edit_Undo();
+  EXPECT_TRUE(v.llamadas.empty());
+  ASSERT_TRUE(v.pila.Empila_UndoV(new Paso));
+  v.Click_Command_Edit_Undo();
+  EXPECT_EQ(v.llamadas, std::vector<std::string>{"modificado"});
+  v.Click_Command_Edit_Undo();
+  EXPECT_EQ(v.llamadas.size(), 1u);
 }
 
 // ---- The backup of the settings files ----
