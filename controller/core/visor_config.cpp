@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 #include <system_error>
 
 #include <fcntl.h>
@@ -20,6 +23,7 @@
 #include "model/config/config.h"
 #include "model/document/opciones/configmanager.h"
 #include "model/tree/undo.h"
+#include "platform/process.h"
 
 
 namespace {
@@ -65,6 +69,33 @@ bool CopiaSegura(const fs::path& from, const fs::path& to) {
   }
   if (ec) fs::remove(tmp, ec);
   return !ec;
+}
+
+std::string LeeEntero(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The desktop's text editor: $VISUAL split into words (never a shell line),
+// else the first known graphical editor on the path. Empty when none.
+std::vector<std::string> EditorDeTexto() {
+  std::vector<std::string> argv;
+  if (const char* visual = std::getenv("VISUAL")) {
+    std::string word;
+    for (const char* c = visual;; ++c) {
+      if (*c == ' ' || *c == '\t' || *c == 0) {
+        if (!word.empty()) argv.push_back(word);
+        word.clear();
+        if (*c == 0) break;
+      } else {
+        word += *c;
+      }
+    }
+    if (!argv.empty()) return argv;
+  }
+  for (const char* name : {"gnome-text-editor", "gedit", "kate", "mousepad", "pluma", "xed"})
+    if (!platform::FindProgramOnPath(name).empty()) return {name};
+  return argv;
 }
 
 }  // namespace
@@ -125,6 +156,29 @@ void TVisor_Vornalis::ReLeer_OptionsCXML() {
   } else {
     ShowError(err);
   }
+}
+
+void TVisor_Vornalis::Click_Command_Options_EditXML(TElementoGPS*) {
+  TConfigManagerMain* m = GetConfigManagerMain(true);
+  if (!m) return;
+  TStringNomFitx path;
+  m->GetXMLOptionsPath(path);
+  const std::string antes = LeeEntero(path.c_str());
+  std::vector<std::string> argv = EditorDeTexto();
+  if (argv.empty()) {
+    TStringErr err;
+    err = "No text editor found to edit ";
+    err << path.c_str();
+    ShowError(err);
+    return;
+  }
+  argv.push_back(path.c_str());
+  platform::ChildProcess child;
+  int error = 0, exitCode = 0;
+  if (!platform::SpawnProcess(argv, "", false, child, error)) return;
+  // As the editor the user closes: the options are read once it is done.
+  platform::WaitProcess(child, -1, exitCode);
+  if (LeeEntero(path.c_str()) != antes) ReLeer_OptionsCXML();
 }
 
 void TVisor_Vornalis::Actu_ProgrammType() {

@@ -1053,9 +1053,6 @@ void TVisor_Vornalis::Click_Command_EditPol_Insertar_Nodos_Intersec(TElementoGPS
 void TVisor_Vornalis::Click_Command_EditPol_Eliminar_Isla(TElementoGPS*) {
   Manejador_No_Disponible("Click_Command_EditPol_Eliminar_Isla");
 }
-void TVisor_Vornalis::Click_Command_Options_EditXML(TElementoGPS*) {
-  Manejador_No_Disponible("Click_Command_Options_EditXML");
-}
 void TVisor_Vornalis::Click_Command_EditRTF_Preview(TElementoGPS*, const char*) {
   Manejador_No_Disponible("Click_Command_EditRTF_Preview");
 }

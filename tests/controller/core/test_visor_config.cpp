@@ -15,7 +15,9 @@
 #include "foundation/runtime/callbackwarnings.h"
 #include "foundation/system/messagebox.h"
 #include "model/commands/comandas/comando.h"
+#include "model/document/opciones/configmanager.h"
 #include "model/tree/undo.h"
+#include "foundation/text/stringerr.h"
 #include "tests/model/config/opciones/opciones_fixture.h"
 #include "tests/temp_folder.h"
 
@@ -144,6 +146,40 @@ TEST_F(AjustesVisor, UndoReportsAChangeOnlyWhenAStepWasUndone) {
   EXPECT_EQ(v.llamadas, std::vector<std::string>{"modificado"});
   v.Click_Command_Edit_Undo();
   EXPECT_EQ(v.llamadas.size(), 1u);
+}
+
+// The options description opened in the desktop's editor: read again only
+// when the editor changed it.
+TEST_F(AjustesVisor, EditedOptionsDescriptionIsReadAgain) {
+  struct VisorDatos : VisorAjustes {
+    void Datos_Modificados(TElementoGPS* e, EFlgaDatosModificados) override {
+      llamadas.push_back(e == GetConfigManagerMain(false) ? "opciones" : "otro");
+    }
+  } v;
+  TempFolder d;
+  const fs::path cxml = fs::path(d.path()) / "options.cxml";
+  std::ofstream(cxml) << "<TConfigManager name=\"\"><TConfigManager name=\"A\" id=\"a\"/></TConfigManager>";
+  const fs::path script = fs::path(d.path()) / "editor";
+  std::ofstream(script) << "#!/bin/sh\n[ \"$1\" = \"keep\" ] && exit 0\n"
+                           "printf '<TConfigManager name=\"\"><TConfigManager name=\"A\" id=\"a\"/>"
+                           "<TConfigManager name=\"B\" id=\"b\"/></TConfigManager>' > \"$2\"\n";
+  fs::permissions(script, fs::perms::owner_all);
+  TConfigManagerMain* m = v.GetConfigManagerMain(true);
+  m->SetXMLOptionsPath(TStringNomFitx(cxml.c_str()));
+  TStringErr err;
+  m->Vacia();
+  ASSERT_TRUE(m->Load_XML(err)) << err.c_str();
+  ASSERT_EQ(m->pages.Numero(), 1);
+  const char* previo = std::getenv("VISUAL");
+  const std::string guardado = previo ? previo : "";
+  setenv("VISUAL", (script.string() + " keep").c_str(), 1);
+  v.Click_Command_Options_EditXML(nullptr);
+  EXPECT_TRUE(v.llamadas.empty());
+  setenv("VISUAL", (script.string() + " write").c_str(), 1);
+  v.Click_Command_Options_EditXML(nullptr);
+  if (previo) setenv("VISUAL", guardado.c_str(), 1); else unsetenv("VISUAL");
+  EXPECT_EQ(m->pages.Numero(), 2);
+  EXPECT_EQ(v.llamadas, std::vector<std::string>{"opciones"});
 }
 
 // ---- The backup of the settings files ----
