@@ -765,9 +765,8 @@ void TVisor_Vornalis::Click_Command_Options_Graficas_Eix_Y_Fields() {
 void TVisor_Vornalis::Click_Command_Options_Graficas_Configure_Extra_Fields() {
   Manejador_No_Disponible("Click_Command_Options_Graficas_Configure_Extra_Fields");
 }
-void TVisor_Vornalis::Click_Command_Options_BackGround_Image() {
-  Manejador_No_Disponible("Click_Command_Options_BackGround_Image");
-}
+// Only the graphs would repaint, and they draw no background picture here.
+void TVisor_Vornalis::Click_Command_Options_BackGround_Image() {}
 void TVisor_Vornalis::Muestra_Graficas(TCommandVornalisadv& comanda) {
   const THooksVentanaPpal& h = HooksVentanaPpal();
   if (h.muestraGraficas) h.muestraGraficas(h.form, comanda);
