@@ -39,7 +39,7 @@ bool EsArchivoConfiguracion(std::string name) {
   return (name.rfind("gps", 0) == 0 && acaba(".ini")) || acaba(".gwpt") || acaba(".mdb");
 }
 
-bool MismoContenido(const fs::path& a, const fs::path& b) {
+bool MismoContenidoCopia(const fs::path& a, const fs::path& b) {
   std::error_code ec;
   if (!fs::is_regular_file(b, ec) || fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
   std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
@@ -55,7 +55,7 @@ bool MismoContenido(const fs::path& a, const fs::path& b) {
 }
 
 // Whole or not at all: a crash never leaves a torn copy over a good one.
-bool CopiaSegura(const fs::path& from, const fs::path& to) {
+bool CopiaSeguraConfig(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   const fs::path tmp = to.parent_path() / (to.filename().string() + ".tmp");
   fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec);
@@ -71,14 +71,14 @@ bool CopiaSegura(const fs::path& from, const fs::path& to) {
   return !ec;
 }
 
-std::string LeeEntero(const fs::path& p) {
+std::string LeeTextoOpcionesXML(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 // The desktop's text editor: $VISUAL split into words (never a shell line),
 // else the first known graphical editor on the path. Empty when none.
-std::vector<std::string> EditorDeTexto() {
+std::vector<std::string> EditorDeTextoEscritorio() {
   std::vector<std::string> argv;
   if (const char* visual = std::getenv("VISUAL")) {
     std::string word;
@@ -110,9 +110,9 @@ bool Copia_Datos_Configuracion(const DString& source, const DString& destination
   for (const fs::directory_entry& e : fs::directory_iterator(src, ec)) {
     if (!e.is_regular_file(ec) || !EsArchivoConfiguracion(e.path().filename().string())) continue;
     const fs::path to = dst / e.path().filename();
-    if (e.file_size(ec) > 0 && !ec && !MismoContenido(e.path(), to)) {
-      bool igual = CopiaSegura(e.path(), to) && MismoContenido(e.path(), to);
-      if (!igual) igual = CopiaSegura(e.path(), to) && MismoContenido(e.path(), to);
+    if (e.file_size(ec) > 0 && !ec && !MismoContenidoCopia(e.path(), to)) {
+      bool igual = CopiaSeguraConfig(e.path(), to) && MismoContenidoCopia(e.path(), to);
+      if (!igual) igual = CopiaSeguraConfig(e.path(), to) && MismoContenidoCopia(e.path(), to);
       if (igual) {
         DString line;
         line.Dsprintf("     - %s --> %s", e.path().c_str(), to.c_str());
@@ -163,8 +163,8 @@ void TVisor_Vornalis::Click_Command_Options_EditXML(TElementoGPS*) {
   if (!m) return;
   TStringNomFitx path;
   m->GetXMLOptionsPath(path);
-  const std::string antes = LeeEntero(path.c_str());
-  std::vector<std::string> argv = EditorDeTexto();
+  const std::string antes = LeeTextoOpcionesXML(path.c_str());
+  std::vector<std::string> argv = EditorDeTextoEscritorio();
   if (argv.empty()) {
     TStringErr err;
     err = "No text editor found to edit ";
@@ -178,7 +178,7 @@ void TVisor_Vornalis::Click_Command_Options_EditXML(TElementoGPS*) {
   if (!platform::SpawnProcess(argv, "", false, child, error)) return;
   // As the editor the user closes: the options are read once it is done.
   platform::WaitProcess(child, -1, exitCode);
-  if (LeeEntero(path.c_str()) != antes) ReLeer_OptionsCXML();
+  if (LeeTextoOpcionesXML(path.c_str()) != antes) ReLeer_OptionsCXML();
 }
 
 void TVisor_Vornalis::Actu_ProgrammType() {
