@@ -51,7 +51,19 @@ bool TVisor_Vornalis_Comun::Config_SetValorStr(const char* section, const char* 
   bool write = true;
   for (const char* k : kSoloEnergiaCompleta)
     if (key && DString(key) == k) write = int(Config->Energy_Mode) == 4;
-  return Config->SetValorStr(section, key, text, write);
+  const DString clave(key ? key : "");
+  // The most precise GPS mode drains the battery: the user confirms it.
+  if (clave == "Modo_Precision_GPS" && text && DString(text) == "10" &&
+      Application_MessageBox(IdiomaDefGPS.secMenu[1518], IdiomaDefGPS.secVeduzIZU[1], 1) == 2)
+    return false;
+  if (!Config->SetValorStr(section, key, text, write)) return false;
+  if (clave == "WindowsScreenRotation") {
+    TCommandVornalisadv rotar(TComandasVornalis(184), text ? text : "");
+    Ejecuta_Comanda_UI(rotar, true);
+  } else if (clave == "Preferred_3Dmode") {
+    Click_Command_Vistas_3D(text ? text : "", true);
+  }
+  return true;
 }
 
 TConfigManagerMain* TVisor_Vornalis_Comun::GetConfigManagerMain(bool create) {

@@ -1183,6 +1183,37 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   // done: one rescan of the devices about 1.1 s after the last of a burst.
   void Do_WM_DEVICECHANGE();
   void peWM_DEVICECHANGE(void* sender);
+
+  // ---- Settings and option commands (visor_config.cpp) ----
+  // The common step, then what the desktop redraws for the key.
+  bool Config_SetValorStr(const char* section, const char* key, const char* text) override;
+  // Reads the options description again; an error is shown.
+  void ReLeer_OptionsCXML();
+  // Icon and title of the edition; nothing while the edition is unchanged.
+  void Actu_ProgrammType() override;
+  // Switches the language, translates the windows and sends the usage event.
+  void Cambia_Idioma(int language) override;
+  // What the main window does for these commands; a missing hook does
+  // nothing.
+  struct THooksConfig {
+    void* form = nullptr;
+    void (*muestraAbout)(void* form, TVisor_Vornalis& visor) = nullptr;
+    void (*scrollsVisibles)(void* form, bool visible) = nullptr;
+    void (*iconoAplicacion)(void* form, const char* file) = nullptr;
+    // Makes the options window once and opens it on a page (null: all).
+    void (*muestraOpciones)(void* form, TVisor_Vornalis& visor, const char* page) = nullptr;
+    // Translates every window after a change of language.
+    void (*traduceTodo)(void* form) = nullptr;
+  };
+  void SetHooksConfig(const THooksConfig& hooks) { hooksConfig_ = hooks; }
+  int ProgramTypeAplicado() const { return programTypeAplicado_; }
+
+ private:
+  void Deshace(bool redo);
+  THooksConfig hooksConfig_;
+  int programTypeAplicado_ = -1;
+
+ public:
   // Frees the singletons of the subsystems above, the main log last.
   static void DeleteGlobals();
   // "default.cjt" in the data folder and "default0.cjt" in the program's.

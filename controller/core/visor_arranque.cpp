@@ -103,30 +103,6 @@ DString Backup_Path() {
   return path;
 }
 
-// Copies the settings files (*.ini) of source into destination; each file
-// lands whole or not at all, so a crash never leaves a torn backup.
-bool Copia_Datos_Configuracion(const DString& source, const DString& destination) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path src(source.c_str()), dst(destination.c_str());
-  if (source.IsEmpty() || destination.IsEmpty() || !fs::is_directory(src, ec)) return false;
-  fs::create_directories(dst, ec);
-  if (ec) return false;
-  bool ok = true;
-  for (const fs::directory_entry& e : fs::directory_iterator(src, ec)) {
-    if (!e.is_regular_file(ec) || e.path().extension() != ".ini") continue;
-    const fs::path tmp = dst / (e.path().filename().string() + ".tmp");
-    const fs::path fin = dst / e.path().filename();
-    fs::copy_file(e.path(), tmp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(tmp, fin, ec);
-    if (ec) {
-      fs::remove(tmp, ec);
-      ok = false;
-    }
-  }
-  return ok && !ec;
-}
-
 bool TVisor_Vornalis::Guarda_Datos_Configuracion() {
   // Only a program that loaded its settings has any to back up.
   if (!Config) return false;

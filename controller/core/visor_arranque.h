@@ -81,6 +81,8 @@ void Set_Puerta_Cambios_Dispositivo(double value);
 // The "backup" folder in the program's documents folder; empty when there
 // is no documents folder.
 DString Backup_Path();
-// Copies the settings files of source into destination; false when any
-// could not be copied.
+// Copies the settings files ("gps*.ini", "*.gwpt", "*.mdb") of source into
+// destination, each verified against its source; identical ones are left
+// alone and empty ones neither copied nor kept. False when source is
+// missing, destination cannot be made or a copy stayed different.
 bool Copia_Datos_Configuracion(const DString& source, const DString& destination);

@@ -49,9 +49,6 @@ void TVisor_Vornalis_Comun::Click_Command_EditPol_Borra_Punto(TElementoGPS*) {
 void TVisor_Vornalis_Comun::Click_Command_EditPol_Popup_Buscar_Poligono_Charts(TPointIG) {
   Manejador_No_Disponible("Click_Command_EditPol_Popup_Buscar_Poligono_Charts");
 }
-void TVisor_Vornalis_Comun::Click_Command_Options_Edit_Campos(const char*) {
-  Manejador_No_Disponible("Click_Command_Options_Edit_Campos");
-}
 void TVisor_Vornalis_Comun::Click_Command_Vuelos_SetLegMode(const char*) {
   Manejador_No_Disponible("Click_Command_Vuelos_SetLegMode");
 }
@@ -399,9 +396,6 @@ void TVisor_Vornalis_Comun::Click_Command_Popup_SendTo_Friend(TElementoGPS*, con
   Manejador_No_Disponible("Click_Command_Popup_SendTo_Friend");
 }
 
-void TVisor_Vornalis::Click_Command_Archivo_Opciones(const char*) {
-  Manejador_No_Disponible("Click_Command_Archivo_Opciones");
-}
 void TVisor_Vornalis::Click_Command_Archivo_Imprimir() {
   Manejador_No_Disponible("Click_Command_Archivo_Imprimir");
 }
@@ -435,12 +429,6 @@ void TVisor_Vornalis::Click_Command_Archivo_view_MyKeltra(const char*) {
 }
 void TVisor_Vornalis::Click_Command_Archivo_Logout_myKeltra() {
   Manejador_No_Disponible("Click_Command_Archivo_Logout_myKeltra");
-}
-void TVisor_Vornalis::Click_Command_Edit_Undo() {
-  Manejador_No_Disponible("Click_Command_Edit_Undo");
-}
-void TVisor_Vornalis::Click_Command_Edit_Redo() {
-  Manejador_No_Disponible("Click_Command_Edit_Redo");
 }
 void TVisor_Vornalis::Click_Command_Vuelos_Crear_Track() {
   Manejador_No_Disponible("Click_Command_Vuelos_Crear_Track");
@@ -777,15 +765,11 @@ void TVisor_Vornalis::Click_Command_Options_Graficas_Eix_Y_Fields() {
 void TVisor_Vornalis::Click_Command_Options_Graficas_Configure_Extra_Fields() {
   Manejador_No_Disponible("Click_Command_Options_Graficas_Configure_Extra_Fields");
 }
-void TVisor_Vornalis::Click_Command_Options_BackGround_Image() {
-  Manejador_No_Disponible("Click_Command_Options_BackGround_Image");
-}
+// Only the graphs would repaint, and they draw no background picture here.
+void TVisor_Vornalis::Click_Command_Options_BackGround_Image() {}
 void TVisor_Vornalis::Muestra_Graficas(TCommandVornalisadv& comanda) {
   const THooksVentanaPpal& h = HooksVentanaPpal();
   if (h.muestraGraficas) h.muestraGraficas(h.form, comanda);
-}
-void TVisor_Vornalis::Click_Command_Ayuda_About() {
-  Manejador_No_Disponible("Click_Command_Ayuda_About");
 }
 void TVisor_Vornalis::Click_Command_Ayuda_Show_News() {
   Manejador_No_Disponible("Click_Command_Ayuda_Show_News");
@@ -1067,9 +1051,6 @@ void TVisor_Vornalis::Click_Command_EditPol_Insertar_Nodos_Intersec(TElementoGPS
 }
 void TVisor_Vornalis::Click_Command_EditPol_Eliminar_Isla(TElementoGPS*) {
   Manejador_No_Disponible("Click_Command_EditPol_Eliminar_Isla");
-}
-void TVisor_Vornalis::Click_Command_Options_EditXML(TElementoGPS*) {
-  Manejador_No_Disponible("Click_Command_Options_EditXML");
 }
 void TVisor_Vornalis::Click_Command_EditRTF_Preview(TElementoGPS*, const char*) {
   Manejador_No_Disponible("Click_Command_EditRTF_Preview");

@@ -239,10 +239,10 @@ class ArranqueVisorConAjustes : public ArranqueVisor {
 
 TEST_F(ArranqueVisorConAjustes, SettingsAreBackedUpBeforeAnythingIsFreed) {
   {
-    std::ofstream(datos_ + "/extra.ini") << "[A]\nb=1\n";
+    std::ofstream(datos_ + "/gps_extra.ini") << "[A]\nb=1\n";
   }
   static std::string backup;
-  backup = docs_ / "backup/extra.ini";
+  backup = docs_ / "backup/gps_extra.ini";
   static bool habiaBackup;
   habiaBackup = false;
   TServiciosVisor s = Grabadora();

@@ -374,6 +374,8 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
  private:
   // The controller's hooks into this window, installed with the map frame.
   void InstalaHooksVisor(TVisor_Vornaliswin& visor);
+  // The about, options and edition hooks (mainform_config.cpp).
+  void InstalaHooksConfig(TVisor_Vornaliswin& visor);
   void ConectaTimers();
   uint32_t ticksJoystick_ = 0;
   uint32_t ultimaLecturaJoystick_ = 0;

@@ -23,6 +23,7 @@
 #include "ui/mainwindow/frame2d/frame2d.h"
 #include "ui/mainwindow/frames/gestorforms.h"
 #include "ui/mainwindow/mainform/mainform.h"
+#include "ui/mainwindow/modales/opciones.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 #include "ui/toolbars/marco/marco.h"
 
@@ -125,6 +126,7 @@ void TAForm_VeduzIZU::EvDatos_Modificados(void*, TElementoGPS* e, EFlgaDatosModi
     return;
   }
   if (gestor_) gestor_->Datos_Modificados(e, flags);
+  if (Form_Opciones_New && Form_Opciones_New->isVisible()) Form_Opciones_New->Datos_Modificados(e);
   RefrescaChecks();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/mainwindow/frame2d/frame2d.h"
 #include "ui/mainwindow/frames/gestorforms.h"
 #include "ui/mainwindow/mainform/mainform.h"
+#include "ui/mainwindow/modales/opciones.h"
 #include "ui/mainwindow/usage/sievent.h"
 
 TFrame_2D* TAForm_VeduzIZU::GetFocusedFrame2D() {
@@ -31,6 +32,7 @@ intptr_t TAForm_VeduzIZU::Ejecuta_Comanda(TCommandVornalisadv& cmd) {
   if (!visor) visor = visor_.get();
 
   if (gestor_ && gestor_->Ejecuta_Comanda(cmd)) return 0;
+  if (Form_Opciones_New && Form_Opciones_New->isVisible() && Form_Opciones_New->Ejecuta_Comanda(cmd)) return 0;
   if (!visor->Pre_Ejecuta_Comanda(cmd)) return 0;
   if (!cmd.objeto) cmd.objeto = visor_->GetSeleccionado();
 

@@ -44,6 +44,7 @@ void TAForm_VeduzIZU::InstalaHooksVisor(TVisor_Vornaliswin& visor) {
   h.startTimerPlay = [](void* f, bool start) { return static_cast<TAForm_VeduzIZU*>(f)->StartTimerPlay(nullptr, start); };
   h.hayTimerPlayOn = [](void* f) { return static_cast<TAForm_VeduzIZU*>(f)->HayTimerPlayOn(nullptr); };
   visor.SetHooksVentanaPpal(h);
+  InstalaHooksConfig(visor);
 }
 
 void TAForm_VeduzIZU::Set_Frame_Inferior_new(TFrameFlotante* frame, TGestorFormsPpal::TParamsAnyade& params) {
