@@ -13,6 +13,7 @@
 #include "foundation/text/markup/xmlescapes.h"
 #include "foundation/text/markup/xmlgestor.h"
 #include "foundation/text/stringerr.h"
+#include "foundation/text/textpool.h"
 
 namespace {
 
@@ -88,8 +89,6 @@ bool EqualsNoCase(const std::string& a, const char* b) {
   return true;
 }
 
-void Asigna(DString& d, const std::string& s) { d.memcpy(s.data(), static_cast<int>(s.size())); }
-
 // A line break followed only by indentation, right before a child element,
 // is the layout of the text ("<p>Hello\r\n  <em>" as the writer puts it),
 // not part of the value.
@@ -139,6 +138,21 @@ class TGestorXML::Lector {
   TFicheroQOR& f_;
   TStringErr& err_;
   int profundidad_ = 0;
+  // The nodes and texts of the tree come from the document's pool. Not when
+  // streaming: the callbacks may keep a node or two of each element, and
+  // each kept one would hold its whole chunk.
+  textpool::Pool pool_;
+  bool Pooled() const { return !g_.OnNewItem; }
+  TItemXML* NuevoNodo() { return Pooled() ? new (pool_) TItemXML : new TItemXML; }
+  void Asigna(DString& d, const std::string& s) {
+    if (Pooled()) textpool::Copia(d, pool_, s.data(), static_cast<int>(s.size()));
+    else d.memcpy(s.data(), static_cast<int>(s.size()));
+  }
+  // Appends child to node, the list too coming from the pool.
+  void Cuelga(TItemXML& node, TItemXML& child) {
+    if (!node.items && Pooled()) node.items = new (pool_) TItemsGPX;
+    node.AddItem(child);
+  }
 
   // ---- the stream's window: [p_, e_) still to read, [w0_, p_) read and
   // not yet consumed from the stream ----
@@ -527,7 +541,9 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, 
       g_.OnNewProp(g_.contexto, node.datosUsuario, *tmp, del, -1, -1);
       if (del) delete tmp;
     } else {
-      TItemXML* c = node.AddStr(key.c_str(), nullptr, true, -1, true);
+      TItemXML* c = NuevoNodo();
+      Asigna(c->nombre, key);
+      Cuelga(node, *c);
       Asigna(c->valor, value);
       if (g_.limpiaHtmlAtributos) Remove_HTML_Tags_Str(c->valor, g_.compactaAtributos);
       c->atributo = true;
@@ -584,7 +600,7 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser, const std::st
       Put('<');
     }
     const int start = static_cast<int>(Pos() - (relee ? 0 : static_cast<int64_t>(u.size()) + 1));
-    auto* child = new TItemXML;
+    TItemXML* child = NuevoNodo();
     if (!LeeItem(*child, node.datosUsuario, relee ? nullptr : &u)) {
       delete child;
       return false;
@@ -602,7 +618,7 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser, const std::st
       g_.OnEndItem(g_.contexto, child->datosUsuario);
       delete child;
     } else {
-      node.AddItem(*child);
+      Cuelga(node, *child);
     }
   }
 }

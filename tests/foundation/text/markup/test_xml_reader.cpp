@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "foundation/files/fichero_qor.h"
@@ -390,3 +391,35 @@ TEST(XmlReader, OddStartTags) {
 }
 
 }  // namespace
+
+// The nodes and texts of a read tree share storage; each must still be
+// freed on its own terms (the sanitizer build finds any misuse).
+TEST(XmlReaderStorage, NodesTakenOutOfAReadTreeOutliveIt) {
+  std::string text = "<gpx>";
+  for (int i = 0; i < 3000; ++i)
+    text += "<wpt lat=\"41." + std::to_string(i) + "\" lon=\"2\"><name>P" + std::to_string(i) + "</name></wpt>";
+  text += "</gpx>";
+  TItemXML* kept = nullptr;
+  TItemXML* other = nullptr;
+  {
+    TItemXML root;
+    ASSERT_TRUE(Read(text, root).ok);
+    ASSERT_EQ(root.Numero(), 3000);
+    kept = &root[1500];
+    other = &root[10];
+    ASSERT_TRUE(root.items->Elimina_sinDelete(1500));
+    ASSERT_TRUE(root.items->Elimina_sinDelete(10));
+    // Texts of the tree change as any text does.
+    root[0].valor << std::string(500, 'x').c_str();
+    root[2].nombre = "a longer name than the one read";
+    root[3].AddStr("extra", "1");
+    root.items->Elimina(4);
+  }
+  EXPECT_STREQ(kept->nombre.c_str(), "wpt");
+  EXPECT_STREQ((*kept)["lat"].c_str(), "41.1500");
+  EXPECT_STREQ((*kept)["name"].c_str(), "P1500");
+  kept->valor = "kept";
+  delete kept;
+  std::thread t([other] { delete other; });
+  t.join();
+}
