@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <thread>
 #include <unistd.h>
 
@@ -387,6 +388,84 @@ TEST(XmlReader, OddStartTags) {
     TItemXML root;
     const Leido r = Read(c.in, root);
     EXPECT_EQ((r.ok ? "" : "ERR" + std::to_string(r.error) + " ") + Arbol(root), c.tree) << c.in;
+  }
+}
+
+// Everything the reader sets, flags included.
+std::string Volcado(const TItemXML& n) {
+  std::string r = std::string(n.nombre.c_str()) + (n.instruccion ? "?" : "") + (n.atributo ? "@" : "") +
+                  (n.simple ? "s" : "") + "=" + n.valor.c_str();
+  if (n.items) {
+    r += "{";
+    for (int i = 0; i < n.Numero(); ++i) r += Volcado(n[i]) + ";";
+    r += "}";
+  }
+  return r;
+}
+
+void* NadaInteresa(void*, void*, const DString&) { return nullptr; }
+void NadaProp(void*, void*, TItemXML&, bool&, int, int) {}
+void NadaFin(void*, void*) {}
+
+// A read of text as the quick scan does it and as the token reader alone
+// does it (callbacks that want nothing): tree, result, error and position.
+std::pair<std::string, std::string> DosLecturas(const std::string& text) {
+  std::string out[2];
+  for (int k = 0; k < 2; ++k) {
+    TGestorXML g;
+    if (k) {
+      g.OnNewItem = &NadaInteresa;
+      g.OnNewProp = &NadaProp;
+      g.OnEndItem = &NadaFin;
+    }
+    TStringErr_i err;
+    TItemXML root;
+    TFicheroQORdatos f(FQ_READ | FQ_BINARY, text.data(), static_cast<int32_t>(text.size()));
+    const bool ok = g.Lee(f, root, err, nullptr);
+    out[k] = (ok ? "ok " : "ERR" + std::to_string(g.ultimoError) + "@" + std::to_string(g.posicionError) + " ") +
+             "at " + std::to_string(f.PosActual64()) + " " + Volcado(root) + " " + err.c_str();
+  }
+  return {out[0], out[1]};
+}
+
+TEST(XmlReader, QuickScanReadsAsTheTokenReader) {
+  const std::string cases[] = {
+      "<a>  text  <b/>\r\n  </a>",
+      "<a>\r\n  <b>x</b>\r\n  tail\r\n</a>",
+      "<A><b></B></a>",
+      "<a x='1' y=\"2\"/>",
+      "<a><b x=\"1\"y=\"2\">t</b></a>",
+      "<a><b\tx = \"1\" >t</b ></a>",
+      "<a><b x=\"1\" / ></a>",
+      "<a><b x=\"1\"/x></a>",
+      "<a>&amp;&lt;&#65;<b c=\"&amp; <i>x</i>  y\"/></a>",
+      "<a><b>1</b><c>2</a>",
+      "<a><b></c></a>",
+      "<a><b x=\"1></b></a>",
+      "<a><b x=1 y=\"2\"/></a>",
+      "<a><b x=\"1\" x=\"2\"/>trailing",
+      "<a><b><![CDATA[<x>]]></b><!-- c --><?p q?><c/></a>after",
+      "<a><b a1='1' a2='2' a3='3' a4='4' a5='5' a6='6' a7='7' a8='8' a9='9' a10='10' a11='11' a12='12' "
+      "a13='13' a14='14' a15='15' a16='16' a17='17'/></a>",
+      "<a><b k=\"x\"y\">t</b></a>",
+      "<a><b=c>t</b=c></a>",
+      "<a><b>t</b></a >rest",
+      std::string("<a><b>x") + '\0' + "y</b></a>",
+      std::string("<a><b k=\"") + '\xFF' + "\"/></a>",
+      "<a><b>unfinished",
+      "<a><b k=\"v\"",
+  };
+  for (const std::string& c : cases) {
+    const auto r = DosLecturas(c);
+    EXPECT_EQ(r.first, r.second) << c;
+  }
+  // Nesting at and past the limit.
+  for (int depth : {TGestorXML::kMaxProfundidad, TGestorXML::kMaxProfundidad + 1}) {
+    std::string d;
+    for (int i = 0; i < depth; ++i) d += "<a k=\"1\">";
+    for (int i = 0; i < depth; ++i) d += "</a>";
+    const auto r = DosLecturas(d);
+    EXPECT_EQ(r.first, r.second) << depth;
   }
 }
 
