@@ -335,7 +335,7 @@ class TGestorXML::Lector {
   }
   void PonValor(TItemXML& node, const char* t, size_t n) {
     textpool::Copia(node.valor, pool_, t, static_cast<int>(n));
-    if (static_cast<int>(n) <= kXmlMaxDecodedValue) XmlDecodeReferences(node.valor);
+    if (static_cast<int>(n) <= kXmlMaxDecodedValue && std::memchr(t, '&', n)) XmlDecodeReferences(node.valor);
   }
 };
 
@@ -780,15 +780,16 @@ TGestorXML::Lector::Paso TGestorXML::Lector::PasoRapido(TItemXML& node) {
   }
   // Too deep: the token reader reports it.
   if (profundidad_ + 1 > kMaxProfundidad) return kLento;
-  QuitaSangria(node.valor);
+  if (!node.valor.IsEmpty()) QuitaSangria(node.valor);
   TItemXML* child = NuevoNodo();
   textpool::Copia(child->nombre, pool_, n, static_cast<int>(n1 - n));
   for (int i = 0; i < na; ++i) {
     TItemXML* c = NuevoNodo();
     textpool::Copia(c->nombre, pool_, attrs[i].k, static_cast<int>(attrs[i].k1 - attrs[i].k));
     Cuelga(*child, *c);
-    textpool::Copia(c->valor, pool_, attrs[i].v, static_cast<int>(attrs[i].v1 - attrs[i].v));
-    if (g_.limpiaHtmlAtributos) Remove_HTML_Tags_Str(c->valor, g_.compactaAtributos);
+    const int nv = static_cast<int>(attrs[i].v1 - attrs[i].v);
+    textpool::Copia(c->valor, pool_, attrs[i].v, nv);
+    if (g_.limpiaHtmlAtributos && XmlHtmlCambiaria(attrs[i].v, nv)) Remove_HTML_Tags_Str(c->valor, g_.compactaAtributos);
     c->atributo = true;
   }
   p_ = q;
