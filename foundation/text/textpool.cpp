@@ -82,25 +82,28 @@ void Free(void* block) noexcept {
   else std::free(b);
 }
 
-void Copia(DString& d, Pool& pool, const char* src, int n) {
-  if (n < 0) n = 0;
-  // A buffer that holds the text is kept, as by the plain copy.
-  if (d.clentot() > n) {
-    char* s = d.p();
-    if (n) std::memmove(s, src, static_cast<size_t>(n));
-    s[n] = 0;
-    return;
-  }
+char* Reserva(DString& d, Pool& pool, int capacity) {
+  if (capacity < 1) capacity = 1;
+  if (d.clentot() >= capacity) return d.p();
   d.Deletea();
-  char* block = static_cast<char*>(pool.Alloc(static_cast<size_t>(n) + 1 + dstring_block::kHeaderSize));
-  new (block) dstring_block::Header{static_cast<int32_t>(n + 1), static_cast<uint16_t>(DUString::default_codepage), 1,
+  char* block = static_cast<char*>(pool.Alloc(static_cast<size_t>(capacity) + dstring_block::kHeaderSize));
+  new (block) dstring_block::Header{static_cast<int32_t>(capacity), static_cast<uint16_t>(DUString::default_codepage), 1,
                                     dstring_block::kPooled};
   char* text = block + dstring_block::kHeaderSize;
-  if (n) std::memcpy(text, src, static_cast<size_t>(n));
-  text[n] = 0;
+  text[0] = 0;
   // The string takes the block as its own buffer.
   CDString adopted(text);
   d.Swap(adopted);
+  return text;
+}
+
+void Copia(DString& d, Pool& pool, const char* src, int n) {
+  if (n < 0) n = 0;
+  // A buffer that holds the text is kept, as by the plain copy; src is never
+  // inside a buffer that has to be replaced.
+  char* s = Reserva(d, pool, n + 1);
+  if (n) std::memmove(s, src, static_cast<size_t>(n));
+  s[n] = 0;
 }
 
 }  // namespace textpool

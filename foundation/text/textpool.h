@@ -61,5 +61,8 @@ void Free(void* block) noexcept;
 // else in a buffer of exactly n + 1 from pool, which d then frees as any
 // buffer of its own.
 void Copia(DString& d, Pool& pool, const char* src, int n);
+// d's writable buffer of at least capacity bytes: its own when large
+// enough, else a new one from pool (the text then empty).
+char* Reserva(DString& d, Pool& pool, int capacity);
 
 }  // namespace textpool

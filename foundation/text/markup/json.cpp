@@ -12,6 +12,7 @@
 
 #include "foundation/text/markup/xmlescapes.h"
 #include "foundation/text/stringerr.h"
+#include "foundation/text/textpool.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ struct Parser {
   int i = 0;
   int depth = 0;
   const char* why = nullptr;
+  // Nodes and texts of the parsed tree.
+  textpool::Pool pool;
 
   bool Fail(const char* reason) {
     if (!why) why = reason;
@@ -118,7 +121,7 @@ struct Parser {
       ++e;
     }
     if (e >= n) e = n;
-    char* w = out.pcharF(e - i + 1);
+    char* w = textpool::Reserva(out, pool, e - i + 1);
     int k = 0;
     bool cut = false;  // a \u0000 ends the stored text
     for (;;) {
@@ -323,7 +326,7 @@ struct Parser {
       return true;
     }
     for (;;) {
-      auto* c = new CJSON;
+      auto* c = new (pool) CJSON;
       Link(node, c);  // linked first: a failure leaves it in the tree
       if (!Value(*c)) return false;
       SkipWs();
@@ -354,7 +357,7 @@ struct Parser {
       SkipWs();
       if (i >= n) return Fail("unexpected end of text");
       if (s[i] != '"') return Fail("expected a member name");
-      auto* c = new CJSON;
+      auto* c = new (pool) CJSON;
       Link(node, c);
       if (!String(c->name)) return false;
       SkipWs();
@@ -675,7 +678,7 @@ bool CJSON::Parse(const DString& text) {
 }
 
 bool CJSON::ParseEx(const DString& text, TStringErr& err, int* position) {
-  Parser p{text.c_str(), text.strlen()};
+  Parser p{text.c_str(), text.strlen(), 0, 0, nullptr, {}};
   if (p.Value(*this)) return true;
   err.Dsprintf("JSON text is not correctly formatted at position %d: %s", p.i, p.why ? p.why : "malformed");
   if (position) *position = p.i;

@@ -14,7 +14,10 @@
 
 #include <cstdint>
 
+#include <new>
+
 #include "foundation/text/dstring.h"
+#include "foundation/text/textpool.h"
 
 class TStringErr;
 
@@ -48,6 +51,18 @@ class CJSON {
   virtual ~CJSON();
   CJSON(const CJSON&) = delete;
   CJSON& operator=(const CJSON&) = delete;
+
+  // The parser takes the nodes of a text from one pool; a plain new from
+  // the heap. delete frees any node alone, whatever tree or thread it ended
+  // in.
+  static void* operator new(size_t n) { return textpool::HeapAlloc(n); }
+  static void* operator new(size_t n, textpool::Pool& pool) { return pool.Alloc(n); }
+  static void operator delete(void* p) noexcept { textpool::Free(p); }
+  static void operator delete(void* p, textpool::Pool&) noexcept { textpool::Free(p); }
+  static void* operator new(size_t n, const std::nothrow_t&) noexcept { return textpool::HeapAllocNoThrow(n); }
+  static void operator delete(void* p, const std::nothrow_t&) noexcept { textpool::Free(p); }
+  static void* operator new(size_t, void* at) noexcept { return at; }
+  static void operator delete(void*, void*) noexcept {}
 
   // Deletes the children and every node after this one in its chain; kind
   // and values stay.
