@@ -67,6 +67,9 @@ DString Upper(const char* s) {
 
 // ---------------------------------------------------------------- parser
 
+// Exact powers of ten, for numbers of up to 15 digits.
+constexpr double kPot10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 struct Parser {
   const char* s;
   int n;
@@ -115,6 +118,22 @@ struct Parser {
 
   bool String(DString& out) {
     ++i;  // the opening quote
+    {
+      // Most strings hold no escape and no control byte: one scan, one copy.
+      int e = i;
+      while (e < n) {
+        const unsigned char c = static_cast<unsigned char>(s[e]);
+        if (c == '"' || c == '\\' || c < 32) break;
+        ++e;
+      }
+      if (e < n && s[e] == '"') {
+        char* w = textpool::Reserva(out, pool, e - i + 1);
+        std::memcpy(w, s + i, static_cast<size_t>(e - i));
+        w[e - i] = 0;
+        i = e + 1;
+        return true;
+      }
+    }
     int e = i;
     while (e < n && s[e] != '"') {
       if (s[e] == '\\') ++e;
@@ -213,26 +232,48 @@ struct Parser {
 
   bool Number(CJSON& node) {
     const int start = i;
-    if (i < n && s[i] == '-') ++i;
+    // The digits are summed as they are checked: most numbers need nothing
+    // more (see NumberValue).
+    uint64_t m = 0;
+    int digits = 0, decimals = 0;
+    const bool neg = i < n && s[i] == '-';
+    if (neg) ++i;
     if (i < n && s[i] == '0') {
       ++i;
+      ++digits;
     } else if (i < n && s[i] >= '1' && s[i] <= '9') {
-      while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+      while (i < n && s[i] >= '0' && s[i] <= '9') {
+        m = m * 10 + static_cast<uint64_t>(s[i] - '0');
+        ++digits;
+        ++i;
+      }
     } else {
       return Fail("number without digits");
     }
     if (i < n && s[i] == '.') {
       ++i;
       if (!(i < n && s[i] >= '0' && s[i] <= '9')) return Fail("number without decimals after '.'");
-      while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+      while (i < n && s[i] >= '0' && s[i] <= '9') {
+        m = m * 10 + static_cast<uint64_t>(s[i] - '0');
+        ++digits;
+        ++decimals;
+        ++i;
+      }
     }
+    bool exponent = false;
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+      exponent = true;
       ++i;
       if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
       if (!(i < n && s[i] >= '0' && s[i] <= '9')) return Fail("number without exponent digits");
       while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
     }
-    node.valueDouble = NumberValue(start, i);
+    if (!exponent && digits <= 15) {
+      const double v = static_cast<double>(m) / kPot10[decimals];
+      node.valueDouble = neg ? -v : v;
+    } else {
+      node.valueDouble = NumberValue(start, i);
+    }
     node.valueInt = ToInt32(node.valueDouble);
     node.valueInt64 = ToInt64(node.valueDouble);
     node.type = CJSON::eNumber;
@@ -262,8 +303,7 @@ struct Parser {
       }
     }
     if (simple && digits <= 15) {
-      static const double kPot[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-      const double v = static_cast<double>(m) / kPot[decimals];
+      const double v = static_cast<double>(m) / kPot10[decimals];
       return neg ? -v : v;
     }
     char buf[64];
