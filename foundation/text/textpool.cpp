@@ -75,11 +75,52 @@ void* HeapAllocNoThrow(size_t bytes) noexcept {
   return static_cast<char*>(raw) + kPrefix;
 }
 
+namespace {
+
+// Frees of this thread not yet counted against their chunk.
+struct LoteHilo {
+  bool abierto = false;
+  PoolChunk* chunk = nullptr;
+  int64_t pendientes = 0;
+
+  void Cuenta() {
+    if (chunk) Drop(chunk, -pendientes);
+    chunk = nullptr;
+    pendientes = 0;
+  }
+};
+thread_local LoteHilo tLote;
+
+}  // namespace
+
+Lote::Lote() noexcept : abre_(!tLote.abierto) { tLote.abierto = true; }
+
+Lote::~Lote() {
+  if (!abre_) return;
+  tLote.Cuenta();
+  tLote.abierto = false;
+}
+
 void Free(void* block) noexcept {
   if (!block) return;
   char* b = static_cast<char*>(block) - kPrefix;
-  if (void* c = *reinterpret_cast<void**>(b)) Drop(static_cast<PoolChunk*>(c), -1);
-  else std::free(b);
+  PoolChunk* c = *reinterpret_cast<PoolChunk**>(b);
+  if (!c) {
+    std::free(b);
+    return;
+  }
+  LoteHilo& l = tLote;
+  if (!l.abierto) {
+    Drop(c, -1);
+    return;
+  }
+  // Counted late: the chunk stays until then, as if the block were still in
+  // use, so no other thread can free it in between.
+  if (c != l.chunk) {
+    l.Cuenta();
+    l.chunk = c;
+  }
+  ++l.pendientes;
 }
 
 char* Reserva(DString& d, Pool& pool, int capacity) {

@@ -50,6 +50,21 @@ class Pool {
   size_t nextSize_ = 2048;  // chunks grow to 64 KB
 };
 
+// While one is open on a thread (the first opened counts), frees of that
+// thread are counted against their chunks in one step per run of blocks of
+// the same chunk instead of one each: for deleting a whole tree. Everything
+// is counted when the first one closes.
+class Lote {
+ public:
+  Lote() noexcept;
+  ~Lote();
+  Lote(const Lote&) = delete;
+  Lote& operator=(const Lote&) = delete;
+
+ private:
+  bool abre_;
+};
+
 // A plain heap block with the same prefix; throws std::bad_alloc.
 void* HeapAlloc(size_t bytes);
 // The same; null when there is no memory.

@@ -42,6 +42,9 @@ double StrtodC(const char* s) {
 // Deletes a chain without recursing along it: children are spliced into the
 // chain being deleted, so neither long arrays nor deep trees use the stack.
 void DeleteChain(CJSON* n) {
+  if (!n) return;
+  // The chain is freed as a whole.
+  textpool::Lote lote;
   while (n) {
     CJSON* rest = n->next;
     if (n->child) {

@@ -24,7 +24,11 @@ TItemXML::TItemXML(const char* name) {
   if (name && *name) nombre = name;
 }
 
-TItemXML::~TItemXML() { delete items; }
+TItemXML::~TItemXML() {
+  // The subtree is freed as a whole.
+  textpool::Lote lote;
+  delete items;
+}
 
 void TItemXML::Vacia() {
   delete items;

@@ -708,25 +708,25 @@ TGestorXML::Lector::Paso TGestorXML::Lector::PasoRapido(TItemXML& node) {
   const char* q = p_;
   if (*q != '<') {
     // Text up to the next "<"; a leading run of separators is one space, and
-    // separators alone are no value.
-    const char* a = q;
+    // separators alone are no value (the layout between tags: the tag that
+    // follows is read at once).
+    const char* const a = q;
+    while (q < e && isCharSeparator(*q)) ++q;
+    const char* const b = q;
     while (q < e && *q != '<' && !EsFin(*q)) ++q;
     if (q >= e || *q != '<') return kLento;
-    const char* b = a;
-    while (b < q && isCharSeparator(*b)) ++b;
-    if (b == q) {
+    if (b != q) {
+      if (b == a) {
+        PonValor(node, a, static_cast<size_t>(q - a));
+      } else {
+        rapidoT_.assign(1, ' ');
+        rapidoT_.append(b, static_cast<size_t>(q - b));
+        PonValor(node, rapidoT_.data(), rapidoT_.size());
+      }
       p_ = q;
       return kSigue;
     }
-    if (b == a) {
-      PonValor(node, a, static_cast<size_t>(q - a));
-    } else {
-      rapidoT_.assign(1, ' ');
-      rapidoT_.append(b, static_cast<size_t>(q - b));
-      PonValor(node, rapidoT_.data(), rapidoT_.size());
-    }
     p_ = q;
-    return kSigue;
   }
   ++q;
   if (q >= e) return kLento;

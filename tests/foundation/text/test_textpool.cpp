@@ -64,3 +64,24 @@ TEST(TextPool, PooledTextBehavesAsAnyText) {
   DString copy(s);
   EXPECT_STREQ(copy.c_str(), s.c_str());
 }
+
+TEST(TextPool, FreesCountedTogetherStillFreeEachChunkOnce) {
+  for (int round = 0; round < 20; ++round) {
+    std::vector<void*> blocks;
+    {
+      textpool::Pool pool;
+      for (int i = 0; i < 6000; ++i) blocks.push_back(pool.Alloc(24));
+    }
+    // One thread frees the even blocks as a whole tree would (nested), the
+    // other the odd ones one by one, at the same time.
+    std::thread other([&] {
+      for (size_t i = 1; i < blocks.size(); i += 2) textpool::Free(blocks[i]);
+    });
+    {
+      textpool::Lote outer;
+      textpool::Lote inner;
+      for (size_t i = 0; i < blocks.size(); i += 2) textpool::Free(blocks[i]);
+    }
+    other.join();
+  }
+}
