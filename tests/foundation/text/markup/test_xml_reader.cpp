@@ -469,6 +469,42 @@ TEST(XmlReader, QuickScanReadsAsTheTokenReader) {
   }
 }
 
+// From a file the text comes in windows: tokens cut by a window's end are
+// left to the token reader, and the tree is still the same.
+TEST(XmlReader, QuickScanAcrossFileWindowsReadsAsTheTokenReader) {
+  std::string doc = "<?xml version=\"1.0\"?>\r\n<gpx>\r\n";
+  for (int i = 0; doc.size() < 300000; ++i) {
+    const std::string v(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
+    doc += "  <trkpt lat=\"41." + std::to_string(i) + "\" lon='2" + v + "'>\r\n    <ele>" + std::to_string(i % 999) +
+           "</ele>\r\n    <name>  " + v + " &amp; x</name>" + (i % 7 ? "" : "<!-- c -->") + "<e/>\r\n  </trkpt>\r\n";
+  }
+  doc += "</gpx>\r\n";
+  char tmpl[] = "/tmp/vornalis_xmlquick_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string path = std::string(tmpl) + "/q.gpx";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(doc.data(), 1, doc.size(), f);
+  std::fclose(f);
+  std::string out[2];
+  for (int k = 0; k < 2; ++k) {
+    TGestorXML g;
+    if (k) {
+      g.OnNewItem = &NadaInteresa;
+      g.OnNewProp = &NadaProp;
+      g.OnEndItem = &NadaFin;
+    }
+    TStringErr_i err;
+    TItemXML root;
+    ASSERT_TRUE(g.Lee(TStringNomFitx(path.c_str()), root, err, nullptr)) << err.c_str();
+    out[k] = Volcado(root);
+  }
+  EXPECT_TRUE(out[0] == out[1]);
+  EXPECT_GT(out[0].size(), doc.size() / 2);
+  std::remove(path.c_str());
+  ::rmdir(tmpl);
+}
+
 }  // namespace
 
 // The nodes and texts of a read tree share storage; each must still be
