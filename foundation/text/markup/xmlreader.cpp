@@ -317,6 +317,7 @@ class TGestorXML::Lector {
   bool LeeToken(std::string& t, ExmlZona zona);
   bool LeeContenido(TItemXML& node);
   Paso PasoRapido(TItemXML& node);
+  bool TextoYCierre(TItemXML& node);
   std::string rapidoT_;
   // The attributes of the start tag being scanned, as spans of the window;
   // used up before a child is read, so shared by all levels.
@@ -793,6 +794,7 @@ TGestorXML::Lector::Paso TGestorXML::Lector::PasoRapido(TItemXML& node) {
     c->atributo = true;
   }
   p_ = q;
+  if (!closed && TextoYCierre(*child)) closed = true;
   if (!closed) {
     ++profundidad_;
     const bool ok = LeeContenido(*child);
@@ -806,6 +808,37 @@ TGestorXML::Lector::Paso TGestorXML::Lector::PasoRapido(TItemXML& node) {
   child->simple = false;
   Cuelga(node, *child);
   return kSigue;
+}
+
+// The commonest content, a text and then the element's end tag, taken in
+// one go as the two quick steps would take it; false (nothing taken) for
+// anything else.
+bool TGestorXML::Lector::TextoYCierre(TItemXML& node) {
+  const char* const e = e_;
+  const char* const a = p_;
+  const char* q = a;
+  while (q < e && isCharSeparator(*q)) ++q;
+  const char* const b = q;
+  while (q < e && *q != '<' && !EsFin(*q)) ++q;
+  if (e - q < 3 || q[0] != '<' || q[1] != '/') return false;
+  const char* const t1 = q;
+  const char* const n = q += 2;
+  while (q < e && EsNombre(*q)) ++q;
+  if (q == n || !MismoNombre(n, static_cast<size_t>(q - n), node.nombre)) return false;
+  while (q < e && isCharSeparator(*q)) ++q;
+  if (q >= e || *q != '>') return false;
+  if (b != t1) {
+    if (b == a) {
+      PonValor(node, a, static_cast<size_t>(t1 - a));
+    } else {
+      rapidoT_.assign(1, ' ');
+      rapidoT_.append(b, static_cast<size_t>(t1 - b));
+      PonValor(node, rapidoT_.data(), rapidoT_.size());
+    }
+  }
+  p_ = q + 1;
+  if (TMonitorProc* m = g_.monitor) m->position = Pos();
+  return true;
 }
 
 // ---------------------------------------------------------------- entries

@@ -431,6 +431,7 @@ std::pair<std::string, std::string> DosLecturas(const std::string& text) {
 TEST(XmlReader, QuickScanReadsAsTheTokenReader) {
   const std::string cases[] = {
       "<a>  text  <b/>\r\n  </a>",
+      "<a><b>  x y </b><c>\r\n</c><D>t</d><e>u</e x></a>",
       "<a>\r\n  <b>x</b>\r\n  tail\r\n</a>",
       "<A><b></B></a>",
       "<a x='1' y=\"2\"/>",
