@@ -125,8 +125,11 @@ void Free(void* block) noexcept {
 
 char* Reserva(DString& d, Pool& pool, int capacity) {
   if (capacity < 1) capacity = 1;
-  if (d.clentot() >= capacity) return d.p();
-  d.Deletea();
+  // A new node's texts have no buffer yet.
+  if (d.c_ptr()) {
+    if (d.clentot() >= capacity) return d.p();
+    d.Deletea();
+  }
   char* block = static_cast<char*>(pool.Alloc(static_cast<size_t>(capacity) + dstring_block::kHeaderSize));
   new (block) dstring_block::Header{static_cast<int32_t>(capacity), static_cast<uint16_t>(DUString::default_codepage), 1,
                                     dstring_block::kPooled};
