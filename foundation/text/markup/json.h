@@ -36,12 +36,13 @@ class CJSON {
   static constexpr int kMaxProfundidad = 512;
 
   int32_t type = eNull;  // a plain new node reads as null
+  // Kept beside type: the two share one 8-byte word of the node.
+  int32_t valueInt = 0;  // the number truncated towards zero (saturated); 1 for a parsed true
   CJSON* next = nullptr;
   CJSON* prev = nullptr;
   CJSON* child = nullptr;
   CJSON* lastChild = nullptr;
   DString valueString;   // text of a string node
-  int32_t valueInt = 0;  // the number truncated towards zero (saturated); 1 for a parsed true
   int64_t valueInt64 = 0;
   double valueDouble = 0.0;
   DString name;          // member name inside an object
