@@ -25,6 +25,20 @@ void OnProp(void*, void*, TItemXML& item, bool& del, int, int) {
 }
 void OnEnd(void*, void*) {}
 
+// Callbacks that find nothing interesting: the same tree, read through the
+// token reader alone.
+void* OnNone(void*, void*, const DString&) { return nullptr; }
+
+bool Same(const TItemXML& a, const TItemXML& b) {
+  if (a.nombre != b.nombre.c_str() || a.valor != b.valor.c_str() || a.simple != b.simple ||
+      a.instruccion != b.instruccion || a.atributo != b.atributo || a.Numero() != b.Numero() ||
+      (a.items == nullptr) != (b.items == nullptr))
+    return false;
+  for (int i = 0; i < a.Numero(); ++i)
+    if (a.Existe(i) != b.Existe(i) || (a.Existe(i) && !Same(a[i], b[i]))) return false;
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,7 +57,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   f.Lee_BOM();
   TStringErr_i err;
   TItemXML root;
-  if (!g.Lee(f, root, err, nullptr)) return 0;
+  const bool ok = g.Lee(f, root, err, nullptr);
+  if (!(mode & 8)) {
+    // The quick scan of the plain tree must give what the token reader gives.
+    TGestorXML t;
+    t.modoHtml = g.modoHtml;
+    t.limpiaHtmlAtributos = g.limpiaHtmlAtributos;
+    t.compactaAtributos = g.compactaAtributos;
+    t.OnNewItem = &OnNone;
+    t.OnNewProp = &OnProp;
+    t.OnEndItem = &OnEnd;
+    TFicheroQORdatos f2(FQ_READ | FQ_BINARY, data + 1, static_cast<int32_t>(size - 1));
+    f2.Lee_BOM();
+    TStringErr_i err2;
+    TItemXML root2;
+    const bool ok2 = t.Lee(f2, root2, err2, nullptr);
+    if (ok != ok2 || g.ultimoError != t.ultimoError || g.posicionError != t.posicionError ||
+        f.PosActual64() != f2.PosActual64() || !Same(root, root2))
+      __builtin_trap();
+  }
+  if (!ok) return 0;
 
   DString text;
   g.Guarda_aStr(text, root, err);

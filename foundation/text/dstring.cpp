@@ -7,6 +7,7 @@
 #include "foundation/text/codepage.h"
 #include "foundation/text/dstring_block.h"
 #include "foundation/text/dustring.h"
+#include "foundation/text/textpool.h"
 #include "platform/bytes.h"
 #include "platform/vcl/unicodestring.h"
 
@@ -24,7 +25,9 @@ char* New(int64_t capacity) {
 }
 
 void Free(char* text) {
-  if (text) ::operator delete(text - kHeaderSize);
+  if (!text) return;
+  if (Hdr(text)->localeDecimal & kPooled) textpool::Free(text - kHeaderSize);
+  else ::operator delete(text - kHeaderSize);
 }
 
 }  // namespace dstring_block
@@ -160,6 +163,7 @@ void DString::Grow(int64_t need, bool margin) {
   dstring_block::Header* g = Hdr(grown);
   *g = *h;
   g->capacity = static_cast<int32_t>(capacity);
+  g->localeDecimal &= static_cast<uint8_t>(~dstring_block::kPooled);
   if (h->capacity > 0) std::memcpy(grown, s_, static_cast<size_t>(h->capacity));
   dstring_block::Free(s_);
   s_ = grown;

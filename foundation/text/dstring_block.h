@@ -9,8 +9,10 @@ struct Header {
   int32_t capacity;       // bytes of the text area
   uint16_t codepage;      // tag of the text
   uint8_t precision;      // decimals of appended floating-point values
-  uint8_t localeDecimal;  // 1: the locale decimal symbol replaces "."
+  uint8_t localeDecimal;  // bit 0: the locale decimal symbol replaces "."; kPooled
 };
+// Set in localeDecimal for a block taken from a textpool::Pool.
+constexpr uint8_t kPooled = 0x80;
 static_assert(sizeof(Header) == 8, "the header is part of the memory contract");
 
 constexpr int kHeaderSize = 8;
@@ -22,7 +24,7 @@ inline Header* Hdr(char* text) { return reinterpret_cast<Header*>(text - kHeader
 // A block of `capacity` text bytes with a default header and an empty text;
 // returns the text pointer.
 char* New(int64_t capacity);
-// Frees the block of a text pointer; nothing for null.
+// Frees the block of a text pointer, pooled or not; nothing for null.
 void Free(char* text);
 
 }  // namespace dstring_block

@@ -65,7 +65,7 @@ DString& DString::SetPrecision_Floats(int decimals, bool localeDecimal) {
   Grow(1, true);
   dstring_block::Header* h = Hdr(s_);
   h->precision = static_cast<uint8_t>(decimals);
-  h->localeDecimal = localeDecimal ? 1 : 0;
+  h->localeDecimal = static_cast<uint8_t>((h->localeDecimal & dstring_block::kPooled) | (localeDecimal ? 1 : 0));
   return *this;
 }
 
@@ -78,7 +78,7 @@ void DString::prec_floatC(int& decimals, char& separator) const {
   const dstring_block::Header* h = Hdr(s_);
   decimals = h->precision;
   separator = '.';
-  if (h->localeDecimal) {
+  if (h->localeDecimal & 1) {
     const char c = GetDecimarChar();
     if (c) separator = c;
   }

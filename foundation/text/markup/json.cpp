@@ -12,6 +12,7 @@
 
 #include "foundation/text/markup/xmlescapes.h"
 #include "foundation/text/stringerr.h"
+#include "foundation/text/textpool.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ double StrtodC(const char* s) {
 // Deletes a chain without recursing along it: children are spliced into the
 // chain being deleted, so neither long arrays nor deep trees use the stack.
 void DeleteChain(CJSON* n) {
+  if (!n) return;
+  // The chain is freed as a whole.
+  textpool::Lote lote;
   while (n) {
     CJSON* rest = n->next;
     if (n->child) {
@@ -66,12 +70,17 @@ DString Upper(const char* s) {
 
 // ---------------------------------------------------------------- parser
 
+// Exact powers of ten, for numbers of up to 15 digits.
+constexpr double kPot10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 struct Parser {
   const char* s;
   int n;
   int i = 0;
   int depth = 0;
   const char* why = nullptr;
+  // Nodes and texts of the parsed tree.
+  textpool::Pool pool;
 
   bool Fail(const char* reason) {
     if (!why) why = reason;
@@ -112,13 +121,29 @@ struct Parser {
 
   bool String(DString& out) {
     ++i;  // the opening quote
+    {
+      // Most strings hold no escape and no control byte: one scan, one copy.
+      int e = i;
+      while (e < n) {
+        const unsigned char c = static_cast<unsigned char>(s[e]);
+        if (c == '"' || c == '\\' || c < 32) break;
+        ++e;
+      }
+      if (e < n && s[e] == '"') {
+        char* w = textpool::Reserva(out, pool, e - i + 1);
+        std::memcpy(w, s + i, static_cast<size_t>(e - i));
+        w[e - i] = 0;
+        i = e + 1;
+        return true;
+      }
+    }
     int e = i;
     while (e < n && s[e] != '"') {
       if (s[e] == '\\') ++e;
       ++e;
     }
     if (e >= n) e = n;
-    char* w = out.pcharF(e - i + 1);
+    char* w = textpool::Reserva(out, pool, e - i + 1);
     int k = 0;
     bool cut = false;  // a \u0000 ends the stored text
     for (;;) {
@@ -210,26 +235,48 @@ struct Parser {
 
   bool Number(CJSON& node) {
     const int start = i;
-    if (i < n && s[i] == '-') ++i;
+    // The digits are summed as they are checked: most numbers need nothing
+    // more (see NumberValue).
+    uint64_t m = 0;
+    int digits = 0, decimals = 0;
+    const bool neg = i < n && s[i] == '-';
+    if (neg) ++i;
     if (i < n && s[i] == '0') {
       ++i;
+      ++digits;
     } else if (i < n && s[i] >= '1' && s[i] <= '9') {
-      while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+      while (i < n && s[i] >= '0' && s[i] <= '9') {
+        m = m * 10 + static_cast<uint64_t>(s[i] - '0');
+        ++digits;
+        ++i;
+      }
     } else {
       return Fail("number without digits");
     }
     if (i < n && s[i] == '.') {
       ++i;
       if (!(i < n && s[i] >= '0' && s[i] <= '9')) return Fail("number without decimals after '.'");
-      while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+      while (i < n && s[i] >= '0' && s[i] <= '9') {
+        m = m * 10 + static_cast<uint64_t>(s[i] - '0');
+        ++digits;
+        ++decimals;
+        ++i;
+      }
     }
+    bool exponent = false;
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+      exponent = true;
       ++i;
       if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
       if (!(i < n && s[i] >= '0' && s[i] <= '9')) return Fail("number without exponent digits");
       while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
     }
-    node.valueDouble = NumberValue(start, i);
+    if (!exponent && digits <= 15) {
+      const double v = static_cast<double>(m) / kPot10[decimals];
+      node.valueDouble = neg ? -v : v;
+    } else {
+      node.valueDouble = NumberValue(start, i);
+    }
     node.valueInt = ToInt32(node.valueDouble);
     node.valueInt64 = ToInt64(node.valueDouble);
     node.type = CJSON::eNumber;
@@ -259,8 +306,7 @@ struct Parser {
       }
     }
     if (simple && digits <= 15) {
-      static const double kPot[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-      const double v = static_cast<double>(m) / kPot[decimals];
+      const double v = static_cast<double>(m) / kPot10[decimals];
       return neg ? -v : v;
     }
     char buf[64];
@@ -323,7 +369,7 @@ struct Parser {
       return true;
     }
     for (;;) {
-      auto* c = new CJSON;
+      auto* c = new (pool) CJSON;
       Link(node, c);  // linked first: a failure leaves it in the tree
       if (!Value(*c)) return false;
       SkipWs();
@@ -354,7 +400,7 @@ struct Parser {
       SkipWs();
       if (i >= n) return Fail("unexpected end of text");
       if (s[i] != '"') return Fail("expected a member name");
-      auto* c = new CJSON;
+      auto* c = new (pool) CJSON;
       Link(node, c);
       if (!String(c->name)) return false;
       SkipWs();
@@ -675,7 +721,7 @@ bool CJSON::Parse(const DString& text) {
 }
 
 bool CJSON::ParseEx(const DString& text, TStringErr& err, int* position) {
-  Parser p{text.c_str(), text.strlen()};
+  Parser p{text.c_str(), text.strlen(), 0, 0, nullptr, {}};
   if (p.Value(*this)) return true;
   err.Dsprintf("JSON text is not correctly formatted at position %d: %s", p.i, p.why ? p.why : "malformed");
   if (position) *position = p.i;

@@ -14,7 +14,10 @@
 
 #include <cstdint>
 
+#include <new>
+
 #include "foundation/text/dstring.h"
+#include "foundation/text/textpool.h"
 
 class TStringErr;
 
@@ -33,12 +36,13 @@ class CJSON {
   static constexpr int kMaxProfundidad = 512;
 
   int32_t type = eNull;  // a plain new node reads as null
+  // Kept beside type: the two share one 8-byte word of the node.
+  int32_t valueInt = 0;  // the number truncated towards zero (saturated); 1 for a parsed true
   CJSON* next = nullptr;
   CJSON* prev = nullptr;
   CJSON* child = nullptr;
   CJSON* lastChild = nullptr;
   DString valueString;   // text of a string node
-  int32_t valueInt = 0;  // the number truncated towards zero (saturated); 1 for a parsed true
   int64_t valueInt64 = 0;
   double valueDouble = 0.0;
   DString name;          // member name inside an object
@@ -48,6 +52,18 @@ class CJSON {
   virtual ~CJSON();
   CJSON(const CJSON&) = delete;
   CJSON& operator=(const CJSON&) = delete;
+
+  // The parser takes the nodes of a text from one pool; a plain new from
+  // the heap. delete frees any node alone, whatever tree or thread it ended
+  // in.
+  static void* operator new(size_t n) { return textpool::HeapAlloc(n); }
+  static void* operator new(size_t n, textpool::Pool& pool) { return pool.Alloc(n); }
+  static void operator delete(void* p) noexcept { textpool::Free(p); }
+  static void operator delete(void* p, textpool::Pool&) noexcept { textpool::Free(p); }
+  static void* operator new(size_t n, const std::nothrow_t&) noexcept { return textpool::HeapAllocNoThrow(n); }
+  static void operator delete(void* p, const std::nothrow_t&) noexcept { textpool::Free(p); }
+  static void* operator new(size_t, void* at) noexcept { return at; }
+  static void operator delete(void*, void*) noexcept {}
 
   // Deletes the children and every node after this one in its chain; kind
   // and values stay.

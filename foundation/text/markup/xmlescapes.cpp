@@ -157,20 +157,24 @@ DString XmlEncodeValue(const CDString& value) {
   return r;
 }
 
+bool XmlHtmlCambiaria(const char* s, int n) {
+  if (n <= 0) return false;
+  if (s[0] == ' ' || s[n - 1] == ' ') return true;
+  for (int i = 0; i < n; ++i) {
+    const char c = s[i];
+    // One compare rules out every byte above the space.
+    if (static_cast<unsigned char>(c) > ' ' && c != '<' && c != '&') continue;
+    if (c == '<' || c == '&' || c == '\r' || c == '\n' || c == '\t' || (c == ' ' && i + 1 < n && s[i + 1] == ' '))
+      return true;
+  }
+  return false;
+}
+
 void Remove_HTML_Tags_Str(DString& text, bool compact) {
   if (text.IsEmpty()) return;
-  {
-    // Most values (every attribute read) hold nothing to clean: skip the
-    // passes when no step below can change the text.
-    const char* s = text.c_str();
-    const int n = text.strlen();
-    bool busy = s[0] == ' ' || s[n - 1] == ' ';
-    for (int i = 0; i < n && !busy; ++i) {
-      const char c = s[i];
-      busy = c == '<' || c == '&' || c == '\r' || c == '\n' || c == '\t' || (c == ' ' && s[i + 1] == ' ');
-    }
-    if (!busy) return;
-  }
+  // Most values (every attribute read) hold nothing to clean: skip the
+  // passes when no step below can change the text.
+  if (!XmlHtmlCambiaria(text.c_str(), text.strlen())) return;
   text.Sustituye("\r\n", " ");
   for (const char* t : {"</h1>", "</h2>", "</h3>", "</h4>", "<br>", "<br/>", "<br />"}) text.Sustituye(t, "\n");
   text.Sustituye("</p>", "\n\n");

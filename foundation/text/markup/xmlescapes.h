@@ -36,3 +36,6 @@ DString XmlEncodeValue(const CDString& value);
 // and white space is tidied; compact also collapses runs of blanks and trims
 // blanks and line breaks at both ends. An empty text stays as it is.
 void Remove_HTML_Tags_Str(DString& text, bool compact);
+// False when Remove_HTML_Tags_Str cannot change the n bytes at s (no "<",
+// "&", line break, tab, double blank, nor a blank at either end).
+bool XmlHtmlCambiaria(const char* s, int n);

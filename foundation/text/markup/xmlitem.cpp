@@ -18,13 +18,34 @@ TItemsGPX& Lista(TItemsGPX*& items) {
 }
 }  // namespace
 
-TItemsGPX::~TItemsGPX() { Vacia(true); }
+TItemsGPX::~TItemsGPX() {
+  // Last to first, as Vacia does; a large tree is mostly out of the cache,
+  // so the nodes to come and their parts are fetched while one is deleted.
+  for (int k = count_ - 1; k >= 0; --k) {
+    if (k >= 2 && slots_[k - 2]) __builtin_prefetch(slots_[k - 2]);
+    if (k >= 1 && slots_[k - 1]) {
+      const TItemXML* next = static_cast<const TItemXML*>(slots_[k - 1]);
+      __builtin_prefetch(next->items);
+      __builtin_prefetch(next->nombre.c_ptr());
+      __builtin_prefetch(next->valor.c_ptr());
+    }
+    void* p = slots_[k];
+    slots_[k] = nullptr;
+    count_ = k;
+    delete static_cast<TItemXML*>(p);
+  }
+  Vacia(true);
+}
 
 TItemXML::TItemXML(const char* name) {
   if (name && *name) nombre = name;
 }
 
-TItemXML::~TItemXML() { delete items; }
+TItemXML::~TItemXML() {
+  // The subtree is freed as a whole.
+  textpool::Lote lote;
+  delete items;
+}
 
 void TItemXML::Vacia() {
   delete items;

@@ -10,8 +10,10 @@
 // emptying a node destroys its subtree. A tree has no lock.
 
 #include <cstdint>
+#include <new>
 
 #include "foundation/text/dstring.h"
+#include "foundation/text/textpool.h"
 #include "foundation/text/vectors.h"
 
 class TItemXML;
@@ -24,6 +26,17 @@ class TItemsGPX : public VectorP<TItemXML> {
   TItemsGPX() : VectorP<TItemXML>(20, 1000, true) {}
   // Empties the list first (deleting every child), then the vector goes.
   ~TItemsGPX() override;
+
+  // The reader takes lists from the document's pool; a plain new from the
+  // heap. delete frees either.
+  static void* operator new(size_t n) { return textpool::HeapAlloc(n); }
+  static void* operator new(size_t n, textpool::Pool& pool) { return pool.Alloc(n); }
+  static void operator delete(void* p) noexcept { textpool::Free(p); }
+  static void operator delete(void* p, textpool::Pool&) noexcept { textpool::Free(p); }
+  static void* operator new(size_t n, const std::nothrow_t&) noexcept { return textpool::HeapAllocNoThrow(n); }
+  static void operator delete(void* p, const std::nothrow_t&) noexcept { textpool::Free(p); }
+  static void* operator new(size_t, void* at) noexcept { return at; }
+  static void operator delete(void*, void*) noexcept {}
 };
 
 class TItemXML {
@@ -40,6 +53,17 @@ class TItemXML {
   ~TItemXML();
   TItemXML(const TItemXML&) = delete;
   TItemXML& operator=(const TItemXML&) = delete;
+
+  // As TItemsGPX: nodes of a read document come from its pool, and delete
+  // frees any node alone, whichever tree or thread it ended in.
+  static void* operator new(size_t n) { return textpool::HeapAlloc(n); }
+  static void* operator new(size_t n, textpool::Pool& pool) { return pool.Alloc(n); }
+  static void operator delete(void* p) noexcept { textpool::Free(p); }
+  static void operator delete(void* p, textpool::Pool&) noexcept { textpool::Free(p); }
+  static void* operator new(size_t n, const std::nothrow_t&) noexcept { return textpool::HeapAllocNoThrow(n); }
+  static void operator delete(void* p, const std::nothrow_t&) noexcept { textpool::Free(p); }
+  static void* operator new(size_t, void* at) noexcept { return at; }
+  static void operator delete(void*, void*) noexcept {}
 
   // Back to a new unnamed node; datosUsuario is kept.
   void Vacia();

@@ -13,6 +13,7 @@
 #include "foundation/text/markup/xmlescapes.h"
 #include "foundation/text/markup/xmlgestor.h"
 #include "foundation/text/stringerr.h"
+#include "foundation/text/textpool.h"
 
 namespace {
 
@@ -57,6 +58,32 @@ inline bool EsTokenXml(const std::string& token, const char (&lit)[N]) {
 
 inline bool EsFin(char c) { return c == 0 || static_cast<unsigned char>(c) == 0xFF; }
 
+// Bytes the quick scan of tags takes as part of a name: none of those that
+// end a token or need the careful reader (quotes, "=", "!", "?", the end of
+// text marks).
+struct TablaNombre {
+  bool t[256] = {};
+  constexpr TablaNombre() {
+    for (int c = 0; c < 256; ++c) t[c] = c > ' ' && c != 0xFF && c != '<' && c != '>' && c != '/' && c != '?' &&
+                                        c != '"' && c != '\'' && c != '=' && c != '!' && c != '&';
+  }
+};
+constexpr TablaNombre kNombre;
+inline bool EsNombre(char c) { return kNombre.t[static_cast<unsigned char>(c)]; }
+
+// Names equal as Dstrcmpi compares them (ASCII case folded).
+bool MismoNombre(const char* a, size_t n, const DString& name) {
+  const char* b = name.c_str();
+  for (size_t i = 0; i < n; ++i) {
+    char x = a[i], y = b[i];
+    if (!y) return false;
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return b[n] == 0;
+}
+
 void TrimSpaces(std::string& s) {
   size_t a = 0, e = s.size();
   while (a < e && s[a] == ' ') ++a;
@@ -87,8 +114,6 @@ bool EqualsNoCase(const std::string& a, const char* b) {
   }
   return true;
 }
-
-void Asigna(DString& d, const std::string& s) { d.memcpy(s.data(), static_cast<int>(s.size())); }
 
 // A line break followed only by indentation, right before a child element,
 // is the layout of the text ("<p>Hello\r\n  <em>" as the writer puts it),
@@ -135,10 +160,27 @@ class TGestorXML::Lector {
   bool LeeItem(TItemXML& node, void* parentUser, const std::string* nombre = nullptr);
 
  private:
+  // What the quick step did.
+  enum Paso { kSigue, kCerrado, kFallo, kLento };
   TGestorXML& g_;
   TFicheroQOR& f_;
   TStringErr& err_;
   int profundidad_ = 0;
+  // The nodes and texts of the tree come from the document's pool. Not when
+  // streaming: the callbacks may keep a node or two of each element, and
+  // each kept one would hold its whole chunk.
+  textpool::Pool pool_;
+  bool Pooled() const { return !g_.OnNewItem; }
+  TItemXML* NuevoNodo() { return Pooled() ? new (pool_) TItemXML : new TItemXML; }
+  void Asigna(DString& d, const std::string& s) {
+    if (Pooled()) textpool::Copia(d, pool_, s.data(), static_cast<int>(s.size()));
+    else d.memcpy(s.data(), static_cast<int>(s.size()));
+  }
+  // Appends child to node, the list too coming from the pool.
+  void Cuelga(TItemXML& node, TItemXML& child) {
+    if (!node.items && Pooled()) node.items = new (pool_) TItemsGPX;
+    node.AddItem(child);
+  }
 
   // ---- the stream's window: [p_, e_) still to read, [w0_, p_) read and
   // not yet consumed from the stream ----
@@ -183,6 +225,16 @@ class TGestorXML::Lector {
   }
   void Put(const char* s) {
     for (size_t i = std::strlen(s); i-- > 0;) Put(s[i]);
+  }
+  // A window at the position, nothing taken; false when the stream has none.
+  bool Llena() {
+    Sincroniza();
+    const uint8_t* w = nullptr;
+    int32_t n = 0;
+    if (!f_.VentanaLectura(w, n) || n <= 0) return false;
+    w0_ = p_ = reinterpret_cast<const char*>(w);
+    e_ = w0_ + n;
+    return true;
   }
   int64_t Pos() {
     Sincroniza();
@@ -263,6 +315,17 @@ class TGestorXML::Lector {
   }
 
   bool LeeToken(std::string& t, ExmlZona zona);
+  bool LeeContenido(TItemXML& node);
+  Paso PasoRapido(TItemXML& node);
+  bool TextoYCierre(TItemXML& node);
+  std::string rapidoT_;
+  // The attributes of the start tag being scanned, as spans of the window;
+  // used up before a child is read, so shared by all levels.
+  struct Attr {
+    const char *k, *k1, *v, *v1;
+  };
+  static constexpr int kMaxAttrs = 16;
+  Attr attrs_[kMaxAttrs];
   bool LeeTag(TItemXML& node, bool& closed, void* parentUser, const std::string* nombre);
   bool SaltaComentario();
   bool LeeKeyValor(const std::string& token, std::string& key, std::string& value, bool report);
@@ -270,6 +333,10 @@ class TGestorXML::Lector {
   void PonValor(TItemXML& node, const std::string& t) {
     Asigna(node.valor, t);
     if (static_cast<int>(t.size()) <= kXmlMaxDecodedValue) XmlDecodeReferences(node.valor);
+  }
+  void PonValor(TItemXML& node, const char* t, size_t n) {
+    textpool::Copia(node.valor, pool_, t, static_cast<int>(n));
+    if (static_cast<int>(n) <= kXmlMaxDecodedValue && std::memchr(t, '&', n)) XmlDecodeReferences(node.valor);
   }
 };
 
@@ -527,7 +594,9 @@ bool TGestorXML::Lector::LeeTag(TItemXML& node, bool& closed, void* parentUser, 
       g_.OnNewProp(g_.contexto, node.datosUsuario, *tmp, del, -1, -1);
       if (del) delete tmp;
     } else {
-      TItemXML* c = node.AddStr(key.c_str(), nullptr, true, -1, true);
+      TItemXML* c = NuevoNodo();
+      Asigna(c->nombre, key);
+      Cuelga(node, *c);
       Asigna(c->valor, value);
       if (g_.limpiaHtmlAtributos) Remove_HTML_Tags_Str(c->valor, g_.compactaAtributos);
       c->atributo = true;
@@ -546,10 +615,22 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser, const std::st
   bool closed = false;
   if (!LeeTag(node, closed, parentUser, nombre)) return false;
   if (closed || node.instruccion) return true;
+  return LeeContenido(node);
+}
 
+bool TGestorXML::Lector::LeeContenido(TItemXML& node) {
   std::string& t = itemT_;
   std::string& u = itemU_;
+  // The quick steps serve the plain tree (no callbacks, no HTML rules) and
+  // leave everything else to the token reader below, which they match.
+  const bool rapido = Pooled() && !g_.modoHtml;
   for (;;) {
+    if (rapido) {
+      const Paso paso = PasoRapido(node);
+      if (paso == kSigue) continue;
+      if (paso == kCerrado) return true;
+      if (paso == kFallo) return false;
+    }
     if (!LeeToken(t, eZonaContenido)) return false;
     if (EsTokenXml(t, "<!")) {
       if (!SaltaComentario()) return false;
@@ -583,8 +664,10 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser, const std::st
       Put(u.c_str());
       Put('<');
     }
-    const int start = static_cast<int>(Pos() - (relee ? 0 : static_cast<int64_t>(u.size()) + 1));
-    auto* child = new TItemXML;
+    // The child's start is only reported to the callbacks.
+    const bool informa = g_.OnNewItem && node.datosUsuario;
+    const int start = informa ? static_cast<int>(Pos() - (relee ? 0 : static_cast<int64_t>(u.size()) + 1)) : -1;
+    TItemXML* child = NuevoNodo();
     if (!LeeItem(*child, node.datosUsuario, relee ? nullptr : &u)) {
       delete child;
       return false;
@@ -602,9 +685,160 @@ bool TGestorXML::Lector::LeeItem(TItemXML& node, void* parentUser, const std::st
       g_.OnEndItem(g_.contexto, child->datosUsuario);
       delete child;
     } else {
-      node.AddItem(*child);
+      Cuelga(node, *child);
     }
   }
+}
+
+// One step of an element's content read straight from the window, with the
+// result the token reader would give: a text, the element's end tag, or a
+// child element whose start tag is plain (a name, attributes name="value",
+// ">" or "/>"). Anything else, or a token running past the window, is left
+// untouched for the token reader (kLento).
+TGestorXML::Lector::Paso TGestorXML::Lector::PasoRapido(TItemXML& node) {
+  if (TMonitorProc* m = g_.monitor) {
+    m->position = Pos();
+    if (m->stop) {
+      err_ = gMsgCancel;
+      Falla(eErrCancelado);
+      return kFallo;
+    }
+  }
+  if (e_ - p_ < 64 && !Llena()) return kLento;
+  const char* const e = e_;
+  const char* q = p_;
+  if (*q != '<') {
+    // Text up to the next "<"; a leading run of separators is one space, and
+    // separators alone are no value (the layout between tags: the tag that
+    // follows is read at once).
+    const char* const a = q;
+    while (q < e && isCharSeparator(*q)) ++q;
+    const char* const b = q;
+    while (q < e && *q != '<' && !EsFin(*q)) ++q;
+    if (q >= e || *q != '<') return kLento;
+    if (b != q) {
+      if (b == a) {
+        PonValor(node, a, static_cast<size_t>(q - a));
+      } else {
+        rapidoT_.assign(1, ' ');
+        rapidoT_.append(b, static_cast<size_t>(q - b));
+        PonValor(node, rapidoT_.data(), rapidoT_.size());
+      }
+      p_ = q;
+      return kSigue;
+    }
+    p_ = q;
+  }
+  ++q;
+  if (q >= e) return kLento;
+  if (*q == '/') {
+    // The end tag: this element's name, blanks, ">".
+    const char* n = ++q;
+    while (q < e && EsNombre(*q)) ++q;
+    if (q == n || !MismoNombre(n, static_cast<size_t>(q - n), node.nombre)) return kLento;
+    while (q < e && isCharSeparator(*q)) ++q;
+    if (q >= e || *q != '>') return kLento;
+    p_ = q + 1;
+    if (TMonitorProc* m = g_.monitor) m->position = Pos();
+    return kCerrado;
+  }
+  // A child: the name, then attributes, all checked before anything is made.
+  const char* n = q;
+  while (q < e && EsNombre(*q)) ++q;
+  if (q == n || q >= e) return kLento;
+  const char* const n1 = q;
+  Attr* const attrs = attrs_;
+  int na = 0;
+  bool closed = false;
+  for (;;) {
+    const char* blank = q;
+    while (q < e && isCharSeparator(*q)) ++q;
+    if (q >= e) return kLento;
+    if (*q == '>') {
+      ++q;
+      break;
+    }
+    if (*q == '/') {
+      if (q + 1 >= e || q[1] != '>') return kLento;
+      q += 2;
+      closed = true;
+      break;
+    }
+    // name="value": after the name or a value comes a blank, ">" or "/".
+    if (q == blank || na == kMaxAttrs) return kLento;
+    Attr& at = attrs[na];
+    at.k = q;
+    while (q < e && EsNombre(*q)) ++q;
+    if (q == at.k || q + 1 >= e || *q != '=' || (q[1] != '"' && q[1] != '\'')) return kLento;
+    at.k1 = q;
+    const char quote = q[1];
+    at.v = q += 2;
+    while (q < e && *q != quote && !EsFin(*q)) ++q;
+    if (q >= e || *q != quote) return kLento;
+    at.v1 = q++;
+    if (q >= e || !(isCharSeparator(*q) || *q == '>' || *q == '/')) return kLento;
+    ++na;
+  }
+  // Too deep: the token reader reports it.
+  if (profundidad_ + 1 > kMaxProfundidad) return kLento;
+  if (!node.valor.IsEmpty()) QuitaSangria(node.valor);
+  TItemXML* child = NuevoNodo();
+  textpool::Copia(child->nombre, pool_, n, static_cast<int>(n1 - n));
+  for (int i = 0; i < na; ++i) {
+    TItemXML* c = NuevoNodo();
+    textpool::Copia(c->nombre, pool_, attrs[i].k, static_cast<int>(attrs[i].k1 - attrs[i].k));
+    Cuelga(*child, *c);
+    const int nv = static_cast<int>(attrs[i].v1 - attrs[i].v);
+    textpool::Copia(c->valor, pool_, attrs[i].v, nv);
+    if (g_.limpiaHtmlAtributos && XmlHtmlCambiaria(attrs[i].v, nv)) Remove_HTML_Tags_Str(c->valor, g_.compactaAtributos);
+    c->atributo = true;
+  }
+  p_ = q;
+  if (!closed && TextoYCierre(*child)) closed = true;
+  if (!closed) {
+    ++profundidad_;
+    const bool ok = LeeContenido(*child);
+    --profundidad_;
+    if (!ok) {
+      delete child;
+      return kFallo;
+    }
+  }
+  child->atributo = false;
+  child->simple = false;
+  Cuelga(node, *child);
+  return kSigue;
+}
+
+// The commonest content, a text and then the element's end tag, taken in
+// one go as the two quick steps would take it; false (nothing taken) for
+// anything else.
+bool TGestorXML::Lector::TextoYCierre(TItemXML& node) {
+  const char* const e = e_;
+  const char* const a = p_;
+  const char* q = a;
+  while (q < e && isCharSeparator(*q)) ++q;
+  const char* const b = q;
+  while (q < e && *q != '<' && !EsFin(*q)) ++q;
+  if (e - q < 3 || q[0] != '<' || q[1] != '/') return false;
+  const char* const t1 = q;
+  const char* const n = q += 2;
+  while (q < e && EsNombre(*q)) ++q;
+  if (q == n || !MismoNombre(n, static_cast<size_t>(q - n), node.nombre)) return false;
+  while (q < e && isCharSeparator(*q)) ++q;
+  if (q >= e || *q != '>') return false;
+  if (b != t1) {
+    if (b == a) {
+      PonValor(node, a, static_cast<size_t>(t1 - a));
+    } else {
+      rapidoT_.assign(1, ' ');
+      rapidoT_.append(b, static_cast<size_t>(t1 - b));
+      PonValor(node, rapidoT_.data(), rapidoT_.size());
+    }
+  }
+  p_ = q + 1;
+  if (TMonitorProc* m = g_.monitor) m->position = Pos();
+  return true;
 }
 
 // ---------------------------------------------------------------- entries

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "foundation/text/markup/json.h"
 #include "foundation/text/stringerr.h"
@@ -306,3 +307,30 @@ TEST(Json, StringEscapesDecodeWhole) {
 }
 
 }  // namespace
+
+// A parsed tree's nodes and texts share storage; each must still be freed
+// on its own terms (the sanitizer build finds any misuse).
+TEST(JsonStorage, NodesTakenOutOfAParsedTreeOutliveIt) {
+  std::string text = "[";
+  for (int i = 0; i < 5000; ++i) text += std::string(i ? "," : "") + "{\"n\":\"v" + std::to_string(i) + "\",\"x\":1}";
+  text += "]";
+  CJSON* kept = nullptr;
+  {
+    CJSON root;
+    ASSERT_TRUE(root.Parse(DString(text.c_str())));
+    // Unlinked by hand from the middle of the array, then the rest goes.
+    kept = root.GetArrayItem(2500);
+    ASSERT_NE(kept, nullptr);
+    kept->prev->next = kept->next;
+    kept->next->prev = kept->prev;
+    kept->next = kept->prev = nullptr;
+    root.GetArrayItem(0)->GetObjectItem("n")->valueString = std::string(300, 'y').c_str();
+    ASSERT_TRUE(root.GetArrayItem(1)->AddStringToObject("added", "z"));
+    ASSERT_TRUE(root.DeleteItemFromArray(3));
+  }
+  EXPECT_STREQ(kept->GetObjectValueString("n"), "v2500");
+  kept->GetObjectItem("n")->valueString << " and more text than the buffer held";
+  EXPECT_STREQ(kept->GetObjectValueString("n"), "v2500 and more text than the buffer held");
+  std::thread t([kept] { delete kept; });
+  t.join();
+}

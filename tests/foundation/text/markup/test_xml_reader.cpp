@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <thread>
 #include <unistd.h>
 
 #include "foundation/files/fichero_qor.h"
@@ -389,4 +391,151 @@ TEST(XmlReader, OddStartTags) {
   }
 }
 
+// Everything the reader sets, flags included.
+std::string Volcado(const TItemXML& n) {
+  std::string r = std::string(n.nombre.c_str()) + (n.instruccion ? "?" : "") + (n.atributo ? "@" : "") +
+                  (n.simple ? "s" : "") + "=" + n.valor.c_str();
+  if (n.items) {
+    r += "{";
+    for (int i = 0; i < n.Numero(); ++i) r += Volcado(n[i]) + ";";
+    r += "}";
+  }
+  return r;
+}
+
+void* NadaInteresa(void*, void*, const DString&) { return nullptr; }
+void NadaProp(void*, void*, TItemXML&, bool&, int, int) {}
+void NadaFin(void*, void*) {}
+
+// A read of text as the quick scan does it and as the token reader alone
+// does it (callbacks that want nothing): tree, result, error and position.
+std::pair<std::string, std::string> DosLecturas(const std::string& text) {
+  std::string out[2];
+  for (int k = 0; k < 2; ++k) {
+    TGestorXML g;
+    if (k) {
+      g.OnNewItem = &NadaInteresa;
+      g.OnNewProp = &NadaProp;
+      g.OnEndItem = &NadaFin;
+    }
+    TStringErr_i err;
+    TItemXML root;
+    TFicheroQORdatos f(FQ_READ | FQ_BINARY, text.data(), static_cast<int32_t>(text.size()));
+    const bool ok = g.Lee(f, root, err, nullptr);
+    out[k] = (ok ? "ok " : "ERR" + std::to_string(g.ultimoError) + "@" + std::to_string(g.posicionError) + " ") +
+             "at " + std::to_string(f.PosActual64()) + " " + Volcado(root) + " " + err.c_str();
+  }
+  return {out[0], out[1]};
+}
+
+TEST(XmlReader, QuickScanReadsAsTheTokenReader) {
+  const std::string cases[] = {
+      "<a>  text  <b/>\r\n  </a>",
+      "<a><b>  x y </b><c>\r\n</c><D>t</d><e>u</e x></a>",
+      "<a>\r\n  <b>x</b>\r\n  tail\r\n</a>",
+      "<A><b></B></a>",
+      "<a x='1' y=\"2\"/>",
+      "<a><b x=\"1\"y=\"2\">t</b></a>",
+      "<a><b\tx = \"1\" >t</b ></a>",
+      "<a><b x=\"1\" / ></a>",
+      "<a><b x=\"1\"/x></a>",
+      "<a>&amp;&lt;&#65;<b c=\"&amp; <i>x</i>  y\"/></a>",
+      "<a><b>1</b><c>2</a>",
+      "<a><b></c></a>",
+      "<a><b x=\"1></b></a>",
+      "<a><b x=1 y=\"2\"/></a>",
+      "<a><b x=\"1\" x=\"2\"/>trailing",
+      "<a><b><![CDATA[<x>]]></b><!-- c --><?p q?><c/></a>after",
+      "<a><b a1='1' a2='2' a3='3' a4='4' a5='5' a6='6' a7='7' a8='8' a9='9' a10='10' a11='11' a12='12' "
+      "a13='13' a14='14' a15='15' a16='16' a17='17'/></a>",
+      "<a><b k=\"x\"y\">t</b></a>",
+      "<a><b=c>t</b=c></a>",
+      "<a><b>t</b></a >rest",
+      std::string("<a><b>x") + '\0' + "y</b></a>",
+      std::string("<a><b k=\"") + '\xFF' + "\"/></a>",
+      "<a><b>unfinished",
+      "<a><b k=\"v\"",
+  };
+  for (const std::string& c : cases) {
+    const auto r = DosLecturas(c);
+    EXPECT_EQ(r.first, r.second) << c;
+  }
+  // Nesting at and past the limit.
+  for (int depth : {TGestorXML::kMaxProfundidad, TGestorXML::kMaxProfundidad + 1}) {
+    std::string d;
+    for (int i = 0; i < depth; ++i) d += "<a k=\"1\">";
+    for (int i = 0; i < depth; ++i) d += "</a>";
+    const auto r = DosLecturas(d);
+    EXPECT_EQ(r.first, r.second) << depth;
+  }
+}
+
+// From a file the text comes in windows: tokens cut by a window's end are
+// left to the token reader, and the tree is still the same.
+TEST(XmlReader, QuickScanAcrossFileWindowsReadsAsTheTokenReader) {
+  std::string doc = "<?xml version=\"1.0\"?>\r\n<gpx>\r\n";
+  for (int i = 0; doc.size() < 300000; ++i) {
+    const std::string v(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
+    doc += "  <trkpt lat=\"41." + std::to_string(i) + "\" lon='2" + v + "'>\r\n    <ele>" + std::to_string(i % 999) +
+           "</ele>\r\n    <name>  " + v + " &amp; x</name>" + (i % 7 ? "" : "<!-- c -->") + "<e/>\r\n  </trkpt>\r\n";
+  }
+  doc += "</gpx>\r\n";
+  char tmpl[] = "/tmp/vornalis_xmlquick_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string path = std::string(tmpl) + "/q.gpx";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(doc.data(), 1, doc.size(), f);
+  std::fclose(f);
+  std::string out[2];
+  for (int k = 0; k < 2; ++k) {
+    TGestorXML g;
+    if (k) {
+      g.OnNewItem = &NadaInteresa;
+      g.OnNewProp = &NadaProp;
+      g.OnEndItem = &NadaFin;
+    }
+    TStringErr_i err;
+    TItemXML root;
+    ASSERT_TRUE(g.Lee(TStringNomFitx(path.c_str()), root, err, nullptr)) << err.c_str();
+    out[k] = Volcado(root);
+  }
+  EXPECT_TRUE(out[0] == out[1]);
+  EXPECT_GT(out[0].size(), doc.size() / 2);
+  std::remove(path.c_str());
+  ::rmdir(tmpl);
+}
+
 }  // namespace
+
+// The nodes and texts of a read tree share storage; each must still be
+// freed on its own terms (the sanitizer build finds any misuse).
+TEST(XmlReaderStorage, NodesTakenOutOfAReadTreeOutliveIt) {
+  std::string text = "<gpx>";
+  for (int i = 0; i < 3000; ++i)
+    text += "<wpt lat=\"41." + std::to_string(i) + "\" lon=\"2\"><name>P" + std::to_string(i) + "</name></wpt>";
+  text += "</gpx>";
+  TItemXML* kept = nullptr;
+  TItemXML* other = nullptr;
+  {
+    TItemXML root;
+    ASSERT_TRUE(Read(text, root).ok);
+    ASSERT_EQ(root.Numero(), 3000);
+    kept = &root[1500];
+    other = &root[10];
+    ASSERT_TRUE(root.items->Elimina_sinDelete(1500));
+    ASSERT_TRUE(root.items->Elimina_sinDelete(10));
+    // Texts of the tree change as any text does.
+    root[0].valor << std::string(500, 'x').c_str();
+    root[2].nombre = "a longer name than the one read";
+    root[3].AddStr("extra", "1");
+    root.items->Elimina(4);
+  }
+  EXPECT_STREQ(kept->nombre.c_str(), "wpt");
+  EXPECT_STREQ((*kept)["lat"].c_str(), "41.1500");
+  EXPECT_STREQ((*kept)["name"].c_str(), "P1500");
+  kept->valor = "kept";
+  delete kept;
+  std::thread t([other] { delete other; });
+  t.join();
+}
