@@ -1,26 +1,309 @@
 #include "elements/waypoints/baliza.h"
 
-#include <climits>
-#include <cstdlib>
+#include <cmath>
+#include <cstring>
 
-#include "foundation/drawing/coordidc.h"
+#include "elements/folders/contenedor/contenedor.h"
+#include "elements/polylines/polilineacoords.h"
+#include "elements/waypoints/baliza_ajustes.h"
+#include "foundation/drawing/fontig.h"
+#include "model/tree/cachebmp.h"
+#include "model/tree/obtenhijosparams.h"
 
-TBaliza::TBaliza(TElementoGPS* parent) : TElementoGPS(togBaliza, parent) { coord.Vacia(); }
+TBaliza::TBaliza(TElementoGPS* parent) : TElementoGPS(togBaliza, parent) {
+  coord.Vacia();
+  coord.SetAltura(kSinAltura);
+  modo = TModoPresentacion::Default();
+  modo.SetBit(TModoPresentacion::kTransparente, balizas_ajustes::Si("Balizas", "Texto_Transp", true));
+  modo.SetDireccion(255);
+  modo.SetPosicionTexto(0);
+  modo.SetBit(TModoPresentacion::kIconoNoEncontrado, false);
+  color_fondo = TColorIG(uint32_t(balizas_ajustes::Entero("Balizas", "Color_Fondo", 0xFFFFFF)));
+  color_texto = TColorIG(uint32_t(balizas_ajustes::Entero("Balizas", "Color", 0xFF)));
+}
 
 TBaliza::~TBaliza() = default;
 
-int64_t TBaliza::MemoriaUsada() {
-  return int64_t(sizeof(*this)) + nom.strlen() + descripcion.strlen() + nomSimbolo.strlen();
+// ---- texts ----
+
+CDString TBaliza::GetSubString(int i) const {
+  const char* s = TMultipleStrStorage::GetSubString(nom, i);
+  return CDString(s ? s : "");
 }
 
-bool TBaliza::IsPointOver(IDCcoord& dc, const TPointIG& pixel, int& dist) {
-  TPointIG p{0, 0};
-  if (coord.EsNULL() || !dc.cvar(coord, p)) {
-    dist = INT_MAX;
-    return false;
+void TBaliza::SetSubString(int i, const char* s) { TMultipleStrStorage::SetSubString(nom, i, s); }
+
+void TBaliza::SetAllSubStrings(const char* const texts[8]) { TMultipleStrStorage::SetAllSubStrings(nom, texts); }
+
+void TBaliza::SetNomSimbolo(const char* s) {
+  SetSubString(kTxtSimbolo, s);
+  icono = nullptr;
+  modo.SetBit(TModoPresentacion::kIconoNoEncontrado, false);
+}
+
+const char* TBaliza::GetNomSimbolo() { return GetSubString(kTxtSimbolo).c_str(); }
+
+void TBaliza::SetURL(const char* s) {
+  if (!s || !*s || std::strncmp(s, "http://", 7) == 0 || std::strncmp(s, "https://", 8) == 0) {
+    SetSubString(kTxtURL, s);
+    return;
   }
-  const int64_t d = std::llabs(int64_t(p.x) - pixel.x) + std::llabs(int64_t(p.y) - pixel.y);
-  dist = d > INT_MAX ? INT_MAX : int(d);
-  if (dist != 0) return false;
+  DString t("http://");
+  t << s;
+  SetSubString(kTxtURL, t.c_str());
+}
+
+// ---- copying ----
+
+TBaliza& TBaliza::operator=(const TBaliza& b) {
+  if (this == &b) return *this;
+  SetBitVisible(b.BitVisible());
+  SetSoloLectura(b.BitSoloLectura());
+  TMultipleStrStorage::Asigna(nom, b.nom);
+  tiempo = b.tiempo;
+  coord = b.coord;
+  simbolo = b.simbolo;
+  variante_icono = b.variante_icono;
+  escala_visible = b.escala_visible;
+  color_fondo = b.color_fondo;
+  color_texto = b.color_texto;
+  modo = b.modo;
+  radio = b.radio;
+  icono = nullptr;
+  modo.SetBit(TModoPresentacion::kIconoNoEncontrado, false);
+  if (b.contenedor) {
+    if (!contenedor) contenedor = std::make_unique<TContenedor>(this);
+    *contenedor = *b.contenedor;
+  } else {
+    contenedor.reset();
+  }
+  if (b.polilinea) {
+    auto p = std::make_unique<TPolilineaCoords>(this, b.polilinea->tipo);
+    *p = *b.polilinea;
+    polilinea = std::move(p);
+  }
+  if (b.fuente) {
+    if (!fuente) fuente = std::make_unique<TFontIG>();
+    *fuente = *b.fuente;
+  } else {
+    fuente.reset();
+  }
+  return *this;
+}
+
+void TBaliza::Importa_Props(const TBaliza& b) {
+  simbolo = b.simbolo;
+  // The source's symbol through its own (virtual) answer.
+  const DString sim(const_cast<TBaliza&>(b).GetNomSimbolo());
+  SetNomSimbolo(sim.c_str());
+  escala_visible = b.escala_visible;
+  color_fondo = b.color_fondo;
+  color_texto = b.color_texto;
+  modo.SetBit(TModoPresentacion::kTransparente, b.modo.Bit(TModoPresentacion::kTransparente));
+  modo.valor = (modo.valor & ~0xFFFFu) | (b.modo.valor & 0xFFFFu);
+  radio = b.radio;
+  if (*GetDescription() == 0) {
+    const DString d(b.GetDescription());
+    SetDescription(d.c_str());
+  }
+  if (b.contenedor) {
+    if (!contenedor) contenedor = std::make_unique<TContenedor>(this);
+    *contenedor = *b.contenedor;
+  }
+  tiempo = b.tiempo;
+  icono = nullptr;
+  modo.SetBit(TModoPresentacion::kIconoNoEncontrado, false);
+}
+
+// ---- tests ----
+
+bool TBaliza::operator==(const TBaliza& b) const { return std::strcmp(GetShortName(), b.GetShortName()) == 0; }
+
+bool TBaliza::IsContainedInRoute() const { return padre == togTrack || padre == togRuta; }
+
+bool TBaliza::IsNavionicsPOI(bool exact) {
+  return std::strncmp(GetNomSimbolo(), exact ? "WPTNavionics0" : "WPTNavionics", exact ? 13 : 12) == 0;
+}
+
+bool TBaliza::IsGeoCache() {
+  const char* s = GetNomSimbolo();
+  return std::strcmp(s, "Closed Box") == 0 || std::strcmp(s, "traditional cache") == 0;
+}
+
+float TBaliza::GetRumbo() const {
+  const int d = modo.Direccion();
+  if (d == 255) return -1.0f;
+  return float(d * 2 * M_PI / 180.0);
+}
+
+bool TBaliza::VisibleNivZoom(float s) const {
+  if (!BitVisible()) return false;
+  const float v = escala_visible.AsFloat();
+  return !(v > 0 && s > 1e-7f && v < 100.0f / s);
+}
+
+void TBaliza::Elimina_Polilinea() { polilinea.reset(); }
+
+int TBaliza::NumAdjuntos() const {
+  if (!contenedor) return 0;
+  int n = 0;
+  for (int i = 0; i < contenedor->fitxers.Numero(); i++) n += contenedor->fitxers.Existe(contenedor->fitxers.Base() + i);
+  return n;
+}
+
+bool TBaliza::Verifica_Carga_DIB() {
+  if (icono) return true;
+  if (modo.Bit(TModoPresentacion::kIconoNoEncontrado)) return false;
+  const DString name(GetNomSimbolo());
+  TCacheBMP* cache = CacheBMP();
+  if (!name.IsEmpty() && cache) {
+    icono = cache->Carga_DIB_nomfitx(TStringNomFitx(name.c_str()));
+    if (!icono && padre && !padre->nom.IsEmpty()) {
+      // Beside the holder's file, as bmp then png when the name has none.
+      TStringNomFitx path(padre->nom.npath().c_str());
+      if (!path.IsEmpty()) path << '/';
+      path << name.c_str();
+      if (*path.extension() == 0) {
+        TStringNomFitx bmp(path), png(path);
+        bmp << ".bmp";
+        png << ".png";
+        icono = cache->Carga_DIB_nomfitx(bmp);
+        if (!icono) icono = cache->Carga_DIB_nomfitx(png);
+      } else {
+        icono = cache->Carga_DIB_nomfitx(path);
+      }
+    }
+  }
+  if (icono) return true;
+  modo.SetBit(TModoPresentacion::kIconoNoEncontrado, true);
+  return false;
+}
+
+// ---- element slots ----
+
+TElementoGPS* TBaliza::GetContenedor(int) { return contenedor.get(); }
+
+TElementoGPS* TBaliza::CreateContenedor(TElementoGPS*) {
+  if (!contenedor) contenedor = std::make_unique<TContenedor>(this);
+  return contenedor.get();
+}
+
+void TBaliza::DeleteContenedor() { contenedor.reset(); }
+
+void TBaliza::Vacia() {
+  DeleteStrings();
+  simbolo = -1;
+}
+
+bool TBaliza::Es_Vacio() const {
+  if (NumAdjuntos() > 0) return false;
+  for (int i = kTxtNombre; i <= kTxtSimbolo2; i++)
+    if (!GetSubString(i).IsEmpty()) return false;
+  return true;
+}
+
+bool TBaliza::Valida(DString& err) {
+  if (coord.Rellenado()) return true;
+  err = "Error in Coordinates";
+  return false;
+}
+
+void TBaliza::Cambia_Datums_Todo(int from, int to) {
+  coord.Convierte_Datum(from, to);
+  if (polilinea) polilinea->Cambia_Datums_Todo(from, to);
+}
+
+bool TBaliza::Desplaza_a(TPuntoCoord& p, int, EFlagsDesplazaObj) {
+  const float a = coord.GetAltura();
+  coord = p;
+  if (a >= 0 && p.GetAltura() < -999.0f) coord.SetAltura(a);
+  TeModifique(nullptr);
+  return true;
+}
+
+bool TBaliza::Clonate(TParamsClonate& p) const {
+  if (p.tipo != togBaliza || !p.destino) return false;
+  *static_cast<TBaliza*>(p.destino) = *this;
+  return true;
+}
+
+int TBaliza::ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams*) {
+  if (!contenedor) return 0;
+  for (int i = 0; i < contenedor->fitxers.Numero(); i++) {
+    const int k = contenedor->fitxers.Base() + i;
+    if (contenedor->fitxers.Existe(k)) out.Anyade(&contenedor->fitxers[k]);
+  }
+  return out.Numero();
+}
+
+int TBaliza::TieneHijos(TObtenHijosParams*) const { return NumAdjuntos(); }
+
+void TBaliza::VectorQ_ReAllocked() {
+  if (contenedor) {
+    contenedor->padre = this;
+    contenedor->SetPadreEntradas();
+  }
+  if (polilinea) polilinea->padre = this;
+}
+
+void TBaliza::Lista_Todos_Archivos(VectorS<TStringNomFitx>& files, VectorS<TStringNomFitx>&) {
+  if (!contenedor) return;
+  for (int i = 0; i < contenedor->fitxers.Numero(); i++) {
+    const int k = contenedor->fitxers.Base() + i;
+    if (contenedor->fitxers.Existe(k)) files.Anyade(contenedor->fitxers[k].fichero, -1);
+  }
+}
+
+bool TBaliza::Aceptas_Drag(TElementoGPS& e, bool drop) {
+  const TTipoObjetoGPS k = e.Tipo_Obj();
+  return k == togFitxCont || (drop && (k == togFoto || k == togIconLibraryImage));
+}
+
+bool TBaliza::Inserta_Hijo(TElementoGPS& e, TParamsInsertaHijo& p, TStringErr& err) {
+  const TTipoObjetoGPS k = e.Tipo_Obj();
+  if (k == togFitxCont) {
+    CreateContenedor(this);
+    return contenedor->Inserta_Hijo(e, p, err);
+  }
+  if (k == togContenedor) {
+    if (auto* c = dynamic_cast<TContenedor*>(&e)) {
+      contenedor.reset(c);
+      c->padre = this;
+      c->SetPadreEntradas();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TBaliza::Saca_Hijo(TElementoGPS& e) { return contenedor ? contenedor->Saca_Hijo(e) : false; }
+
+int64_t TBaliza::MemoriaUsada() {
+  int64_t m = nom.memsize() + GetSizeOf();
+  if (polilinea) m += polilinea->MemoriaUsada();
+  if (contenedor) m += contenedor->MemoriaUsada();
+  if (fuente) m += int64_t(sizeof(TFontIG));
+  return m;
+}
+
+bool TBaliza::GetElemTime(TTempsUTC& t) {
+  t = tiempo;
+  return tiempo.Es_Valido();
+}
+
+bool TBaliza::SetElemTime(TTempsUTC& t, int mode) {
+  if (EsSoloLectura()) return false;
+  if (mode & 4) return true;
+  if (!(mode & 1)) return false;
+  const TTemps64_UTC n(t);
+  if (mode & 2) {
+    tiempo = n;
+  } else {
+    // The new date, the old time of day.
+    const double dia = 86400.0;
+    const double hora = tiempo.segs - std::floor(tiempo.segs / dia) * dia;
+    tiempo.segs = std::floor(n.segs / dia) * dia + hora;
+  }
+  TeModifique(nullptr);
   return true;
 }

@@ -15,6 +15,8 @@ class TContenedor;
 enum ETiposFitxCont : int32_t {
   eFitxContNormal = 0,
   eFitxContIcono = 3,  // loaded as a bitmap and shown as the entry's symbol
+  eFitxContExe = 4,    // a program: never opened from the menu
+  eFitxContLogoGrande = 8,
 };
 
 // One attached file (kind 73).
@@ -60,4 +62,15 @@ class TContenedor : public TElementoGPS {
   bool Elimina(int i) { return fitxers.Elimina(i); }
   // Empties the list (deleting the entries when owned).
   void Vacia_Archivos() { fitxers.Vacia(); }
+
+  // A copy of every entry (owned by this container, parented as its own).
+  TContenedor& operator=(const TContenedor& other);
+  // The first entry of a kind; null when none.
+  TFitxCont* Busca_Tipo(ETiposFitxCont kind);
+  // The first entry whose extension is in list ("3DI;3DS"), any case.
+  TFitxCont* Busca_Extension(const char* list);
+  // The files' names with extension joined by ", ".
+  DString Descripcion() const;
+  // Re-points the entries' parent at the container's parent.
+  void SetPadreEntradas();
 };
