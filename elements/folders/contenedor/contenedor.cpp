@@ -15,6 +15,9 @@ bool TFitxCont::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRet
   if (f != kCampoFichero) return TElementoGPS::Retorna_Val_Campo_Global2(f, v, p);
   v.SetString(fichero.c_str());
   v.file = fichero;
+  // The kind travels with the path: the command that opens the file refuses
+  // programs by it.
+  v.number = tipo;
   return true;
 }
 

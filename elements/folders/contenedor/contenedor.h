@@ -32,7 +32,8 @@ class TFitxCont : public TElementoGPS {
   TFitxCont(TContenedor* container, TElementoGPS* parent);
   ~TFitxCont() override;
 
-  // Field 2701: the file, as text and as the value's file.
+  // Field 2701: the file, as text and as the value's file; its kind as the
+  // number.
   bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
 };
 
