@@ -41,7 +41,7 @@ void TBaliza::SetNomSimbolo(const char* s) {
   modo.SetBit(TModoPresentacion::kIconoNoEncontrado, false);
 }
 
-const char* TBaliza::GetNomSimbolo() { return GetSubString(kTxtSimbolo).c_str(); }
+const char* TBaliza::GetNomSimbolo() const { return GetSubString(kTxtSimbolo).c_str(); }
 
 void TBaliza::SetURL(const char* s) {
   if (!s || !*s || std::strncmp(s, "http://", 7) == 0 || std::strncmp(s, "https://", 8) == 0) {
@@ -94,7 +94,7 @@ TBaliza& TBaliza::operator=(const TBaliza& b) {
 void TBaliza::Importa_Props(const TBaliza& b) {
   simbolo = b.simbolo;
   // The source's symbol through its own (virtual) answer.
-  const DString sim(const_cast<TBaliza&>(b).GetNomSimbolo());
+  const DString sim(b.GetNomSimbolo());
   SetNomSimbolo(sim.c_str());
   escala_visible = b.escala_visible;
   color_fondo = b.color_fondo;

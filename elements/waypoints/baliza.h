@@ -102,7 +102,7 @@ class TBaliza : public TElementoGPS {
   bool Verifica_Carga_DIB();
 
   // ---- the waypoint's own slots ----
-  virtual const char* GetNomSimbolo();
+  virtual const char* GetNomSimbolo() const;
   virtual int GetSizeOf() const { return int(sizeof(TBaliza)); }
   virtual bool EsPtoRoadbook() const { return false; }
   virtual bool EsPtoOnlineProv() const { return false; }

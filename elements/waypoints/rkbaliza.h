@@ -38,7 +38,7 @@ class TRkBaliza : public TBaliza {
   int Dragable(int, int) const override { return 0; }
   bool SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int i) override;
   TStringNomFitx GetPathIcons() override;
-  const char* GetNomSimbolo() override { return TBaliza::GetNomSimbolo(); }
+  const char* GetNomSimbolo() const override { return TBaliza::GetNomSimbolo(); }
   bool EsPtoRoadbook() const override { return true; }
   int GetSizeOf() const override { return int(sizeof(TRkBaliza)); }
   void SetFont(IDC& dc) override;
