@@ -1,14 +1,45 @@
 #include "elements/waypoints/baliza.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/polylines/polilineacoords.h"
 #include "elements/waypoints/baliza_ajustes.h"
+#include "foundation/bitmaps/dib.h"
+#include "foundation/bitmaps/dibymask.h"
 #include "foundation/drawing/fontig.h"
 #include "model/tree/cachebmp.h"
 #include "model/tree/obtenhijosparams.h"
+
+namespace {
+
+// The base icon with the overlay drawn over it by the overlay's alpha, in
+// the base's memory order and orientation. Only 32-bit pictures compose;
+// false leaves the base icon alone.
+bool ComponIconoBaliza(const TDibIG& base, const TDibIG& encima, TDibIG& out) {
+  const uint8_t* b = base.GetBits();
+  const uint8_t* e = encima.GetBits();
+  const int w = base.Width(), h = base.AHeight();
+  if (!b || !e || base.Bits_Per_Pixel() != 32 || encima.Bits_Per_Pixel() != 32 || w <= 0 || h <= 0) return false;
+  if (!out.Crea(w, base.Height(), 32) || !out.GetBits()) return false;
+  const int scan = TDibIG::ScanBytes(w, 32), scanE = TDibIG::ScanBytes(encima.Width(), 32);
+  uint8_t* o = out.GetBits();
+  std::memcpy(o, b, size_t(scan) * size_t(h));
+  const int we = std::min(w, encima.Width()), he = std::min(h, encima.AHeight());
+  for (int y = 0; y < he; y++)
+    for (int x = 0; x < we; x++) {
+      const uint8_t* s = e + int64_t(y) * scanE + x * 4;
+      uint8_t* d = o + int64_t(y) * scan + x * 4;
+      const int a = s[3];
+      for (int k = 0; k < 3; k++) d[k] = uint8_t((s[k] * a + d[k] * (255 - a)) / 255);
+      d[3] = uint8_t(std::max<int>(d[3], a));
+    }
+  return true;
+}
+
+}  // namespace
 
 TBaliza::TBaliza(TElementoGPS* parent) : TElementoGPS(togBaliza, parent) {
   coord.Vacia();
@@ -154,9 +185,17 @@ int TBaliza::NumAdjuntos() const {
 bool TBaliza::Verifica_Carga_DIB() {
   if (icono) return true;
   if (modo.Bit(TModoPresentacion::kIconoNoEncontrado)) return false;
-  const DString name(GetNomSimbolo());
+  DString name(GetNomSimbolo());
   TCacheBMP* cache = CacheBMP();
-  if (!name.IsEmpty() && cache) {
+  if (name.IsEmpty() && contenedor) {
+    // No symbol: a picture among the attachments stands for it.
+    TParamsGetIcon p;
+    if (contenedor->GetIconEx(p) && p.image) {
+      icono = p.image;
+      name = p.iconPath.c_str();
+    }
+  }
+  if (!name.IsEmpty() && !icono && cache) {
     icono = cache->Carga_DIB_nomfitx(TStringNomFitx(name.c_str()));
     if (!icono && padre && !padre->nom.IsEmpty()) {
       // Beside the holder's file, as bmp then png when the name has none.
@@ -171,6 +210,22 @@ bool TBaliza::Verifica_Carga_DIB() {
         if (!icono) icono = cache->Carga_DIB_nomfitx(png);
       } else {
         icono = cache->Carga_DIB_nomfitx(path);
+      }
+    }
+  }
+  if (icono && cache && *GetNomSimbolo2()) {
+    // A second symbol is drawn over the first; the composed picture is made
+    // once and kept by the cache under the symbol and variant.
+    DString clave;
+    clave.Dsprintf("%s_%d", name.c_str(), int(variante_icono));
+    const TStringNomFitx key(clave.c_str());
+    if (cache->EstaCacheada(key)) {
+      if (TDibIG* c = cache->Carga_DIB_nomfitx(key)) icono = c;
+    } else if (TDibIG* encima = cache->Carga_DIB_nomfitx(TStringNomFitx(GetNomSimbolo2()))) {
+      TDibIG compuesto;
+      if (ComponIconoBaliza(*icono, *encima, compuesto)) {
+        cache->SetDIB(clave.c_str(), compuesto);
+        if (TDibIG* c = cache->Carga_DIB_nomfitx(key)) icono = c;
       }
     }
   }
@@ -221,6 +276,29 @@ bool TBaliza::Desplaza_a(TPuntoCoord& p, int, EFlagsDesplazaObj) {
   return true;
 }
 
+bool TBaliza::GetCoordsView(int, TPuntoCoord& p, float& bearing, bool& atRest, float& speed, EPreferedPosView& pref,
+                            int, float&) {
+  p = coord;
+  pref = EPreferedPosView(2);
+  bearing = -10;  // none
+  atRest = true;
+  speed = -1;
+  return true;
+}
+
+bool TBaliza::Asocia_Icono(const TDibIGyMask& icon, long long, const TPuntoCoord&) {
+  // The picture belongs to the symbol cache, as every icon does.
+  TDibIG* imagen = const_cast<TDibIGyMask*>(&icon);
+  if (imagen == icono) return true;
+  icono = imagen;
+  DString n(imagen->file_name.nom_fitx_ext());
+  const int punto = n.strchr_inv('.');
+  if (punto > 0) n = n.SubString(0, punto);
+  SetSubString(kTxtSimbolo, n.c_str());
+  TeModifique(nullptr);
+  return true;
+}
+
 bool TBaliza::Clonate(TParamsClonate& p) const {
   if (p.tipo != togBaliza || !p.destino) return false;
   *static_cast<TBaliza*>(p.destino) = *this;
@@ -264,6 +342,14 @@ bool TBaliza::Inserta_Hijo(TElementoGPS& e, TParamsInsertaHijo& p, TStringErr& e
   if (k == togFitxCont) {
     CreateContenedor(this);
     return contenedor->Inserta_Hijo(e, p, err);
+  }
+  if (p.mantenerConPropietario) return false;
+  if (k == togFoto) {
+    // The photo stays where it is; its file is attached.
+    CreateContenedor(this);
+    contenedor->Anyade_Archivo(e.nom, nullptr, eFitxContNormal);
+    TeModifique(nullptr);
+    return false;
   }
   if (k == togContenedor) {
     if (auto* c = dynamic_cast<TContenedor*>(&e)) {

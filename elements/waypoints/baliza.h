@@ -126,6 +126,8 @@ class TBaliza : public TElementoGPS {
   void Obten_String_Altura(DString& text) const;
   // The label rectangle for a position (0 takes "TextPos").
   static void Posiciona_Rect_Texto(int position, TRectIG& rect, const TPointIG& q, int w, int h, int offset);
+  // One row of a printed waypoint list at p.
+  void Imprime_Datos(IDC& dc, const TPointIG& p, int column2, int column3);
 
   // ---- texts for devices (baliza_menu.cpp) ----
   DString nom_curt_GPS(int length) const;
@@ -152,6 +154,10 @@ class TBaliza : public TElementoGPS {
   bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
   bool AnyadeSubCampos(TCampos& set, TEnumCampo f) override;
   bool Retorna_Descripcion_Listas(DString& out, bool b) override;
+  bool Pinta_Descripcion_Listas(IDC& dc, const TRectIG& r, TParamsPintaDescr& p) override;
+  bool GetCoordsView(int sub, TPuntoCoord& p, float& bearing, bool& atRest, float& speed, EPreferedPosView& pref,
+                     int i, float& scale) override;
+  bool Asocia_Icono(const TDibIGyMask& icon, long long id, const TPuntoCoord& p) override;
   bool Clonate(TParamsClonate& p) const override;
   int ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams* params) override;
   int TieneHijos(TObtenHijosParams* params) const override;

@@ -6,6 +6,7 @@
 #include "elements/waypoints/baliza.h"
 #include "elements/waypoints/baliza_ajustes.h"
 #include "foundation/coords/configcoords.h"
+#include "foundation/drawing/idc.h"
 #include "foundation/maths/units.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/fields/campos.h"
@@ -82,6 +83,17 @@ bool TBaliza::Retorna_Descripcion_Listas(DString& out, bool) {
   const int n = lista.LeeArrayInts(",", valores, 32);
   for (int i = 0; i < n; i++) campos.Anyade(valores[i]);
   Obten_String_Campos(out, campos, false, true);
+  return true;
+}
+
+bool TBaliza::Pinta_Descripcion_Listas(IDC& dc, const TRectIG& r, TParamsPintaDescr& p) {
+  TCampos campos;
+  const DString lista = balizas_ajustes::Texto("Campos", "Campos_Resumen_Waypoint", "713,707");
+  int valores[32];
+  const int n = lista.LeeArrayInts(",", valores, 32);
+  for (int i = 0; i < n; i++) campos.Anyade(valores[i]);
+  dc.SetBkMode(1);
+  Pinta_Lista_Campos(dc, r, campos, p);
   return true;
 }
 

@@ -299,6 +299,18 @@ void TBaliza::Pinta_Radio(IDCcoord& dc, float radius) {
   dc.Polyline(pts, n + 1);
 }
 
+void TBaliza::Imprime_Datos(IDC& dc, const TPointIG& p, int column2, int column3) {
+  if (Verifica_Carga_DIB()) {
+    const int w = icono->Width() * 4, h = icono->AHeight() * 4;
+    dc.StretchDIBits(TRectIG(p.x, p.y, p.x + w, p.y + h), icono->Rect(), *icono, 0x00CC0020);
+  }
+  dc.TextOutA(p.x + 68, p.y, GetShortName());
+  DString pos;
+  coord.Coord_a_String(pos, false, -1);
+  dc.TextOutA(p.x + column2, p.y, pos.c_str());
+  dc.TextOutA(p.x + column3, p.y, GetDescription());
+}
+
 bool TBaliza::IsPointOver(IDCcoord& dc, const TPointIG& pixel, int& dist) {
   TPointIG p{0, 0};
   if (coord.EsNULL() || !dc.cvar(coord, p)) {

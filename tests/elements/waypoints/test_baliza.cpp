@@ -7,6 +7,7 @@
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/polylines/polilineacoords.h"
 #include "elements/waypoints/baliza.h"
+#include "foundation/text/stringerr.h"
 
 namespace {
 
@@ -216,6 +217,58 @@ TEST(Baliza, VisibilityScale) {
   EXPECT_FALSE(b.VisibleNivZoom(0.05f));  // 100 pixels = 2000 m
   b.escala_visible = -1;
   EXPECT_TRUE(b.VisibleNivZoom(0.0001f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Baliza, DropsAttachFilesAndTakeContainers) {
+  TBaliza b(nullptr);
+  TElementoGPS foto(togFoto, nullptr);
+  foto.nom = "/photos/p1.jpg";
+  TElementoGPS otro(togTrack, nullptr);
+  EXPECT_TRUE(b.Aceptas_Drag(foto, true));
+  EXPECT_FALSE(b.Aceptas_Drag(foto, false));
+  EXPECT_FALSE(b.Aceptas_Drag(otro, true));
+  TParamsInsertaHijo p;
+  TStringErr_i err;
+  EXPECT_FALSE(b.Inserta_Hijo(foto, p, err));  // the photo itself stays where it is
+  ASSERT_EQ(b.NumAdjuntos(), 1);
+  EXPECT_STREQ(b.contenedor->fitxers[b.contenedor->fitxers.Base()].fichero.c_str(), "/photos/p1.jpg");
+  EXPECT_EQ(b.TieneHijos(nullptr), 1);
+  VectorP<TElementoGPS> hijos(4, 4, false);
+  EXPECT_EQ(b.ObtenHijos_Adv(hijos, nullptr), 1);
+
+  auto* c = new TContenedor(nullptr);
+  c->Anyade_Archivo(TStringNomFitx("/a/x.mp3"), nullptr, eFitxContNormal);
+  c->Anyade_Archivo(TStringNomFitx("/a/y.mp3"), nullptr, eFitxContNormal);
+  EXPECT_TRUE(b.Inserta_Hijo(*c, p, err));  // takes it over, replacing its own
+  EXPECT_EQ(b.contenedor.get(), c);
+  EXPECT_EQ(c->padre, &b);
+  EXPECT_EQ(b.NumAdjuntos(), 2);
+  EXPECT_FALSE(b.Inserta_Hijo(otro, p, err));
+}
+
+TEST(Baliza, ViewTargetAndClone) {
+  TBaliza b(nullptr), copia(nullptr);
+  b.coord = TPuntoGrados(2.0, 41.0);
+  b.SetShortName("X");
+  TPuntoCoord p;
+  float rumbo = 0, velocidad = 0, escala = 7;
+  bool quieto = false;
+  EPreferedPosView pref{};
+  EXPECT_TRUE(b.GetCoordsView(0, p, rumbo, quieto, velocidad, pref, 0, escala));
+  EXPECT_EQ(p, b.coord);
+  EXPECT_EQ(rumbo, -10.0f);
+  EXPECT_TRUE(quieto);
+  EXPECT_EQ(int(pref), 2);
+  EXPECT_EQ(escala, 7.0f);
+  TElementoGPS::TParamsClonate c(togBaliza, &copia);
+  EXPECT_TRUE(b.Clonate(c));
+  EXPECT_STREQ(copia.GetShortName(), "X");
+  TElementoGPS::TParamsClonate t(togTrack, &copia);
+  EXPECT_FALSE(b.Clonate(t));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,21 +18,40 @@ namespace {
 
 using idc_test::LienzoMapa;
 
-// A symbol cache holding one 8 x 8 green icon named "verde".
+// A symbol cache holding an 8 x 8 green icon named "verde", a 4 x 4 red
+// overlay "rojo", and whatever is stored in it.
 class CacheIconos : public TCacheBMP {
  public:
-  TDibIG verde;
+  TDibIG verde, rojo;
+  std::map<std::string, std::unique_ptr<TDibIG>> guardadas;
   CacheIconos() {
     verde.Crea(8, 8, 32);
     for (int y = 0; y < 8; y++)
       for (int x = 0; x < 8; x++) verde.SetPixel(x, y, TColorIG(0, 255, 0), 255);
+    // Written as the picture holds it: blue, green, red, alpha.
+    rojo.Crea(8, 8, 32);
+    for (int y = 0; y < 8; y++)
+      for (int x = 0; x < 8; x++) {
+        uint8_t* p = rojo.GetBits() + y * TDibIG::ScanBytes(8, 32) + x * 4;
+        p[0] = 0, p[1] = 0, p[2] = 255, p[3] = x < 4 ? 255 : 0;
+      }
   }
   TDibIG* Carga_buttonsCampos16() override { return nullptr; }
   TDibIG* Carga_DIB_symbols_internal(const char*) override { return nullptr; }
   TDibIG* Carga_DIB_symbols_skins(const char*) override { return nullptr; }
-  bool EstaCacheada(const TStringNomFitx&) override { return false; }
-  void SetDIB(const char*, const TDibIG&) override {}
-  TDibIG* Carga_DIB_nomfitx(const TStringNomFitx& k) override { return std::strcmp(k.c_str(), "verde") == 0 ? &verde : nullptr; }
+  bool EstaCacheada(const TStringNomFitx& k) override { return guardadas.count(k.c_str()) > 0; }
+  void SetDIB(const char* k, const TDibIG& d) override {
+    auto copia = std::make_unique<TDibIG>();
+    copia->Crea(d.Width(), d.Height(), 32);
+    std::memcpy(copia->GetBits(), d.GetBits(), size_t(TDibIG::ScanBytes(d.Width(), 32)) * size_t(d.AHeight()));
+    guardadas[k] = std::move(copia);
+  }
+  TDibIG* Carga_DIB_nomfitx(const TStringNomFitx& k) override {
+    if (std::strcmp(k.c_str(), "verde") == 0) return &verde;
+    if (std::strcmp(k.c_str(), "rojo") == 0) return &rojo;
+    auto i = guardadas.find(k.c_str());
+    return i == guardadas.end() ? nullptr : i->second.get();
+  }
 };
 
 struct Texto {
@@ -127,6 +147,19 @@ TEST_F(PintaBaliza, IconIsCentredOnThePoint) {
   EXPECT_EQ(c.at(95, 96), kFondo);
   EXPECT_EQ(c.at(104, 103), kFondo);
   EXPECT_TRUE(textos.empty());  // show-name bit clear
+}
+
+TEST_F(PintaBaliza, SecondSymbolIsDrawnOverTheFirstAndKept) {
+  b.modo.SetBit(TModoPresentacion::kIcono, true);
+  b.SetNomSimbolo("verde");
+  b.SetNomSimbolo2("rojo");
+  b.variante_icono = 3;
+  b.Pinta(c.dc, true, true, 0, true);
+  EXPECT_EQ(cache.guardadas.count("verde_3"), 1u);
+  EXPECT_EQ(Cuenta(idc_test::kRedPx), 32);  // the overlay's opaque left half
+  EXPECT_EQ(Cuenta(idc_test::kGreenPx), 32);
+  EXPECT_EQ(c.at(96, 96), idc_test::kRedPx);
+  EXPECT_EQ(c.at(103, 103), idc_test::kGreenPx);
 }
 
 TEST_F(PintaBaliza, MissingIconDrawsAPlusAndLooksOnlyOnce) {
