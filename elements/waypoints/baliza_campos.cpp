@@ -7,6 +7,8 @@
 #include "elements/waypoints/baliza.h"
 #include "elements/waypoints/baliza_ajustes.h"
 #include "foundation/coords/configcoords.h"
+#include "foundation/drawing/fontig.h"
+#include "model/tree/cachebmp.h"
 #include "foundation/maths/units.h"
 #include "foundation/text/stringerr.h"
 #include "model/fields/campos.h"
@@ -187,6 +189,33 @@ bool TBaliza::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetVa
       v.kind = TValCampo::kText;
       return true;
     }
+    case kBalCampoLogo:
+    case kBalCampoLogoTipo:
+    case kBalCampoLogoGrande: {
+      // The large logo among the attachments stands for the symbol.
+      if (simbolo == 801 || simbolo == 802) simbolo = -1;
+      const TFitxCont* logo = contenedor ? contenedor->Busca_Tipo(eFitxContLogoGrande) : nullptr;
+      v.kind = TValCampo::kNamedItem;
+      if (logo) {
+        v.text = logo->fichero.c_str();
+        v.icon = CacheBMP() ? CacheBMP()->Carga_DIB_nomfitx(logo->fichero) : nullptr;
+        return true;
+      }
+      if (f == kBalCampoLogoGrande && contenedor) return true;
+      if (Verifica_Carga_DIB()) v.icon = icono;
+      v.text = GetNomSimbolo();
+      return true;
+    }
+    case kBalCampoFuente:
+      v.kind = TValCampo::kNamedItem;
+      v.number = color_texto.AsInt24();
+      if (fuente) {
+        v.text = fuente->Nombre();
+        v.pointer = fuente.get();
+      } else {
+        v.text = BalTexto("Balizas", 18);
+      }
+      return true;
     case kBalCampoAdjuntos:
       if (contenedor) v.text = contenedor->Descripcion();
       v.pointer = contenedor.get();
@@ -330,6 +359,24 @@ bool TBaliza::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& err
       break;
     }
     case kBalCampoPosicion:
+      break;
+    case kBalCampoLogoGrande: {
+      CreateContenedor(this);
+      if (TFitxCont* logo = contenedor->Busca_Tipo(eFitxContLogoGrande)) {
+        logo->fichero = v.text.c_str();
+        logo->nom = v.text.c_str();
+      } else {
+        contenedor->Anyade_Archivo(TStringNomFitx(v.text.c_str()), nullptr, eFitxContLogoGrande);
+      }
+      break;
+    }
+    case kBalCampoFuente:
+      if (v.pointer) {
+        if (!fuente) fuente = std::make_unique<TFontIG>();
+        fuente->lf = static_cast<const TFontIG*>(v.pointer)->lf;
+        fuente->Recreate();
+      }
+      color_texto.Set24(int(v.number));
       break;
     case kBalCampoEscala:
       escala_visible = v.text.atof() * 100.0;

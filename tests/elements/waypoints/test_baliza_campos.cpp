@@ -7,6 +7,7 @@
 
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/waypoints/baliza.h"
+#include "foundation/drawing/fontig.h"
 #include "foundation/maths/units.h"
 #include "foundation/text/stringerr.h"
 #include "model/fields/campos.h"
@@ -191,6 +192,42 @@ TEST_F(CamposBaliza, AttachmentsDescription) {
   ASSERT_TRUE(Lee(717, v));
   EXPECT_STREQ(v.text.c_str(), "a.jpg, b.mp3");
   EXPECT_EQ(v.pointer, b.contenedor.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CamposBaliza, LargeLogoIsKeptAmongTheAttachments) {
+  ASSERT_TRUE(Pon(332, 0, "/logos/shop.png"));
+  ASSERT_NE(b.contenedor, nullptr);
+  const TFitxCont* logo = b.contenedor->Busca_Tipo(eFitxContLogoGrande);
+  ASSERT_NE(logo, nullptr);
+  EXPECT_STREQ(logo->fichero.c_str(), "/logos/shop.png");
+  ASSERT_TRUE(Pon(332, 0, "/logos/other.png"));  // replaces, does not add
+  EXPECT_EQ(b.NumAdjuntos(), 1);
+  TValCampo v;
+  ASSERT_TRUE(Lee(319, v));
+  EXPECT_STREQ(v.text.c_str(), "/logos/other.png");
+}
+
+TEST_F(CamposBaliza, OwnLabelFont) {
+  TValCampo v;
+  ASSERT_TRUE(Lee(716, v));
+  EXPECT_STREQ(v.text.c_str(), "Balizas 18");  // the configured font
+  EXPECT_EQ(v.pointer, nullptr);
+  TFontIG f;
+  f.Describe("DejaVu Sans", 12, 0, true, 1, false);
+  TValCampo w;
+  w.pointer = &f;
+  w.number = 0x00FF00;
+  ASSERT_TRUE(b.Modifica_Campo_Global2(716, w, err));
+  ASSERT_NE(b.fuente, nullptr);
+  EXPECT_STREQ(b.fuente->Nombre().c_str(), "DejaVu Sans");
+  EXPECT_TRUE(b.fuente->isBold());
+  TValCampo x;
+  ASSERT_TRUE(Lee(716, x));
+  EXPECT_STREQ(x.text.c_str(), "DejaVu Sans");
 }
 
 }  // namespace
