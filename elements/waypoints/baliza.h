@@ -184,4 +184,7 @@ class TBaliza : public TElementoGPS {
   int64_t MemoriaUsada() override;
   bool GetElemTime(TTempsUTC& t) override;
   bool SetElemTime(TTempsUTC& t, int mode) override;
+
+ private:
+  bool Retorna_Val_Campo_Baliza(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p);
 };

@@ -98,6 +98,17 @@ bool BalBitCampo(TEnumCampo f, uint32_t& bit) {
 }  // namespace
 
 bool TBaliza::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) {
+  // A failure deep in a value (a container, a parent) costs one field, not
+  // the property panel.
+  try {
+    return Retorna_Val_Campo_Baliza(f, v, p);
+  } catch (...) {
+    v.text = "Undef. error in TBaliza::Retorna_Val_Campo_Global2";
+    return false;
+  }
+}
+
+bool TBaliza::Retorna_Val_Campo_Baliza(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) {
   v.text.Vacia();
   v.number = 0;
   uint32_t bit = 0;

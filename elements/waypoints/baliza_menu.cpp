@@ -5,6 +5,7 @@
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/waypoints/baliza.h"
 #include "elements/waypoints/baliza_ajustes.h"
+#include "foundation/bitmaps/dib.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/maths/units.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr TComandasVornalis kMenuSeparador = TComandasVornalis(10);
 
-TComandasVornalis Cmd(int n) { return TComandasVornalis(n); }
+TComandasVornalis MenuCmd(int n) { return TComandasVornalis(n); }
 
 const char* MenuTexto(const char* seccion, int n) { return Texto_Idioma(seccion, n, ""); }
 
@@ -103,7 +104,7 @@ float TBaliza::GetHeightOnTreeView() {
 
 bool TBaliza::GetIconEx(TParamsGetIcon& p) {
   p.iconIndex = -1;
-  if (Verifica_Carga_DIB()) p.iconPath = GetNomSimbolo();
+  if (Verifica_Carga_DIB()) p.iconPath = icono->file_name;
   p.SetDib(icono);
   return true;
 }
@@ -111,28 +112,28 @@ bool TBaliza::GetIconEx(TParamsGetIcon& p) {
 bool TBaliza::SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags_, int) {
   const int flags = int(flags_);
   if (flags & 0x400) {
-    menu << Cmd(151);
+    menu << MenuCmd(151);
     return true;
   }
   if (flags & 0x200) {
-    menu << Cmd(151) << Cmd(157);
+    menu << MenuCmd(151) << MenuCmd(157);
     return true;
   }
   if (flags & 0x80) return false;
   if (flags & 0x8) {
-    menu << Cmd(IsGeoCache() ? 451 : 453) << Cmd(157);
+    menu << MenuCmd(IsGeoCache() ? 451 : 453) << MenuCmd(157);
     return true;
   }
   if (flags & 0x40) {
-    menu << Cmd(451) << Cmd(408) << Cmd(157);
+    menu << MenuCmd(451) << MenuCmd(408) << MenuCmd(157);
     return true;
   }
   const bool soloLectura = EsSoloLectura();
-  if (flags & (0x2 | 0x4000 | 0x8000)) menu << Cmd(157) << kMenuSeparador;
-  menu.Anyade_Comanda(Cmd(451), true);
-  if (!soloLectura) menu.Anyade_Comanda(Cmd(452), false, EsPtoRoadbook() ? MenuTexto("Menu", 2208) : nullptr);
-  if (flags & 0x1) menu << Cmd(457);
-  if (*GetURL()) menu.Anyade_Comanda(Cmd(583), true);
+  if (flags & (0x2 | 0x4000 | 0x8000)) menu << MenuCmd(157) << kMenuSeparador;
+  menu.Anyade_Comanda(MenuCmd(451), true);
+  if (!soloLectura) menu.Anyade_Comanda(MenuCmd(452), false, EsPtoRoadbook() ? MenuTexto("Menu", 2208) : nullptr);
+  if (flags & 0x1) menu << MenuCmd(457);
+  if (*GetURL()) menu.Anyade_Comanda(MenuCmd(583), true);
   // Attached files open from the menu, except a track's: its waypoints'
   // files belong to the track points.
   const int n = NumAdjuntos();
@@ -146,34 +147,34 @@ bool TBaliza::SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags
       const TFitxCont& f = *fitx[fitx.Base()];
       DString caption(MenuTexto("VeduzIZU", 137));
       caption << " " << f.fichero.nom_fitx_ext();
-      menu.Anyade_Comanda(Cmd(150), false, caption.c_str(), f.fichero.c_str());
+      menu.Anyade_Comanda(MenuCmd(150), false, caption.c_str(), f.fichero.c_str());
     } else {
       auto* sub = new TVectorComandas();
       for (int i = 0; i < fitx.Numero(); i++) {
         const TFitxCont& f = *fitx[fitx.Base() + i];
-        sub->Anyade_Comanda(Cmd(150), false, f.fichero.nom_fitx_ext(), f.fichero.c_str());
+        sub->Anyade_Comanda(MenuCmd(150), false, f.fichero.nom_fitx_ext(), f.fichero.c_str());
       }
-      menu.Anyade_Comanda(Cmd(150), false, MenuTexto("VeduzIZU", 269));
+      menu.Anyade_Comanda(MenuCmd(150), false, MenuTexto("VeduzIZU", 269));
       menu.Anyade_Popup(MenuTexto("VeduzIZU", 137), *sub);
     }
   }
   if (!soloLectura) {
     auto* sub = new TVectorComandas();
-    *sub << Cmd(2002) << Cmd(2005);
-    if (n > 0) *sub << Cmd(2006);
+    *sub << MenuCmd(2002) << MenuCmd(2005);
+    if (n > 0) *sub << MenuCmd(2006);
     menu.Anyade_Popup(MenuTexto("VeduzIZU", 124), *sub);
   }
   menu << kMenuSeparador;
   if (flags & 0x1) {
-    if (menu.Busca(Cmd(154)) < 0) menu << Cmd(154);
+    if (menu.Busca(MenuCmd(154)) < 0) menu << MenuCmd(154);
     menu << kMenuSeparador;
   }
   if (!(flags & 0x4) && !soloLectura) Anyade_Command_Popup_Share(menu, togNinguno);
-  if (!(flags & 0x4)) menu << Cmd(453);
-  if ((flags & 0x2) && padre == togRuta) menu << Cmd(2601) << Cmd(2602);
+  if (!(flags & 0x4)) menu << MenuCmd(453);
+  if ((flags & 0x2) && padre == togRuta) menu << MenuCmd(2601) << MenuCmd(2602);
   if ((flags & 0x2) && padre == togBalizas) {
     padre->AddMenuOrderByCommands(menu);
-    if (flags & 0x4000) menu << Cmd(2634);
+    if (flags & 0x4000) menu << MenuCmd(2634);
   }
   return true;
 }
