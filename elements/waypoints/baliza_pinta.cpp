@@ -195,9 +195,19 @@ int TBaliza::Pinta2w(IDCcoord& dc, const TPointIG& p, float radius, bool names, 
     }
     if (!text.IsEmpty()) {
       const int maximo = int(300 * f);
-      TRectIG r(0, 0, maximo, 0);
-      dc.DrawTextA(text, r, kFormatoWordBreak | kFormatoCalcula);
-      int tw = std::min(r.Width(), maximo), th = r.Height();
+      int tw = 0, th = 0;
+      // One line that fits needs no wrapping: measured once, drawn as is.
+      const TSizeIG linea = text.strchr('\n') < 0 ? dc.GetTextExtent(text.c_str()) : TSizeIG(maximo + 1, 0);
+      if (linea.width > 0 && linea.width <= maximo) {
+        tw = linea.width;
+        th = linea.height;
+        formato = 0;
+      } else {
+        TRectIG r(0, 0, maximo, 0);
+        dc.DrawTextA(text, r, kFormatoWordBreak | kFormatoCalcula);
+        tw = std::min(r.Width(), maximo);
+        th = r.Height();
+      }
       if (th > maximo) {
         th = maximo;
         formato |= kFormatoElipsis;
