@@ -44,13 +44,14 @@ bool ComponIconoBaliza(const TDibIG& base, const TDibIG& encima, TDibIG& out) {
 TBaliza::TBaliza(TElementoGPS* parent) : TElementoGPS(togBaliza, parent) {
   coord.Vacia();
   coord.SetAltura(kSinAltura);
+  const balizas_ajustes::TAjustesBaliza& a = balizas_ajustes::Ajustes();
   modo = TModoPresentacion::Default();
-  modo.SetBit(TModoPresentacion::kTransparente, balizas_ajustes::Si("Balizas", "Texto_Transp", true));
+  modo.SetBit(TModoPresentacion::kTransparente, a.textoTransp);
   modo.SetDireccion(255);
   modo.SetPosicionTexto(0);
   modo.SetBit(TModoPresentacion::kIconoNoEncontrado, false);
-  color_fondo = TColorIG(uint32_t(balizas_ajustes::Entero("Balizas", "Color_Fondo", 0xFFFFFF)));
-  color_texto = TColorIG(uint32_t(balizas_ajustes::Entero("Balizas", "Color", 0xFF)));
+  color_fondo = a.colorFondo;
+  color_texto = a.color;
 }
 
 TBaliza::~TBaliza() = default;

@@ -1,9 +1,16 @@
 #pragma once
 // The waypoint's settings by section and key, with the default the program
 // gives each; the default also stands when no settings are loaded.
+//
+// Settings are found by a linear search over the whole catalogue, and a
+// waypoint file or a repaint touches 100,000 waypoints: the values read on
+// every construction and every paint are kept per thread and read again
+// when the settings object changes or 100 ms have passed, so a changed
+// option shows from the next repaint on.
 
 #include <cstdlib>
 
+#include "foundation/bitmaps/colour.h"
 #include "model/config/config.h"
 
 namespace balizas_ajustes {
@@ -25,5 +32,23 @@ inline DString Texto(const char* section, const char* key, const char* def) {
   if (!Config || !Config->GetValorStr(section, key, v, def)) v = def;
   return v;
 }
+
+struct TAjustesBaliza {
+  // New waypoints
+  int presentationMode = -1;
+  bool textoTransp = true;
+  TColorIG colorFondo{0xFFFFFFu};
+  TColorIG color{0xFFu};
+  // Painting
+  int drawCircle = 1;
+  TColorIG circleColor{0xFF0000u};
+  int circleThickness = 1;
+  int backgroundMode = 2;
+  int textPos = 0;
+  float radioDefault = 50.0f;
+};
+
+// The values now in force (the defaults without settings).
+const TAjustesBaliza& Ajustes();
 
 }  // namespace balizas_ajustes

@@ -18,28 +18,9 @@
 
 namespace {
 
-// Read once per waypoint drawn: a change in the options shows on the next
-// repaint.
-struct TAjustesPintaBaliza {
-  int drawCircle;
-  TColorIG circleColor;
-  int circleThickness;
-  int backgroundMode;
-  int textPos;
-  float radioDefault;
-};
+using TAjustesPintaBaliza = balizas_ajustes::TAjustesBaliza;
 
-TAjustesPintaBaliza LeeAjustesPintaBaliza() {
-  using namespace balizas_ajustes;
-  TAjustesPintaBaliza a;
-  a.drawCircle = Entero("Balizas", "Draw_Circle", 1);
-  a.circleColor = TColorIG(uint32_t(Entero("Balizas", "Circle_Color", 0xFF0000)));
-  a.circleThickness = Entero("Balizas", "Circle_Thinkness", 1);
-  a.backgroundMode = Entero("Balizas", "WptBackgroundMode", 2);
-  a.textPos = Entero("Balizas", "TextPos", 0);
-  a.radioDefault = float(Real("Rutas", "Radio_Default_Balizas_Ruta", 50.0));
-  return a;
-}
+const TAjustesPintaBaliza& LeeAjustesPintaBaliza() { return balizas_ajustes::Ajustes(); }
 
 constexpr int kFormatoWordBreak = 16;
 constexpr int kFormatoCalcula = 0x400;
@@ -74,7 +55,7 @@ float TBaliza::CalculaRadioPintar() {
   if (!modo.Bit(TModoPresentacion::kCirculo)) return 0;
   const float r = radio.AsFloat();
   if (r > 0.1f) return r;
-  const TAjustesPintaBaliza a = LeeAjustesPintaBaliza();
+  const TAjustesPintaBaliza& a = LeeAjustesPintaBaliza();
   if (NumAdjuntos() > 0 || a.drawCircle == 2) return a.radioDefault;
   return 0;
 }
@@ -109,7 +90,7 @@ void TBaliza::Obten_String_Altura(DString& text) const {
 }
 
 void TBaliza::Posiciona_Rect_Texto(int position, TRectIG& rect, const TPointIG& q, int w, int h, int offset) {
-  if (position == ePosTextoConfig) position = balizas_ajustes::Entero("Balizas", "TextPos", 0);
+  if (position == ePosTextoConfig) position = balizas_ajustes::Ajustes().textPos;
   int dx = offset, dy = -h / 2;
   switch (position) {
     case ePosTextoArriba: dx = -w / 2, dy = -offset - h; break;
@@ -124,7 +105,7 @@ void TBaliza::Posiciona_Rect_Texto(int position, TRectIG& rect, const TPointIG& 
 int TBaliza::Pinta2w(IDCcoord& dc, const TPointIG& p, float radius, bool names, bool descriptions, int state,
                      bool dot, TPointIG* probe) {
   const float f = dc.screenScale;
-  const TAjustesPintaBaliza aj = LeeAjustesPintaBaliza();
+  const TAjustesPintaBaliza& aj = LeeAjustesPintaBaliza();
   TPointIG q = p;
   const bool showIcon = modo.Bit(TModoPresentacion::kIcono);
   bool found = false;
@@ -288,7 +269,7 @@ void TBaliza::Pinta_Radio(IDCcoord& dc, float radius) {
   if (radius < -0.5f) radius = radio.AsFloat();
   const float rp = s * radius;
   if (!(rp > 4)) return;
-  const TAjustesPintaBaliza aj = LeeAjustesPintaBaliza();
+  const TAjustesPintaBaliza& aj = LeeAjustesPintaBaliza();
   TPuntoUTM u;
   if (!coord.A_UTM(u, -1)) return;
   dc.SetPen(aj.circleColor, aj.circleThickness);

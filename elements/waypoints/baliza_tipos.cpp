@@ -158,7 +158,7 @@ void TMultipleStrStorage::Asigna(DString& destination, const DString& source) {
 TModoPresentacion TModoPresentacion::Default() {
   TModoPresentacion m;
   m.SetDireccion(255);
-  const int pm = balizas_ajustes::Entero("Balizas", "PresentationMode", -1);
+  const int pm = balizas_ajustes::Ajustes().presentationMode;
   if (pm >= 0)
     m.valor = (m.valor & ~0xFFu) | uint32_t(pm & 0xFF);
   else
