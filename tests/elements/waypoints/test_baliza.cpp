@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/polylines/polilineacoords.h"
 #include "elements/waypoints/baliza.h"
 #include "foundation/text/stringerr.h"
+#include "model/config/config.h"
 
 namespace {
 
@@ -269,6 +273,31 @@ TEST(Baliza, ViewTargetAndClone) {
   EXPECT_STREQ(copia.GetShortName(), "X");
   TElementoGPS::TParamsClonate t(togTrack, &copia);
   EXPECT_FALSE(b.Clonate(t));
+}
+
+}  // namespace
+
+namespace {
+
+// New waypoints take their look from the settings object in force, and a
+// new settings object is noticed at once.
+TEST(AjustesBaliza, NewWaypointsFollowTheSettingsObject) {
+  const std::string ini = std::string(TStringNomFitx::Ret_Path_AppData().c_str()) + "/gps.ini";
+  std::remove(ini.c_str());
+  {
+    auto cfg = std::make_unique<TConfig>();
+    Config = cfg.get();
+    ASSERT_TRUE(Config->PonValorStr("Balizas", "Color", "65280", false, "255"));
+    ASSERT_TRUE(Config->PonValorStr("Balizas", "Texto_Transp", "0", false, "1"));
+    TBaliza b(nullptr);
+    EXPECT_EQ(b.color_texto.AsInt24() & 0xF8F8F8, 0x00F800);
+    EXPECT_FALSE(b.modo.Bit(TModoPresentacion::kTransparente));
+    Config = nullptr;
+  }
+  std::remove(ini.c_str());
+  TBaliza c(nullptr);
+  EXPECT_TRUE(c.modo.Bit(TModoPresentacion::kTransparente));
+  EXPECT_EQ(c.color_texto.AsInt24() & 0xF8F8F8, 0x0000F8);
 }
 
 }  // namespace
