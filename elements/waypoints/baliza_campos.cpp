@@ -12,6 +12,8 @@
 #include "foundation/maths/units.h"
 #include "foundation/text/stringerr.h"
 #include "model/fields/campos.h"
+#include "model/fields/camposxml.h"
+#include "model/fields/registro.h"
 #include "model/fields/paramsretvalcampo.h"
 #include "model/tree/valcampo.h"
 
@@ -489,6 +491,9 @@ bool TBaliza::AnyadeSubCampos(TCampos& set, TEnumCampo f) {
     for (TEnumCampo c : lista) set.Anyade(c);
     return true;
   };
+  // The property definitions may give the group fields of their own. The
+  // container keeps no GPX extension items yet, so none are named.
+  if (CamposXML.Obten_SubCampos_Props(f, set, togBaliza, 0, nullptr)) return true;
   switch (f) {
     case kBalGrupoTextos: return anyade(textos);
     case kBalGrupoPosicion: return anyade(posicion);
@@ -509,7 +514,14 @@ void TBaliza::Obten_Campos_Props(TCampos& c) {
     c.Anyade(703);
     return;
   }
-  for (TEnumCampo f : {732, 705, 733, 734, 735, 717}) c.Anyade(f);
+  if (CamposXML.Obten_Campos_Props(c, togBaliza, 0, nullptr)) {
+    if (!IsGeoCache()) {
+      const TEnumCampo logs = BuscaCampoRegistrado("WPT:logs");
+      if (logs >= 0) c.Elimina(logs);
+    }
+  } else {
+    for (TEnumCampo f : {732, 705, 733, 734, 735, 717}) c.Anyade(f);
+  }
   InflaSubCampos(c);
 }
 

@@ -231,3 +231,26 @@ TEST_F(CamposBaliza, OwnLabelFont) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CamposBaliza, PropertyGroupsExpandIntoTheirFields) {
+  TCampos c;
+  b.Obten_Campos_Props(c);
+  ASSERT_EQ(c.Numero(), 6);
+  EXPECT_EQ(c[c.Base()].field, 732);
+  EXPECT_EQ(c[c.Base() + 1].field, 705);
+  const TCampos* textos = c[c.Base()].SubCampos();
+  ASSERT_NE(textos, nullptr);
+  ASSERT_EQ(textos->Numero(), 5);
+  EXPECT_EQ((*textos)[textos->Base() + 4].field, 722);
+  // A waypoint of a track shows the track's short list.
+  TElementoGPS track(togTrack, nullptr);
+  TBaliza t(&track);
+  TCampos d;
+  t.Obten_Campos_Props(d);
+  ASSERT_EQ(d.Numero(), 6);
+  EXPECT_EQ(d[d.Base() + 1].field, 331);
+}
+
+}  // namespace
