@@ -1,5 +1,7 @@
 #include "elements/waypoints/baliza.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -325,11 +327,16 @@ void TBaliza::VectorQ_ReAllocked() {
   if (polilinea) polilinea->padre = this;
 }
 
-void TBaliza::Lista_Todos_Archivos(VectorS<TStringNomFitx>& files, VectorS<TStringNomFitx>&) {
-  if (!contenedor) return;
-  for (int i = 0; i < contenedor->fitxers.Numero(); i++) {
-    const int k = contenedor->fitxers.Base() + i;
-    if (contenedor->fitxers.Existe(k)) files.Anyade(contenedor->fitxers[k].fichero, -1);
+void TBaliza::Lista_Todos_Archivos(VectorS<TStringNomFitx>& files, VectorS<TStringNomFitx>& others) {
+  if (contenedor)
+    for (int i = 0; i < contenedor->fitxers.Numero(); i++) {
+      const int k = contenedor->fitxers.Base() + i;
+      if (contenedor->fitxers.Existe(k)) files.Anyade(contenedor->fitxers[k].fichero, -1);
+    }
+  // An icon taken from an icon archive goes with the waypoint.
+  if (Verifica_Carga_DIB() && !icono->file_name.IsEmpty()) {
+    const TStringNomFitx carpeta(icono->file_name.npath().c_str());
+    if (strcasecmp(carpeta.extension(), "zip") == 0) others.Anyade(icono->file_name, -1);
   }
 }
 

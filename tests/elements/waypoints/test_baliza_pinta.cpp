@@ -277,3 +277,23 @@ TEST_F(PintaBaliza, ProbesAgreeWithTheDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PintaBaliza, IconFromAnArchiveGoesWithTheWaypoint) {
+  cache.verde.file_name = "/symbols/set.zip/verde.png";
+  b.SetNomSimbolo("verde");
+  b.CreateContenedor(&b);
+  b.contenedor->Anyade_Archivo(TStringNomFitx("/d/a.jpg"), nullptr, eFitxContNormal);
+  VectorS<TStringNomFitx> files(4, 4), others(4, 4);
+  b.Lista_Todos_Archivos(files, others);
+  ASSERT_EQ(files.Numero(), 1);
+  ASSERT_EQ(others.Numero(), 1);
+  EXPECT_STREQ(others[others.Base()].c_str(), "/symbols/set.zip/verde.png");
+  TElementoGPS::TParamsGetIcon p;
+  EXPECT_TRUE(b.GetIconEx(p));
+  EXPECT_EQ(p.image, &cache.verde);
+  EXPECT_STREQ(p.iconPath.c_str(), "/symbols/set.zip/verde.png");
+}
+
+}  // namespace
