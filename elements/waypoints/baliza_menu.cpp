@@ -7,6 +7,7 @@
 #include "elements/waypoints/baliza_ajustes.h"
 #include "foundation/bitmaps/dib.h"
 #include "foundation/coords/configcoords.h"
+#include "foundation/drawing/coordidc.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/maths/units.h"
 #include "model/commands/lista/vectorcomandas.h"
@@ -74,6 +75,11 @@ void TBaliza::Hint_Elemento(THintElementoParams& h) {
   if (padre && !padre->nom.IsEmpty()) {
     if (!h.texto.IsEmpty()) h.texto << "\r\n";
     h.texto << padre->nom.nom_fitx_ext();
+  }
+  TPointIG px{0, 0};
+  if (h.vista && h.vista->cvar(coord, px)) {
+    TPointIG ancla(12345, 12345);
+    if (Pinta2w(*h.vista, px, 0, true, true, 0, false, &ancla)) h.anclaEtiqueta = ancla;
   }
 }
 

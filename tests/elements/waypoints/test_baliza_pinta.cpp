@@ -297,3 +297,25 @@ TEST_F(PintaBaliza, IconFromAnArchiveGoesWithTheWaypoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PintaBaliza, HintGivesTheLabelAnchor) {
+  b.modo.SetBit(TModoPresentacion::kIcono, true);
+  b.modo.SetBit(TModoPresentacion::kNombre, true);
+  b.modo.SetPosicionTexto(ePosTextoArriba);
+  b.SetNomSimbolo("verde");
+  THintElementoParams h;
+  b.Hint_Elemento(h);
+  EXPECT_EQ(h.anclaEtiqueta, TPointIG(-1, -1));  // no view, no anchor
+  h.vista = &c.dc;
+  b.Hint_Elemento(h);
+  EXPECT_EQ(h.anclaEtiqueta, TPointIG(94, 106));
+  b.modo.SetBit(TModoPresentacion::kNombre, false);  // no label text
+  THintElementoParams sin;
+  sin.vista = &c.dc;
+  b.Hint_Elemento(sin);
+  EXPECT_EQ(sin.anclaEtiqueta, TPointIG(-1, -1));
+}
+
+}  // namespace
