@@ -61,7 +61,7 @@ class TBalizas : public TBalizasBase {
   // Moves every waypoint of other to the end of this list (its container
   // too when this list has none); other is left empty. No notice.
   void Devora(TBalizas& other);
-  // An existing waypoint is the same waypoint (MismaBaliza) as b.
+  // An existing waypoint is the same waypoint (operator==) as b.
   bool Contiene(const TBaliza& b) const;
   // Every waypoint of the other collection is contained (true when empty).
   bool Contiene(const VectorP<TBaliza>& v) const;
