@@ -160,6 +160,17 @@ bool TBaliza::IsNavionicsPOI(bool exact) {
 }
 
 bool TBaliza::IsGeoCache() {
+  if (contenedor)
+    for (int i = 0; i < contenedor->extensionesGPX.Numero(); i++) {
+      const int k = contenedor->extensionesGPX.Base() + i;
+      if (!contenedor->extensionesGPX.Existe(k)) continue;
+      // The item's element name, as its opening tag gives it.
+      const char* t = contenedor->extensionesGPX[k].c_str();
+      if (*t != '<') continue;
+      const size_t n = std::strcspn(++t, " \t\r\n/>");
+      if ((n == 17 && std::strncmp(t, "groundspeak:cache", 17) == 0) || (n == 5 && std::strncmp(t, "cache", 5) == 0))
+        return true;
+    }
   const char* s = GetNomSimbolo();
   return std::strcmp(s, "Closed Box") == 0 || std::strcmp(s, "traditional cache") == 0;
 }

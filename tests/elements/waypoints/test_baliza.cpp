@@ -153,6 +153,36 @@ TEST(Baliza, CopyTakesContainerAndKeepsOwnPolylineWhenSourceHasNone) {
   ASSERT_NE(b.contenedor, nullptr);
   EXPECT_EQ(b.NumAdjuntos(), 1);
   EXPECT_EQ(b.contenedor->padre, &b);
+  // The file's GPX extension items travel with the attachments.
+  a.contenedor->extensionesGPX.Anyade(DString("<gpxx:Depth>4</gpxx:Depth>"), -1);
+  b = a;
+  ASSERT_EQ(b.contenedor->extensionesGPX.Numero(), 1);
+  EXPECT_STREQ(b.contenedor->extensionesGPX[b.contenedor->extensionesGPX.Base()].c_str(), "<gpxx:Depth>4</gpxx:Depth>");
+}
+
+TEST(Baliza, GeocacheByItsExtensionItemOrItsSymbol) {
+  struct {
+    const char* item;
+    const char* symbol;
+    bool cache;
+  } casos[] = {
+      {"<groundspeak:cache id=\"1\"><x/></groundspeak:cache>", "", true},
+      {"<cache>x</cache>", "", true},
+      {"<groundspeak:cachex/>", "", false},
+      {"<cachet/>", "", false},
+      {"<gpxx:Depth>4</gpxx:Depth>", "Closed Box", true},
+      {nullptr, "traditional cache", true},
+      {nullptr, "Flag", false},
+  };
+  for (auto& k : casos) {
+    TBaliza b(nullptr);
+    b.SetNomSimbolo(k.symbol);
+    if (k.item) {
+      b.CreateContenedor(&b);
+      b.contenedor->extensionesGPX.Anyade(DString(k.item), -1);
+    }
+    EXPECT_EQ(b.IsGeoCache(), k.cache) << (k.item ? k.item : k.symbol);
+  }
 }
 
 TEST(Baliza, ImportaPropsKeepsIdentity) {

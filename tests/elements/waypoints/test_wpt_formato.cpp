@@ -304,6 +304,7 @@ TEST_F(WptTest, ReadWriteReadKeepsEveryWaypoint) {
   a.SetNomSimbolo("Summit");
   a.SetRadioProximidad(40.0f);
   a.modo.SetDireccion(10);
+  a.SetURL("http://x.org/hut");
   TBaliza& b = Nueva(l, "", -10.0, -20.0);
   PonFuente(b, "Sans", 12, 1, 0, 400);
   b.CreateContenedor(&b);
@@ -322,6 +323,7 @@ TEST_F(WptTest, ReadWriteReadKeepsEveryWaypoint) {
   EXPECT_FLOAT_EQ(r[0].coord.GetAltura(), 2100.25f);
   EXPECT_FLOAT_EQ(r[0].GetRadioProximidad(), 40.0f);
   EXPECT_EQ(r[0].modo.Direccion(), 10);
+  EXPECT_STREQ(r[0].GetURL(), "http://x.org/hut");
   EXPECT_STREQ(r[1].GetShortName(), "");
   ASSERT_TRUE(r[1].fuente);
   EXPECT_STREQ(LogFontFace(r[1].fuente->lf).c_str(), "Sans");
