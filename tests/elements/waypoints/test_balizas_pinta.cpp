@@ -164,6 +164,16 @@ TEST_F(PintaLista, MarkEnterPaintsTheWaypointsWhoseNameBeginsWithZero) {
   EXPECT_EQ(c.at(100, 100), idc_test::kGreenPx);
 }
 
+TEST_F(PintaLista, DragDrawsTheRubberLineOfTheDraggedWaypointOnly) {
+  Pon("a", 41.4, 2.17);
+  l->Pinta_Drag(c.dc, TPointIG(150, 100), 0, 0);  // not a drag of a waypoint
+  l->Pinta_Drag(c.dc, TPointIG(150, 100), 5, 1);  // no waypoint there
+  EXPECT_EQ(c.Count(kFondo), 200 * 200);
+  l->Pinta_Drag(c.dc, TPointIG(150, 100), 0, 1);
+  EXPECT_EQ(c.at(120, 100), 0u);
+  EXPECT_EQ(c.at(120, 101), kFondo);
+}
+
 TEST_F(PintaLista, PrintedPagesCarryTheHeaderOnceAndContinueWhereTheyStopped) {
   for (int i = 0; i < 5; i++) Pon(("w" + std::to_string(i)).c_str(), 41.4 + i * 0.001, 2.17);
   // Lines 13 pixels apart (1.1 x 12); the header takes 7 lines from the top.
