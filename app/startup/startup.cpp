@@ -57,6 +57,7 @@
 #include "online/services/productos.h"
 #include "plugins/host/listamapas.h"
 #include "ui/controls/taskdialog.h"
+#include "ui/fonts/cachesimbolos.h"
 #include "ui/fonts/render/fontrender.h"
 #include "ui/gadgets/skin/skin.h"
 #include "ui/dialogs/waitwindow.h"
@@ -123,6 +124,8 @@ struct TArranque {
   bool idiomaCargado = false;
   std::unique_ptr<TConfigCoordenadasPrograma> coordenadas;
   std::unique_ptr<TListaDatums> datums;
+  // The symbol pictures the elements draw.
+  std::unique_ptr<TCacheSimbolos> simbolos;
 };
 
 TArranque* g_arranque = nullptr;
@@ -487,6 +490,18 @@ bool VornalisStart(const char* programFolder, DString& error) {
     LogC(t.c_str());
   }
 
+  // The symbol pictures: the program's own, then the waypoint icon folder.
+  {
+    const TStringNomFitx programa(TStringNomFitx::Ret_Path_Exe().c_str());
+    std::vector<TStringNomFitx> carpetas;
+    if (Config) carpetas.emplace_back(Config->IconosBalizas_Tot_2.c_str());
+    DString propios(programa.c_str());
+    propios << "/symbols";
+    carpetas.emplace_back(propios.c_str());
+    estado.simbolos = std::make_unique<TCacheSimbolos>(programa, std::move(carpetas));
+    Set_CacheBMP(estado.simbolos.get());
+  }
+
   // 9. The program's mouse cursors, for the views to select by number.
   Carga_Cursores(platform::gdi::GetModuleHandle());
   // Questions and notices from code below the custom controls come to the
@@ -518,6 +533,8 @@ void VornalisStop() {
 
   QuitaServiciosManagerFiles();
   InstalaServiciosVisorUI(false);
+  Set_CacheBMP(nullptr);
+  a.simbolos.reset();
   TElemsIO::SetServicios(nullptr);
   Set_DibujanteVistaPrevia(nullptr);
   SetFabricaPreviewDialogo(nullptr);

@@ -145,9 +145,6 @@ void TVisor_Vornalis_Comun::Nuvol_Sync_Element(TElementoGPS*, int, bool, bool) {
 void TVisor_Vornalis_Comun::Click_Command_Popup_Archivo_nuvol_Logs(TCommandVornalisadv&) {
   Manejador_No_Disponible("Click_Command_Popup_Archivo_nuvol_Logs");
 }
-void TVisor_Vornalis_Comun::Click_Command_Pupup_Vistas_EjecutaAsociado(TElementoGPS*, const char*) {
-  Manejador_No_Disponible("Click_Command_Pupup_Vistas_EjecutaAsociado");
-}
 void TVisor_Vornalis_Comun::Click_Command_Popup_Vistas_CacheMaps(TElementoGPS*) {
   Manejador_No_Disponible("Click_Command_Popup_Vistas_CacheMaps");
 }

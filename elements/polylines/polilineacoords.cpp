@@ -6,6 +6,14 @@ TPolilineaCoords::TPolilineaCoords(TElementoGPS* parent, uint8_t t) : TElementoG
 
 TPolilineaCoords::~TPolilineaCoords() = default;
 
+TPolilineaCoords& TPolilineaCoords::operator=(const TPolilineaCoords& other) {
+  if (this == &other) return *this;
+  tipo = other.tipo;
+  puntos = other.puntos;
+  anillos = other.anillos;
+  return *this;
+}
+
 void TPolilineaCoords::Vacia() {
   puntos.Vacia();
   anillos.Vacia();

@@ -44,6 +44,8 @@ class TPolilineaCoords : public TElementoGPS {
   void Anyade_Punto(const TPuntoCoord& p) { puntos.Anyade(p, -1); }
   // The points and rings.
   void Vacia() override;
+  // Kind, points and rings; the parent stays.
+  TPolilineaCoords& operator=(const TPolilineaCoords& other);
 };
 
 class TCjtoPolilineasCoords : public TElementoGPS {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "elements/tracks/datostramotrack.h"
+#include "elements/folders/contenedor/contenedor.h"
 #include "elements/tracks/rkbaliza.h"
 #include "elements/tracks/track.h"
 #include "model/config/config.h"
@@ -257,7 +258,11 @@ bool TPuntVol::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetV
 // A copy never takes other's waypoint: operator= leaves baliza_ alone, so each
 // point keeps (and destroys) only its own.
 TElementoGPS* TPuntVol::CreateContenedor(TElementoGPS* parent) {
-  if (!baliza_) baliza_ = new TRkBaliza(*this, parent);
+  if (!baliza_) {
+    baliza_ = new TRkBaliza(parent);
+    baliza_->coord = coord;
+    baliza_->tiempo = tiempo;
+  }
   return &baliza_->Contenedor();
 }
 

@@ -1,32 +1,34 @@
 // The waypoint's lines in the program's own waypoint file.
 #include <cmath>
+#include <memory>
 
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/waypoints/baliza.h"
+#include "foundation/drawing/fontig.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/maths/geopoints.h"
 
-void TBorraContenedorWPT::operator()(TContenedor* c) const { delete c; }
-
-TElementoGPS* TBaliza::GetContenedor(int) { return contenedor.get(); }
-
-TElementoGPS* TBaliza::CreateContenedor(TElementoGPS*) {
-  if (!contenedor) contenedor.reset(new TContenedor(this));
-  return contenedor.get();
+TPresentacionWPT TBaliza::PresentacionWPT() const {
+  TPresentacionWPT p;
+  p.modo = modo.valor;
+  p.escalaVisible = escala_visible.AsFloat();
+  p.colorFondo = color_fondo;
+  p.colorTexto = color_texto;
+  p.radio = radio.AsFloat();
+  p.url = GetURL();
+  return p;
 }
 
-void TBaliza::DeleteContenedor() { contenedor.reset(); }
-
-void TBaliza::CopiaDatosWPT(const TBaliza& o) {
-  if (&o == this) return;
-  coord = o.coord;
-  tiempo = o.tiempo;
-  SetShortName(o.GetShortName());
-  SetDescription(o.GetDescription());
-  SetNomSimbolo(o.GetNomSimbolo());
-  SetRadioProximidad(o.GetRadioProximidad());
-  presWPT = o.presWPT;
-  fuenteWPT.reset(o.fuenteWPT ? new TFuenteWPT(*o.fuenteWPT) : nullptr);
+void TBaliza::SetPresentacionWPT(const TPresentacionWPT& p) {
+  // The icon-not-found bit belongs to the look-up, not to the file.
+  const bool noEncontrado = modo.Bit(TModoPresentacion::kIconoNoEncontrado);
+  modo.valor = p.modo;
+  modo.SetBit(TModoPresentacion::kIconoNoEncontrado, noEncontrado);
+  escala_visible = p.escalaVisible;
+  color_fondo = p.colorFondo;
+  color_texto = p.colorTexto;
+  radio = p.radio;
+  SetSubString(kTxtURL, p.url.c_str());
 }
 
 namespace {
@@ -63,9 +65,20 @@ void PonAlturaWPT(TPuntoCoord& p, const CDString& texto) {
   p.SetAltura(std::isfinite(a) && a > -1e7 && a < 1e7 ? float(a) : -9999.0f);
 }
 
+TFuenteWPT FuenteLineaWPT(const TFontIG& f) {
+  TFuenteWPT t;
+  t.cara = LogFontFace(f.lf);
+  t.alto = int(f.lf.lfHeight);
+  t.italica = int(f.lf.lfItalic);
+  t.subrayado = int(f.lf.lfUnderline);
+  t.pitchFamilia = int(f.lf.lfPitchAndFamily);
+  t.peso = int(f.lf.lfWeight);
+  return t;
+}
+
 }  // namespace
 
-void TBaliza::Grava_Linea_WPT_w(DString& out) const { out << wpt::Linea_w(presWPT, GetNomSimbolo()); }
+void TBaliza::Grava_Linea_WPT_w(DString& out) const { out << wpt::Linea_w(PresentacionWPT(), GetNomSimbolo()); }
 
 void TBaliza::Grava_Linea_WPT(DString& out, EProyeccion sistema, int datum, bool full) const {
   out.Vacia();
@@ -79,7 +92,7 @@ void TBaliza::Grava_Linea_WPT(DString& out, EProyeccion sistema, int datum, bool
   if (!full) return;
   Grava_Linea_WPT_w(out);
   out << "\r\n";
-  if (fuenteWPT) out << wpt::Linea_t(*fuenteWPT) << "\r\n";
+  if (fuente) out << wpt::Linea_t(FuenteLineaWPT(*fuente)) << "\r\n";
 }
 
 bool TBaliza::Grava_Linea_WPT(TFicheroQOR& f, EProyeccion sistema, int datum, bool full) const {
@@ -99,10 +112,9 @@ void TBaliza::Grava_Linea_m(DString& out, EProyeccion sistema, int datum) const 
   DString pos;
   p.Graba_Str(pos, ",", sistema);
   out << "m," << wpt::Escapa(GetShortName()) << ',' << wpt::Escapa(GetDescription()) << ',' << pos << ','
-      << wpt::Real1(AlturaLineaWPT(p.GetAltura())) << ',' << GetNomSimbolo() << ',' << presWPT.PosTexto() << ','
-      << wpt::Real1(presWPT.escalaVisible) << ',' << presWPT.colorFondo.AsInt24() << ','
-      << presWPT.colorTexto.AsInt24() << ',' << (presWPT.Transparente() ? "1" : "0") << ','
-      << int(presWPT.modo & 0xFFu) << "\r\n";
+      << wpt::Real1(AlturaLineaWPT(p.GetAltura())) << ',' << GetNomSimbolo() << ',' << modo.PosicionTexto() << ','
+      << wpt::Real1(escala_visible.AsFloat()) << ',' << color_fondo.AsInt24() << ',' << color_texto.AsInt24() << ','
+      << (modo.Bit(TModoPresentacion::kTransparente) ? "1" : "0") << ',' << int(modo.valor & 0xFFu) << "\r\n";
 }
 
 bool TBaliza::Lee_Linea_WPT(const char* line, int datum, DString& error, EProyeccion sistema) {
@@ -133,12 +145,23 @@ void TBaliza::Lee_Linea_WPT_Ext(const char* line) {
   if (!line || !*line) return;
   if (line[0] == 't') {
     TFuenteWPT f;
-    if (wpt::Lee_t(line, f)) fuenteWPT.reset(new TFuenteWPT(f));
+    if (!wpt::Lee_t(line, f)) return;
+    // A new font: every field the line does not name is zero.
+    auto n = std::make_unique<TFontIG>();
+    SetLogFontFace(n->lf, f.cara.c_str());
+    n->lf.lfHeight = f.alto;
+    n->lf.lfItalic = uint8_t(f.italica);
+    n->lf.lfUnderline = uint8_t(f.subrayado);
+    n->lf.lfPitchAndFamily = uint8_t(f.pitchFamilia);
+    n->lf.lfWeight = f.peso;
+    fuente = std::move(n);
     return;
   }
   DString simbolo;
   bool haySimbolo = false;
-  wpt::Lee_w(line[1] ? line + 2 : "", presWPT, simbolo, haySimbolo);
+  TPresentacionWPT p = PresentacionWPT();
+  wpt::Lee_w(line[1] ? line + 2 : "", p, simbolo, haySimbolo);
+  SetPresentacionWPT(p);
   if (haySimbolo) SetNomSimbolo(simbolo.c_str());
 }
 
@@ -165,10 +188,12 @@ bool TBaliza::Lee_Linea_m(const char* line, int datum, DString& error, EProyecci
   if (n > 7) {
     DString simbolo;
     bool haySimbolo = false;
-    wpt::Lee_w(resto.c_str(), presWPT, simbolo, haySimbolo);
+    TPresentacionWPT pres = PresentacionWPT();
+    wpt::Lee_w(resto.c_str(), pres, simbolo, haySimbolo);
+    SetPresentacionWPT(pres);
     if (haySimbolo) SetNomSimbolo(simbolo.c_str());
   }
-  presWPT.modo &= ~(1u << 6);
+  modo.SetBit(TModoPresentacion::kPuntoNuevo, false);
   if (datum != -1) p.Convierte_Datum(datum, -1);
   coord = p;
   return true;
@@ -176,7 +201,7 @@ bool TBaliza::Lee_Linea_m(const char* line, int datum, DString& error, EProyecci
 
 bool TBaliza::Lee_Linea_Contenedor(const DString& line) {
   const bool nuevo = !contenedor;
-  if (nuevo) contenedor.reset(new TContenedor(this));
+  if (nuevo) contenedor = std::make_unique<TContenedor>(this);
   const bool ok = contenedor->Lee_Linea_WPT_TRK_IGC(line);
   if (!ok && nuevo) contenedor.reset();
   return ok;

@@ -208,7 +208,7 @@ bool TBalizas::Lee_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon, bool 
       case 'm':
       case 'W': {
         auto* b = new TBaliza(this);
-        if (kind == 'W' && plantillaPendiente) b->CopiaDatosWPT(plantilla);
+        if (kind == 'W' && plantillaPendiente) b->Importa_Props(plantilla);
         const bool leida = kind == 'W' ? b->Lee_Linea_WPT(line.c_str(), datum, error, sistema)
                                        : b->Lee_Linea_m(line.c_str(), datum, error, sistema);
         if (leida) {
@@ -384,7 +384,7 @@ void TBalizas::Devora(TBalizas& other) {
 
 bool TBalizas::Contiene(const TBaliza& b) const {
   for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
-    if (balizas.Existe(i) && MismaBaliza(balizas[i], b)) return true;
+    if (balizas.Existe(i) && balizas[i] == b) return true;
   return false;
 }
 
@@ -396,7 +396,7 @@ bool TBalizas::Contiene(const VectorP<TBaliza>& v) const {
 
 bool TBalizas::Contiene_Diferente(const TBaliza& b) const {
   for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
-    if (balizas.Existe(i) && &balizas[i] != &b && MismaBaliza(balizas[i], b)) return true;
+    if (balizas.Existe(i) && &balizas[i] != &b && balizas[i] == b) return true;
   return false;
 }
 
@@ -413,7 +413,7 @@ bool TBalizas::VisibleNivZoom(float scale) const {
 void TBalizas::RefreshNivZoomGlobal() {
   nivZoom = -1.0f;
   for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i)
-    if (balizas.Existe(i) && balizas[i].EscalaVisibleWPT() > nivZoom) nivZoom = balizas[i].EscalaVisibleWPT();
+    if (balizas.Existe(i) && balizas[i].escala_visible.AsFloat() > nivZoom) nivZoom = balizas[i].escala_visible.AsFloat();
 }
 
 void TBalizas::Calcula_Centro(TPuntoCoord& out) const {
@@ -452,7 +452,7 @@ void TBalizas::Crea_WPT_ParaEditProts(TBaliza& out) const {
     nombres << balizas[i].GetShortName();
   }
   if (!primera) return;
-  out.CopiaDatosWPT(*primera);
+  out = *primera;
   out.SetShortName(nombres.c_str());
 }
 
@@ -551,7 +551,7 @@ bool TBalizas::Clonate(TParamsClonate& p) const {
   for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i) {
     if (!balizas.Existe(i)) continue;
     auto* b = new TBaliza(t);
-    b->CopiaDatosWPT(balizas[i]);
+    *b = balizas[i];
     t->Anyade(*b, -1, false);
   }
   t->nom = nom;
@@ -564,7 +564,7 @@ bool TBalizas::Click_Edit(TPuntoCoord& p, long long& sub, TElementoGPS* e, DStri
   const bool alFinal = sub == Numero();
   auto* b = new TBaliza(this);
   if (auto* bajo = dynamic_cast<TBaliza*>(e)) {
-    b->CopiaDatosWPT(*bajo);
+    *b = *bajo;
   } else {
     b->coord = p;
     Set_Nombre_porDefecto(*b, nullptr);
@@ -696,7 +696,7 @@ TBaliza* TBalizas::Proximidad(const TPuntoCoord& pos, float heading, float& dist
     if (!balizas.Existe(i)) continue;
     TBaliza& b = balizas[i];
     if (!b.contenedor && !alarmas) continue;
-    int r = int(b.RadioCirculoWPT());
+    int r = int(b.GetRadioProximidad());
     if (radar && radarCfg < 0.0f) r = int(-radarCfg);
     if (ordenada) {
       const double y = b.coord.Get_y();
@@ -720,7 +720,7 @@ TBaliza* TBalizas::Proximidad(const TPuntoCoord& pos, float heading, float& dist
       const double dif = std::fabs(Diferencia_Rumbos(double(rumbo), double(heading)));
       if (radar) delante = dif < (ultimoProximo < 0 ? M_PI / 6 : M_PI / 2);
       if (!delante && d >= 50.0f) continue;
-      const int dir = b.DireccionWPT();
+      const int dir = b.modo.Direccion();
       if (dir != 255) {
         const double a = AnguloMat_a_Rumbo(dir * 2.0 * M_PI / 180.0);
         const double h = AnguloMat_a_Rumbo(double(heading));

@@ -61,7 +61,7 @@ class TBalizas : public TBalizasBase {
   // Moves every waypoint of other to the end of this list (its container
   // too when this list has none); other is left empty. No notice.
   void Devora(TBalizas& other);
-  // An existing waypoint is the same waypoint (MismaBaliza) as b.
+  // An existing waypoint is the same waypoint (operator==) as b.
   bool Contiene(const TBaliza& b) const;
   // Every waypoint of the other collection is contained (true when empty).
   bool Contiene(const VectorP<TBaliza>& v) const;
@@ -130,6 +130,20 @@ class TBalizas : public TBalizasBase {
   int64_t MemoriaUsada() override;
   bool Clonate(TParamsClonate& p) const override;
   bool Click_Edit(TPuntoCoord& p, long long& sub, TElementoGPS* e, DString& text, unsigned short key) override;
+
+  // ---- painting and printing (balizas_pinta.cpp) ----
+  // The list as the view shows it: waypoints in view and visible at their
+  // scale; labels off while panning a long list, in the miniature view and
+  // beyond "MaxWaypointLabels". conNombre skips waypoints with neither a
+  // name nor a symbol.
+  void Pinta_(IDCcoord& dc, bool conNombre, TTElementoGPS_Sels* sels);
+  // The waypoints whose short name begins with "0".
+  void Pinta_MarkEnter(IDCcoord& dc);
+  // One page of the printed list from waypoint next on (advanced); true
+  // while waypoints remain for another page.
+  bool Imprime_Lista(IDC& dc, const TRectIG& page, int& next);
+  void Pinta_Elemento(IDCcoord& dc, TParamsSubTDib* params, TTElementoGPS_Sels* sels) override;
+  void Pinta_Drag(IDCcoord& dc, const TPointIG& p, int index, int mode) override;
   void Lista_Todos_Archivos(VectorS<TStringNomFitx>& files, VectorS<TStringNomFitx>& others) override;
   bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
   bool Campo_Global_Editable(TEnumCampo f) const override;

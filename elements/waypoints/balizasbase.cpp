@@ -77,7 +77,7 @@ bool Balizas_Incre_Extremos(const VectorP<TBaliza>& list, TRectCoord& r) {
     const TBaliza& b = list[i];
     if (b.coord.EsNULL()) continue;
     // The circle belongs to the waypoint's extent.
-    const float radio = b.RadioCirculoWPT();
+    const float radio = b.GetRadioProximidad();
     r.Incrementa(b.coord, radio >= 0.1f && radio < 1e6f ? double(radio) : 0.0, true);
     alguno = true;
   }
@@ -161,7 +161,7 @@ void TBalizasBase::Anyade(const VectorP<TBaliza>& source) {
   for (int i = source.Base(), n = source.Base() + source.Numero(); i < n; ++i) {
     if (!source.Existe(i)) continue;
     auto* b = new TBaliza(this);
-    b->CopiaDatosWPT(source[i]);
+    *b = source[i];
     Anyade(*b, -1, false);
   }
   TeModifique(nullptr);
@@ -417,10 +417,6 @@ bool TBalizasBase::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr
   return false;
 }
 
-bool TBalizasBase::MismaBaliza(const TBaliza& a, const TBaliza& b) {
-  return std::strcmp(a.GetShortName(), b.GetShortName()) == 0;
-}
-
 bool TBalizasBase::Delete_Repeated() {
   Reordena([](const TBaliza& a, const TBaliza& b) {
     const int c = std::strcmp(a.GetShortName(), b.GetShortName());
@@ -429,7 +425,7 @@ bool TBalizasBase::Delete_Repeated() {
   int borradas = 0;
   for (int i = balizas.Base() + 1; i < balizas.Base() + balizas.Numero(); ++i) {
     if (!balizas.Existe(i - 1) || !balizas.Existe(i)) continue;
-    if (!MismaBaliza(balizas[i - 1], balizas[i])) continue;
+    if (!(balizas[i - 1] == balizas[i])) continue;
     TBaliza* b = &balizas[i - 1];
     balizas.Elimina_sinDesp_sinDelete(i - 1);
     if (propietaria) delete b;

@@ -106,9 +106,6 @@ class TBalizasBase : public TElementoGPSfile {
   // the last is kept; true when any went. Holes close when the vector has
   // room to spare. No notice.
   bool Delete_Repeated();
-  // Waypoints are the same waypoint for the lists when their names are
-  // equal (exact text).
-  static bool MismaBaliza(const TBaliza& a, const TBaliza& b);
   // The file name has the extension "LOC".
   bool IsGeoCache() const;
   int Numero_Existentes() const;

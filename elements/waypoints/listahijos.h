@@ -20,11 +20,12 @@ bool Hijos_Busca_Elemento_GPS(const VectorP<T>& v, const TElementoGPS& e) {
 }
 
 // The index of the first child whose file name matches name, ignoring case;
-// -1 when none does.
+// -1 when none does. Asked through StrForComparations: a waypoint keeps its
+// name packed with its other texts.
 template <class T, class N>
 int Hijos_Busca_Nom(const VectorP<T>& v, const N& name) {
   for (int i = v.Base(); i < v.Base() + v.Numero(); ++i)
-    if (v.Existe(i) && v[i].nom.Strcmpi(name) == 0) return i;
+    if (v.Existe(i) && CDString(v[i].StrForComparations()).Strcmpi(name) == 0) return i;
   return -1;
 }
 

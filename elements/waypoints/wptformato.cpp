@@ -6,7 +6,8 @@
 #include <strings.h>
 
 #include "foundation/runtime/language/idiomagps.h"
-#include "model/config/config.h"
+#include "elements/waypoints/baliza_ajustes.h"
+#include "elements/waypoints/baliza_tipos.h"
 
 namespace {
 
@@ -56,11 +57,11 @@ uint32_t PoneBitsWPT(uint32_t modo, int desde, int ancho, uint32_t valor) {
 }
 
 TColorIG ColorAjusteWPT(bool fondo) {
-  if (!Config) return fondo ? TColorIG(0x00FFFFFFu) : TColorIG(0x000000FFu);
-  return fondo ? TColorIG(Config->Color_Fondo) : TColorIG(Config->Color);
+  const balizas_ajustes::TAjustesBaliza& a = balizas_ajustes::Ajustes();
+  return fondo ? a.colorFondo : a.color;
 }
 
-bool TransparenteAjusteWPT() { return Config ? bool(Config->Texto_Transp) : true; }
+bool TransparenteAjusteWPT() { return balizas_ajustes::Ajustes().textoTransp; }
 
 // Keeps a URL from splitting its comma-separated line: a comma or a quote
 // percent-encoded means the same address.
@@ -85,17 +86,9 @@ TPresentacionWPT::TPresentacionWPT() {
   modo = PoneBitsWPT(modo, 19, 1, TransparenteAjusteWPT() ? 1u : 0u);
 }
 
-uint32_t TPresentacionWPT::ModoDefecto() {
-  uint32_t m = 0x27u;  // name, description, icon, circle
-  m = PoneBitsWPT(m, 8, 8, 255u);
-  m = PoneBitsWPT(m, 22, 2, 3u);
-  return m;
-}
+uint32_t TPresentacionWPT::ModoDefecto() { return TModoPresentacion::Default().valor; }
 
-bool TPresentacionWPT::Diferente() const {
-  const uint32_t bajos = modo & 0x3Fu;
-  return !(bajos == 0x27u && ModoFondo() == 0);
-}
+bool TPresentacionWPT::Diferente() const { return TModoPresentacion{modo}.Diferente(); }
 
 namespace wpt {
 

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 
+#include "elements/waypoints/baliza_tipos.h"
 #include "foundation/bitmaps/colour.h"
 #include "foundation/text/dstring.h"
 #include "foundation/text/vectors.h"
 
 // Presentation of a waypoint as the w line carries it: the display word and
-// the values kept beside it.
+// the values kept beside it. TBaliza::PresentacionWPT and SetPresentacionWPT
+// carry it to and from the waypoint's own members.
 struct TPresentacionWPT {
   // The display word: bits 0-5 show name, description, icon, altitude,
   // link and circle; 6 new point; 8-15 direction in 2-degree units (255:
@@ -27,16 +29,14 @@ struct TPresentacionWPT {
 
   TPresentacionWPT();
 
-  // Name, description, icon and circle shown, no direction, background
-  // mode 3 (from the setting).
+  // A new waypoint's display word (TModoPresentacion::Default).
   static uint32_t ModoDefecto();
-  int PosTexto() const { return int((modo >> 16) & 7u); }
-  bool Transparente() const { return (modo >> 19) & 1u; }
-  int Direccion() const { return int((modo >> 8) & 0xFFu); }
-  int Velocidad() const { return int((modo >> 24) & 0xFu); }
-  int ModoFondo() const { return int((modo >> 22) & 3u); }
-  // False only for name, description, icon and circle shown, altitude and
-  // link hidden and background mode 0.
+  int PosTexto() const { return TModoPresentacion{modo}.PosicionTexto(); }
+  bool Transparente() const { return TModoPresentacion{modo}.Bit(TModoPresentacion::kTransparente); }
+  int Direccion() const { return TModoPresentacion{modo}.Direccion(); }
+  int Velocidad() const { return TModoPresentacion{modo}.LimiteVelocidad(); }
+  int ModoFondo() const { return TModoPresentacion{modo}.ModoFondo(); }
+  // As the waypoint's display word answers it.
   bool Diferente() const;
 };
 

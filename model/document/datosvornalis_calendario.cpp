@@ -71,10 +71,11 @@ void TDatos_Vornalis_PC::GetDatosDiaCalendario(TDatosDiaCalendario& d) {
   bool quitado = false;
   for (int i = base + cargados; i < base + d.objetos.Numero(); ++i) {
     if (!d.objetos.Existe(i) || !d.objetos[i].element) continue;
-    const TStringNomFitx& nom = static_cast<TElementoGPS*>(d.objetos[i].element)->nom;
+    // By name as elements compare (a waypoint keeps its name packed).
+    const CDString nom(static_cast<TElementoGPS*>(d.objetos[i].element)->StrForComparations());
     for (int j = base; j < base + cargados; ++j) {
       if (!d.objetos.Existe(j) || !d.objetos[j].element) continue;
-      if (static_cast<TElementoGPS*>(d.objetos[j].element)->nom == nom) {
+      if (nom.Strcmp(static_cast<TElementoGPS*>(d.objetos[j].element)->StrForComparations()) == 0) {
         d.objetos.Elimina_sinDesp(i);
         quitado = true;
         break;

@@ -77,7 +77,7 @@ struct TClaveOrden {
   bool folder;
 };
 
-// The elements' nom in upper case, made when a tie first asks for it: in a
+// The elements' names (as they compare) in upper case, made when a tie first asks for it: in a
 // numeric sort most elements never tie, and a name per element would cost
 // an allocation each.
 class TNombresMayus {
@@ -85,7 +85,7 @@ class TNombresMayus {
   explicit TNombresMayus(size_t n) : noms_(n), hechos_(n, 0) {}
   const DString& Get(const TClaveOrden& k) {
     if (!hechos_[k.index]) {
-      noms_[k.index] = k.element->nom;
+      noms_[k.index] = k.element->StrForComparations();
       noms_[k.index].A_Mayusculas();
       hechos_[k.index] = 1;
     }

@@ -51,6 +51,9 @@ struct THintElementoParams {
   IDCcoord* vista = nullptr;
   int64_t subObjeto = -1;       // sub-object under the mouse
   int64_t subObjetoSel = -1;    // selected sub-object when the element is the selected one
+  // Where the element's label stands on the view, for the hint to stand
+  // beside it; (-1, -1) when it gives none.
+  TPointIG anclaEtiqueta{-1, -1};
 };
 
 // What a panel hands an element that paints its own row: the row's

@@ -17,6 +17,8 @@ class TStringErr;
 enum ETiposFitxCont : int32_t {
   eFitxContNormal = 0,
   eFitxContIcono = 3,  // loaded as a bitmap and shown as the entry's symbol
+  eFitxContExe = 4,    // a program: never opened from the menu
+  eFitxContLogoGrande = 8,
 };
 
 // One attached file (kind 73).
@@ -32,7 +34,8 @@ class TFitxCont : public TElementoGPS {
   TFitxCont(TContenedor* container, TElementoGPS* parent);
   ~TFitxCont() override;
 
-  // Field 2701: the file, as text and as the value's file.
+  // Field 2701: the file, as text and as the value's file; its kind as the
+  // number.
   bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
 };
 
@@ -80,4 +83,16 @@ class TContenedor : public TElementoGPS {
   // gpx extension:" before err's text, when the stream ends first or the
   // item is no XML element. symbol is not changed by these items.
   bool Lee_Extension_Fitx(TFicheroQOR& f, TStringErr& err, DString& symbol);
+
+  // A copy of every entry (owned by this container, parented as its own)
+  // and of every extension item.
+  TContenedor& operator=(const TContenedor& other);
+  // The first entry of a kind; null when none.
+  TFitxCont* Busca_Tipo(ETiposFitxCont kind);
+  // The first entry whose extension is in list ("3DI;3DS"), any case.
+  TFitxCont* Busca_Extension(const char* list);
+  // The files' names with extension joined by ", ".
+  DString Descripcion() const;
+  // Re-points the entries' parent at the container's parent.
+  void SetPadreEntradas();
 };

@@ -184,10 +184,10 @@ TEST_F(ListaTest, FirstChangeNamesAnUnnamedFileAndRecomputesItsExtent) {
 
 TEST_F(ListaTest, ZoomLevelShowsOrHidesTheWholeList) {
   TBalizas l(nullptr, tbNormal);
-  PonWpt(l, "A").presWPT.escalaVisible = 0.0f;
+  PonWpt(l, "A").escala_visible = 0.0f;
   l.RefreshNivZoomGlobal();
   EXPECT_TRUE(l.VisibleNivZoom(0.001f));
-  PonWpt(l, "B").presWPT.escalaVisible = 50.0f;
+  PonWpt(l, "B").escala_visible = 50.0f;
   l.RefreshNivZoomGlobal();
   EXPECT_FLOAT_EQ(l.nivZoom, 50.0f);
   EXPECT_TRUE(l.VisibleNivZoom(3.0f));    // 100/3 is below 50
@@ -272,7 +272,7 @@ TEST_F(ListaTest, ProximityFindsWaypointsWithinTheirRadiusAheadOfTheTravel) {
   TBalizas l(nullptr, tbNormal);
   TBaliza& b = PonWpt(l, "hut");
   b.coord = AlNorte(45.0, 7.0, 60.0);
-  b.presWPT.radio = 100.0f;
+  b.SetRadioProximidad(100.0f);
   l.TeModifique(nullptr);
   const TPuntoCoord aqui = AlNorte(45.0, 7.0, 0.0);
   float dist = 0;
@@ -280,9 +280,9 @@ TEST_F(ListaTest, ProximityFindsWaypointsWithinTheirRadiusAheadOfTheTravel) {
   EXPECT_NEAR(dist, 60.0f, 1.0f);
   EXPECT_EQ(l.ultimoProximo, 0);
   // Facing 50 degrees away from the travel: refused even though ahead.
-  b.presWPT.modo = (b.presWPT.modo & ~(0xFFu << 8)) | (25u << 8);
+  b.modo.SetDireccion(25);
   EXPECT_EQ(l.Busca_Proximidad(aqui, 0.0f, 0, dist), nullptr);
-  b.presWPT.modo = (b.presWPT.modo & ~(0xFFu << 8)) | (10u << 8);  // 20 degrees
+  b.modo.SetDireccion(10);  // 20 degrees
   EXPECT_EQ(l.Busca_Proximidad(aqui, 0.0f, 0, dist), &b);
   VectorS<TBaliza*> found(4, 4);
   EXPECT_TRUE(l.Busca_Proximidad(aqui, -1.0f, 0, dist, found));

@@ -14,6 +14,7 @@
 
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/waypoints/balizas.h"
+#include "foundation/drawing/fontig.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/monitor.h"
@@ -23,6 +24,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A label font of the waypoint's own, as a t line carries it.
+void PonFuente(TBaliza& b, const char* face, int height, int italic, int pitchFamily, int weight) {
+  b.fuente = std::make_unique<TFontIG>();
+  SetLogFontFace(b.fuente->lf, face);
+  b.fuente->lf.lfHeight = height;
+  b.fuente->lf.lfItalic = uint8_t(italic);
+  b.fuente->lf.lfPitchAndFamily = uint8_t(pitchFamily);
+  b.fuente->lf.lfWeight = weight;
+}
 
 std::string Lee(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -203,7 +214,7 @@ TEST_F(WptTest, GeographicFileHasEveryLineKindByteForByte) {
   b.tiempo.segs = 1685974029.0;
   b.SetDescription("cold, windy 100%");
   b.SetNomSimbolo("Flag");
-  b.fuenteWPT.reset(new TFuenteWPT{DString("Arial"), -13, 0, 0, 34, 700});
+  PonFuente(b, "Arial", -13, 0, 34, 700);
   b.CreateContenedor(&b);
   b.contenedor->Anyade_Archivo(Ruta("photo.jpg"), nullptr, eFitxContNormal);
   b.contenedor->extensionesGPX.Anyade(DString("<gpxx:Depth>4.5</gpxx:Depth>"), -1);
@@ -291,10 +302,11 @@ TEST_F(WptTest, ReadWriteReadKeepsEveryWaypoint) {
   a.coord.SetAltura(2100.25f);
   a.SetDescription("a, b\r\nc d %");
   a.SetNomSimbolo("Summit");
-  a.presWPT.radio = 40.0f;
-  a.presWPT.modo = (a.presWPT.modo & ~(0xFFu << 8)) | (10u << 8);
+  a.SetRadioProximidad(40.0f);
+  a.modo.SetDireccion(10);
+  a.SetURL("http://x.org/hut");
   TBaliza& b = Nueva(l, "", -10.0, -20.0);
-  b.fuenteWPT.reset(new TFuenteWPT{DString("Sans"), 12, 1, 0, 0, 400});
+  PonFuente(b, "Sans", 12, 1, 0, 400);
   b.CreateContenedor(&b);
   b.contenedor->Anyade_Archivo(Ruta("pics/a,b.jpg"), nullptr, eFitxContNormal);
   b.contenedor->Anyade_Archivo(TStringNomFitx("/elsewhere/c.mp3"), nullptr, eFitxContNormal);
@@ -309,11 +321,14 @@ TEST_F(WptTest, ReadWriteReadKeepsEveryWaypoint) {
   EXPECT_STREQ(r[0].GetNomSimbolo(), "Summit");
   EXPECT_DOUBLE_EQ(r[0].tiempo.segs, 1700000000.0);
   EXPECT_FLOAT_EQ(r[0].coord.GetAltura(), 2100.25f);
-  EXPECT_FLOAT_EQ(r[0].presWPT.radio, 40.0f);
-  EXPECT_EQ(r[0].presWPT.Direccion(), 10);
+  EXPECT_FLOAT_EQ(r[0].GetRadioProximidad(), 40.0f);
+  EXPECT_EQ(r[0].modo.Direccion(), 10);
+  EXPECT_STREQ(r[0].GetURL(), "http://x.org/hut");
   EXPECT_STREQ(r[1].GetShortName(), "");
-  ASSERT_TRUE(r[1].fuenteWPT);
-  EXPECT_STREQ(r[1].fuenteWPT->cara.c_str(), "Sans");
+  ASSERT_TRUE(r[1].fuente);
+  EXPECT_STREQ(LogFontFace(r[1].fuente->lf).c_str(), "Sans");
+  EXPECT_EQ(r[1].fuente->lf.lfItalic, 1);
+  EXPECT_EQ(r[1].fuente->lf.lfWeight, 400);
   ASSERT_TRUE(r[1].contenedor);
   ASSERT_EQ(r[1].contenedor->Numero(), 2);  // written relative, read back beside the file
   EXPECT_STREQ(r[1].contenedor->fitxers[0].fichero.c_str(), Ruta("pics/a,b.jpg").c_str());
@@ -338,8 +353,8 @@ TEST_F(WptTest, PresentationBeforeTheFirstWaypointReachesEveryWaypoint) {
   ASSERT_EQ(l.Numero(), 2);
   EXPECT_STREQ(l[0].GetNomSimbolo(), "Camp");
   EXPECT_STREQ(l[1].GetNomSimbolo(), "Bridge");
-  EXPECT_EQ(l[0].presWPT.modo & 0xFFu, 7u);
-  EXPECT_EQ(l[1].presWPT.modo & 0xFFu, 7u);
+  EXPECT_EQ(l[0].modo.valor & 0xFFu, 7u);
+  EXPECT_EQ(l[1].modo.valor & 0xFFu, 7u);
 }
 
 TEST_F(WptTest, LatitudeMayComeSecondAndSouthWestAreNegative) {
@@ -441,7 +456,7 @@ TEST_F(WptTest, PlotterLineReadsItsFields) {
   EXPECT_STREQ(l[0].GetShortName(), "");
   EXPECT_STREQ(l[0].GetDescription(), "a,b");
   EXPECT_STREQ(l[0].GetNomSimbolo(), "Pin");
-  EXPECT_EQ(l[0].presWPT.PosTexto(), 2);
+  EXPECT_EQ(l[0].modo.PosicionTexto(), 2);
   EXPECT_FLOAT_EQ(l[0].coord.GetAltura(), 55.5f);
   DString m;
   l[0].Grava_Linea_m(m, EProyeccion(1), -1);

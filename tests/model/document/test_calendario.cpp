@@ -50,7 +50,7 @@ class Calendario : public ::testing::Test {
   static std::string Nombres(TDatosDiaCalendario& d) {
     std::string s;
     for (int i = d.objetos.Base(); i < d.objetos.Base() + d.objetos.Numero(); ++i)
-      s += static_cast<TElementoGPS*>(d.objetos[i].element)->nom.c_str();
+      s += static_cast<TElementoGPS*>(d.objetos[i].element)->StrForComparations();
     return s;
   }
 };

@@ -65,16 +65,20 @@ class Pick : public ::testing::Test {
 TEST_F(Pick, WaypointWithinToleranceOnly) {
   ASSERT_FLOAT_EQ(Config->Pixeles_Seleccion, 15.0f);
   TBalizas& f = Archivo({TPointIG(500, 500)});
+  // Without a symbol picture the waypoint draws a plus sign and counts as a
+  // 16-pixel icon: a click within 10 pixels of it lies on it (distance 0).
   struct {
     int dx, dy;
     bool picked;
-  } const casos[] = {{0, 0, true}, {14, 0, true}, {7, 7, true}, {0, -14, true}, {15, 0, false}, {8, 7, false}, {40, 40, false}};
+    int dist;
+  } const casos[] = {{0, 0, true, 0},      {14, 0, true, 14},   {7, 7, true, 0},     {9, -10, true, 0},
+                     {0, -14, true, 14},   {15, 0, false, 15},  {8, 12, false, 20},  {40, 40, false, 80}};
   for (const auto& c : casos) {
     float dist = -5;
     TBaliza* b = Clic(500 + c.dx, 500 + c.dy, dist);
     EXPECT_EQ(b, c.picked ? &f[f.Base()] : nullptr) << c.dx << "," << c.dy;
     // The candidate's distance is reported even when it is too far.
-    EXPECT_NEAR(dist, std::abs(c.dx) + std::abs(c.dy), 1.0f) << c.dx << "," << c.dy;
+    EXPECT_NEAR(dist, c.dist, 1.0f) << c.dx << "," << c.dy;
   }
 }
 
@@ -94,7 +98,7 @@ TEST_F(Pick, NearestWaypointOfAFileIsTheCandidate) {
   TBalizas& f = Archivo({TPointIG(300, 300), TPointIG(505, 503), TPointIG(520, 500)});
   float dist;
   EXPECT_EQ(Clic(500, 500, dist), &f[f.Base() + 1]);
-  EXPECT_NEAR(dist, 8, 1);
+  EXPECT_EQ(dist, 0);  // the click lies on its icon
 }
 
 // Disabled: the fixture's route is torn down out of order at the end (UBSan);
