@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "foundation/runtime/language/idiomagps.h"
+#include "foundation/runtime/temps.h"
 #include "elements/waypoints/baliza_ajustes.h"
 #include "elements/waypoints/baliza_tipos.h"
 
@@ -13,28 +14,6 @@ namespace {
 
 constexpr const char* kMesesWPT[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-// Days since 1970-01-01 of a proleptic Gregorian date.
-int64_t DiasDesde1970WPT(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void FechaDeDiasWPT(int64_t z, int64_t& y, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = int(doy - (153 * mp + 2) / 5 + 1);
-  m = int(mp < 10 ? mp + 3 : mp - 9);
-  y = yoe + era * 400 + (m <= 2);
-}
 
 bool EsDigitoWPT(char c) { return c >= '0' && c <= '9'; }
 
@@ -128,11 +107,10 @@ DString Tiempo_Graba(double segs1970) {
   const int64_t s = int64_t(std::floor(segs1970));
   int64_t dias = s / 86400;
   const int64_t resto = s % 86400;
-  int64_t y = 0;
-  int m = 0, d = 0;
-  FechaDeDiasWPT(dias, y, m, d);
+  int y = 0, m = 0, d = 0;
+  CivilFromDays(dias, y, m, d);
   DString t;
-  t.Dsprintf("%02d-%s-%lld %02d:%02d:%02d", d, kMesesWPT[m - 1], static_cast<long long>(y), int(resto / 3600),
+  t.Dsprintf("%02d-%s-%d %02d:%02d:%02d", d, kMesesWPT[m - 1], y, int(resto / 3600),
              int(resto / 60 % 60), int(resto % 60));
   return t;
 }
@@ -163,7 +141,7 @@ double Tiempo_Lee(const char* fecha, const char* reloj) {
   if (!c2) return 0.0;
   const double seg = Datof(c2 + 1);
   if (h < 0 || h > 24 || mi < 0 || mi > 59 || !(seg >= 0.0 && seg < 61.0)) return 0.0;
-  const double t = double(DiasDesde1970WPT(anyo, mes, dia)) * 86400.0 + double(h * 3600 + mi * 60) + seg;
+  const double t = double(DaysFromCivil(anyo, mes, dia)) * 86400.0 + double(h * 3600 + mi * 60) + seg;
   return t < 1.0 ? 0.0 : t;
 }
 

@@ -8,15 +8,7 @@
 #include "foundation/runtime/temps_parse.h"
 #include "platform/bytes.h"
 
-namespace {
-
-// Seconds from 1899-12-30 (the day-count epoch of other programs) to 1970.
-constexpr double kPascalEpoch = 2209161600.0;
-// Stands for "far away" in differences with a null time.
-constexpr double kNullDistance = 268435455.0;
-
-// Days since 1970-01-01 of a Gregorian date (H. Hinnant, "chrono-compatible
-// low-level date algorithms").
+// H. Hinnant, "chrono-compatible low-level date algorithms".
 int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
   y -= m <= 2;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -37,6 +29,14 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
   m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
+
+namespace {
+
+// Seconds from 1899-12-30 (the day-count epoch of other programs) to 1970.
+constexpr double kPascalEpoch = 2209161600.0;
+// Stands for "far away" in differences with a null time.
+constexpr double kNullDistance = 268435455.0;
+
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 

@@ -228,6 +228,9 @@ class TTempsLocal : public TTemps {
 };
 
 bool Mismo_Dia(const TTemps& a, const TTemps& b);
+// Days since 1970-01-01 of a proleptic Gregorian date, and back.
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d);
+void CivilFromDays(int64_t z, int& y, int& m, int& d);
 
 class TTemps64_UTC {
  public:

@@ -8,6 +8,7 @@
 // same way wherever it came from and whoever frees it: a node taken out of a
 // pooled tree stays deletable on its own, in any thread. A chunk goes back to
 // the heap when its pool has moved on from it and its last block was freed.
+#include <new>
 #include <cstddef>
 #include <cstdint>
 
@@ -79,5 +80,18 @@ void Copia(DString& d, Pool& pool, const char* src, int n);
 // d's writable buffer of at least capacity bytes: its own when large
 // enough, else a new one from pool (the text then empty).
 char* Reserva(DString& d, Pool& pool, int capacity);
+
+// A base whose objects come from a pool with `new (pool) T`, or from the
+// heap with a plain new; delete frees either, alone, in any thread.
+struct EnPool {
+  static void* operator new(size_t n) { return HeapAlloc(n); }
+  static void* operator new(size_t n, Pool& pool) { return pool.Alloc(n); }
+  static void operator delete(void* p) noexcept { Free(p); }
+  static void operator delete(void* p, Pool&) noexcept { Free(p); }
+  static void* operator new(size_t n, const std::nothrow_t&) noexcept { return HeapAllocNoThrow(n); }
+  static void operator delete(void* p, const std::nothrow_t&) noexcept { Free(p); }
+  static void* operator new(size_t, void* at) noexcept { return at; }
+  static void operator delete(void*, void*) noexcept {}
+};
 
 }  // namespace textpool

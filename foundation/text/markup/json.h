@@ -21,7 +21,8 @@
 
 class TStringErr;
 
-class CJSON {
+// The parser takes the nodes of a text from one pool (see EnPool).
+class CJSON : public textpool::EnPool {
  public:
   enum : int32_t {
     eFalse = 0,
@@ -52,18 +53,6 @@ class CJSON {
   virtual ~CJSON();
   CJSON(const CJSON&) = delete;
   CJSON& operator=(const CJSON&) = delete;
-
-  // The parser takes the nodes of a text from one pool; a plain new from
-  // the heap. delete frees any node alone, whatever tree or thread it ended
-  // in.
-  static void* operator new(size_t n) { return textpool::HeapAlloc(n); }
-  static void* operator new(size_t n, textpool::Pool& pool) { return pool.Alloc(n); }
-  static void operator delete(void* p) noexcept { textpool::Free(p); }
-  static void operator delete(void* p, textpool::Pool&) noexcept { textpool::Free(p); }
-  static void* operator new(size_t n, const std::nothrow_t&) noexcept { return textpool::HeapAllocNoThrow(n); }
-  static void operator delete(void* p, const std::nothrow_t&) noexcept { textpool::Free(p); }
-  static void* operator new(size_t, void* at) noexcept { return at; }
-  static void operator delete(void*, void*) noexcept {}
 
   // Deletes the children and every node after this one in its chain; kind
   // and values stay.

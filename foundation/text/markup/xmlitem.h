@@ -20,26 +20,16 @@ class TItemXML;
 class TTemps;
 class TTemps64_UTC;
 
-// The children of a node: owning, first room for 20, growth step 1000.
-class TItemsGPX : public VectorP<TItemXML> {
+// The children of a node: owning, first room for 20, growth step 1000. The
+// reader takes lists and nodes from the document's pool (see EnPool).
+class TItemsGPX : public VectorP<TItemXML>, public textpool::EnPool {
  public:
   TItemsGPX() : VectorP<TItemXML>(20, 1000, true) {}
   // Empties the list first (deleting every child), then the vector goes.
   ~TItemsGPX() override;
-
-  // The reader takes lists from the document's pool; a plain new from the
-  // heap. delete frees either.
-  static void* operator new(size_t n) { return textpool::HeapAlloc(n); }
-  static void* operator new(size_t n, textpool::Pool& pool) { return pool.Alloc(n); }
-  static void operator delete(void* p) noexcept { textpool::Free(p); }
-  static void operator delete(void* p, textpool::Pool&) noexcept { textpool::Free(p); }
-  static void* operator new(size_t n, const std::nothrow_t&) noexcept { return textpool::HeapAllocNoThrow(n); }
-  static void operator delete(void* p, const std::nothrow_t&) noexcept { textpool::Free(p); }
-  static void* operator new(size_t, void* at) noexcept { return at; }
-  static void operator delete(void*, void*) noexcept {}
 };
 
-class TItemXML {
+class TItemXML : public textpool::EnPool {
  public:
   DString nombre;             // element name; empty for an unnamed text node
   DString valor;              // text value, references already decoded
@@ -53,17 +43,6 @@ class TItemXML {
   ~TItemXML();
   TItemXML(const TItemXML&) = delete;
   TItemXML& operator=(const TItemXML&) = delete;
-
-  // As TItemsGPX: nodes of a read document come from its pool, and delete
-  // frees any node alone, whichever tree or thread it ended in.
-  static void* operator new(size_t n) { return textpool::HeapAlloc(n); }
-  static void* operator new(size_t n, textpool::Pool& pool) { return pool.Alloc(n); }
-  static void operator delete(void* p) noexcept { textpool::Free(p); }
-  static void operator delete(void* p, textpool::Pool&) noexcept { textpool::Free(p); }
-  static void* operator new(size_t n, const std::nothrow_t&) noexcept { return textpool::HeapAllocNoThrow(n); }
-  static void operator delete(void* p, const std::nothrow_t&) noexcept { textpool::Free(p); }
-  static void* operator new(size_t, void* at) noexcept { return at; }
-  static void operator delete(void*, void*) noexcept {}
 
   // Back to a new unnamed node; datosUsuario is kept.
   void Vacia();
