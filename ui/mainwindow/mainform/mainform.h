@@ -514,6 +514,22 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   bool codigoNubePendiente_ = false;
   // ---- end menus, translation and files ----
 
+  // ---- Background work of maps and cloud (mainform_actividad.cpp) ----
+ public:
+  // One look at the background work: third status panel, the controller's
+  // activity fields, repaints, the monitor timer and start notices. force
+  // repaints and keeps the indicator on without work.
+  void Revisa_ThreadsCharts(bool force);
+  void TimerMonitorProcesosChartsTimer(QObject* sender);
+  // The cloud service lies above the window; without it there is no sync.
+  struct TServiciosNube {
+    bool (*syncOcupado)() = nullptr;
+    // Percentage and process text of the sync's progress monitor.
+    void (*progreso)(double& percentage, DString& text) = nullptr;
+  };
+  static void Instala_Servicios_Nube(const TServiciosNube& servicios);
+  // ---- end background work ----
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   // The key preview: keys of the window and its frames pass here first.
