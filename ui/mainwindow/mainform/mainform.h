@@ -530,6 +530,15 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   static void Instala_Servicios_Nube(const TServiciosNube& servicios);
   // ---- end background work ----
 
+  // ---- Flight logbook (mainform_libro.cpp) ----
+  // Creates a new local logbook from the program's template at `file`, its
+  // extension made "MDB", and makes it the logbook; an existing file is
+  // never replaced. False (after telling the user) when nothing was made.
+  bool Crea_LibroVuelo_Access(TStringNomFitx& file);
+  // The caption of the menu item that opens the logbook names its file.
+  void Actu_MenuLibroAbrir();
+  // ---- end flight logbook ----
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   // The key preview: keys of the window and its frames pass here first.

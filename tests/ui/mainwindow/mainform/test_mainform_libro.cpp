@@ -1,0 +1,158 @@
+// The main window's new local logbook: made from the template beside the
+// program, never over a file that is there, and named in the menu.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controller/core/visor.h"
+#include "controller/core/visor_arranque.h"
+#include "foundation/coords/configcoords.h"
+#include "foundation/runtime/postexecute_pump.h"
+#include "foundation/system/messagebox.h"
+#include "model/commands/comandas/comando.h"
+#include "model/commands/lista/vectorcomandas.h"
+#include "model/commands/menucreator/menucreator.h"
+#include "model/config/config.h"
+#include "platform/vcl/menus.h"
+#include "tests/qt_app.h"
+#include "tests/temp_folder.h"
+#include "tests/ui/mainwindow/mainform/ajustes_prueba.h"
+#include "tools/logbook/librovuelos.h"
+#include "ui/gadgets/skin/skin.h"
+#include "ui/mainwindow/mainform/mainform.h"
+#include "ui/mainwindow/msgbox/messageboxgps.h"
+
+namespace libro_test {
+
+std::vector<std::string> mensajes;
+
+class LibroNuevo : public testing::Test {
+ protected:
+  void SetUp() override {
+    vornalis_test::WidgetApp();
+    ASSERT_TRUE(dir.ok());
+    TAForm_VeduzIZU::NuevaEjecucion();
+    mensajes.clear();
+    config = AjustesDePrueba(dir);
+    TServiciosVisor s;
+    s.idiomaCargado = true;
+    s.leeDatums = [](DString&) { return true; };
+    s.initProyecciones = [](DString&) { return true; };
+    Instala_Servicios_Visor(s);
+    boxPrevio = Get_Application_MessageBox();
+    Set_Application_MessageBox([](const char*, const char*, int) { return 1; });
+    TMessageBoxGPSBoxes boxes;
+    boxes.plain = [](const char* text, const char*, int) {
+      mensajes.push_back(text);
+      return 1;
+    };
+    Set_MessageBoxGPS_Boxes(boxes);
+    form = std::make_unique<TAForm_VeduzIZU>();
+    ASSERT_TRUE(form->Construido());
+    form->FormCreate();
+    form->ActivateSplash();
+    pump.Pump();
+    mensajes.clear();
+  }
+  void TearDown() override {
+    form.reset();
+    pump.Pump();
+    Set_MessageBoxGPS_Boxes({});
+    Set_Application_MessageBox(boxPrevio);
+    Instala_Servicios_Visor({});
+    Config = nullptr;
+    config.reset();
+  }
+  void Plantilla() {
+    TStringErr err;
+    ASSERT_TRUE(TLibro_de_Vuelos::Crea_Plantilla((dir / "template_logbook.dat").c_str(), err)) << err.c_str();
+  }
+  std::string Logbook() const { return LeeAjustePrueba("Logbook", "Logbook_Name"); }
+
+  TempFolder dir;
+  TPostExecutePump pump;
+  std::unique_ptr<TConfig> config;
+  std::unique_ptr<TAForm_VeduzIZU> form;
+  TApplicationMessageBoxFn boxPrevio = nullptr;
+};
+
+TEST_F(LibroNuevo, MakesAnMdbLogbookFromTheTemplateAndRemembersIt) {
+  Plantilla();
+  TStringNomFitx f((dir / "flights.db").c_str());
+  ASSERT_TRUE(form->Crea_LibroVuelo_Access(f));
+  EXPECT_EQ(std::string(f.c_str()), dir / "flights.MDB");
+  EXPECT_EQ(Logbook(), dir / "flights.MDB");
+  EXPECT_TRUE(mensajes.empty());
+  TLibro_de_Vuelos libro;
+  TStringErr err;
+  EXPECT_TRUE(libro.Abre_Fitx(f, err)) << err.c_str();
+  EXPECT_EQ(libro.Numero_Vuelos(), 0);
+}
+
+TEST_F(LibroNuevo, WithoutTheTemplateNothingIsMadeAndTheUserIsTold) {
+  TStringNomFitx f((dir / "LOGBOOK.MDB").c_str());
+  EXPECT_FALSE(form->Crea_LibroVuelo_Access(f));
+  EXPECT_EQ(mensajes, std::vector<std::string>{"Error creating the new logbook. File not found"});
+  EXPECT_FALSE(std::filesystem::exists(dir / "LOGBOOK.MDB"));
+  EXPECT_EQ(Logbook(), "");
+}
+
+// The extension changes after the name was chosen: "flights.db" becomes
+// "flights.MDB", which may be a logbook full of flights.
+TEST_F(LibroNuevo, AnExistingFileIsNeverReplaced) {
+  Plantilla();
+  std::ofstream(dir / "flights.MDB") << "years of flights";
+  PonAjustePrueba("Logbook", "Logbook_Name", "/somewhere/else.MDB");
+  TStringNomFitx f((dir / "flights.db").c_str());
+  EXPECT_FALSE(form->Crea_LibroVuelo_Access(f));
+  EXPECT_EQ(dir.Read("flights.MDB"), "years of flights");
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_NE(mensajes[0].find("already exists"), std::string::npos);
+  EXPECT_EQ(Logbook(), "/somewhere/else.MDB");
+}
+
+// Every command shown, whatever the controller's own states say.
+class VisorMenusVisibles : public TVisor_Vornaliswin {
+ public:
+  using TVisor_Vornaliswin::TVisor_Vornaliswin;
+  void Obten_Estado_Boton_2(TCommandVornalisadv&, int& tipo, int&, bool&, bool&) override { tipo = 0; }
+};
+
+class LibroMenu : public LibroNuevo {
+ protected:
+  void SetUp() override {
+    TAForm_VeduzIZU::SetFabricaVisor([](TAForm_VeduzIZU* f) -> TVisor_Vornaliswin* { return new VisorMenusVisibles(f); });
+    LibroNuevo::SetUp();
+  }
+  void TearDown() override {
+    LibroNuevo::TearDown();
+    TAForm_VeduzIZU::SetFabricaVisor(nullptr);
+  }
+};
+
+TEST_F(LibroMenu, TheOpenLogbookMenuItemNamesTheFile) {
+  TVectorComandas& lista = *GetVectorComandas_porTipo(tcMain);
+  lista.Vacia();
+  auto& vuelos = *new TVectorComandas;  // the list takes it over
+  vuelos.Anyade_Comanda(static_cast<TComandasVornalis>(704));
+  lista.Anyade_Popup("{H2}", vuelos);
+  const int enToolBar = SkinVornalis.Menu_en_ToolBar;
+  SkinVornalis.Menu_en_ToolBar = 0;  // a menu bar to look in
+  form->Configura_Menu_Ppal();
+  SkinVornalis.Menu_en_ToolBar = enToolBar;
+  ASSERT_NE(form->MenuPpal(), nullptr);
+  auto* item = static_cast<TMenuItem*>(form->Busca_Command_Menu(704, ""));
+  ASSERT_NE(item, nullptr);
+  PonAjustePrueba("Logbook", "Logbook_Name", "/data/club/Flights.MDB");
+  form->Actu_MenuLibroAbrir();
+  const DString want = DString(Texto_Idioma("Vuelos", 133)) << "  Flights.MDB";
+  EXPECT_EQ(DString(item->Caption()), want);
+  lista.Vacia();
+}
+
+}  // namespace libro_test

@@ -1,0 +1,46 @@
+// The flight logbook as the main window creates it and names it in its menu.
+
+#include "foundation/coords/configcoords.h"
+#include "foundation/files/fitx_utils.h"
+#include "foundation/files/nom_fitx.h"
+#include "foundation/text/stringerr.h"
+#include "model/commands/menucreator/menucreator.h"
+#include "model/config/config.h"
+#include "platform/vcl/menus.h"
+#include "ui/mainwindow/mainform/mainform.h"
+#include "ui/mainwindow/msgbox/messageboxgps.h"
+
+bool TAForm_VeduzIZU::Crea_LibroVuelo_Access(TStringNomFitx& file) {
+  file.Cambia_Ext("MDB");
+  // The extension changed after the name was chosen: the file it now names
+  // may be one the user never saw, possibly a logbook full of flights.
+  if (TFitxUtils::Verifica_Existencia_Archivo_Disk(file)) {
+    DString msg("Error creating the new logbook. The file already exists: ");
+    msg << file.c_str();
+    MessageBoxGGPS(msg.c_str(), nullptr, 16, 0, nullptr);
+    return false;
+  }
+  TStringNomFitx plantilla(TStringNomFitx::Ret_Path_Exe().c_str());
+  plantilla << "template_logbook.dat";
+  TStringErr err;
+  // Without overwriting, through a temporary file: a copy that fails half
+  // way leaves no half logbook behind.
+  const bool copiado = TFitxUtils::Verifica_Existencia_Archivo_Disk(plantilla) &&
+                       TFitxUtils::Copy(plantilla, file, err, false, nullptr, true) && err.IsEmpty() &&
+                       TFitxUtils::Verifica_Existencia_Archivo_Disk(file);
+  if (!copiado) {
+    MessageBoxGGPS("Error creating the new logbook. File not found", nullptr, 16, 0, nullptr);
+    return false;
+  }
+  if (Config) Config->Logbook_Name = file.c_str();
+  return true;
+}
+
+void TAForm_VeduzIZU::Actu_MenuLibroAbrir() {
+  auto* item = static_cast<TMenuItem*>(Busca_Command_Menu(704, ""));
+  if (!item || !Config) return;
+  TStringNomFitx libro(Config->Logbook_Name.c_str());
+  DString caption(Texto_Idioma("Vuelos", 133));
+  caption << "  " << libro.nom_fitx_ext();
+  item->SetCaption(UnicodeString(caption));
+}
