@@ -144,9 +144,11 @@ void TFrame_Warnings::MenuExploreToClick() {
 TCFrame_Warnings::TCFrame_Warnings(QWidget* owner, TVisor_Vornalis* controller)
     : frame_(new TFrame_Warnings(owner, controller)), visor_(controller) {}
 
-TCFrame_Warnings::~TCFrame_Warnings() { delete frame_; }
+TCFrame_Warnings::~TCFrame_Warnings() { delete frame_.data(); }
 
-void TCFrame_Warnings::NewWarining(int code, const DString& text) { frame_->NewWarining(code, text); }
+void TCFrame_Warnings::NewWarining(int code, const DString& text) {
+  if (frame_) frame_->NewWarining(code, text);
+}
 void TCFrame_Warnings::Construct(QWidget*) {}
 void TCFrame_Warnings::GetTitle(DString& title) { title = "Warnings..."; }
 EPosFrames TCFrame_Warnings::GetDefaultPos() { return epfInferior; }
@@ -156,4 +158,6 @@ void TCFrame_Warnings::GetRecomendedSizes(int& width, int& height) {
   height = 50;
 }
 bool TCFrame_Warnings::CanClose() { return true; }
-void TCFrame_Warnings::Actu_Paneles_Nocturno() { frame_->Actu_Paneles_Nocturno(); }
+void TCFrame_Warnings::Actu_Paneles_Nocturno() {
+  if (frame_) frame_->Actu_Paneles_Nocturno();
+}

@@ -6,6 +6,7 @@
 // The ignore and break lists are the warning channel's, so they act on all
 // later reports, not only on this list. Main thread only.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "foundation/files/nom_fitx.h"
@@ -74,6 +75,7 @@ class TCFrame_Warnings : public TFrameFlotante {
   TFrame_Warnings* Frame() const { return frame_; }
 
  private:
-  TFrame_Warnings* frame_;
+  // A docking panel that goes first takes the frame with it.
+  QPointer<TFrame_Warnings> frame_;
   TVisor_Vornalis* visor_;
 };

@@ -204,4 +204,16 @@ TEST(WarningsFrameController, DescribesItselfToTheFrameManager) {
   EXPECT_EQ(c.Frame()->ListBoxWarnings->count(), 1);
 }
 
+// A docking panel destroyed first takes the frame along; the controller
+// must not free it again.
+TEST(WarningsFrameController, OutlivesTheWidgetItsPanelTookAlong) {
+  vornalis_test::WidgetApp();
+  auto* panel = new QWidget;
+  TCFrame_Warnings c(panel, nullptr);
+  delete panel;
+  EXPECT_EQ(c.GetFrame(), nullptr);
+  c.NewWarining(1, "after the panel went");
+  c.Actu_Paneles_Nocturno();
+}
+
 }  // namespace
