@@ -537,6 +537,10 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   bool Crea_LibroVuelo_Access(TStringNomFitx& file);
   // The caption of the menu item that opens the logbook names its file.
   void Actu_MenuLibroAbrir();
+  // Draws the chart of a track into an image file of width x height, in the
+  // format of its extension; false with the reason in error.
+  bool EvCreateGraph(void* sender, TElementoGPS* element, TStringNomFitx& file, int width, int height,
+                     TStringErr& error);
   // ---- end flight logbook ----
 
  protected:

@@ -1,12 +1,18 @@
 // The flight logbook as the main window creates it and names it in its menu.
 
+#include "elements/tracks/track.h"
+#include "foundation/bitmaps/bitmapig.h"
+#include "foundation/bitmaps/dibformat.h"
 #include "foundation/coords/configcoords.h"
+#include "foundation/drawing/idc.h"
 #include "foundation/files/fitx_utils.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/text/stringerr.h"
 #include "model/commands/menucreator/menucreator.h"
 #include "model/config/config.h"
 #include "platform/vcl/menus.h"
+#include "ui/gadgets/skin/skin.h"
+#include "ui/graphs/graficas.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 
@@ -43,4 +49,46 @@ void TAForm_VeduzIZU::Actu_MenuLibroAbrir() {
   DString caption(Texto_Idioma("Vuelos", 133));
   caption << "  " << libro.nom_fitx_ext();
   item->SetCaption(UnicodeString(caption));
+}
+
+bool TAForm_VeduzIZU::EvCreateGraph(void*, TElementoGPS* element, TStringNomFitx& file, int width, int height,
+                                    TStringErr& error) {
+  auto* track = dynamic_cast<TTrack*>(element);
+  if (!track) {
+    error = "Error cast in TAForm_VeduzIZU::EvCreateGraph";
+    return false;
+  }
+  if (width < 1 || height < 1) {
+    error = "Error, bad size for the graph image";
+    return false;
+  }
+  TGraficas_2011B grafica;
+  grafica.AddAllTrackPoints(*track, nullptr);
+  TFontIG normal, negrita;
+  normal.Describe(SkinVornalis.fontName.c_str(), 14, 1, false, 1.0f, false);
+  negrita.Describe(SkinVornalis.fontName.c_str(), 16, 1, true, 1.0f, false);
+  grafica.setFont(normal, negrita);
+
+  TBitmapIG bitmap;
+  if (!bitmap.CreaCompatible_ds(width, -height, 24)) {
+    error = "Error, no memory for the graph image";
+    return false;
+  }
+  {
+    IDCdir dc;
+    dc.Set_hDC(bitmap.hdc);
+    dc.SetPen(TColorIG(255, 255, 255));
+    dc.SetBrush(TColorIG(255, 255, 255));
+    dc.Rectangle(TRectIG(0, 0, width, height));
+    dc.UseFontCallbacks(true);
+    grafica.changeAxisX(Config && int(Config->ParamX_Graficas) == 1);
+    grafica.Pinta(dc, TRectIG(0, 0, width, height));
+    dc.Cerrar();
+  }
+  TDibIGformat imagen;
+  if (!imagen.Crea_de_Bitmap(bitmap, true, false)) {
+    error = "Error, the graph image cannot be read";
+    return false;
+  }
+  return imagen.Guarda(file, error, nullptr);
 }

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "controller/core/visor.h"
+#include "elements/tracks/puntvol.h"
+#include "elements/tracks/track.h"
+#include "elements/waypoints/baliza.h"
 #include "controller/core/visor_arranque.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/runtime/postexecute_pump.h"
@@ -153,6 +156,66 @@ TEST_F(LibroMenu, TheOpenLogbookMenuItemNamesTheFile) {
   const DString want = DString(Texto_Idioma("Vuelos", 133)) << "  Flights.MDB";
   EXPECT_EQ(DString(item->Caption()), want);
   lista.Vacia();
+}
+
+// Width, height and bits per pixel from a BMP file's header.
+struct CabeceraBmp {
+  int32_t w = 0, h = 0;
+  int bpp = 0;
+};
+CabeceraBmp LeeCabeceraBmp(const std::string& file) {
+  std::ifstream f(file, std::ios::binary);
+  unsigned char b[30] = {};
+  f.read(reinterpret_cast<char*>(b), sizeof b);
+  auto i32 = [&](int at) { return int32_t(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24); };
+  return {i32(18), i32(22), b[28] | b[29] << 8};
+}
+
+TEST_F(LibroNuevo, AChartImageNeedsATrack) {
+  TBaliza baliza(nullptr);
+  TStringNomFitx f((dir / "chart.bmp").c_str());
+  TStringErr err;
+  EXPECT_FALSE(form->EvCreateGraph(nullptr, &baliza, f, 800, 600, err));
+  EXPECT_STREQ(err.c_str(), "Error cast in TAForm_VeduzIZU::EvCreateGraph");
+  EXPECT_FALSE(std::filesystem::exists(dir / "chart.bmp"));
+}
+
+TEST_F(LibroNuevo, AChartImageIsA24BitPictureOfTheAskedSizeOnTheChosenAxis) {
+  TTrack track(nullptr);
+  // Slow climb then a fast stretch: time and distance profiles differ.
+  const double tiempos[] = {0, 600, 1200, 1260, 1320};
+  const float alturas[] = {400, 900, 1300, 800, 500};
+  for (int i = 0; i < 5; ++i) {
+    auto* p = new TPuntVol(nullptr);
+    p->coord.Set_x(6.0);
+    p->coord.Set_y(46.0 + 0.02 * i);
+    p->tiempo.segs = 1.7e9 + tiempos[i];
+    p->SetAltura(alturas[i]);
+    track.Anyade_Punto(p);
+  }
+  TStringErr err;
+  PonAjustePrueba("Graficas", "ParamX_Graficas", "0");
+  TStringNomFitx porTiempo((dir / "time.bmp").c_str());
+  ASSERT_TRUE(form->EvCreateGraph(nullptr, &track, porTiempo, 800, 600, err)) << err.c_str();
+  PonAjustePrueba("Graficas", "ParamX_Graficas", "1");
+  TStringNomFitx porDistancia((dir / "distance.bmp").c_str());
+  ASSERT_TRUE(form->EvCreateGraph(nullptr, &track, porDistancia, 800, 600, err)) << err.c_str();
+  for (const char* name : {"time.bmp", "distance.bmp"}) {
+    const CabeceraBmp c = LeeCabeceraBmp(dir / name);
+    EXPECT_EQ(c.w, 800) << name;
+    EXPECT_EQ(std::abs(c.h), 600) << name;
+    EXPECT_EQ(c.bpp, 24) << name;
+  }
+  EXPECT_NE(dir.Read("time.bmp"), dir.Read("distance.bmp"));
+  // A white picture with a profile on it.
+  const std::string bmp = dir.Read("time.bmp");
+  ASSERT_GT(bmp.size(), 54u + 800u * 600u * 3u - 1u);
+  size_t blancos = 0;
+  for (size_t i = 54; i + 2 < bmp.size(); i += 3)
+    blancos += bmp[i] == '\xff' && bmp[i + 1] == '\xff' && bmp[i + 2] == '\xff';
+  const size_t total = 800u * 600u;
+  EXPECT_GT(blancos, total * 9 / 10);
+  EXPECT_LT(blancos, total - 500);
 }
 
 }  // namespace libro_test
