@@ -105,3 +105,10 @@ bool TLibro_de_Vuelos::Crea_Plantilla(const TStringNomFitx& file, TStringErr& er
   sqlite3_close(db);
   return true;
 }
+
+TFuenteLibroVuelo FuenteLibroVuelo;
+
+TLibro_de_Vuelos& LibroVuelos() {
+  static TLibro_de_Vuelos libro;
+  return libro;
+}

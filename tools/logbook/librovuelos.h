@@ -37,3 +37,16 @@ class TLibro_de_Vuelos {
   TStringNomFitx fichero_;
   DString aviso_;
 };
+
+// Which logbook the logbook window shows: exactly one source after a
+// successful opening (a virtual logbook of the loaded flights counts as
+// local too), and the internet logbook's name.
+struct TFuenteLibroVuelo {
+  bool local = false;
+  bool internet = false;
+  bool virtual_ = false;
+  DString nombreInternet;
+};
+extern TFuenteLibroVuelo FuenteLibroVuelo;
+// The program's logbook, the one the logbook window shows.
+TLibro_de_Vuelos& LibroVuelos();

@@ -541,6 +541,27 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   // format of its extension; false with the reason in error.
   bool EvCreateGraph(void* sender, TElementoGPS* element, TStringNomFitx& file, int width, int height,
                      TStringErr& error);
+  // Opens the logbook window on a source: 0 the local logbook, 1 an
+  // internet logbook (name null: the user picks one), 2 the loaded flights.
+  // False, with no window, when any step fails.
+  bool Pon_Frame_Libro_Vuelo(int mode, const char* name);
+  bool EvMuestraLibro(void*) { return Pon_Frame_Libro_Vuelo(0, nullptr); }
+  // The logbook window's side, which lies above the main window.
+  struct TServiciosLibro {
+    // Checks the local logbook; ask allows questions and comes back
+    // cleared when the user declined.
+    bool (*verificaLibro)(bool& ask) = nullptr;
+    // The named internet logbook downloaded into file, or without a name
+    // the user's pick of the track server (file and name); false when
+    // nothing was obtained.
+    bool (*descargaLibro)(const char* name, TStringNomFitx& file, DString& chosen) = nullptr;
+    // Hands the document's logbook flights to the logbook window.
+    void (*vuelosVirtuales)(TAForm_VeduzIZU& form) = nullptr;
+    // The logbook window, activated with the controller and this form's
+    // chart export; null when activation failed.
+    TFrameFlotante* (*creaFrameLibro)(TAForm_VeduzIZU& form) = nullptr;
+  };
+  static void Instala_Servicios_Libro(const TServiciosLibro& servicios);
   // ---- end flight logbook ----
 
  protected:

@@ -12,9 +12,69 @@
 #include "model/config/config.h"
 #include "platform/vcl/menus.h"
 #include "ui/gadgets/skin/skin.h"
+#include "tools/logbook/librovuelos.h"
 #include "ui/graphs/graficas.h"
+#include "controller/core/visor.h"
+#include "foundation/runtime/language/idiomagps.h"
+#include "foundation/runtime/logfile.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
+
+namespace {
+TAForm_VeduzIZU::TServiciosLibro g_serviciosLibro;
+
+void FuenteLibro(bool local, bool internet, bool virtual_) {
+  FuenteLibroVuelo.local = local;
+  FuenteLibroVuelo.internet = internet;
+  FuenteLibroVuelo.virtual_ = virtual_;
+}
+}  // namespace
+
+void TAForm_VeduzIZU::Instala_Servicios_Libro(const TServiciosLibro& servicios) { g_serviciosLibro = servicios; }
+
+bool TAForm_VeduzIZU::Pon_Frame_Libro_Vuelo(int mode, const char* name) {
+  const TServiciosLibro& s = g_serviciosLibro;
+  if (!s.creaFrameLibro) {
+    LogC("The flight logbook is not available");
+    return false;
+  }
+  if (mode == 0) {
+    FuenteLibro(true, false, false);
+    bool preguntar = true;
+    if (!s.verificaLibro || !s.verificaLibro(preguntar)) {
+      if (!preguntar || !s.verificaLibro) return false;
+      TStringNomFitx nuevo(TStringNomFitx::Ret_Path_AppData().c_str());
+      nuevo << "LOGBOOK.MDB";
+      if (!Crea_LibroVuelo_Access(nuevo)) return false;
+      preguntar = false;
+      if (!s.verificaLibro(preguntar)) return false;
+    }
+  } else if (mode == 2) {
+    FuenteLibro(true, false, true);
+    if (s.vuelosVirtuales) s.vuelosVirtuales(*this);
+  } else if (mode == 1) {
+    TStringNomFitx fichero;
+    DString elegido(name ? name : "");
+    if (!s.descargaLibro || !s.descargaLibro(name, fichero, elegido) || fichero.IsEmpty()) return false;
+    TStringErr err;
+    if (!LibroVuelos().Abre_Fitx(fichero, err)) {
+      MessageBoxGGPS(err.c_str(), IdiomaDefGPS.secVeduzIZU[1].c_str(), 16, 0, nullptr);
+      return false;
+    }
+    if (*LibroVuelos().Mensaje_Aviso())
+      MessageBoxGGPS(LibroVuelos().Mensaje_Aviso(), IdiomaDefGPS.secVeduzIZU[1].c_str(), 64, 0, nullptr);
+    FuenteLibro(false, true, false);
+    FuenteLibroVuelo.nombreInternet = elegido;
+  } else {
+    return false;
+  }
+  TFrameFlotante* frame = s.creaFrameLibro(*this);
+  if (!frame) return false;
+  Set_Frame_Inferior_new(frame, true, true, true);
+  if (visor_) visor_->Modificado_Objetos(false, nullptr, 0);
+  Actu_Checks_Global();
+  return true;
+}
 
 bool TAForm_VeduzIZU::Crea_LibroVuelo_Access(TStringNomFitx& file) {
   file.Cambia_Ext("MDB");

@@ -2,6 +2,10 @@
 // program, never over a file that is there, and named in the menu.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QPointer>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -27,12 +31,14 @@
 #include "tests/ui/mainwindow/mainform/ajustes_prueba.h"
 #include "tools/logbook/librovuelos.h"
 #include "ui/gadgets/skin/skin.h"
+#include "ui/mainwindow/frames/framefloat.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/msgbox/messageboxgps.h"
 
 namespace libro_test {
 
 std::vector<std::string> mensajes;
+std::vector<int> estilos;
 
 class LibroNuevo : public testing::Test {
  protected:
@@ -50,8 +56,9 @@ class LibroNuevo : public testing::Test {
     boxPrevio = Get_Application_MessageBox();
     Set_Application_MessageBox([](const char*, const char*, int) { return 1; });
     TMessageBoxGPSBoxes boxes;
-    boxes.plain = [](const char* text, const char*, int) {
+    boxes.plain = [](const char* text, const char*, int style) {
       mensajes.push_back(text);
+      estilos.push_back(style);
       return 1;
     };
     Set_MessageBoxGPS_Boxes(boxes);
@@ -61,8 +68,10 @@ class LibroNuevo : public testing::Test {
     form->ActivateSplash();
     pump.Pump();
     mensajes.clear();
+    estilos.clear();
   }
   void TearDown() override {
+    TAForm_VeduzIZU::Instala_Servicios_Libro({});
     form.reset();
     pump.Pump();
     Set_MessageBoxGPS_Boxes({});
@@ -216,6 +225,144 @@ TEST_F(LibroNuevo, AChartImageIsA24BitPictureOfTheAskedSizeOnTheChosenAxis) {
   const size_t total = 800u * 600u;
   EXPECT_GT(blancos, total * 9 / 10);
   EXPECT_LT(blancos, total - 500);
+}
+
+// The logbook window's side, scripted.
+struct Guion {
+  std::vector<bool> comprobaciones;  // answers of the checks, in turn
+  bool rechaza = false;              // the user declines at the first check
+  std::vector<bool> preguntas;       // the ask flag each check got
+  std::string descargado;            // the file a download gives; "" none
+  std::string elegido = "club";
+  int virtuales = 0;
+  int creados = 0;
+  bool activa = true;
+};
+Guion guion;
+
+class FrameLibro : public TFrameFlotante {
+ public:
+  FrameLibro() : w_(new QWidget) {}
+  ~FrameLibro() override { delete w_.data(); }
+  void GetTitle(DString& t) override { t = "logbook"; }
+  EPosFrames GetDefaultPos() override { return epfInferior; }
+  QWidget* GetFrame() override { return w_.data(); }
+  bool GetFrameName(DString&) override { return false; }
+
+ private:
+  QPointer<QWidget> w_;
+};
+
+class AbreLibro : public LibroNuevo {
+ protected:
+  void SetUp() override {
+    LibroNuevo::SetUp();
+    guion = Guion();
+    FuenteLibroVuelo = TFuenteLibroVuelo();
+    TAForm_VeduzIZU::TServiciosLibro s;
+    s.verificaLibro = [](bool& ask) {
+      guion.preguntas.push_back(ask);
+      if (guion.rechaza) ask = false;
+      const size_t i = guion.preguntas.size() - 1;
+      return i < guion.comprobaciones.size() && guion.comprobaciones[i];
+    };
+    s.descargaLibro = [](const char*, TStringNomFitx& file, DString& chosen) {
+      if (guion.descargado.empty()) return false;
+      file = guion.descargado.c_str();
+      chosen = guion.elegido.c_str();
+      return true;
+    };
+    s.vuelosVirtuales = [](TAForm_VeduzIZU&) { ++guion.virtuales; };
+    s.creaFrameLibro = [](TAForm_VeduzIZU&) -> TFrameFlotante* {
+      ++guion.creados;
+      return guion.activa ? new FrameLibro : nullptr;
+    };
+    TAForm_VeduzIZU::Instala_Servicios_Libro(s);
+  }
+  void TearDown() override {
+    LibroVuelos().Cierra_();
+    LibroNuevo::TearDown();
+  }
+  bool Fuente(bool local, bool internet, bool virtual_) const {
+    return FuenteLibroVuelo.local == local && FuenteLibroVuelo.internet == internet &&
+           FuenteLibroVuelo.virtual_ == virtual_;
+  }
+};
+
+TEST_F(AbreLibro, AUsableLocalLogbookOpensItsWindow) {
+  guion.comprobaciones = {true};
+  EXPECT_TRUE(form->Pon_Frame_Libro_Vuelo(0, nullptr));
+  EXPECT_EQ(guion.preguntas, std::vector<bool>{true});
+  EXPECT_EQ(guion.creados, 1);
+  EXPECT_TRUE(Fuente(true, false, false));
+}
+
+TEST_F(AbreLibro, DecliningTheCheckOpensNothing) {
+  guion.rechaza = true;
+  EXPECT_FALSE(form->Pon_Frame_Libro_Vuelo(0, nullptr));
+  EXPECT_EQ(guion.creados, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "LOGBOOK.MDB"));
+}
+
+TEST_F(AbreLibro, WithoutALogbookANewOneIsMadeInTheDataFolderAndCheckedAgain) {
+  Plantilla();
+  guion.comprobaciones = {false, true};
+  EXPECT_TRUE(form->Pon_Frame_Libro_Vuelo(0, nullptr));
+  EXPECT_EQ(guion.preguntas, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(std::filesystem::exists(dir / "LOGBOOK.MDB"));
+  EXPECT_EQ(Logbook(), dir / "LOGBOOK.MDB");
+  EXPECT_EQ(guion.creados, 1);
+}
+
+TEST_F(AbreLibro, AMissingTemplateOpensNoWindow) {
+  guion.comprobaciones = {false, true};
+  EXPECT_FALSE(form->Pon_Frame_Libro_Vuelo(0, nullptr));
+  EXPECT_EQ(mensajes, std::vector<std::string>{"Error creating the new logbook. File not found"});
+  EXPECT_EQ(guion.creados, 0);
+}
+
+TEST_F(AbreLibro, AnInternetLogbookShowsItsNoticeAndKeepsItsName) {
+  Plantilla();
+  const std::string f = dir / "club.MDB";
+  std::filesystem::copy_file(dir / "template_logbook.dat", f);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "INSERT INTO Info VALUES ('Aviso', 'Shared club logbook');", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  guion.descargado = f;
+  EXPECT_TRUE(form->Pon_Frame_Libro_Vuelo(1, "club"));
+  EXPECT_EQ(mensajes, std::vector<std::string>{"Shared club logbook"});
+  EXPECT_EQ(estilos, std::vector<int>{64});
+  EXPECT_TRUE(Fuente(false, true, false));
+  EXPECT_STREQ(FuenteLibroVuelo.nombreInternet.c_str(), "club");
+  EXPECT_EQ(guion.creados, 1);
+}
+
+TEST_F(AbreLibro, AnInternetFileThatIsNoLogbookIsAnErrorAndNothingDownloadedIsNothingOpened) {
+  const std::string f = dir / "page.html";
+  std::ofstream(f) << "<html>not found</html>";
+  guion.descargado = f;
+  EXPECT_FALSE(form->Pon_Frame_Libro_Vuelo(1, "club"));
+  ASSERT_EQ(estilos, std::vector<int>{16});
+  EXPECT_NE(mensajes[0].find("not a logbook"), std::string::npos) << mensajes[0];
+  guion.descargado.clear();
+  EXPECT_FALSE(form->Pon_Frame_Libro_Vuelo(1, nullptr));
+  EXPECT_EQ(guion.creados, 0);
+  EXPECT_FALSE(FuenteLibroVuelo.internet);
+}
+
+TEST_F(AbreLibro, TheLoadedFlightsOpenAsAVirtualLogbook) {
+  EXPECT_TRUE(form->Pon_Frame_Libro_Vuelo(2, nullptr));
+  EXPECT_TRUE(Fuente(true, false, true));
+  EXPECT_EQ(guion.virtuales, 1);
+  EXPECT_EQ(guion.creados, 1);
+}
+
+TEST_F(AbreLibro, AWindowThatCannotBeActivatedIsNoSuccess) {
+  guion.comprobaciones = {true};
+  guion.activa = false;
+  EXPECT_FALSE(form->Pon_Frame_Libro_Vuelo(0, nullptr));
+  EXPECT_EQ(guion.creados, 1);
 }
 
 }  // namespace libro_test
