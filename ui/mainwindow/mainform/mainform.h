@@ -43,6 +43,7 @@ class TRepintadoForm;
 class TStringErr;
 class TVisor_Vornaliswin;
 class TFrameFlotante;
+class TTrack;
 struct TPointIG;
 
 struct TServiciosFormPpal {
@@ -546,7 +547,9 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   // False, with no window, when any step fails.
   bool Pon_Frame_Libro_Vuelo(int mode, const char* name);
   bool EvMuestraLibro(void*) { return Pon_Frame_Libro_Vuelo(0, nullptr); }
-  // The logbook window's side, which lies above the main window.
+  // The logbook window's side, which lies above the main window; the
+  // window itself is the frame kind efLibroVuelo, its creator answering null
+  // when activation failed.
   struct TServiciosLibro {
     // Checks the local logbook; ask allows questions and comes back
     // cleared when the user declined.
@@ -557,10 +560,16 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
     bool (*descargaLibro)(const char* name, TStringNomFitx& file, DString& chosen) = nullptr;
     // Hands the document's logbook flights to the logbook window.
     void (*vuelosVirtuales)(TAForm_VeduzIZU& form) = nullptr;
-    // The logbook window, activated with the controller and this form's
-    // chart export; null when activation failed.
-    TFrameFlotante* (*creaFrameLibro)(TAForm_VeduzIZU& form) = nullptr;
+    // The open logbook window's panel takes the logbook-changed message.
+    void (*actuLibro)(TFrameFlotante* frame) = nullptr;
+    // Adds a track to the logbook; the operation reports its own errors.
+    bool (*anyadeVuelo)(TTrack& track, TStringErr& error) = nullptr;
   };
+  // The logbook changed: the open logbook window shows it; without one the
+  // message is dropped.
+  void MsgActuLibroVuelo();
+  // Adds the track the selected element stands for to the logbook.
+  void Click_Command_Popup_Vuelos_Guardar_Libro();
   static void Instala_Servicios_Libro(const TServiciosLibro& servicios);
   // ---- end flight logbook ----
 

@@ -34,7 +34,8 @@ void TAForm_VeduzIZU::Instala_Servicios_Libro(const TServiciosLibro& servicios) 
 
 bool TAForm_VeduzIZU::Pon_Frame_Libro_Vuelo(int mode, const char* name) {
   const TServiciosLibro& s = g_serviciosLibro;
-  if (!s.creaFrameLibro) {
+  const TCreaFrameForm creaFrame = RegistroCreaFrame(efLibroVuelo);
+  if (!creaFrame) {
     LogC("The flight logbook is not available");
     return false;
   }
@@ -68,12 +69,25 @@ bool TAForm_VeduzIZU::Pon_Frame_Libro_Vuelo(int mode, const char* name) {
   } else {
     return false;
   }
-  TFrameFlotante* frame = s.creaFrameLibro(*this);
+  TFrameFlotante* frame = creaFrame(*this);
   if (!frame) return false;
   Set_Frame_Inferior_new(frame, true, true, true);
   if (visor_) visor_->Modificado_Objetos(false, nullptr, 0);
   Actu_Checks_Global();
   return true;
+}
+
+void TAForm_VeduzIZU::MsgActuLibroVuelo() {
+  TFrameFlotante* frame = BuscaFrameForm(efLibroVuelo);
+  if (frame && g_serviciosLibro.actuLibro) g_serviciosLibro.actuLibro(frame);
+}
+
+void TAForm_VeduzIZU::Click_Command_Popup_Vuelos_Guardar_Libro() {
+  if (!datos_ || !visor_ || !g_serviciosLibro.anyadeVuelo) return;
+  TTrack* track = datos_->Busca_Vuelo(visor_->GetSeleccionado(), nullptr);
+  if (!track || track->fueraDelLibro) return;
+  TStringErr err;
+  g_serviciosLibro.anyadeVuelo(*track, err);
 }
 
 bool TAForm_VeduzIZU::Crea_LibroVuelo_Access(TStringNomFitx& file) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <typeinfo>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -237,6 +239,8 @@ struct Guion {
   int virtuales = 0;
   int creados = 0;
   bool activa = true;
+  std::vector<TFrameFlotante*> actualizados;
+  std::vector<TTrack*> anyadidos;
 };
 Guion guion;
 
@@ -273,13 +277,20 @@ class AbreLibro : public LibroNuevo {
       return true;
     };
     s.vuelosVirtuales = [](TAForm_VeduzIZU&) { ++guion.virtuales; };
-    s.creaFrameLibro = [](TAForm_VeduzIZU&) -> TFrameFlotante* {
-      ++guion.creados;
-      return guion.activa ? new FrameLibro : nullptr;
+    s.actuLibro = [](TFrameFlotante* f) { guion.actualizados.push_back(f); };
+    s.anyadeVuelo = [](TTrack& t, TStringErr&) {
+      guion.anyadidos.push_back(&t);
+      return true;
     };
     TAForm_VeduzIZU::Instala_Servicios_Libro(s);
+    TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efLibroVuelo, &typeid(FrameLibro),
+                                       [](TAForm_VeduzIZU&) -> TFrameFlotante* {
+                                         ++guion.creados;
+                                         return guion.activa ? new FrameLibro : nullptr;
+                                       });
   }
   void TearDown() override {
+    TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efLibroVuelo, nullptr, nullptr);
     LibroVuelos().Cierra_();
     LibroNuevo::TearDown();
   }
@@ -363,6 +374,29 @@ TEST_F(AbreLibro, AWindowThatCannotBeActivatedIsNoSuccess) {
   guion.activa = false;
   EXPECT_FALSE(form->Pon_Frame_Libro_Vuelo(0, nullptr));
   EXPECT_EQ(guion.creados, 1);
+}
+
+TEST_F(AbreLibro, TheLogbookChangedMessageReachesOnlyAnOpenLogbookWindow) {
+  form->MsgActuLibroVuelo();
+  EXPECT_TRUE(guion.actualizados.empty());
+  guion.comprobaciones = {true};
+  ASSERT_TRUE(form->Pon_Frame_Libro_Vuelo(0, nullptr));
+  form->MsgActuLibroVuelo();
+  ASSERT_EQ(guion.actualizados.size(), 1u);
+  EXPECT_NE(guion.actualizados[0], nullptr);
+}
+
+TEST_F(AbreLibro, TheSelectedTracksFlightGoesToTheLogbookUnlessKeptOut) {
+  TTrack track(nullptr);
+  auto* punto = new TPuntVol(nullptr);
+  track.Anyade_Punto(punto);
+  form->Click_Command_Popup_Vuelos_Guardar_Libro();  // nothing selected
+  form->Visor()->SetSeleccionado(punto);
+  form->Click_Command_Popup_Vuelos_Guardar_Libro();
+  track.fueraDelLibro = true;
+  form->Click_Command_Popup_Vuelos_Guardar_Libro();
+  form->Visor()->SetSeleccionado(nullptr);
+  EXPECT_EQ(guion.anyadidos, std::vector<TTrack*>{&track});
 }
 
 }  // namespace libro_test
