@@ -564,7 +564,17 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
     void (*actuLibro)(TFrameFlotante* frame) = nullptr;
     // Adds a track to the logbook; the operation reports its own errors.
     bool (*anyadeVuelo)(TTrack& track, TStringErr& error) = nullptr;
+    // Loads the elevation models for the ground height under tracks.
+    void (*cargaDEMSuelo)(TAForm_VeduzIZU& form) = nullptr;
+    // Makes the document's waypoint-proximity table when it has none and
+    // computes it.
+    void (*proximidades)(TAForm_VeduzIZU& form) = nullptr;
+    // Shows the track (null: none) in the charts window (frame kind
+    // efGraficas).
+    void (*activaGraficas)(TFrameFlotante* frame, TTrack* track, TCommandVornalisadv& cmd) = nullptr;
   };
+  // The charts command: toggles the charts window of the command's track.
+  void Graficas(TCommandVornalisadv& cmd);
   // The logbook changed: the open logbook window shows it; without one the
   // message is dropped.
   void MsgActuLibroVuelo();

@@ -9,6 +9,7 @@
 #include "foundation/files/nom_fitx.h"
 #include "foundation/text/stringerr.h"
 #include "model/commands/menucreator/menucreator.h"
+#include "model/commands/comandas/comando.h"
 #include "model/config/config.h"
 #include "platform/vcl/menus.h"
 #include "ui/gadgets/skin/skin.h"
@@ -88,6 +89,30 @@ void TAForm_VeduzIZU::Click_Command_Popup_Vuelos_Guardar_Libro() {
   if (!track || track->fueraDelLibro) return;
   TStringErr err;
   g_serviciosLibro.anyadeVuelo(*track, err);
+}
+
+void TAForm_VeduzIZU::Graficas(TCommandVornalisadv& cmd) {
+  const TServiciosLibro& s = g_serviciosLibro;
+  TTrack* track = dynamic_cast<TTrack*>(cmd.objeto);
+  if (TFrameFlotante* abierto = IsFrameOn(nullptr, 755, nullptr, track)) {
+    Cierra_Frame_new(abierto, true, false, true);
+    Actu_Checks_Global();
+    return;
+  }
+  const bool syla = Config && int(Config->ProgrammType) == 0;
+  if ((syla || (Config && bool(Config->Draw_LandAltitude_Graph))) && s.cargaDEMSuelo) s.cargaDEMSuelo(*this);
+  if (datos_ && datos_->tracks.Numero() > 0) {
+    if (s.proximidades) s.proximidades(*this);
+    TFrameFlotante* frame = BuscaFrameForm(efGraficas);
+    if (!frame) {
+      if (const TCreaFrameForm crea = RegistroCreaFrame(efGraficas)) {
+        frame = crea(*this);
+        if (frame) Set_Frame_Inferior_new(frame, true, true, true);
+      }
+    }
+    if (frame && s.activaGraficas) s.activaGraficas(frame, track, cmd);
+  }
+  Actu_Checks_Global();
 }
 
 bool TAForm_VeduzIZU::Crea_LibroVuelo_Access(TStringNomFitx& file) {

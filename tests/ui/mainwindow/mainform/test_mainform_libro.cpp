@@ -24,6 +24,7 @@
 #include "foundation/runtime/postexecute_pump.h"
 #include "foundation/system/messagebox.h"
 #include "model/commands/comandas/comando.h"
+#include "ui/mainwindow/documento/datosvornalis_pcwin.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/commands/menucreator/menucreator.h"
 #include "model/config/config.h"
@@ -241,6 +242,8 @@ struct Guion {
   bool activa = true;
   std::vector<TFrameFlotante*> actualizados;
   std::vector<TTrack*> anyadidos;
+  int dems = 0, proximidades = 0;
+  std::vector<TTrack*> mostrados;
 };
 Guion guion;
 
@@ -255,6 +258,13 @@ class FrameLibro : public TFrameFlotante {
 
  private:
   QPointer<QWidget> w_;
+};
+
+// The charts window: it shows one track.
+class FrameGraficas : public FrameLibro {
+ public:
+  TElementoGPS* GetMainElem() override { return track; }
+  TTrack* track = nullptr;
 };
 
 class AbreLibro : public LibroNuevo {
@@ -282,7 +292,15 @@ class AbreLibro : public LibroNuevo {
       guion.anyadidos.push_back(&t);
       return true;
     };
+    s.cargaDEMSuelo = [](TAForm_VeduzIZU&) { ++guion.dems; };
+    s.proximidades = [](TAForm_VeduzIZU&) { ++guion.proximidades; };
+    s.activaGraficas = [](TFrameFlotante* f, TTrack* t, TCommandVornalisadv&) {
+      static_cast<FrameGraficas*>(f)->track = t;
+      guion.mostrados.push_back(t);
+    };
     TAForm_VeduzIZU::Instala_Servicios_Libro(s);
+    TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efGraficas, &typeid(FrameGraficas),
+                                       [](TAForm_VeduzIZU&) -> TFrameFlotante* { return new FrameGraficas; });
     TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efLibroVuelo, &typeid(FrameLibro),
                                        [](TAForm_VeduzIZU&) -> TFrameFlotante* {
                                          ++guion.creados;
@@ -291,6 +309,7 @@ class AbreLibro : public LibroNuevo {
   }
   void TearDown() override {
     TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efLibroVuelo, nullptr, nullptr);
+    TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efGraficas, nullptr, nullptr);
     LibroVuelos().Cierra_();
     LibroNuevo::TearDown();
   }
@@ -397,6 +416,30 @@ TEST_F(AbreLibro, TheSelectedTracksFlightGoesToTheLogbookUnlessKeptOut) {
   form->Click_Command_Popup_Vuelos_Guardar_Libro();
   form->Visor()->SetSeleccionado(nullptr);
   EXPECT_EQ(guion.anyadidos, std::vector<TTrack*>{&track});
+}
+
+TEST_F(AbreLibro, TheChartsCommandWithoutTracksOnlyRefreshes) {
+  TCommandVornalisadv cmd(static_cast<TComandasVornalis>(755), "");
+  form->Graficas(cmd);
+  EXPECT_TRUE(guion.mostrados.empty());
+  EXPECT_EQ(guion.proximidades, 0);
+  EXPECT_EQ(form->BuscaFrameForm(TAForm_VeduzIZU::efGraficas), nullptr);
+}
+
+TEST_F(AbreLibro, TheChartsCommandOpensTheTracksChartsAndAgainClosesThem) {
+  PonAjustePrueba("Tracks", "Draw_LandAltitude_Graph", "1");
+  auto* track = new TTrack(nullptr);
+  track->Anyade_Punto(new TPuntVol(nullptr));
+  form->Datos()->tracks.Anyade_Trk(*track, -1, true);
+  TCommandVornalisadv cmd(static_cast<TComandasVornalis>(755), "", track);
+  form->Graficas(cmd);
+  EXPECT_EQ(guion.mostrados, std::vector<TTrack*>{track});
+  EXPECT_EQ(guion.dems, 1);
+  EXPECT_EQ(guion.proximidades, 1);
+  ASSERT_NE(form->BuscaFrameForm(TAForm_VeduzIZU::efGraficas), nullptr);
+  form->Graficas(cmd);
+  EXPECT_EQ(guion.mostrados.size(), 1u);
+  EXPECT_EQ(form->BuscaFrameForm(TAForm_VeduzIZU::efGraficas), nullptr);
 }
 
 }  // namespace libro_test
