@@ -37,6 +37,8 @@
 #include "online/services/viewerstatusreport.h"
 #include "ui/mainwindow/mainform/mainform.h"
 #include "ui/mainwindow/recursos/recursos.h"
+#include "ui/mainwindow/splash/disclaimer.h"
+#include "ui/mainwindow/splash/seleccionidioma.h"
 #include "ui/mainwindow/splash/splash.h"
 
 namespace {
@@ -147,6 +149,17 @@ int Ejecuta(TApplication& app) {
     hooks.ActivateSplash = [form] { form->ActivateSplash(); };
     hooks.DeleteSplash = [form] { form->DeleteSplash(); };
     hooks.CloseMainForm = [form] { form->close(); };
+    hooks.AskLanguage = [] {
+      TForm_Seleccion_Idioma idiomas;
+      return idiomas.Ejecuta();
+    };
+    hooks.TranslateMainForm = [form] { form->Traduce_Todo(); };
+    hooks.ShowTerms = [&app](const char* file) {
+      const bool nuevo = Form_Disclaimer == nullptr;
+      const bool aceptado = Muestra_Terminos(file);
+      if (nuevo && Form_Disclaimer) app.Adopt(Form_Disclaimer);
+      return aceptado;
+    };
     TSplashEdition edicion;
     edicion.version = VORNALIS_VERSION;
     auto* splash = new TForm_Splash(nullptr, hooks, edicion);

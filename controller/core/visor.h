@@ -1754,6 +1754,13 @@ class TVisor_Vornalis : public TVisor_Vornalis_Comun {
   int porcentajeTrabajo = 100;
   int porcentajeTrabajo2 = -1;
   bool descargasFallan = false;
+  // Background work runs (maps loading, cloud sync): the busy cursor shows.
+  bool trabajando = false;
+  // The altitude server got data that the views must show.
+  virtual bool AltServer_RequiresRepaint() { return false; }
+  // While work runs, whether the views may be repainted now; the view's own
+  // frame pacing decides.
+  virtual bool Puedo_Repintar_Ahora() { return true; }
   // One status bar panel: bar 2 the background work, any other the fields.
   virtual void PintaPanelStatusBar(IDC& dc, TRectIG rect, int bar, DString& text);
   // The status bars anew: the form's hook repaints them.

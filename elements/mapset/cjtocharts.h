@@ -7,6 +7,10 @@
 // model.
 
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "elements/maps/mapa.h"
 #include "elements/waypoints/elementogpsvecpw.h"
@@ -83,6 +87,21 @@ class TCjtoCharts : public TElementoGPSvecPw {
   // kept for the map kinds of the map set's model (-1: all). Null when none.
   TMapa* Busca_Mapa_En(const TPuntoCoord& p, float radius, int kinds);
 
+  // ---- Background loading, as the main window shows it ----
+  // A loader registers its monitor while it works, from any thread, and
+  // takes it back before the monitor goes; the set never owns it.
+  void Registra_Proceso(TMonitorProc* monitor);
+  void Quita_Proceso(TMonitorProc* monitor);
+  // A notice a map shows once when it first opens (its copyright terms).
+  void Anyade_Aviso_Inicio(const char* text);
+  // Busy when a registered monitor has not finished: percentage and text
+  // are the first such one's, second the mean percentage of all of them.
+  // pending: a registered monitor has not started yet. The view is kept for
+  // per-view loading. Leaves the outputs alone when idle.
+  bool EstadoProcesos(double& percentage, DString& text, double& second, bool& pending, void* view);
+  // Takes the first waiting start notice; false when there is none.
+  bool GetCopyrightStartMessages(DString& text);
+
   // Hands every map, the last first, to deferred deletion.
   void Vacia() override;
   // Moves a child of the drawing order by offset; with 0, whether a move is
@@ -97,4 +116,20 @@ class TCjtoCharts : public TElementoGPSvecPw {
   // Deferred: a painting pass or a posted task may still hold the map. With
   // nobody above to defer to, at once.
   void Destruye(TElementoGPS* e) override;
+
+ private:
+  std::mutex procesosLock_;
+  std::vector<TMonitorProc*> procesos_;
+  std::deque<std::string> avisosInicio_;
+};
+
+// The state of the raster cell cache's workers, set by the cache as its
+// downloads succeed or fail and as it starts and ends work; read by the
+// main window from any thread.
+class TVisorVornalisFormat_Cache {
+ public:
+  static bool isDownloadsOk();
+  static bool isBusy();
+  static void SetDownloadsOk(bool ok);
+  static void SetBusy(bool busy);
 };

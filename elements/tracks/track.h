@@ -28,6 +28,9 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   VectorP<TPuntVol> puntos{500, -500, true};
   // The extra fields its points carry.
   TCamposPuntVol campos_extra;
+  // Kept out of the flight logbook: the add-to-logbook command skips it.
+  // Clear on a new track and on downloaded tracks.
+  bool fueraDelLibro = false;
 
   explicit TTrack(TElementoGPS* parent);
   ~TTrack() override;

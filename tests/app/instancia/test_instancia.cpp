@@ -85,8 +85,9 @@ TEST(Instancia, ASecondStartHandsItsFileToTheRunningProgramAndEnds) {
   ASSERT_EQ(mkdir(run.c_str(), 0700), 0);
   const std::string datos = home / ".local/share/Vornalis";
   std::filesystem::create_directories(datos);
-  // Offline, and no question at the close.
-  std::ofstream(datos + "/gps.ini") << "[General]\nStart_Offline=1\n[Windows]\nMostrar_Aviso_Cerrar=0\n";
+  // Offline, and no question at the start or the close.
+  std::ofstream(datos + "/gps.ini")
+      << "[General]\nStart_Offline=1\n[Windows]\nMostrar_Aviso_Cerrar=0\nPreguntar_Idiomas_Inicio=0\n";
   const std::string log = datos + "/vornalis.log";
   std::vector<std::string> env = {"HOME=" + home.path(), "XDG_RUNTIME_DIR=" + run, "QT_QPA_PLATFORM=offscreen"};
   for (const char* pass : {"PATH", "LSAN_OPTIONS", "ASAN_OPTIONS", "UBSAN_OPTIONS"})

@@ -335,10 +335,11 @@ TEST_F(CmdLineTwoProcesses, SecondStartHandsBothFilesOverAndEndsWithoutStarting)
 
 TEST_F(CmdLineTwoProcesses, WithoutARunningInstanceTheProgramStartsNormally) {
   // "/closeapp" ends the run once the files are opened; no question at the
-  // close, since nobody is there to answer it.
+  // start or the close, since nobody is there to answer it.
   const std::string datos = platform::DataFolder();
   std::filesystem::create_directories(datos);
-  std::ofstream(datos + "/gps.ini") << "[General]\nStart_Offline=1\n[Windows]\nMostrar_Aviso_Cerrar=0\n";
+  std::ofstream(datos + "/gps.ini")
+      << "[General]\nStart_Offline=1\n[Windows]\nMostrar_Aviso_Cerrar=0\nPreguntar_Idiomas_Inicio=0\n";
   std::filesystem::remove(datos + "/vornalis.log");
   std::string output;
   EXPECT_EQ(RunProgram({"/closeapp", "a.trk", "b.wpt"}, output), 0);

@@ -52,6 +52,7 @@ struct TParamsStartWebNavigator;
 class TUpdaterItem;
 class TVornaScript;
 class TVornaScriptHtml;
+class TTrack;
 struct TPointIG;
 
 struct TServiciosFormPpal {
@@ -606,6 +607,74 @@ class TAForm_VeduzIZU : public QMainWindow, public TBasePostExecute {
   std::shared_ptr<TMenusForm> menus_;
   bool codigoNubePendiente_ = false;
   // ---- end menus, translation and files ----
+
+  // ---- Background work of maps and cloud (mainform_actividad.cpp) ----
+ public:
+  // One look at the background work: third status panel, the controller's
+  // activity fields, repaints, the monitor timer and start notices. force
+  // repaints and keeps the indicator on without work.
+  void Revisa_ThreadsCharts(bool force);
+  void TimerMonitorProcesosChartsTimer(QObject* sender);
+  // The cloud service lies above the window; without it there is no sync.
+  struct TServiciosNube {
+    bool (*syncOcupado)() = nullptr;
+    // Percentage and process text of the sync's progress monitor.
+    void (*progreso)(double& percentage, DString& text) = nullptr;
+  };
+  static void Instala_Servicios_Nube(const TServiciosNube& servicios);
+  // ---- end background work ----
+
+  // ---- Flight logbook (mainform_libro.cpp) ----
+  // Creates a new local logbook from the program's template at `file`, its
+  // extension made "MDB", and makes it the logbook; an existing file is
+  // never replaced. False (after telling the user) when nothing was made.
+  bool Crea_LibroVuelo_Access(TStringNomFitx& file);
+  // The caption of the menu item that opens the logbook names its file.
+  void Actu_MenuLibroAbrir();
+  // Draws the chart of a track into an image file of width x height, in the
+  // format of its extension; false with the reason in error.
+  bool EvCreateGraph(void* sender, TElementoGPS* element, TStringNomFitx& file, int width, int height,
+                     TStringErr& error);
+  // Opens the logbook window on a source: 0 the local logbook, 1 an
+  // internet logbook (name null: the user picks one), 2 the loaded flights.
+  // False, with no window, when any step fails.
+  bool Pon_Frame_Libro_Vuelo(int mode, const char* name);
+  bool EvMuestraLibro(void*) { return Pon_Frame_Libro_Vuelo(0, nullptr); }
+  // The logbook window's side, which lies above the main window; the
+  // window itself is the frame kind efLibroVuelo, its creator answering null
+  // when activation failed.
+  struct TServiciosLibro {
+    // Checks the local logbook; ask allows questions and comes back
+    // cleared when the user declined.
+    bool (*verificaLibro)(bool& ask) = nullptr;
+    // The named internet logbook downloaded into file, or without a name
+    // the user's pick of the track server (file and name); false when
+    // nothing was obtained.
+    bool (*descargaLibro)(const char* name, TStringNomFitx& file, DString& chosen) = nullptr;
+    // Hands the document's logbook flights to the logbook window.
+    void (*vuelosVirtuales)(TAForm_VeduzIZU& form) = nullptr;
+    // The open logbook window's panel takes the logbook-changed message.
+    void (*actuLibro)(TFrameFlotante* frame) = nullptr;
+    // Adds a track to the logbook; the operation reports its own errors.
+    bool (*anyadeVuelo)(TTrack& track, TStringErr& error) = nullptr;
+    // Loads the elevation models for the ground height under tracks.
+    void (*cargaDEMSuelo)(TAForm_VeduzIZU& form) = nullptr;
+    // Makes the document's waypoint-proximity table when it has none and
+    // computes it.
+    void (*proximidades)(TAForm_VeduzIZU& form) = nullptr;
+    // Shows the track (null: none) in the charts window (frame kind
+    // efGraficas).
+    void (*activaGraficas)(TFrameFlotante* frame, TTrack* track, TCommandVornalisadv& cmd) = nullptr;
+  };
+  // The charts command: toggles the charts window of the command's track.
+  void Graficas(TCommandVornalisadv& cmd);
+  // The logbook changed: the open logbook window shows it; without one the
+  // message is dropped.
+  void MsgActuLibroVuelo();
+  // Adds the track the selected element stands for to the logbook.
+  void Click_Command_Popup_Vuelos_Guardar_Libro();
+  static void Instala_Servicios_Libro(const TServiciosLibro& servicios);
+  // ---- end flight logbook ----
 
  protected:
   void closeEvent(QCloseEvent* e) override;

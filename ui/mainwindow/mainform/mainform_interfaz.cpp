@@ -104,7 +104,7 @@ class TAccionesMensajesForm final : public TAccionesMensajes {
     return nullptr;
   }
   void AbrePopupConfigBotones(const QPoint&) override { NoDisponibleMsg("PopupMenuConfigBotones"); }
-  void MsgActuLibroVuelo() override { NoDisponibleMsg("MsgActuLibroVuelo"); }
+  void MsgActuLibroVuelo() override { f_.MsgActuLibroVuelo(); }
   void CierraEditRuta() override { NoDisponibleMsg("Cierra_EditRuta"); }
   void PosicionaNotificaciones() override {}
 

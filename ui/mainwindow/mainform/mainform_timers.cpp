@@ -22,6 +22,8 @@ void TAForm_VeduzIZU::ConectaTimers() {
   connect(TimerPlay, &QTimer::timeout, this, [this] { TimerPlayTimer(TimerPlay); });
   connect(TimerBeat, &QTimer::timeout, this, [this] { TimerBeatTimer(TimerBeat); });
   connect(TimerJoystick, &QTimer::timeout, this, [this] { TimerJoystickTimer(TimerJoystick); });
+  connect(TimerMonitorProcesosCharts, &QTimer::timeout, this,
+          [this] { TimerMonitorProcesosChartsTimer(TimerMonitorProcesosCharts); });
 }
 
 bool TAForm_VeduzIZU::HayTimerPlayOn(void*) const { return CPU100Loop.running; }

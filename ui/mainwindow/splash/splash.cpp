@@ -297,8 +297,14 @@ void TForm_Splash::Fin() {
   const std::string terms = SplashProgramPath("Vornalis-demo.rtf");
   const bool hasTerms = QFileInfo(QString::fromStdString(terms)).isFile();
   if (Config) Config->WritePrivateProfileString2("Registro", "Show_Disclaimer", hasTerms ? "1" : "0");
-  if (hasTerms && hooks_.ShowTerms) hooks_.ShowTerms(terms.c_str());
   TimerSplash->stop();
+  // Terms refused: the program does not go on.
+  if (hasTerms && hooks_.ShowTerms && !hooks_.ShowTerms(terms.c_str())) {
+    hide();
+    if (hooks_.CloseMainForm) hooks_.CloseMainForm();
+    if (hooks_.DeleteSplash) hooks_.DeleteSplash();
+    return;
+  }
   if (!mainActivated_) {
     mainActivated_ = true;
     if (hooks_.ActivateSplash) hooks_.ActivateSplash();

@@ -26,7 +26,8 @@ struct TSplashHooks {
   std::function<void()> CloseMainForm;   // ends the program
   std::function<bool()> AskLanguage;     // modal language window; true when one was chosen
   std::function<void()> TranslateMainForm;
-  std::function<void(const char* file)> ShowTerms;
+  // Modal terms window on `file`; true when the user accepted them.
+  std::function<bool(const char* file)> ShowTerms;
   std::function<void(const char* url)> OpenUrl;
 };
 

@@ -43,7 +43,11 @@ class SplashTest : public ::testing::Test {
       timerRanWhileAsking = splash->TimerSplash->isActive();
       return false;
     };
-    hooks.ShowTerms = [this](const char* file) { terms = file; };
+    hooks.ShowTerms = [this](const char* file) {
+      terms = file;
+      return termsAccepted;
+    };
+    hooks.CloseMainForm = [this] { ++closed; };
   }
   void TearDown() override {
     splash.reset();
@@ -72,6 +76,8 @@ class SplashTest : public ::testing::Test {
   int activated = 0, deleted = 0, asked = 0;
   bool timerRanWhileAsking = true;
   std::string terms;
+  bool termsAccepted = true;
+  int closed = 0;
 };
 
 TEST_F(SplashTest, WindowTakesThePictureSizeAtTheScreenScale) {
@@ -119,6 +125,21 @@ TEST_F(SplashTest, ChosenLanguageSkipsQuestionAndTermsFileIsOffered) {
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(terms, dir / "Vornalis-demo.rtf");
   EXPECT_EQ(Setting("Registro", "Show_Disclaimer"), "1");
+  EXPECT_EQ(closed, 0);
+}
+
+// Refusing the terms ends the program: the splash does not just go away.
+TEST_F(SplashTest, RefusedTermsCloseTheProgram) {
+  Config->WritePrivateProfileString2("General", "num_idioma", "3");
+  std::ofstream(dir / "Vornalis-demo.rtf") << "{\\rtf1 terms}";
+  termsAccepted = false;
+  Make();
+  Ticks(10);
+  EXPECT_EQ(terms, dir / "Vornalis-demo.rtf");
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(splash->Ended());
+  EXPECT_FALSE(splash->isVisible());
+  EXPECT_EQ(deleted, 1);
 }
 
 TEST_F(SplashTest, WaitsForAttachedTaskAndShowsItsProgressLate) {
