@@ -232,14 +232,7 @@ void TAForm_VeduzIZU::Boton_Libro_Vuelo(int mode, void* data) {
     Cierra_LibroVuelo();
     return;
   }
-  if (TCreaFrameForm crea = RegistroCreaFrame(efLibroVuelo)) {
-    Set_Frame_Inferior_new(crea(*this), true, true, true);
-    RefrescaChecks();
-    return;
-  }
-  (void)mode;
-  (void)data;
-  LogC("The flight logbook is not available");
+  if (Pon_Frame_Libro_Vuelo(mode, static_cast<const char*>(data))) RefrescaChecks();
 }
 
 void TAForm_VeduzIZU::Cierra_LibroVuelo() {

@@ -37,6 +37,10 @@ void TAForm_VeduzIZU::InstalaHooksVisor(TVisor_Vornaliswin& visor) {
     return static_cast<TAForm_VeduzIZU*>(f)->IsFrameOn(nullptr, int(c), frame, e);
   };
   h.isFramePropsVisible = [](void* f) { return static_cast<TAForm_VeduzIZU*>(f)->IsFramePropsVisibible(nullptr); };
+  h.muestraGraficas = [](void* f, TCommandVornalisadv& cmd) {
+    static_cast<TAForm_VeduzIZU*>(f)->Graficas(cmd);
+    return true;
+  };
   h.actuFavoritos = [](void* f, bool threaded, bool showAfter) {
     static_cast<TAForm_VeduzIZU*>(f)->OnActu_Favoritos(nullptr, threaded, showAfter);
     return true;

@@ -542,6 +542,12 @@ TEST_F(Callbacks, TheLogbookButtonOpensAndClosesItsFrame) {
   EXPECT_EQ(form->BuscaFrameForm(TAForm_VeduzIZU::efLibroVuelo), nullptr) << "no logbook in this program";
   TAForm_VeduzIZU::RegistraFrameForm(TAForm_VeduzIZU::efLibroVuelo, &typeid(FrameLibro), &CreaLibro);
   Comanda(704);
+  EXPECT_EQ(form->BuscaFrameForm(TAForm_VeduzIZU::efLibroVuelo), nullptr) << "no local logbook to show";
+  TAForm_VeduzIZU::TServiciosLibro libro;
+  libro.verificaLibro = [](bool&) { return true; };
+  TAForm_VeduzIZU::Instala_Servicios_Libro(libro);
+  Comanda(704);
+  TAForm_VeduzIZU::Instala_Servicios_Libro({});
   EXPECT_NE(form->BuscaFrameForm(TAForm_VeduzIZU::efLibroVuelo), nullptr);
   int valor, marcado;
   bool visible, activo;
