@@ -325,6 +325,10 @@ void TAForm_VeduzIZU::FormCreate() {
     TGestorFormsPpal::TParamsAnyade params;
     gestor_->AnyadeFrame8s(cframe, params);
     etapa_ = 13;
+    // The menus and toolbars come from the command lists this reads; a start
+    // that asks no language would otherwise show none.
+    Traduce_Menu();
+    etapa_ = 16;
     SetTitulo();
     visor_->Actu_ProgrammType();
     etapa_ = 21;
