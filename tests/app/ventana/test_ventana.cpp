@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -135,56 +137,93 @@ void Observa(TAForm_VeduzIZU& f, TVisto& v) {
   }
 }
 
-TEST(Ventana, TheMainWindowShowsMenusToolbarsTreeMapAndStatusBar) {
-  ServidorX x;
-  if (x.Display().empty()) GTEST_SKIP() << "no X server could start";
-  TempFolder home;
-  ASSERT_TRUE(home.ok());
-  const std::string run = home / "run";
-  ASSERT_EQ(mkdir(run.c_str(), 0700), 0);
-  const std::string datos = home / ".local/share/Vornalis";
-  std::filesystem::create_directories(datos);
-  std::ofstream(datos + "/gps.ini")
-      << "[General]\nStart_Offline=1\n[Windows]\nMostrar_Aviso_Cerrar=0\nPreguntar_Idiomas_Inicio=0\n"
-         // No window manager maximises here: the window takes a place of its own.
-         "WindowsMaximizeMode=1\nWindowsForcedPosX=0\nWindowsForcedPosY=0\nWindowsForcedWidth=1000\n"
-         "WindowsForcedHeight=700\n";
-  setenv("HOME", home.path().c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
-  for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) unsetenv(v);
-  setenv("DISPLAY", x.Display().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
+// One X server and one home for the program's starts: the process keeps
+// the data folder it found first. Each test begins with settings of its own.
+class Ventana : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    x_ = new ServidorX;
+    home_ = new TempFolder;
+    // A start run for another test uses that test's home.
+    const char* otro = std::getenv("VENTANA_HOME");
+    homePath_ = otro ? otro : home_->path();
+  }
+  static void TearDownTestSuite() {
+    delete x_;
+    delete home_;
+    x_ = nullptr;
+    home_ = nullptr;
+  }
+  void SetUp() override {
+    if (x_->Display().empty()) GTEST_SKIP() << "no X server could start";
+    ASSERT_TRUE(home_->ok());
+    const std::string run = homePath_ + "/run";
+    std::filesystem::create_directories(run);
+    chmod(run.c_str(), 0700);
+    datos_ = homePath_ + "/.local/share/Vornalis";
+    std::filesystem::create_directories(datos_);
+    if (!std::getenv("VENTANA_HOME"))
+      std::ofstream(Ini())
+        << "[General]\nStart_Offline=1\n[Windows]\nMostrar_Aviso_Cerrar=0\nPreguntar_Idiomas_Inicio=0\n"
+           // No window manager maximises here: the window takes a place of its own.
+           "WindowsMaximizeMode=1\nWindowsForcedPosX=0\nWindowsForcedPosY=0\nWindowsForcedWidth=1000\n"
+           "WindowsForcedHeight=700\n";
+    setenv("HOME", homePath_.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) unsetenv(v);
+    setenv("DISPLAY", x_->Display().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    TStringNomFitx::Set_this_Path_Exe(VORNALIS_PROGRAM);
+  }
+  std::string Ini() const { return datos_ + "/gps.ini"; }
 
-  TStringNomFitx::Set_this_Path_Exe(VORNALIS_PROGRAM);
-  int argc = 1;
-  char nombre[] = "Vornalis";
-  char* argv[] = {nombre, nullptr};
-  TApplication app(argc, argv);
+  // Runs the whole program; once its window is up, `mira` sees it and the
+  // window closes. False when the window never came up.
+  bool Arranca(const std::function<void(TAForm_VeduzIZU&)>& mira) {
+    int argc = 1;
+    char nombre[] = "Vornalis";
+    char* argv[] = {nombre, nullptr};
+    TApplication app(argc, argv);
+    bool visto = false;
+    QTimer reloj;
+    int esperas = 0, visible = 0;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+      ++esperas;
+      TAForm_VeduzIZU* f = AForm_VeduzIZU;
+      // No window manager runs here to activate windows, and the splash's
+      // activation starts the program's steps: the test asks as one would.
+      if (Form_Splash && Form_Splash->isVisible() && !Form_Splash->isActiveWindow()) Form_Splash->activateWindow();
+      const bool arriba = f && f->isVisible() && !(Form_Splash && Form_Splash->isVisible()) &&
+                          !QApplication::activeModalWidget();
+      if (arriba && !f->isActiveWindow()) f->activateWindow();
+      // Some time shown, for the first paints to reach the screen.
+      if (arriba) ++visible;
+      const bool lista = visible > 20;
+      if (!lista && esperas < 600) return;
+      reloj.stop();
+      if (lista) {
+        visto = true;
+        mira(*f);
+      }
+      if (f) f->close();
+    });
+    reloj.start(100);
+    EXPECT_EQ(Vornalis_Ejecuta(app), 0);
+    return visto;
+  }
+
+  static ServidorX* x_;
+  static TempFolder* home_;
+  static std::string homePath_;
+  std::string datos_;
+};
+ServidorX* Ventana::x_ = nullptr;
+TempFolder* Ventana::home_ = nullptr;
+std::string Ventana::homePath_;
+
+TEST_F(Ventana, TheMainWindowShowsMenusToolbarsMapAndStatusBar) {
   TVisto visto;
-  // Once the splash is gone and the window is up, look and close.
-  QTimer reloj;
-  int esperas = 0, visible = 0;
-  QObject::connect(&reloj, &QTimer::timeout, [&] {
-    ++esperas;
-    TAForm_VeduzIZU* f = AForm_VeduzIZU;
-    // No window manager runs here to activate windows, and the splash's
-    // activation starts the program's steps: the test asks as one would.
-    if (Form_Splash && Form_Splash->isVisible() && !Form_Splash->isActiveWindow()) Form_Splash->activateWindow();
-    const bool arriba = f && f->isVisible() && !(Form_Splash && Form_Splash->isVisible()) &&
-                        !QApplication::activeModalWidget();
-    if (arriba && !f->isActiveWindow()) f->activateWindow();
-    // Some time shown, for the first paints to reach the screen.
-    if (arriba) ++visible;
-    const bool lista = visible > 20;
-    if (!lista && esperas < 600) return;
-    reloj.stop();
-    if (lista) Observa(*f, visto);
-    if (f) f->close();
-  });
-  reloj.start(100);
-  EXPECT_EQ(Vornalis_Ejecuta(app), 0);
-
-  ASSERT_TRUE(visto.mostrada);
+  ASSERT_TRUE(Arranca([&](TAForm_VeduzIZU& f) { Observa(f, visto); }));
   // The captions of the main command list, in its order.
   const std::vector<std::string> menus = {"File", "Edit", "View", "Maps", "Waypoints", "Tracks", "Routes", "GPS",
                                           "Tools", "Help"};
@@ -196,6 +235,79 @@ TEST(Ventana, TheMainWindowShowsMenusToolbarsTreeMapAndStatusBar) {
   EXPECT_GT(visto.enPantallaMapa, 0.95);
   EXPECT_GT(visto.enPantallaEstado, 0.95);
   EXPECT_TRUE(visto.mapaVacio);
+}
+
+std::string Lee(const std::string& file) {
+  std::ifstream f(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The places of the window's parts, relative to the window.
+std::vector<QRect> Disposicion(TAForm_VeduzIZU& f) {
+  std::vector<QRect> r;
+  for (QWidget* w : {(QWidget*)f.Frame_Tools_1, f.PanelBotonesPlotter, f.Panel_Map, (QWidget*)f.Frame2D(),
+                     (QWidget*)f.StatusBarGPS})
+    r.push_back(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()));
+  return r;
+}
+
+std::string Texto(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height()) + "\n";
+}
+
+// One start of the program, for the test below: the program keeps state of
+// a run in the process, so every start is a process of its own. It writes
+// the window's rectangle and its parts' places to VENTANA_INFORME, after
+// moving the window when VENTANA_MOVER is set.
+TEST_F(Ventana, OneStartForAnotherTest) {
+  const char* informe = std::getenv("VENTANA_INFORME");
+  if (!informe) GTEST_SKIP() << "run by the test of a second start";
+  std::string texto;
+  ASSERT_TRUE(Arranca([&](TAForm_VeduzIZU& f) {
+    if (std::getenv("VENTANA_MOVER")) {
+      f.setGeometry(QRect(40, 30, 900, 600));
+      QApplication::processEvents();
+    }
+    texto = Texto(f.geometry());
+    for (const QRect& r : Disposicion(f)) texto += Texto(r);
+  }));
+  std::ofstream(informe) << texto;
+}
+
+// Runs OneStartForAnotherTest in a process of its own; its exit status.
+int OtroArranque(const std::string& home, const std::string& informe, bool mover) {
+  setenv("VENTANA_HOME", home.c_str(), 1);
+  setenv("VENTANA_INFORME", informe.c_str(), 1);
+  if (mover) setenv("VENTANA_MOVER", "1", 1);
+  else unsetenv("VENTANA_MOVER");
+  std::string filtro = "--gtest_filter=Ventana.OneStartForAnotherTest";
+  std::string self = "/proc/self/exe";
+  char* argv[] = {self.data(), filtro.data(), nullptr};
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, environ);
+  for (const char* v : {"VENTANA_HOME", "VENTANA_INFORME", "VENTANA_MOVER"}) unsetenv(v);
+  if (rc != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Ventana, ASecondStartRestoresTheWindowAndItsPartsEvenAfterASaveCutShort) {
+  if (std::getenv("VENTANA_INFORME")) GTEST_SKIP();
+  const std::string primero = homePath_ + "/primero.txt", segundo = homePath_ + "/segundo.txt";
+  ASSERT_EQ(OtroArranque(homePath_, primero, true), 0);
+  const std::string guardado = Lee(Ini());
+  EXPECT_NE(guardado.find("WindowsForcedWidth=900"), std::string::npos) << guardado;
+  EXPECT_NE(guardado.find("WindowsForcedPosX=40"), std::string::npos) << guardado;
+  EXPECT_FALSE(std::filesystem::exists(Ini() + ".$$$"));
+
+  // A save that died after writing part of its temporary file.
+  std::ofstream(Ini() + ".$$$") << "[Windows]\nWindowsForcedWidth=1";
+  ASSERT_EQ(OtroArranque(homePath_, segundo, false), 0);
+  const std::string antes = Lee(primero), despues = Lee(segundo);
+  EXPECT_EQ(despues.substr(0, despues.find('\n')), "40,30 900x600");
+  EXPECT_EQ(despues, antes);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ bool AjusteBool(const char* section, const char* key, bool def) {
 }
 
 void GuardaInt(const char* section, const char* key, int value) {
-  if (Config) Config->PonValorStr(section, key, std::to_string(value).c_str(), false);
+  // Written through: a value only held in memory never reaches the file.
+  if (Config) Config->PonValorStr(section, key, std::to_string(value).c_str(), true);
 }
 
 QWidget* Panel(QWidget* parent, const char* name) {
