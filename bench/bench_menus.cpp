@@ -23,6 +23,7 @@
 
 #include "bench/qt_bench.h"
 #include "tests/temp_folder.h"
+#include "tests/ui/mainwindow/mainform/ajustes_ventana.h"
 
 namespace {
 
@@ -56,15 +57,8 @@ struct Escena {
   int items = 0;
 
   Escena() {
-    TStringNomFitx::Set_this_Path_Exe((dir / "Vornalis").c_str());
-    TStringNomFitx::Set_this_Path_de_AppData(dir.path().c_str(), false);
-    TStringNomFitx::Set_this_Path_MyDocuments(dir.path().c_str());
-    config = std::make_unique<TConfig>();
-    Config = config.get();
-    Config->Init();
-    DString previo;
-    Config->GetValorStr("General", "Start_Offline", previo, "");
-    Config->SetValorStr("General", "Start_Offline", "1", false);
+    config = AjustesVentana(dir);
+    Config->PonValorStr("General", "Start_Offline", "1", false);
     TServiciosVisor sv;
     sv.idiomaCargado = true;
     Instala_Servicios_Visor(sv);

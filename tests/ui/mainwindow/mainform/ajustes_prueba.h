@@ -10,6 +10,7 @@
 #include "foundation/text/dstring.h"
 #include "model/config/config.h"
 #include "tests/temp_folder.h"
+#include "tests/ui/mainwindow/mainform/ajustes_ventana.h"
 
 inline void PonAjustePrueba(const char* section, const char* key, const char* value) {
   ASSERT_TRUE(Config->PonValorStr(section, key, value, false));
@@ -23,12 +24,7 @@ inline std::string LeeAjustePrueba(const char* section, const char* key) {
 // A window test's program, data and documents folders in dir, and fresh
 // settings there, installed, for a start without the network.
 inline std::unique_ptr<TConfig> AjustesDePrueba(const TempFolder& dir) {
-  TStringNomFitx::Set_this_Path_Exe((dir / "Vornalis").c_str());
-  TStringNomFitx::Set_this_Path_de_AppData(dir.path().c_str(), false);
-  TStringNomFitx::Set_this_Path_MyDocuments(dir.path().c_str());
-  auto config = std::make_unique<TConfig>();
-  Config = config.get();
-  Config->Init();
+  auto config = AjustesVentana(dir);
   PonAjustePrueba("General", "Start_Offline", "1");
   return config;
 }
