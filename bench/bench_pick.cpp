@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "elements/waypoints/balizas.h"
 #include "foundation/coords/proyeccion.h"
 #include "foundation/drawing/coordidc.h"

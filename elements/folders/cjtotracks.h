@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "elements/waypoints/elementogpsvecpw.h"
 #include "model/tree/sortby.h"
 

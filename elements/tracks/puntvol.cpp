@@ -4,10 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "elements/tracks/camposxtra.h"
 #include "elements/tracks/datostramotrack.h"
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/tracks/rkbaliza.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/trackrutabase.h"
 #include "model/config/config.h"
 #include "model/fields/paramsretvalcampo.h"
 #include "model/tree/valcampo.h"
@@ -58,15 +59,15 @@ TPuntVol& TPuntVol::operator=(const TPuntVol& other) {
   delete_DatosExtraCamposBin();
   flags = (other.flags & ~(kXtraEnHeap | kXtraExiste)) | (flags & (kXtraEnHeap | kXtraExiste));
   if (!(other.flags & kXtraExiste)) return *this;
-  TTrack* mine = Track();
-  TTrack* theirs = other.Track();
+  TTrackRutaBase* mine = Track();
+  TTrackRutaBase* theirs = other.Track();
   if (!mine || !theirs) return *this;
   AllocDatosExtraBin();
   if (mine == theirs && !(flags & kXtraEnHeap)) {
     std::memcpy(datos_extra_bin.inl, other.GetPtr_DatosExtraCamposBin(), 8);
     return *this;
   }
-  const TCamposPuntVol& tabla = theirs->campos_extra;
+  const TCamposPuntVol& tabla = *theirs->CamposExtraPuntos();
   for (int i = 0; i < tabla.Numero(); ++i) {
     double v;
     if (other.Get_Campo_Global2_xtra(tabla[i].campo, v)) Modifica_Campo_Global2_xtra(tabla[i].campo, v);
@@ -94,7 +95,10 @@ bool TPuntVol::TieneTemperatura() const {
   return Get_Campo_Global2_xtra(kCampoTemperatura, v);
 }
 
-TTrack* TPuntVol::Track() const { return dynamic_cast<TTrack*>(GetPadre()); }
+TTrackRutaBase* TPuntVol::Track() const {
+  auto* t = dynamic_cast<TTrackRutaBase*>(GetPadre());
+  return t && t->CamposExtraPuntos() ? t : nullptr;
+}
 
 // A heap block carries its size in the four bytes before it, so a table
 // that grew under a point not yet moved is never read past its end.
@@ -126,10 +130,10 @@ void TPuntVol::delete_DatosExtraCamposBin() {
 
 void TPuntVol::AllocDatosExtraBin() {
   delete_DatosExtraCamposBin();
-  TTrack* t = Track();
+  TTrackRutaBase* t = Track();
   if (!t) return;
-  if (t->campos_extra.IsDatosExtraBinAlloc()) {
-    datos_extra_bin.heap = NuevoBloque(t->campos_extra.sizeof_DatosExtraBin());
+  if (t->CamposExtraPuntos()->IsDatosExtraBinAlloc()) {
+    datos_extra_bin.heap = NuevoBloque(t->CamposExtraPuntos()->sizeof_DatosExtraBin());
     flags |= kXtraEnHeap;
   } else {
     std::memset(datos_extra_bin.inl, 0xFF, 8);
@@ -156,7 +160,7 @@ bool TPuntVol::CabeEnBloque(const TCampoPuntVol& c) const {
 }
 
 void TPuntVol::ReAllocDatosExtraBin(int oldSize) {
-  TTrack* t = Track();
+  TTrackRutaBase* t = Track();
   if (!t) return;
   if (oldSize == 0) {
     AllocDatosExtraBin();
@@ -165,7 +169,7 @@ void TPuntVol::ReAllocDatosExtraBin(int oldSize) {
   // A point that never had values gets none from the move: copying its
   // unused inline bytes would invent them.
   if (!(flags & kXtraExiste)) return;
-  if (!t->campos_extra.IsDatosExtraBinAlloc() && !(flags & kXtraEnHeap)) return;
+  if (!t->CamposExtraPuntos()->IsDatosExtraBinAlloc() && !(flags & kXtraEnHeap)) return;
   const int n = std::min(oldSize, BytesBloque());
   const uint8_t* old = GetPtr_DatosExtraCamposBin();
   const std::vector<uint8_t> keep(old, old + n);
@@ -176,26 +180,26 @@ void TPuntVol::ReAllocDatosExtraBin(int oldSize) {
 bool TPuntVol::Get_Campo_Global2_xtra(TEnumCampo f, double& value) const {
   value = -1.0;
   const uint8_t* block = GetPtr_DatosExtraCamposBin();
-  TTrack* t = Track();
+  TTrackRutaBase* t = Track();
   if (!block || !t) return false;
-  const TCampoPuntVol* c = t->campos_extra.GetDatosExtraBinInfo(f);
+  const TCampoPuntVol* c = t->CamposExtraPuntos()->GetDatosExtraBinInfo(f);
   if (!c || !CabeEnBloque(*c)) return false;
   return c->ExtractDatosExtraBin(block, value, (flags & kXtraEnHeap) != 0);
 }
 
 bool TPuntVol::Modifica_Campo_Global2_xtra(TEnumCampo f, double value) {
-  TTrack* t = Track();
+  TTrackRutaBase* t = Track();
   if (!t) return false;
-  if (t->campos_extra.Busca(f) < 0) {
+  if (t->CamposExtraPuntos()->Busca(f) < 0) {
     TCampoPuntVol prueba;
     prueba.campo = f;
     prueba.AplicaParamsBin();
     if (prueba.bit_width == 0 || !prueba.ValorValido(value)) return false;
-    t->campos_extra.Anyade(f, 3);
+    t->CamposExtraPuntos()->Anyade(f, 3);
     t->ReallocaDatosExtra();
   }
   if (!(flags & kXtraExiste)) AllocDatosExtraBin();
-  const TCampoPuntVol* c = t->campos_extra.GetDatosExtraBinInfo(f);
+  const TCampoPuntVol* c = t->CamposExtraPuntos()->GetDatosExtraBinInfo(f);
   if (!c) return false;
   // The block predates the table's growth: move it first.
   if (!CabeEnBloque(*c)) ReAllocDatosExtraBin(BytesBloque());

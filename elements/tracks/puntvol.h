@@ -17,7 +17,8 @@
 class TContenedor;
 class TDatosTramoTrack;
 class TRkBaliza;
-class TTrack;
+class TTrackRutaBase;
+class TCamposPuntVol;
 struct TCampoPuntVol;
 
 class TPuntVol : public TElementoGPS {
@@ -129,8 +130,8 @@ class TPuntVol : public TElementoGPS {
   void DeleteContenedor() override { QuitaContenedor(); }
 
  private:
-  // The parent when it is a track.
-  TTrack* Track() const;
+  // The parent when it is a line whose points carry extra values.
+  TTrackRutaBase* Track() const;
   int BytesBloque() const;
   bool CabeEnBloque(const TCampoPuntVol& c) const;
   // Packed extra values: 8 inline bytes, or a heap block (kXtraEnHeap).

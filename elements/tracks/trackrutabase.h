@@ -9,6 +9,7 @@
 #include "foundation/runtime/temps.h"
 #include "model/tree/elementogpsfile.h"
 
+class TCamposPuntVol;
 class TDatosPuntoTrack;
 
 class TTrackRutaBase : public TElementoGPSfile {
@@ -29,4 +30,9 @@ class TTrackRutaBase : public TElementoGPSfile {
   virtual bool Datos_Por_Tiempo(const TTemps64_UTC& t, TDatosPuntoTrack& d);
   // Length in metres along the points.
   virtual double TotalDistance() const { return 0.0; }
+  // The table of the extra values its points carry; null for a line whose
+  // points carry none. After the table grew, ReallocaDatosExtra moves every
+  // point's values into a block of the new size.
+  virtual TCamposPuntVol* CamposExtraPuntos() { return nullptr; }
+  virtual void ReallocaDatosExtra() {}
 };

@@ -23,7 +23,7 @@
 
 #include "elements/maps/mapa.h"
 #include "elements/tracks/ruta.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "elements/waypoints/baliza.h"
 #include "foundation/files/fitx_utils.h"
 #include "foundation/runtime/language/idiomagps.h"

@@ -2,7 +2,7 @@
 // and in bulk for tracks, routes and waypoint files.
 
 #include "elements/tracks/ruta.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "model/commands/procesos/procesoslentos.h"
 #include "model/config/cmdline.h"

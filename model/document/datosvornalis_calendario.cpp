@@ -2,7 +2,7 @@
 // date and the map index's dated entries. Friends and photos join when the
 // document holds them.
 
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "mapdata/indexmap/indicemapas.h"
 #include "model/document/datosvornalis_pc.h"
 #include "ui/controls/calendario.h"

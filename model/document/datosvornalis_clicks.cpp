@@ -3,7 +3,7 @@
 
 #include "elements/maps/mapa.h"
 #include "elements/tracks/rkbaliza.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "model/config/config.h"
 #include "model/document/datosvornalis_pc.h"
 

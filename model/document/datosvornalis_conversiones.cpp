@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "elements/tracks/ruta.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/coords/distancias.h"
 #include "model/config/cmdline.h"
 #include "model/config/config.h"

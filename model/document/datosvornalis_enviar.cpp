@@ -6,7 +6,7 @@
 #include "devices/livegps/comm/commpda.h"
 #include "devices/protocols/facade/protocolos_ordenes.h"
 #include "elements/tracks/ruta.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/text/stringerr.h"
 #include "model/document/datosvornalis_pc.h"

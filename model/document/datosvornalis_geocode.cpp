@@ -5,7 +5,7 @@
 #include <string>
 
 #include "devices/movingmap/movil/movil.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "elements/vectorfast/mapavectorialfast.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "mapdata/geocode/geocode.h"

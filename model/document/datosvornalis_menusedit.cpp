@@ -4,7 +4,7 @@
 
 #include "elements/polylines/polilineacoords.h"
 #include "elements/tracks/edittrack.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/drawing/coordidc.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "model/commands/comandas/comandas.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "elements/folders/contenedor/contenedor.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/temps.h"

@@ -4,7 +4,7 @@
 
 #include "controller/core/visor.h"
 #include "elements/tracks/puntvol.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/system/eventogps.h"

@@ -4,7 +4,7 @@
 #include "devices/livegps/comm/comandanmea.h"
 #include "devices/protocols/facade/protocolos_ordenes.h"
 #include "elements/tracks/datospuntotrack.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/files/fitx_utils.h"
 #include "foundation/runtime/funcevent.h"
 #include "foundation/system/datosgps/datosgps.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "elements/tracks/puntvol.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/runtime/monitor.h"

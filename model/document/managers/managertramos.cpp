@@ -5,7 +5,7 @@
 
 #include "elements/tracks/datostramotrack.h"
 #include "elements/tracks/puntvol.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "model/document/managers/adjuntos.h"
 #include "model/document/managers/coordsmanager.h"
 #include "model/fields/campos.h"

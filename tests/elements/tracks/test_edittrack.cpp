@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/tracks/edittrack.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 
 namespace test_edittrack {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "elements/waypoints/baliza.h"
 #include "elements/waypoints/balizas.h"
 

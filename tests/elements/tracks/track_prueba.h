@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/text/stringerr.h"
 

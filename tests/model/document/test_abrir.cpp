@@ -10,7 +10,7 @@
 
 #include "elements/maps/mapa.h"
 #include "elements/tracks/ruta.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/runtime/postexecute_pump.h"
 #include "foundation/text/stringerr.h"
 #include "model/commands/procesos/procesoslentos.h"

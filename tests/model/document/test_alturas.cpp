@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/tracks/ruta.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/text/stringerr.h"
 #include "model/document/datosvornalis_pc.h"
 #include "tests/model/document/documento_fixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "documento_fixture.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "ui/controls/calendario.h"
 
 namespace {

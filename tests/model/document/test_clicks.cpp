@@ -7,7 +7,7 @@
 #include "elements/tracks/rkbaliza.h"
 #include "foundation/drawing/coordidc.h"
 #include "foundation/text/stringerr.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "tests/model/document/documento_fixture.h"
 
 namespace test_clicks {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "elements/tracks/ruta.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/coords/distancias.h"
 #include "model/document/datosvornalis_pc.h"
 #include "tests/model/document/documento_fixture.h"

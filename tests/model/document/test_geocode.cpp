@@ -8,7 +8,7 @@
 #include "devices/movingmap/movil/movil.h"
 #include "documento_fixture.h"
 #include "elements/maps/mapa.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "elements/vectorfast/mapavectorialfast.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "mapdata/geocode/geocode.h"

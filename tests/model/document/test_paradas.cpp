@@ -8,7 +8,7 @@
 
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/tracks/rkbaliza.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "tests/model/document/documento_fixture.h"
 
 namespace test_paradas {

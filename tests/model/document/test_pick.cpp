@@ -7,7 +7,7 @@
 
 #include "documento_fixture.h"
 #include "elements/tracks/ruta.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/coords/proyeccion.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/drawing/coordidc.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/tracks/puntvol.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/bitmaps/bitmapig.h"
 #include "foundation/drawing/idc.h"
 #include "foundation/runtime/monitor.h"

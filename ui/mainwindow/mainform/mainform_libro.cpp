@@ -1,6 +1,6 @@
 // The flight logbook as the main window creates it and names it in its menu.
 
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/bitmaps/bitmapig.h"
 #include "foundation/bitmaps/dibformat.h"
 #include "foundation/coords/configcoords.h"

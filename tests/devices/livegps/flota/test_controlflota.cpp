@@ -6,7 +6,7 @@
 #include <string>
 
 #include "devices/livegps/flota/controlflota.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 
 namespace {
 

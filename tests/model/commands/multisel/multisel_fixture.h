@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/text/stringerr.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "elements/tracks/datostramotrack.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/text/stringerr.h"
 #include "model/document/managers/adjuntos.h"
 #include "model/document/managers/coordsmanager.h"

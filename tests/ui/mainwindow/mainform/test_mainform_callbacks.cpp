@@ -32,7 +32,7 @@
 #include "tests/ui/mainwindow/mainform/ajustes_prueba.h"
 #include "ui/dialogs/inputdlgs.h"
 #include "elements/tracks/ruta.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "foundation/text/stringerr.h"
 #include "ui/mainwindow/documento/datosvornalis_pcwin.h"
 #include "ui/mainwindow/frames/gestorforms.h"

@@ -17,7 +17,7 @@
 
 #include "controller/core/visor.h"
 #include "elements/tracks/puntvol.h"
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "elements/waypoints/baliza.h"
 #include "controller/core/visor_arranque.h"
 #include "foundation/coords/configcoords.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 #include "elements/waypoints/baliza.h"
 #include "elements/waypoints/balizas.h"
 

@@ -1,4 +1,4 @@
-#include "elements/tracks/track.h"
+#include "elements/tracks/track/track.h"
 
 #include <algorithm>
 

@@ -39,7 +39,8 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   void Anyade_Punto(TPuntVol* p);
   // Lays out the table's new entries and, when the block size changed,
   // moves every point's values into a block of the new size.
-  void ReallocaDatosExtra();
+  void ReallocaDatosExtra() override;
+  TCamposPuntVol* CamposExtraPuntos() override { return &campos_extra; }
   int NumPuntos() const { return puntos.Numero(); }
   TPuntVol& Punto(int i) { return puntos[puntos.Base() + i]; }
   const TPuntVol& Punto(int i) const { return puntos[puntos.Base() + i]; }
