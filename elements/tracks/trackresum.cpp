@@ -1,0 +1,3 @@
+#include "elements/tracks/trackresum.h"
+
+TTrackResum::TTrackResum(TTrack* t) : track(t) {}
