@@ -9,7 +9,10 @@
 
 #include <cstdint>
 
+#include "foundation/bitmaps/colour.h"
 #include "foundation/maths/geopoints.h"
+#include "foundation/maths/rect_ig.h"
+#include "foundation/maths/vectors.h"
 #include "foundation/runtime/temps.h"
 #include "model/fields/enumcampo.h"
 #include "model/tree/elementogps.h"
@@ -43,6 +46,21 @@ class TPuntVol : public TElementoGPS {
   TPuntoCoord coord;  // its altitude is the stored altitude
   uint32_t flags = 0;
   TTemps64_UTC tiempo;  // seconds since 1970, UTC; 0: none
+  // Written and read by the track's painting and geometry only.
+  TPointIG pant{0, 0};
+  vector2D pos_proy{0.0, 0.0};
+  TColorIG color{0xFFFFFFFFu};   // field 11; all bits: none
+  TColorIG color2{0xFFFFFFFFu};  // field 2725
+  // Cumulative from the first point, metres; negative: not computed yet.
+  float distancia = -1.0f;  // with height differences (field 14)
+  float distancia_plana = -1.0f;
+  float distancia_concurso = -1.0f;
+  float ascenso_acum = -1.0f;
+  float descenso_acum = -1.0f;
+  float valor_aux = -1.0f;  // the track's own use; not copied
+  float aceleracion[3] = {0.0f, 0.0f, 0.0f};
+  float vel_viento = 0.0f;  // field 8, m/s
+  int32_t dir_viento = 0;   // field 9, degrees
   float altura_gps = kSinAltura;
   float altura_baro = kSinAltura;
   float vel_suelo = 0.0f;  // ground speed, m/s (field 3)

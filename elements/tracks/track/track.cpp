@@ -21,28 +21,28 @@ TTrack::TTrack(TElementoGPS* parent) : TTrackRutaBase(togTrack, parent) {}
 
 // The points go while the track is whole: their destruction notices climb
 // through it.
-TTrack::~TTrack() { puntos.Vacia(); }
+TTrack::~TTrack() { points.Vacia(); }
 
 void TTrack::Anyade_Punto(TPuntVol* p) {
   p->SetPadre(this);
-  puntos.Anyade(p, -1);
+  points.Anyade(p, -1);
 }
 
 void TTrack::ReallocaDatosExtra() {
-  const int antes = campos_extra.sizeof_DatosExtraBin();
-  campos_extra.CalculaParams_ExtraDataBin(false);
-  if (campos_extra.sizeof_DatosExtraBin() == antes) return;
+  const int antes = extra_fields.sizeof_DatosExtraBin();
+  extra_fields.CalculaParams_ExtraDataBin(false);
+  if (extra_fields.sizeof_DatosExtraBin() == antes) return;
   for (int i = 0; i < NumPuntos(); ++i) Punto(i).ReAllocDatosExtraBin(antes);
 }
 
 void TTrack::Vacia() {
-  puntos.Vacia();
+  points.Vacia();
   termicas.Vacia();
   TTrackRutaBase::Vacia();
 }
 
 bool TTrack::Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsRetValCampo& p) {
-  if (i < 0 || i >= puntos.Numero()) return false;
+  if (i < 0 || i >= points.Numero()) return false;
   TPuntVol& punto = Punto(i);
   if (f == kCampoFecha || f == kCampoHora) {
     if (!punto.TempsValid()) return false;
@@ -175,9 +175,9 @@ void TTrack::Asigna_Vuelo(const TTrack& origen, int primero, int ultimo, bool ca
   if (cabecera) {
     nom = origen.nom;
     // The table first, so that the copied points keep their extra values.
-    for (int i = 0; i < origen.campos_extra.Numero(); ++i) {
-      const TCampoPuntVol& c = origen.campos_extra[i];
-      campos_extra.Anyade(c.campo, c.col_fin - c.col_ini + 1);
+    for (int i = 0; i < origen.extra_fields.Numero(); ++i) {
+      const TCampoPuntVol& c = origen.extra_fields[i];
+      extra_fields.Anyade(c.campo, c.col_fin - c.col_ini + 1);
     }
     ReallocaDatosExtra();
   }

@@ -8,11 +8,22 @@
 
 #include "elements/tracks/camposxtra.h"
 #include "elements/tracks/puntvol.h"
+#include "elements/tracks/trackresum.h"
 #include "elements/tracks/trackrutabase.h"
+#include "elements/tracks/track/datosextraigc.h"
+#include "elements/tracks/cjtotramosvol.h"
+#include "foundation/bitmaps/colour.h"
+#include "foundation/files/nom_fitx.h"
+#include "foundation/runtime/tickcount.h"
 #include "foundation/text/vectors.h"
 #include "model/tree/elemsio.h"
 
+class TBaliza;
 class TBalizas;
+class TDatosFirmaIGC_md5_FicheroQOR;
+class TDibIG;
+class TPolar;
+class TRuta;
 
 class TTrack : public TTrackRutaBase, public TPuntosTrack {
  public:
@@ -25,9 +36,137 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
     bool operator<(const TTermica& o) const { return primero < o.primero; }
   };
   VectorS<TTermica> termicas{4, 4};
-  VectorP<TPuntVol> puntos{500, -500, true};
+
+  // The state of the aberrant-point filter of live fixes.
+  struct tagABERRACION {
+    int32_t ultimo = -1;
+    int32_t segundo = -1;
+    bool flag = false;
+    float ultima_vel = -1.0f;
+    float vel_maxima = 0.0f;
+    float vel[10];
+    TTemps64_UTC tiempo[10];
+    TPuntoCoord pos[10];
+    float valor[10];
+  };
+
+  VectorP<TPuntVol> points{500, -500, true};
+  DString title;
+  DString pilot_name;
+  DString mobile_name;
+  DString field_text_2727;
+  DString field_text_2718;
+  TStringNomFitx icon_2d;
+  TStringNomFitx icon_3d;
+  DString spare_text;
+  TColorIG colour;
+  TColorIG second_colour{0xFFFFFFFFu};
+  TDifTemps utc_offset;
+  bool utc_offset_set = false;
+  DString takeoff_name;
+  DString text_173;
+  int32_t takeoff_number = -1;
+  TDifTemps diary_time;
+  bool has_passenger = false;
+  DString passenger;
+  int32_t passenger_number = -1;
+  DString comments;
+  DString text_157;
+  DString gps_text;
+  bool signed_ = false;
+  bool own_signature = false;
+  bool signing_barred = false;
+  DString glider_type;
+  DString glider_id;
+  DString competition_id;
+  DString competition_class;
+  double mass = 0.0;
+  int32_t age = 0;
+  int32_t sex = 0;
+  int32_t value_839 = 0;
+  double vo2max = 0.0;
+  DString profile_description;
+  double k_drag = 0.0;
+  bool header_flag = true;
+  bool without_points = false;
+  bool colours_by_lap = false;
+  int32_t value_180 = -1;
+  TTempsUTC header_date;
+  TDifTemps header_duration;
+  DString igc_security_record;
+  TDatosExtra_IGC igc_extra;
+  TPolar* polar = nullptr;  // owned
+  DString text_140;
+  TRuta* declared_task = nullptr;  // owned
+  DString igc_text;
   // The extra fields its points carry.
-  TCamposPuntVol campos_extra;
+  TCamposPuntVol extra_fields;
+  TCjtoTramosVol laps;
+  DString own_signature_tag;
+  TDatosFirmaIGC_md5_FicheroQOR* signature_data = nullptr;  // owned
+  int32_t thickness = 4;
+  float real_width = -1.0f;
+  float paint_value = 0.0f;
+  float max_vario_typed = 0.0f;
+  float min_vario_typed = 0.0f;
+  int32_t min_altitude_typed = 0;
+  int32_t max_altitude_typed = 0;
+  float linear_distance_typed = 0.0f;
+  int32_t header_value_a = 0;
+  int32_t paint_state = 0;
+  float typed_value_b = -1.0f;
+  float typed_value_c = -1.0f;
+  float energy_typed = -1.0f;
+  bool header_bool = false;
+  int32_t flight_number = 0;
+  int32_t line_type = 0;
+  DString line_type_text;
+  TDibIG* line_type_bitmap = nullptr;
+  DString device_info;
+  bool trk_flag = false;
+  int16_t points_projection = 0;
+  TTrackResum summary{this};
+  int32_t trk_value = -1;
+  float recording_interval_time = 0.0f;
+  float recording_interval_distance = 0.0f;
+  bool with_altitudes = false;
+  bool altitudes_checked = false;
+  bool with_positions = false;
+  bool with_ground_track = false;
+  float max_altitude = 0.0f;
+  float min_altitude = 0.0f;
+  float max_vario = 0.0f;
+  float min_vario = 0.0f;
+  bool with_descriptions = false;
+  float max_slope = 0.0f;
+  float min_slope = 0.0f;
+  int32_t last_enabled_point = -1;
+  double energy = 0.0;
+  double energy_climbing = 0.0;
+  double energy_estimated = 0.0;
+  double energy_estimated_climbing = 0.0;
+  TDifTemps time_climbing;
+  bool needs_recalc = true;
+  bool needs_power_recalc = true;
+  TBaliza* start_waypoint = nullptr;  // owned
+  TBaliza* end_waypoint = nullptr;    // owned
+  int32_t ozi_value_a = -1;
+  int32_t ozi_value_b = -1;
+  TColorIG ozi_colour{0u};
+  bool live = false;
+  bool live_paint = false;
+  bool never_modified = false;
+  void* paint_link = nullptr;
+  tagABERRACION aberration_cache;
+  TTemps64_UTC append_saved_until;
+  int32_t reduction_count = 0;
+  int32_t reduction_first = -1;
+  int32_t reduction_last = -1;
+  void (*on_destroy)(uint64_t) = nullptr;
+  uint64_t on_destroy_data = 0;
+  bool climb_from_points = true;
+  TCronometro duration_timer{false, true};
+  TCronometro stopped_timer{false, true};
   // Kept out of the flight logbook: the add-to-logbook command skips it.
   // Clear on a new track and on downloaded tracks.
   bool fueraDelLibro = false;
@@ -40,10 +179,10 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // Lays out the table's new entries and, when the block size changed,
   // moves every point's values into a block of the new size.
   void ReallocaDatosExtra() override;
-  TCamposPuntVol* CamposExtraPuntos() override { return &campos_extra; }
-  int NumPuntos() const { return puntos.Numero(); }
-  TPuntVol& Punto(int i) { return puntos[puntos.Base() + i]; }
-  const TPuntVol& Punto(int i) const { return puntos[puntos.Base() + i]; }
+  TCamposPuntVol* CamposExtraPuntos() override { return &extra_fields; }
+  int NumPuntos() const { return points.Numero(); }
+  TPuntVol& Punto(int i) { return points[points.Base() + i]; }
+  const TPuntVol& Punto(int i) const { return points[points.Base() + i]; }
 
   int NumPuntosTrack() const override { return NumPuntos(); }
   const TPuntoCoord& PosicionPuntoTrack(int i) const override { return Punto(i).coord; }
@@ -51,7 +190,7 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   bool IsFile() const override { return true; }
   // Also destroys the points.
   void Vacia() override;
-  bool Es_Vacio() const override { return puntos.Numero() == 0; }
+  bool Es_Vacio() const override { return points.Numero() == 0; }
   // 1 the point's date and 2 its time of day (UTC); the other fields as the
   // point answers them. False for a point outside the track.
   bool Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsRetValCampo& p) override;

@@ -45,11 +45,11 @@ TEST(PuntVolXtra, WithoutATrackNothingIsStored) {
   EXPECT_FALSE(p.SetTemperaturaK(300.0f, 3));
   EXPECT_EQ(p.GetPtr_DatosExtraCamposBin(), nullptr);
   TTrackPrueba t;
-  EXPECT_FALSE(t.campos_extra.Numero());
+  EXPECT_FALSE(t.extra_fields.Numero());
   // A field that cannot be packed is not registered either.
   t.AnyadePunto(1000, 2, 41, 100);
   EXPECT_FALSE(t.Punto(0).Modifica_Campo_Global2_xtra(6, 100.0));
-  EXPECT_EQ(t.campos_extra.Numero(), 0);
+  EXPECT_EQ(t.extra_fields.Numero(), 0);
 }
 
 TEST(PuntVolXtra, GrowingPastEightBytesMovesEveryBlockToTheHeapKeepingValues) {
@@ -57,7 +57,7 @@ TEST(PuntVolXtra, GrowingPastEightBytesMovesEveryBlockToTheHeapKeepingValues) {
   for (int i = 0; i < 3; ++i) t.AnyadePunto(1000 + i, 2, 41, 100);
   for (int k = 0; k < 5; ++k) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(t.Punto(i).Modifica_Campo_Global2_xtra(k16[k], 10.0 * k + i + 1));
-    EXPECT_EQ(t.campos_extra.IsDatosExtraBinAlloc(), k == 4) << "fields " << k + 1;
+    EXPECT_EQ(t.extra_fields.IsDatosExtraBinAlloc(), k == 4) << "fields " << k + 1;
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j <= k; ++j) {
         double v;
@@ -114,7 +114,7 @@ TEST(PuntVolXtra, CopyingIntoAnotherTrackRegistersTheFieldsThere) {
   }
   double v;
   EXPECT_FALSE(b.Punto(0).Get_Campo_Global2_xtra(376, v));  // the source had none
-  EXPECT_EQ(b.campos_extra.Numero(), 7);
+  EXPECT_EQ(b.extra_fields.Numero(), 7);
   // Copies of copies keep the value a code stands for.
   TTrackPrueba c;
   c.AnyadePunto(3000, 3, 42, 50);
