@@ -11,6 +11,7 @@
 #include "foundation/text/vectors.h"
 #include "model/fields/categorias/categoriatrack.h"
 
+class TRectCoord;
 class TTrack;
 
 class TTrackResum {
@@ -19,6 +20,12 @@ class TTrackResum {
   static constexpr float kValNA = -999.9321f;
 
   explicit TTrackResum(TTrack* track = nullptr);
+
+  // The fixed-width summary line of a TRK file (after "z  "): appended to
+  // text; read back from text, count receiving the number of values and
+  // extent the track's extent in WGS 84 degrees.
+  void GeneraResumen_TRK(DString& text);
+  bool LeeResumen_TRK(const DString& text, int& count, TRectCoord& extent);
 
   TTemps64_UTC inicio;
   TTemps64_UTC fin;
