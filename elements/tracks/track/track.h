@@ -214,7 +214,7 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   bool Incre_Extremos(TRectCoord& r) override;
 
   // Some point carries a GPS or stored altitude.
-  bool Vuelo_con_Alturas() const;
+  bool Vuelo_con_Alturas() const override;
   // Some point was already given a ground altitude (asked, with or without
   // an answer).
   bool Vuelo_con_TrackSuelo() const;
