@@ -18,7 +18,7 @@ TComandasVornalis Cmd(int id) { return static_cast<TComandasVornalis>(id); }
 
 // Search for a line whose end touches the selected point.
 constexpr int32_t kModoBuscaExtremo = 193;
-constexpr float kToleranciaExtremo = 10.0f;  // pixels
+constexpr int kToleranciaExtremo = 10;  // pixels
 
 }  // namespace
 
@@ -44,9 +44,9 @@ bool TDatos_Vornalis_PC::SetMenuPopupEditMapaVectorial(TVectorComandas& menu, bo
         if (linea->Existe_Punto(set->puntoSel1)) {
           TDatosBuscarPunto busca;
           busca.hProyeccion = dc.hProyeccion();
-          busca.modo = kModoBuscaExtremo;
-          busca.distancia = kToleranciaExtremo;
-          busca.metrosPixel = dc.Escala() > 0.0f ? 1.0f / dc.Escala() : 1.0f;
+          busca.Flags = kModoBuscaExtremo;
+          busca.NumPixels = kToleranciaExtremo;
+          busca.EscalaMpix = dc.Escala() > 0.0f ? 1.0f / dc.Escala() : 1.0f;
           const int otra = set->Localiza_Polilinea(linea->Punto(set->puntoSel1), busca);
           unir = otra >= 0;
           if (unir && track && editTrack) {
