@@ -88,6 +88,8 @@ void TTrackRutaBase::GetColorAndPen(TColorIG&, TPenIG&) const {}
 
 bool TTrackRutaBase::Generar_Report_HTML(TStringNomFitx& path) {
   path = nom;
+  // Without a file name there is no folder to write the page into.
+  if (path.IsEmpty()) return true;
   path.Cambia_Ext("html");
   const char* const kImagen = "demoDulvane.jpg";
   TStringNomFitx origen(kImagen);
@@ -96,9 +98,10 @@ bool TTrackRutaBase::Generar_Report_HTML(TStringNomFitx& path) {
   origen.cd("internal", true);
   TStringNomFitx destino(path);
   destino.Set_nom_fitx_ext(kImagen);
-  // The page is written even without its picture.
+  // The page is written even without its picture; a picture already in
+  // place is never copied onto itself.
   TStringErr_i errCopia;
-  TFitxUtils::Copy(origen, destino, errCopia, true, nullptr, false);
+  if (!MismoPath(origen, destino)) TFitxUtils::Copy(origen, destino, errCopia, true, nullptr, false);
 
   TStringErr_i err;
   TFicheroQOR f;

@@ -278,6 +278,20 @@ TEST(TrackRutaBase, HtmlPageBesideTheFileWithItsPictureCopied) {
   EXPECT_TRUE(perdida.Generar_Report_HTML(path));
   EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
   std::filesystem::remove_all(dir);
+
+  // A line without a file writes nothing; a line beside the picture leaves
+  // the picture as it is.
+  TLineaMinima sinNombre;
+  TStringNomFitx nada;
+  EXPECT_TRUE(sinNombre.Generar_Report_HTML(nada));
+  EXPECT_TRUE(nada.IsEmpty());
+  const std::string antes = Lee(imagen);
+  TLineaMinima junto;
+  junto.nom = (dirImagen / "junto-imagen.trk").string().c_str();
+  EXPECT_TRUE(junto.Generar_Report_HTML(path));
+  EXPECT_EQ(Lee(imagen), antes);
+  EXPECT_FALSE(antes.empty());
+  std::filesystem::remove(dirImagen / "junto-imagen.html");
 }
 
 // The route keeps its waypoints in the base's list: owned, its children,
