@@ -10,7 +10,7 @@
 
 namespace {
 
-TPuntoCoord P(double x, double y, float z = 0) {
+TPuntoCoord PuntoBP(double x, double y, float z = 0) {
   TPuntoCoord p;
   p.Set_x(x);
   p.Set_y(y);
@@ -19,11 +19,11 @@ TPuntoCoord P(double x, double y, float z = 0) {
 }
 
 // Three points east along the equator, 0.001 degrees apart (about 111 m).
-struct Linea : TPolilineaCoords {
-  Linea() {
-    Anyade_Punto(P(0, 0, 100));
-    Anyade_Punto(P(0.001, 0, 200));
-    Anyade_Punto(P(0.002, 0, 300));
+struct LineaBP : TPolilineaCoords {
+  LineaBP() {
+    Anyade_Punto(PuntoBP(0, 0, 100));
+    Anyade_Punto(PuntoBP(0.001, 0, 200));
+    Anyade_Punto(PuntoBP(0.002, 0, 300));
   }
 };
 
@@ -50,21 +50,21 @@ TEST(BuscarPunto, NothingOnAnEmptyLineOrOutsideTheRadius) {
   TPolilineaCoords vacia;
   TDatosBuscarPunto d;
   d.Flags = TDatosBuscarPunto::kVertices | TDatosBuscarPunto::kSegmentos;
-  EXPECT_FALSE(vacia.Localiza_Punto_Polilinea(P(0, 0), d));
+  EXPECT_FALSE(vacia.Localiza_Punto_Polilinea(PuntoBP(0, 0), d));
 
-  Linea l;
+  LineaBP l;
   TDatosBuscarPunto lejos;
   lejos.Flags = TDatosBuscarPunto::kVertices;
-  EXPECT_FALSE(l.Localiza_Punto_Polilinea(P(0.0005, 0.00001), lejos));
+  EXPECT_FALSE(l.Localiza_Punto_Polilinea(PuntoBP(0.0005, 0.00001), lejos));
   EXPECT_EQ(lejos.IdxPunto, -1);
 }
 
 TEST(BuscarPunto, NearestVertexWithinTheRadius) {
-  Linea l;
+  LineaBP l;
   TDatosBuscarPunto d;
   d.Flags = TDatosBuscarPunto::kVertices | TDatosBuscarPunto::kDistRecorrida;
   d.DistRumbo = 1;
-  ASSERT_TRUE(l.Localiza_Punto_Polilinea(P(0.00102, 0.00001), d));
+  ASSERT_TRUE(l.Localiza_Punto_Polilinea(PuntoBP(0.00102, 0.00001), d));
   EXPECT_EQ(d.IdxPunto, 1);
   EXPECT_EQ(d.IdxSegmento, -1);
   EXPECT_EQ(d.PuntoEncontrado.Get_x(), l.Punto(1).Get_x());
@@ -73,10 +73,10 @@ TEST(BuscarPunto, NearestVertexWithinTheRadius) {
 }
 
 TEST(BuscarPunto, SegmentHitReportsFootHeightDistanceAndBearing) {
-  Linea l;
+  LineaBP l;
   TDatosBuscarPunto d;
   d.Flags = TDatosBuscarPunto::kVertices | TDatosBuscarPunto::kSegmentos | TDatosBuscarPunto::kDistRecorrida;
-  ASSERT_TRUE(l.Localiza_Punto_Polilinea(P(0.0015, 0.00005), d));
+  ASSERT_TRUE(l.Localiza_Punto_Polilinea(PuntoBP(0.0015, 0.00005), d));
   EXPECT_EQ(d.IdxPunto, -1);
   EXPECT_EQ(d.IdxSegmento, 1);
   EXPECT_NEAR(d.PuntoEncontrado.Get_x(), 0.0015, 1e-6);
@@ -88,7 +88,7 @@ TEST(BuscarPunto, SegmentHitReportsFootHeightDistanceAndBearing) {
 }
 
 TEST(BuscarPunto, ASegmentOnlyReplacesAVertexWhenStrictlyNearer) {
-  Linea l;
+  LineaBP l;
   TDatosBuscarPunto d;
   d.Flags = TDatosBuscarPunto::kVertices | TDatosBuscarPunto::kSegmentos;
   ASSERT_TRUE(l.Localiza_Punto_Polilinea(l.Punto(1), d));
@@ -98,11 +98,11 @@ TEST(BuscarPunto, ASegmentOnlyReplacesAVertexWhenStrictlyNearer) {
   // Segments only as a fall-back: a vertex hit keeps them out.
   TDatosBuscarPunto f;
   f.Flags = TDatosBuscarPunto::kVertices | TDatosBuscarPunto::kSegmentosSiNoVertice;
-  ASSERT_TRUE(l.Localiza_Punto_Polilinea(P(0.0015, 0), f));
+  ASSERT_TRUE(l.Localiza_Punto_Polilinea(PuntoBP(0.0015, 0), f));
   EXPECT_EQ(f.IdxSegmento, 1);
   TDatosBuscarPunto g;
   g.Flags = f.Flags;
-  ASSERT_TRUE(l.Localiza_Punto_Polilinea(P(0.00201, 0.00001), g));
+  ASSERT_TRUE(l.Localiza_Punto_Polilinea(PuntoBP(0.00201, 0.00001), g));
   EXPECT_EQ(g.IdxPunto, 2);
   EXPECT_EQ(g.IdxSegmento, -1);
 }
@@ -111,12 +111,12 @@ TEST(BuscarPunto, OnlyAClosedShapeIsSearchedOnItsClosingSide) {
   // A triangle whose closing side runs from (0.002, 0.001) back to (0, 0).
   for (uint8_t tipo : {TPolilineaCoords::kPoligono, TPolilineaCoords::kLineaCerrada, TPolilineaCoords::kLinea}) {
     TPolilineaCoords l(nullptr, tipo);
-    l.Anyade_Punto(P(0, 0));
-    l.Anyade_Punto(P(0.002, 0));
-    l.Anyade_Punto(P(0.002, 0.001));
+    l.Anyade_Punto(PuntoBP(0, 0));
+    l.Anyade_Punto(PuntoBP(0.002, 0));
+    l.Anyade_Punto(PuntoBP(0.002, 0.001));
     TDatosBuscarPunto d;
     d.Flags = TDatosBuscarPunto::kSegmentos;
-    const bool hit = l.Localiza_Punto_Polilinea(P(0.001, 0.00052), d);
+    const bool hit = l.Localiza_Punto_Polilinea(PuntoBP(0.001, 0.00052), d);
     if (tipo == TPolilineaCoords::kLinea) {
       EXPECT_FALSE(hit);
     } else {
@@ -129,17 +129,17 @@ TEST(BuscarPunto, OnlyAClosedShapeIsSearchedOnItsClosingSide) {
 TEST(BuscarPunto, NoSegmentJoinsTwoRings) {
   // An open kind, so that the closing side does not cross the gap.
   TPolilineaCoords l(nullptr, TPolilineaCoords::kLinea);
-  l.Anyade_Punto(P(0, 0));
-  l.Anyade_Punto(P(0.001, 0));
-  l.Anyade_Punto(P(0.003, 0));  // first point of the second ring
-  l.Anyade_Punto(P(0.004, 0));
+  l.Anyade_Punto(PuntoBP(0, 0));
+  l.Anyade_Punto(PuntoBP(0.001, 0));
+  l.Anyade_Punto(PuntoBP(0.003, 0));  // first point of the second ring
+  l.Anyade_Punto(PuntoBP(0.004, 0));
   l.anillos.Anyade(2, -1);
   TDatosBuscarPunto d;
   d.Flags = TDatosBuscarPunto::kSegmentos;
-  EXPECT_FALSE(l.Localiza_Punto_Polilinea(P(0.002, 0.00001), d));
+  EXPECT_FALSE(l.Localiza_Punto_Polilinea(PuntoBP(0.002, 0.00001), d));
   TDatosBuscarPunto e;  // the radius of a used record is in degrees already
   e.Flags = TDatosBuscarPunto::kSegmentos;
-  ASSERT_TRUE(l.Localiza_Punto_Polilinea(P(0.0035, 0.00001), e));
+  ASSERT_TRUE(l.Localiza_Punto_Polilinea(PuntoBP(0.0035, 0.00001), e));
   EXPECT_EQ(e.IdxSegmento, 2);
 }
 

@@ -20,9 +20,9 @@
 namespace {
 
 // The least concrete line: it answers only what a test sets.
-class TLineaMinima : public TTrackRutaBase {
+class TLineaMinimaTRB : public TTrackRutaBase {
  public:
-  explicit TLineaMinima(TElementoGPS* parent = nullptr) : TTrackRutaBase(togTrack, parent) {}
+  explicit TLineaMinimaTRB(TElementoGPS* parent = nullptr) : TTrackRutaBase(togTrack, parent) {}
   TTempsUTC Hora__Salida() const override { return TTempsUTC(); }
   TTempsUTC Hora__Llegada() const override { return TTempsUTC(); }
 
@@ -57,9 +57,9 @@ class TLineaMinima : public TTrackRutaBase {
 };
 
 // A parent that places lines under one element and activities under another.
-class TPadreArbol : public TElementoGPS {
+class TPadreArbolTRB : public TElementoGPS {
  public:
-  TPadreArbol() : TElementoGPS(togCjtoTracks, nullptr) {}
+  TPadreArbolTRB() : TElementoGPS(togCjtoTracks, nullptr) {}
   TElementoGPS lineas{togCjtoTracks, nullptr};
   TElementoGPS actividades{togCjtoTracks, nullptr};
   TElementoGPS* pedido = nullptr;
@@ -69,14 +69,14 @@ class TPadreArbol : public TElementoGPS {
   }
 };
 
-class TActividad : public TLineaMinima {
+class TActividadTRB : public TLineaMinimaTRB {
  public:
-  using TLineaMinima::TLineaMinima;
+  using TLineaMinimaTRB::TLineaMinimaTRB;
   bool esActividad() const override { return true; }
 };
 
 TEST(TrackRutaBase, NeutralAnswersOfALineThatOverridesNothing) {
-  TLineaMinima l;
+  TLineaMinimaTRB l;
   TTempsUTC t;
   double mn = 5, mx = 6;
   int a = 11, b = 12, x = 13, esWpt = 9;
@@ -150,10 +150,10 @@ TEST(TrackRutaBase, NeutralAnswersOfALineThatOverridesNothing) {
 
 // A line that is a track is detailed; a route only when on the road network.
 TEST(TrackRutaBase, DetailedFollowsTheTrackAndTheOnRoadTests) {
-  struct TTrackSolo : TLineaMinima {
+  struct TTrackSoloTRB : TLineaMinimaTRB {
     bool EsTrack() const override { return true; }
   } track;
-  struct TRutaOnRoadSola : TLineaMinima {
+  struct TRutaOnRoadSolaTRB : TLineaMinimaTRB {
     bool EsRutaOnRoad() const override { return true; }
   } onRoad;
   EXPECT_TRUE(track.EsDetallada());
@@ -167,14 +167,14 @@ TEST(TrackRutaBase, PointIndexAtATime) {
   };
   for (const Caso& c : {Caso{3.005f, 3}, Caso{3.02f, 4}, Caso{-1.0f, -1}, Caso{-0.3f, 0}, Caso{-0.6f, -1},
                         Caso{0.0f, 0}, Caso{7.5f, 8}, Caso{2.999f, 3}}) {
-    TLineaMinima l;
+    TLineaMinimaTRB l;
     l.fraccion = c.fraccion;
     EXPECT_EQ(l.Posicion_TiempoI(TTempsUTC(), false), c.esperado) << c.fraccion;
   }
 }
 
 TEST(TrackRutaBase, DistancesFromAndToAWaypointAskBetweenWaypoints) {
-  TLineaMinima l;
+  TLineaMinimaTRB l;
   for (int i = 0; i < 4; ++i) l.Anyade(*new TBaliza(&l), -1, false);
   EXPECT_EQ(l.Distancia_desde_wpt(1), 7.0f);
   EXPECT_EQ(l.pedidoDesde, 1);
@@ -185,7 +185,7 @@ TEST(TrackRutaBase, DistancesFromAndToAWaypointAskBetweenWaypoints) {
 }
 
 TEST(TrackRutaBase, PointsOfInterestCacheIsMadeOnDemandAndResetKeepsTheFinds) {
-  TLineaMinima l;
+  TLineaMinimaTRB l;
   l.Reset_WptOverRoute();
   EXPECT_EQ(l.GetWptsOverRoute(false), nullptr);
   TWptOverRoute* w = l.GetWptsOverRoute(true);
@@ -210,7 +210,7 @@ TEST(TrackRutaBase, PointsOfInterestCacheIsMadeOnDemandAndResetKeepsTheFinds) {
 
 TEST(TrackRutaBase, GraphCaptionGivesNoPictureToTheLastPoint) {
   TDibIG dib;
-  TLineaMinima l;
+  TLineaMinimaTRB l;
   l.imagen = &dib;
   l.texto = "cumbre";
 
@@ -234,17 +234,17 @@ TEST(TrackRutaBase, GraphCaptionGivesNoPictureToTheLastPoint) {
 }
 
 TEST(TrackRutaBase, TreeParentIsAskedOfTheParentAsLineOrActivity) {
-  TPadreArbol padre;
-  TLineaMinima linea(&padre);
-  TActividad actividad(&padre);
+  TPadreArbolTRB padre;
+  TLineaMinimaTRB linea(&padre);
+  TActividadTRB actividad(&padre);
   EXPECT_EQ(linea.GetPadreArbol(), &padre.lineas);
   EXPECT_EQ(padre.pedido, &linea);
   EXPECT_EQ(actividad.GetPadreArbol(), &padre.actividades);
-  TLineaMinima huerfana;
+  TLineaMinimaTRB huerfana;
   EXPECT_EQ(huerfana.GetPadreArbol(), nullptr);
 }
 
-std::string Lee(const std::filesystem::path& p) {
+std::string LeeBytesTRB(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
@@ -263,17 +263,17 @@ TEST(TrackRutaBase, HtmlPageBesideTheFileWithItsPictureCopied) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("vornalis-html-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  TLineaMinima l;
+  TLineaMinimaTRB l;
   l.nom = (dir / "a.trk").string().c_str();
   TStringNomFitx path;
   EXPECT_TRUE(l.Generar_Report_HTML(path));
   EXPECT_EQ(std::string(path.c_str()), (dir / "a.html").string());
-  EXPECT_EQ(Lee(dir / "a.html"),
+  EXPECT_EQ(LeeBytesTRB(dir / "a.html"),
             "\xEF\xBB\xBF<html>\r\n<body>\r\n<p><IMG SRC=\"demoDulvane.jpg\"/></p>\r\n</body>\r\n</html>\r\n");
-  EXPECT_EQ(Lee(dir / "demoDulvane.jpg"), Lee(imagen));
+  EXPECT_EQ(LeeBytesTRB(dir / "demoDulvane.jpg"), LeeBytesTRB(imagen));
 
   // A folder that cannot be written still answers true.
-  TLineaMinima perdida;
+  TLineaMinimaTRB perdida;
   perdida.nom = (dir / "no-such-folder" / "b.trk").string().c_str();
   EXPECT_TRUE(perdida.Generar_Report_HTML(path));
   EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
@@ -281,15 +281,15 @@ TEST(TrackRutaBase, HtmlPageBesideTheFileWithItsPictureCopied) {
 
   // A line without a file writes nothing; a line beside the picture leaves
   // the picture as it is.
-  TLineaMinima sinNombre;
+  TLineaMinimaTRB sinNombre;
   TStringNomFitx nada;
   EXPECT_TRUE(sinNombre.Generar_Report_HTML(nada));
   EXPECT_TRUE(nada.IsEmpty());
-  const std::string antes = Lee(imagen);
-  TLineaMinima junto;
+  const std::string antes = LeeBytesTRB(imagen);
+  TLineaMinimaTRB junto;
   junto.nom = (dirImagen / "junto-imagen.trk").string().c_str();
   EXPECT_TRUE(junto.Generar_Report_HTML(path));
-  EXPECT_EQ(Lee(imagen), antes);
+  EXPECT_EQ(LeeBytesTRB(imagen), antes);
   EXPECT_FALSE(antes.empty());
   std::filesystem::remove(dirImagen / "junto-imagen.html");
 }
