@@ -171,8 +171,23 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // Clear on a new track and on downloaded tracks.
   bool fueraDelLibro = false;
 
+  // Under parent (null for a free-standing track): empty, with the next
+  // colour of the default sequence, the configured thickness and every
+  // category at its default.
   explicit TTrack(TElementoGPS* parent);
+  // Frees what the track owns; the roadbook waypoints go with their points.
   ~TTrack() override;
+  void PreDelete() override;
+  // The configured pilot, glider and athlete data of a new track, and the
+  // configured activity.
+  void SetValoresDefecto();
+  void Set_Color_Aleatorio();
+  void Init_Cache_Aberracion();
+  // The category fields 401 to 407 go into the summary; the others as the
+  // line base answers them.
+  bool Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& err) override;
+  // The summary's entry of a category field; null when it has none.
+  TCategoriaTrack* Categoria(TEnumCampo f);
 
   // Takes the point, which gets the track as its parent.
   void Anyade_Punto(TPuntVol* p);
