@@ -112,7 +112,8 @@ void TTrack::SetValoresDefecto() {
   c.ProfileDescription.GetValorStr(profile_description);
   TValCampo v;
   v.number = int(c.ProfileActivity);
-  TStringErr err;
+  // An activity the settings hold out of range is not worth a message.
+  TStringErr err(eReported);
   Modifica_Campo_Global2(kCampoActividad, v, err);
 }
 

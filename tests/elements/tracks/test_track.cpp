@@ -150,6 +150,7 @@ TEST_F(TrackNuevo, ACategoryOutOfItsRangeIsRefused) {
   v.number = TCategoriaTrack::Get_Max_Value(403) + 1;
   EXPECT_FALSE(t.Modifica_Campo_Global2(403, v, err));
   EXPECT_FALSE(err.IsEmpty());
+  err.Reported();
   EXPECT_EQ(t.Categoria(403)->valor, 4);
   v.number = TCategoriaTrack::Get_Min_Value(403);
   EXPECT_TRUE(t.Modifica_Campo_Global2(403, v, err));
