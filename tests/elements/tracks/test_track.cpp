@@ -14,6 +14,7 @@
 #include "model/config/config.h"
 #include "model/tree/valcampo.h"
 #include "tests/elements/tracks/track_prueba.h"
+#include "tests/model/tree/element_globals.h"
 #include "tools/logbook/firma/firmaigc.h"
 
 namespace test_track {
@@ -182,6 +183,23 @@ TEST(TrackDestruido, FreesWhatItOwnsAndCallsOnDestroyOnce) {
   llamadas = 0;
   delete new TTrackPrueba(nullptr);
   EXPECT_EQ(llamadas, 0);
+}
+
+// A linked element hears of the track's end at its deferred deletion and,
+// for a track deleted at once, at its destruction.
+TEST(TrackDestruido, TheLinkTableForgetsTheTrack) {
+  TElementGlobals g;
+  TElementoGPS otro(togBaliza, nullptr);
+  TTrack t(nullptr);
+  TTablaLinksElemGPS::Linka(&t, &otro);
+  ASSERT_EQ(TTablaLinksElemGPS::GetOtro(&otro), &t);
+  t.PreDelete();
+  EXPECT_EQ(TTablaLinksElemGPS::GetOtro(&otro), nullptr);
+
+  auto* u = new TTrack(nullptr);
+  TTablaLinksElemGPS::Linka(u, &otro);
+  delete u;
+  EXPECT_EQ(TTablaLinksElemGPS::GetOtro(&otro), nullptr);
 }
 
 // Instantiated only when the track is a waypoint list.
