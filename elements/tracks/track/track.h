@@ -188,6 +188,8 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   bool Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& err) override;
   // The summary's entry of a category field; null when it has none.
   TCategoriaTrack* Categoria(TEnumCampo f);
+  // The number of points, as the moving map asks it.
+  int NumeroPuntos() const { return NumPuntos(); }
 
   // Takes the point, which gets the track as its parent.
   void Anyade_Punto(TPuntVol* p);

@@ -43,6 +43,7 @@ TEST_F(TrackNuevo, StartsEmptyWithDefaultsAndSevenCategories) {
   EXPECT_EQ(t.Tipo_Obj(), togTrack);
   EXPECT_EQ(t.padre, nullptr);
   EXPECT_EQ(t.NumPuntos(), 0);
+  EXPECT_EQ(t.NumeroPuntos(), 0);
   EXPECT_EQ(t.thickness, 4);
   EXPECT_TRUE(t.needs_recalc);
   EXPECT_TRUE(t.needs_power_recalc);
@@ -166,6 +167,7 @@ TEST(TrackDestruido, FreesWhatItOwnsAndCallsOnDestroyOnce) {
   llamadas = 0;
   auto* t = new TTrackPrueba(nullptr);
   t->AnyadePunto(1.6e9, 2.0, 41.0, 100.0f);
+  EXPECT_EQ(t->NumeroPuntos(), 1);
   t->polar = new TPolar;
   t->declared_task = new TRuta(t);
   t->signature_data = new TDatosFirmaIGC_md5_FicheroQOR;
