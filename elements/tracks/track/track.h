@@ -1,10 +1,10 @@
 #pragma once
 // TTrack: the element of kind 0 that holds one recorded line, an ordered
-// list of track points that it owns. This is the part of the track the
-// element tree's open, save and export need: the points and their field
-// values, and the times playback asks for. The track's header, laps,
-// presentation, statistics, readers and writers come with the rest of the
-// tracks model.
+// list of track points that it owns, with the flight header, the
+// presentation, the laps, the categories (in the summary), the derived
+// statistics, the signature state and the caches of the algorithms that
+// run over the points. The roadbook waypoints in its waypoint list belong
+// to their points.
 
 #include "elements/tracks/camposxtra.h"
 #include "elements/tracks/puntvol.h"
