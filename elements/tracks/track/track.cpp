@@ -129,12 +129,13 @@ bool TTrack::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& err)
   if (f < kPrimeraCategoria || f > kUltimaCategoria) return TTrackRutaBase::Modifica_Campo_Global2(f, v, err);
   TCategoriaTrack* c = Categoria(f);
   if (!c) return false;
-  const int valor = int(v.number);
-  if (valor < TCategoriaTrack::Get_Min_Value(f) || valor > TCategoriaTrack::Get_Max_Value(f)) {
+  // Compared before the conversion: NaN or a huge number has no int.
+  const double n = v.number;
+  if (!(n >= TCategoriaTrack::Get_Min_Value(f) && n <= TCategoriaTrack::Get_Max_Value(f))) {
     err = "Value out of range";
     return false;
   }
-  *c = valor;
+  *c = int(n);
   TeModifique(nullptr);
   return true;
 }

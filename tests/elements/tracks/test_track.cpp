@@ -2,6 +2,7 @@
 // frees and leaves to others.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <type_traits>
 
 #include "elements/tracks/polar.h"
@@ -149,11 +150,15 @@ TEST_F(TrackNuevo, ACategoryOutOfItsRangeIsRefused) {
   TTrack t(nullptr);
   TValCampo v;
   TStringErr err;
-  v.number = TCategoriaTrack::Get_Max_Value(403) + 1;
-  EXPECT_FALSE(t.Modifica_Campo_Global2(403, v, err));
-  EXPECT_FALSE(err.IsEmpty());
-  err.Reported();
-  EXPECT_EQ(t.Categoria(403)->valor, 4);
+  for (double malo : {double(TCategoriaTrack::Get_Max_Value(403) + 1), double(TCategoriaTrack::Get_Min_Value(403) - 1),
+                      std::nan(""), 1e300}) {
+    err.Vacia();
+    v.number = malo;
+    EXPECT_FALSE(t.Modifica_Campo_Global2(403, v, err)) << malo;
+    EXPECT_FALSE(err.IsEmpty());
+    err.Reported();
+    EXPECT_EQ(t.Categoria(403)->valor, 4);
+  }
   v.number = TCategoriaTrack::Get_Min_Value(403);
   EXPECT_TRUE(t.Modifica_Campo_Global2(403, v, err));
   EXPECT_EQ(t.Categoria(403)->valor, TCategoriaTrack::Get_Min_Value(403));
