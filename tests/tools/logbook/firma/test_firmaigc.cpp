@@ -20,7 +20,8 @@ TEST(FirmaIGC, RecordIsTagAndUpperCaseDigestAndStaysOpen) {
   EXPECT_EQ(f.Fin('X').c_str()[0], 'X');
   EXPECT_STREQ(f.Fin('X').c_str() + 1, g.c_str() + 1);
 
-  // Bytes fed in pieces or after the record give what one feed gives.
+  // Bytes fed in several calls give what one call gives; bytes after the
+  // record change it.
   TDatosFirmaIGC_md5_FicheroQOR trozos;
   Alimenta(trozos, "AXXX001\r\n");
   Alimenta(trozos, "HFDTE050126\r\n");
