@@ -5,23 +5,140 @@
 #include "foundation/coords/distancias.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/runtime/temps.h"
+#include "model/tree/links.h"
 #include "model/tree/valcampo.h"
+#include "elements/tracks/polar.h"
+#include "elements/tracks/ruta.h"
+#include "elements/waypoints/baliza.h"
+#include "elements/waypoints/balizasbase.h"
+#include "foundation/bitmaps/colourtext.h"
+#include "foundation/text/stringerr.h"
+#include "model/config/config.h"
+#include "tools/logbook/firma/firmaigc.h"
 
 namespace {
 
 constexpr TEnumCampo kCampoFecha = 1;
 constexpr TEnumCampo kCampoHora = 2;
+constexpr TEnumCampo kPrimeraCategoria = 401;
+constexpr TEnumCampo kCampoActividad = 403;
+constexpr TEnumCampo kUltimaCategoria = 407;
 // Rewinding to an attachment starts this long before it, so that the
 // moment itself is seen coming.
 constexpr double kAntesDeAdjunto = 10.0;
 
 }  // namespace
 
-TTrack::TTrack(TElementoGPS* parent) : TTrackRutaBase(togTrack, parent) {}
+// The roadbook waypoints in the line base's waypoint list belong to their
+// points: the list must never delete them.
+template <class L>
+void ListaBalizasAjena(L& lista) {
+  if constexpr (requires { lista.SetShouldDeleteTo(false); }) lista.SetShouldDeleteTo(false);
+}
+
+template <class L>
+void SueltaBalizasAjenas(L& lista) {
+  if constexpr (requires { lista.TBalizasBase::Vacia(); }) lista.TBalizasBase::Vacia();
+}
+
+TTrack::TTrack(TElementoGPS* parent) : TTrackRutaBase(togTrack, parent) {
+  ListaBalizasAjena(*this);
+  SetBit(kSinFichero | kExpandido, false);
+  Set_Color_Aleatorio();
+  if (Config) thickness = int(Config->Espesor__Track_Rivezorud);
+  Init_Cache_Aberracion();
+  for (TEnumCampo f = kPrimeraCategoria; f <= kUltimaCategoria; ++f) {
+    TCategoriaTrack c(f, char(255), false);
+    c.Set_Default_Value();
+    summary.categorias.Anyade(c, -1);
+  }
+  laps.SetPadre(this);
+}
 
 // The points go while the track is whole: their destruction notices climb
 // through it.
-TTrack::~TTrack() { points.Vacia(); }
+TTrack::~TTrack() {
+  delete polar;
+  polar = nullptr;
+  delete declared_task;
+  declared_task = nullptr;
+  if (on_destroy) on_destroy(on_destroy_data);
+  delete signature_data;
+  signature_data = nullptr;
+  points.Vacia();
+  laps.SetPadre(nullptr);
+  SueltaBalizasAjenas(*this);
+  delete start_waypoint;
+  start_waypoint = nullptr;
+  delete end_waypoint;
+  end_waypoint = nullptr;
+  TTablaLinksElemGPS::Deleted(this);
+}
+
+void TTrack::PreDelete() {
+  TTablaLinksElemGPS::Deleted(this);
+  TTrackRutaBase::PreDelete();
+}
+
+void TTrack::Set_Color_Aleatorio() { colour = Siguiente_Color_Predeterminado_NoW(); }
+
+void TTrack::Init_Cache_Aberracion() {
+  tagABERRACION& c = aberration_cache;
+  c.ultimo = -1;
+  c.segundo = -1;
+  c.flag = false;
+  c.ultima_vel = -1.0f;
+  c.vel_maxima = 0.0f;
+  for (int i = 0; i < 10; ++i) {
+    c.vel[i] = -1.0f;
+    c.tiempo[i] = TTemps64_UTC(-1.0);
+    c.valor[i] = -1.0f;
+  }
+}
+
+void TTrack::SetValoresDefecto() {
+  if (!Config) return;
+  TConfig& c = *Config;
+  c.Defecto_Nombre_Despegue.GetValorStr(takeoff_name);
+  c.Defecto_Nombre_Piloto.GetValorStr(pilot_name);
+  c.Defecto_Glider_Type.GetValorStr(glider_type);
+  c.Default_glider_id.GetValorStr(glider_id);
+  c.Default_competition_class.GetValorStr(competition_class);
+  c.Default_competition_id.GetValorStr(competition_id);
+  mass = double(int(c.Peso_Piloto)) + double(int(c.Peso_Equipamiento));
+  age = int(c.Edad_Piloto);
+  sex = bool(c.Sexo_Piloto) ? 1 : 0;
+  vo2max = double(float(c.VO2max_Piloto));
+  c.ProfileDescription.GetValorStr(profile_description);
+  TValCampo v;
+  v.number = int(c.ProfileActivity);
+  // An activity the settings hold out of range is not worth a message.
+  TStringErr err(eReported);
+  Modifica_Campo_Global2(kCampoActividad, v, err);
+}
+
+TCategoriaTrack* TTrack::Categoria(TEnumCampo f) {
+  for (int i = 0; i < summary.categorias.Numero(); ++i) {
+    TCategoriaTrack& c = summary.categorias[summary.categorias.Base() + i];
+    if (c.campo == f) return &c;
+  }
+  return nullptr;
+}
+
+bool TTrack::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& err) {
+  if (f < kPrimeraCategoria || f > kUltimaCategoria) return TTrackRutaBase::Modifica_Campo_Global2(f, v, err);
+  TCategoriaTrack* c = Categoria(f);
+  if (!c) return false;
+  // Compared before the conversion: NaN or a huge number has no int.
+  const double n = v.number;
+  if (!(n >= TCategoriaTrack::Get_Min_Value(f) && n <= TCategoriaTrack::Get_Max_Value(f))) {
+    err = "Value out of range";
+    return false;
+  }
+  *c = int(n);
+  TeModifique(nullptr);
+  return true;
+}
 
 void TTrack::Anyade_Punto(TPuntVol* p) {
   p->SetPadre(this);

@@ -1,10 +1,10 @@
 #pragma once
 // TTrack: the element of kind 0 that holds one recorded line, an ordered
-// list of track points that it owns. This is the part of the track the
-// element tree's open, save and export need: the points and their field
-// values, and the times playback asks for. The track's header, laps,
-// presentation, statistics, readers and writers come with the rest of the
-// tracks model.
+// list of track points that it owns, with the flight header, the
+// presentation, the laps, the categories (in the summary), the derived
+// statistics, the signature state and the caches of the algorithms that
+// run over the points. The roadbook waypoints in its waypoint list belong
+// to their points.
 
 #include "elements/tracks/camposxtra.h"
 #include "elements/tracks/puntvol.h"
@@ -171,8 +171,25 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // Clear on a new track and on downloaded tracks.
   bool fueraDelLibro = false;
 
+  // Under parent (null for a free-standing track): empty, with the next
+  // colour of the default sequence, the configured thickness and every
+  // category at its default.
   explicit TTrack(TElementoGPS* parent);
+  // Frees what the track owns; the roadbook waypoints go with their points.
   ~TTrack() override;
+  void PreDelete() override;
+  // The configured pilot, glider and athlete data of a new track, and the
+  // configured activity.
+  void SetValoresDefecto();
+  void Set_Color_Aleatorio();
+  void Init_Cache_Aberracion();
+  // The category fields 401 to 407 go into the summary; the others as the
+  // line base answers them.
+  bool Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& err) override;
+  // The summary's entry of a category field; null when it has none.
+  TCategoriaTrack* Categoria(TEnumCampo f);
+  // The number of points, as the moving map asks it.
+  int NumeroPuntos() const { return NumPuntos(); }
 
   // Takes the point, which gets the track as its parent.
   void Anyade_Punto(TPuntVol* p);

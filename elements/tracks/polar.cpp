@@ -1,0 +1,5 @@
+#include "elements/tracks/polar.h"
+
+TPolar::TPolar() : TElementoGPS(togPolar, nullptr) {}
+
+TPolar::~TPolar() = default;
