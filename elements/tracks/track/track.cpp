@@ -29,20 +29,9 @@ constexpr double kAntesDeAdjunto = 10.0;
 
 }  // namespace
 
-// The roadbook waypoints in the line base's waypoint list belong to their
-// points: the list must never delete them.
-template <class L>
-void ListaBalizasAjena(L& lista) {
-  if constexpr (requires { lista.SetShouldDeleteTo(false); }) lista.SetShouldDeleteTo(false);
-}
-
-template <class L>
-void SueltaBalizasAjenas(L& lista) {
-  if constexpr (requires { lista.TBalizasBase::Vacia(); }) lista.TBalizasBase::Vacia();
-}
-
 TTrack::TTrack(TElementoGPS* parent) : TTrackRutaBase(togTrack, parent) {
-  ListaBalizasAjena(*this);
+  // The roadbook waypoints in the waypoint list belong to their points.
+  SetShouldDeleteTo(false);
   SetBit(kSinFichero | kExpandido, false);
   Set_Color_Aleatorio();
   if (Config) thickness = int(Config->Espesor__Track_Rivezorud);
@@ -67,7 +56,7 @@ TTrack::~TTrack() {
   signature_data = nullptr;
   points.Vacia();
   laps.SetPadre(nullptr);
-  SueltaBalizasAjenas(*this);
+  TBalizasBase::Vacia();
   delete start_waypoint;
   start_waypoint = nullptr;
   delete end_waypoint;

@@ -189,7 +189,7 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // The summary's entry of a category field; null when it has none.
   TCategoriaTrack* Categoria(TEnumCampo f);
   // The number of points, as the moving map asks it.
-  int NumeroPuntos() const { return NumPuntos(); }
+  int NumeroPuntos() const override { return NumPuntos(); }
 
   // Takes the point, which gets the track as its parent.
   void Anyade_Punto(TPuntVol* p);
