@@ -66,6 +66,41 @@ bool LeeTexto(TFicheroQOR& f, DString& out) {
   return true;
 }
 
+// Writes the record's fields as the stream's binary operators lay them
+// out, remembering whether every write went through.
+struct EscritorIM {
+  TFicheroQOR& f;
+  bool ok = true;
+  void Bytes(const void* p, int32_t n) { ok = f.PonTokenBin(p, n) && ok; }
+  void I32(int32_t v) {
+    uint8_t b[4];
+    platform::StoreLE32(b, static_cast<uint32_t>(v));
+    Bytes(b, 4);
+  }
+  void F32(float v) {
+    uint32_t u;
+    std::memcpy(&u, &v, 4);
+    I32(static_cast<int32_t>(u));
+  }
+  void F64(double v) {
+    uint64_t u;
+    std::memcpy(&u, &v, 8);
+    uint8_t b[8];
+    platform::StoreLE64(b, u);
+    Bytes(b, 8);
+  }
+  void Byte(uint8_t v) { Bytes(&v, 1); }
+  void Texto(const DString& t) {
+    uint32_t n = static_cast<uint32_t>(t.strlen());
+    if (n > kMaxTextoIM) n = kMaxTextoIM;
+    uint8_t b[2];
+    platform::StoreLE16(b, static_cast<uint16_t>(n));
+    Bytes(b, 2);
+    if (n) Bytes(t.c_str(), static_cast<int32_t>(n));
+    Byte(0);
+  }
+};
+
 // The id of an own device may end in "*" (it syncs through the cloud).
 DString SinAsteriscoFinal(const DString& id) {
   DString s(id);
@@ -75,8 +110,6 @@ DString SinAsteriscoFinal(const DString& id) {
 }
 
 }  // namespace resumen_im
-
-using namespace resumen_im;
 
 TTrackResum::TTrackResum(TTrack* t, TResumenFuente* f) {
   Reset();
@@ -156,16 +189,16 @@ TTrackResum& TTrackResum::operator+=(const TTrackResum& o) {
   return *this;
 }
 
-void TTrackResum::SetIdsDispositivosPropios(TIdsDispositivosFn fn) { g_idsDispositivos = fn; }
+void TTrackResum::SetIdsDispositivosPropios(TIdsDispositivosFn fn) { resumen_im::g_idsDispositivos = fn; }
 
 bool TTrackResum::esActividad() const {
   if (tiempos_invalidos) return false;
   if (!usuario.IsEmpty()) return Config && usuario == DString(Config->MyKeltraUser.c_str());
-  if (serie_gps.IsEmpty() || !g_idsDispositivos) return false;
+  if (serie_gps.IsEmpty() || !resumen_im::g_idsDispositivos) return false;
   std::vector<DString> ids;
-  g_idsDispositivos(ids);
+  resumen_im::g_idsDispositivos(ids);
   for (const DString& id : ids)
-    if (SinAsteriscoFinal(id) == serie_gps) return true;
+    if (resumen_im::SinAsteriscoFinal(id) == serie_gps) return true;
   return false;
 }
 
@@ -176,19 +209,30 @@ bool TTrackResum::Visible_Modificable() const {
 }
 
 bool TTrackResum::GuardaBinIM(TFicheroQOR& f, int version) {
+  using namespace resumen_im;
   UpdateValues();
-  f << static_cast<int>(kVersionRegistroIM) << inicio.Segs1970() << fin.Segs1970() << distancia_proyectada
-    << distancia_total << ascenso << descenso << vel_media_mov << vel_media << 1.0;
-  if (version >= 16) f << posicion_ref.Get_x() << posicion_ref.Get_y();
-  if (version >= 17) {
-    f << usuario.c_str() << modelo_gps.c_str() << serie_gps.c_str();
-    f << static_cast<unsigned char>(actividad & 0xFF);
+  EscritorIM w{f};
+  w.I32(kVersionRegistroIM);
+  w.F64(inicio.Segs1970());
+  w.F64(fin.Segs1970());
+  for (float v : {distancia_proyectada, distancia_total, ascenso, descenso, vel_media_mov, vel_media}) w.F32(v);
+  w.F64(1.0);
+  if (version >= 16) {
+    w.F64(posicion_ref.Get_x());
+    w.F64(posicion_ref.Get_y());
   }
-  if (version >= 19) f << posicion_ref.GetAltura();
-  return true;
+  if (version >= 17) {
+    w.Texto(usuario);
+    w.Texto(modelo_gps);
+    w.Texto(serie_gps);
+    w.Byte(static_cast<uint8_t>(actividad & 0xFF));
+  }
+  if (version >= 19) w.F32(posicion_ref.GetAltura());
+  return w.ok;
 }
 
 bool TTrackResum::LeeBinIM(TFicheroQOR& f, int version) {
+  using namespace resumen_im;
   int32_t v = 0;
   if (!LeeI32(f, v) || v != kVersionRegistroIM) return false;
   double ini = 0, end = 0, uno = 0;

@@ -89,6 +89,10 @@ TEST(ResumenIM, GoldenBytesFollowTheIndexFileVersion) {
     EjemploIM(r);
     EXPECT_EQ(GrabaIM(r, k.version), HexIM(k.hex.c_str()));
   }
+  // A stream that takes nothing is a failed save.
+  TTrackResum r;
+  TFicheroQOR cerrado;
+  EXPECT_FALSE(r.GuardaBinIM(cerrado, 19));
 }
 
 TEST(ResumenIM, RoundTripKeepsWhatEachVersionCarries) {
