@@ -448,3 +448,23 @@ TEST(TrackResumCampos, PropertiesListOnlyInPrototypeMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResumenActividad, HiddenWhenACategoryIsFilteredOut) {
+  TTrackResum r;
+  EXPECT_TRUE(r.Visible_Modificable());
+  r.categorias.Anyade(TCategoriaTrack(402, 2, false), -1);  // difficulty
+  r.categorias.Anyade(TCategoriaTrack(403, 3, false), -1);  // activity
+  EXPECT_TRUE(r.Visible_Modificable());
+  Config->Filtro_Categoria_Actividad = 3;
+  EXPECT_TRUE(r.Visible_Modificable());
+  Config->Filtro_Categoria_Actividad = 5;
+  EXPECT_FALSE(r.Visible_Modificable());
+  Config->Filtro_Categoria_Actividad = -1;
+  Config->Filtro_Categoria_Dificultad = 4;
+  EXPECT_FALSE(r.Visible_Modificable());
+  Config->Filtro_Categoria_Dificultad = -1;
+}
+
+}  // namespace
