@@ -468,3 +468,33 @@ TEST_F(ResumenActividad, HiddenWhenACategoryIsFilteredOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TrackResumCampos, StartFieldsGiveSecondsAndSkipTextWhenAsked) {
+  TTrackResum r;
+  for (TEnumCampo f : {109, 110, 239}) {
+    SCOPED_TRACE(static_cast<int>(f));
+    TValCampo v;
+    TParamsRetValCampo p;
+    ASSERT_TRUE(r.Retorna_Val_Campo_Global2(f, v, p));
+    EXPECT_EQ(v.number, 0.0);
+    EXPECT_STREQ(v.text.c_str(), "");  // no start: no date, and never "n/a"
+  }
+  r.inicio.SetSegs1970(1'714'550'400.0);
+  for (TEnumCampo f : {109, 110, 239}) {
+    SCOPED_TRACE(static_cast<int>(f));
+    TValCampo v;
+    v.text = "untouched";
+    TParamsRetValCampo p;
+    p.noText = true;
+    ASSERT_TRUE(r.Retorna_Val_Campo_Global2(f, v, p));
+    EXPECT_EQ(v.number, 1'714'550'400.0);
+    EXPECT_STREQ(v.text.c_str(), "untouched");
+    p.noText = false;
+    ASSERT_TRUE(r.Retorna_Val_Campo_Global2(f, v, p));
+    EXPECT_FALSE(v.text.IsEmpty());
+  }
+}
+
+}  // namespace
