@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "elements/tracks/rkbaliza.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/runtime/temps.h"
@@ -21,7 +22,11 @@ TTrack::TTrack(TElementoGPS* parent) : TTrackRutaBase(togTrack, parent) {}
 
 // The points go while the track is whole: their destruction notices climb
 // through it.
-TTrack::~TTrack() { points.Vacia(); }
+TTrack::~TTrack() {
+  points.Vacia();
+  delete start_waypoint;
+  delete end_waypoint;
+}
 
 void TTrack::Anyade_Punto(TPuntVol* p) {
   p->SetPadre(this);
