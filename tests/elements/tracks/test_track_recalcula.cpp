@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "elements/tracks/datostramotrack.h"
 #include "elements/tracks/rkbaliza.h"
+#include "foundation/runtime/callbackwarnings.h"
 #include "foundation/runtime/monitor.h"
 #include "model/tree/filtercampos.h"
 #include "tests/elements/tracks/track_prueba.h"
@@ -231,6 +235,79 @@ TEST(TrackRecalcula, AnEmptyTrackHasNoMeans) {
   RecRecalcula(t, true);
   EXPECT_EQ(t.mean_time_per_point, -1.0f);
   EXPECT_EQ(t.mean_distance_per_point, 0.0f);
+}
+
+// A point whose field values cannot be read.
+class TPuntVolRoto : public TPuntVol {
+ public:
+  using TPuntVol::TPuntVol;
+  bool Retorna_Val_Campo_Global2(TEnumCampo, TValCampo&, TParamsRetValCampo&) override {
+    throw std::runtime_error("unreadable");
+  }
+};
+
+struct TRecAvisos {
+  std::vector<std::string> textos;
+  TRecAvisos() { GetCallbackWarningsVornalis().SetDisplay(&Anota, this, nullptr); }
+  ~TRecAvisos() { GetCallbackWarningsVornalis().SetDisplay(nullptr, nullptr, nullptr); }
+  static void Anota(void* data, void*, int code, const char* text, int) {
+    if (code == 4001) static_cast<TRecAvisos*>(data)->textos.push_back(text ? text : "");
+  }
+};
+
+TEST(TrackRecalcula, AFailingStepKeepsWhatWasDoneAndIsReported) {
+  TRecAvisos avisos;
+  TTrackPrueba t;
+  RecEcuador(t, {100, 110});
+  auto* roto = new TPuntVolRoto(&t);
+  roto->Set_Pos(t.Punto(1).coord);
+  roto->flags |= TPuntVol::kContinua;
+  t.Anyade_Punto(roto);
+  // A field that no packed block holds is asked of the point itself.
+  t.extra_fields.Anyade(6, 3);
+  t.climb_from_points = false;
+  RecRecalcula(t);
+  EXPECT_NEAR(t.Punto(1).distancia, std::sqrt(kRecPaso * kRecPaso + 100.0), 0.05);  // done before
+  EXPECT_EQ(t.Punto(1).ascenso_acum, -1.0f);  // not reached
+  EXPECT_TRUE(t.climb_from_points);
+  EXPECT_FALSE(t.needs_recalc);
+  ASSERT_EQ(avisos.textos.size(), 1u);
+  EXPECT_EQ(avisos.textos[0], "Exception in TTrack::Recalculate() ");
+}
+
+TEST(TrackRecalcula, TheStatisticsRunOnlyWhenStale) {
+  TTrackPrueba t;
+  RecEcuador(t, {100, 100});
+  t.Punto(1).vel_suelo = 20.0f;
+  t.needs_recalc = false;
+  t.RecalculateExt(nullptr);
+  EXPECT_EQ(t.Velocidad_Maxima(), 20.0f);
+  EXPECT_FALSE(t.needs_power_recalc);
+  t.Punto(1).vel_suelo = 30.0f;
+  t.RecalculateExt(nullptr);  // nothing stale: the old answer stays
+  EXPECT_EQ(t.Velocidad_Maxima(), 20.0f);
+
+  // A live track keeps the distances it has.
+  TTrackPrueba vivo;
+  vivo.live = true;
+  RecEcuador(vivo, {100, 100});
+  vivo.Punto(1).distancia = 3.0f;
+  vivo.Punto(0).distancia = 0.0f;
+  vivo.RecalculateExt(nullptr);
+  EXPECT_EQ(vivo.Punto(1).distancia, 3.0f);
+}
+
+TEST(TrackRecalcula, SmoothingTheAltitudesRecalculatesEverything) {
+  TTrackPrueba t;
+  RecEcuador(t, {100, 5000, 110});
+  t.Punto(1).vel_suelo = 3.0f;
+  t.Punto(2).vel_suelo = 4.0f;
+  t.Recalculate(true, false, true, nullptr);
+  t.ApplyFiltersPROTO();
+  EXPECT_NEAR(t.Punto(1).Altura(), 1080.0f, 1e-3);
+  EXPECT_NEAR(t.max_altitude, 1080.0f, 1e-3);
+  EXPECT_EQ(t.Velocidad_Maxima(), 4.0f);
+  EXPECT_TRUE(t.BitModificado());
 }
 
 }  // namespace
