@@ -59,19 +59,23 @@ void RecEscribeCampo(TPuntVol& p, TEnumCampo f, float v) {
   if (p.altura_baro > TPuntVol::kAlturaMinima) p.altura_baro = v;
 }
 
+// A write block over this thread's own read block could wait for good on
+// another reader doing the same: such a caller gets no write.
+bool RecSoloLectura(const TElementoGPS& e, const char* quien) {
+  int escrituras = 0, lecturas = 0;
+  TThreadBlockElem::HeldHere(e, escrituras, lecturas);
+  if (lecturas == 0 || escrituras > 0) return false;
+  DString msg(quien);
+  msg += " not run under a read block";
+  Warning_Vornalis(TThreadBlockElem::kReportCode, msg.c_str(), eWarnDebug);
+  return true;
+}
+
 }  // namespace
 
 void TTrack::Recalculate(bool laps, bool statistics, bool distances, TMonitorProc* monitor) {
-  // A write block over this thread's own read block could wait for good on
-  // another reader doing the same; the work stays pending for a later call.
-  int ownWrites = 0, ownReads = 0;
-  TThreadBlockElem::HeldHere(*this, ownWrites, ownReads);
-  if (ownReads > 0 && ownWrites == 0) {
-    if (needs_recalc)
-      Warning_Vornalis(TThreadBlockElem::kReportCode, "TTrack::Recalculate left pending under a read block",
-                       eWarnDebug);
-    return;
-  }
+  // Under this thread's own read block the work stays pending for a later call.
+  if (RecSoloLectura(*this, "TTrack::Recalculate")) return;
   TThreadBlockElem block(*this, true, "TTrack::Recalculate");
   if (!needs_recalc) return;
   needs_recalc = false;
@@ -391,6 +395,7 @@ void TTrack::ApplyFiltersPROTO() {
 }
 
 void TTrack::ApplyExponentialFilter(TEnumCampo field, float factor, float nullValue, bool (*valid)(const float&)) {
+  if (RecSoloLectura(*this, "TTrack::ApplyExponentialFilter")) return;
   TThreadBlockElem block(*this, true, "TTrack::ApplyExponentialFilter");
   TFiltroExponencialSimple<float, -1> filtro(nullValue, valid, factor);
   for (int i = 0; i < NumPuntos(); ++i) {

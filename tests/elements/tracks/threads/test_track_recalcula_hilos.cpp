@@ -68,6 +68,11 @@ TEST(TrackRecalculaHilos, UnderItsOwnReadBlockItStaysPending) {
   t.Recalculate(true, false, true, nullptr);
   EXPECT_FALSE(t.needs_recalc);
   EXPECT_EQ(t.Punto(0).distancia, 0.0f);
+
+  // Nor does the smoothing change the points under it.
+  TThreadBlockElem b(t, false, "painter");
+  t.ApplyExponentialFilter(6, 0.5f, -9999.0f, nullptr);
+  EXPECT_FALSE(t.needs_recalc);
 }
 
 TEST(TrackRecalculaHilos, InsideItsOwnWriteBlockItRuns) {
