@@ -9,11 +9,13 @@
 #include "elements/tracks/datostramotrack.h"
 #include "elements/tracks/rkbaliza.h"
 #include "elements/tracks/track/track.h"
+#include "foundation/coords/configcoords.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/runtime/monitor.h"
 #include "foundation/runtime/report.h"
 #include "model/config/config.h"
 #include "model/fields/paramsretvalcampo.h"
+#include "model/fields/registro.h"
 #include "model/tree/elementlock.h"
 #include "model/tree/filtercampos.h"
 #include "model/tree/valcampo.h"
@@ -27,6 +29,9 @@ constexpr int kRecCodigoExcepcion = 4001;
 constexpr double kRecPasoImposible = 1000000.0;
 constexpr float kRecVarioGuardadoMin = -100.0f;
 constexpr int kRecRumboDesconocido = 255;
+// Points that carry field 377 get a run-time field of their own.
+constexpr TEnumCampo kRecCampoVelCad = 377;
+constexpr int kRecMagnitudEscalar = 21;
 
 bool RecEsSyla() { return Config && Config->ProgrammType == 0; }
 
@@ -113,6 +118,9 @@ void TTrack::Recalculate(bool laps, bool statistics, bool distances, TMonitorPro
       Calcula_Vientos();
     if (laps) RecalculateLaps();
     if (!live) RecalcTramosDisabled();
+    if (extra_fields.Busca(kRecCampoVelCad) >= 0)
+      RegistraCampo("TrkPnt:velcad", Texto_Idioma("Vuelos", 291), TEnumTipoMagnitudes(kRecMagnitudEscalar), -1, -1,
+                    true);
     PreCalculaColorVariable(3);
     Calcula_Bifurcaciones();
   } catch (const std::exception&) {
@@ -389,7 +397,7 @@ void TTrack::Revisa_Vario_MaxMin() {
 void TTrack::ApplyFiltersPROTO() {
   ApplyExponentialFilter(kRecCampoAltura, 0.2f, -9999.0f, filtroValidAltura);
   Init_Cache_Aberracion();
-  SetBitModificado(true);
+  TeModifique(nullptr);
   needs_recalc = true;
   Recalculate(true, true, true, nullptr);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "elements/tracks/rkbaliza.h"
 #include "foundation/runtime/callbackwarnings.h"
 #include "foundation/runtime/monitor.h"
+#include "model/config/config.h"
+#include "model/fields/registro.h"
 #include "model/tree/filtercampos.h"
 #include "tests/elements/tracks/track_prueba.h"
 
@@ -54,6 +57,19 @@ TEST(TrackRecalcula, DistancesFollowTheLineAndStopAtABreak) {
   EXPECT_EQ(t.max_altitude, 400.0f);
   EXPECT_EQ(t.min_altitude, 100.0f);
   EXPECT_NEAR(t.mean_time_per_point, 40.0 / 5, 1e-4);
+}
+
+TEST(TrackRecalcula, TheFreeFlightEditionLeavesHeightOutOfTheDistance) {
+  auto config = std::make_unique<TConfig>();
+  Config = config.get();
+  config->ProgrammType = 0;
+  TTrackPrueba t;
+  RecEcuador(t, {100, 400});
+  RecRecalcula(t);
+  Config = nullptr;
+  EXPECT_NEAR(t.Punto(1).distancia, kRecPaso, 0.05);
+  EXPECT_EQ(t.Punto(1).distancia, t.Punto(1).distancia_plana);
+  EXPECT_TRUE(t.with_baro_altitude);
 }
 
 TEST(TrackRecalcula, DisabledLapsAndImpossibleStepsAddNothing) {
@@ -228,6 +244,19 @@ TEST(TrackRecalcula, StartAndEndFlagsMarkTheEndsOfAStillTrack) {
   RecRecalcula(vivo);
   EXPECT_EQ(vivo.start_waypoint, nullptr);
   EXPECT_EQ(vivo.end_waypoint, nullptr);
+}
+
+TEST(TrackRecalcula, PointsWithField377RegisterItsRunTimeField) {
+  TTrackPrueba t;
+  RecEcuador(t, {1, 1});
+  RecRecalcula(t);
+  EXPECT_EQ(BuscaCampoRegistrado("TrkPnt:velcad"), 0);
+  t.extra_fields.Anyade(377, 3);
+  RecRecalcula(t);
+  const TEnumCampo f = BuscaCampoRegistrado("TrkPnt:velcad");
+  ASSERT_GE(f, 10000);
+  EXPECT_EQ(int(CamposRegistrados()->Busca(f)->magnitude), 21);
+  Campos_DeleteGlobals();
 }
 
 TEST(TrackRecalcula, AnEmptyTrackHasNoMeans) {
