@@ -65,22 +65,26 @@ void RecEscribeCampo(TPuntVol& p, TEnumCampo f, float v) {
 }
 
 // A write block over this thread's own read block could wait for good on
-// another reader doing the same: such a caller gets no write.
-bool RecSoloLectura(const TElementoGPS& e, const char* quien) {
+// another reader doing the same: such a caller gets no write. The work is
+// reported as not run when `pendiente`.
+bool RecSoloLectura(const TElementoGPS& e, const char* quien, bool pendiente) {
   int escrituras = 0, lecturas = 0;
   TThreadBlockElem::HeldHere(e, escrituras, lecturas);
   if (lecturas == 0 || escrituras > 0) return false;
-  DString msg(quien);
-  msg += " not run under a read block";
-  Warning_Vornalis(TThreadBlockElem::kReportCode, msg.c_str(), eWarnDebug);
+  if (pendiente) {
+    DString msg(quien);
+    msg += " not run under a read block";
+    Warning_Vornalis(TThreadBlockElem::kReportCode, msg.c_str(), eWarnDebug);
+  }
   return true;
 }
 
 }  // namespace
 
 void TTrack::Recalculate(bool laps, bool statistics, bool distances, TMonitorProc* monitor) {
-  // Under this thread's own read block the work stays pending for a later call.
-  if (RecSoloLectura(*this, "TTrack::Recalculate")) return;
+  // Under this thread's own read block the work stays pending for a later
+  // call; the block keeps writers out, so the flag may be read.
+  if (RecSoloLectura(*this, "TTrack::Recalculate", needs_recalc)) return;
   TThreadBlockElem block(*this, true, "TTrack::Recalculate");
   if (!needs_recalc) return;
   needs_recalc = false;
@@ -129,7 +133,10 @@ void TTrack::Recalculate(bool laps, bool statistics, bool distances, TMonitorPro
   climb_from_points = true;
 }
 
+// The flags change under the same write block as the run they ask for.
 void TTrack::RecalculateExt(TMonitorProc* monitor) {
+  if (RecSoloLectura(*this, "TTrack::RecalculateExt", needs_power_recalc)) return;
+  TThreadBlockElem block(*this, true, "TTrack::RecalculateExt");
   if (!needs_power_recalc) return;
   RecalculateTimes();
   needs_recalc = true;
@@ -137,6 +144,8 @@ void TTrack::RecalculateExt(TMonitorProc* monitor) {
 }
 
 void TTrack::RecalculateTodo() {
+  if (RecSoloLectura(*this, "TTrack::RecalculateTodo", true)) return;
+  TThreadBlockElem block(*this, true, "TTrack::RecalculateTodo");
   RecalculateTimes();
   needs_recalc = true;
   Recalculate(true, false, true, nullptr);
@@ -395,6 +404,8 @@ void TTrack::Revisa_Vario_MaxMin() {
 }
 
 void TTrack::ApplyFiltersPROTO() {
+  if (RecSoloLectura(*this, "TTrack::ApplyFiltersPROTO", true)) return;
+  TThreadBlockElem block(*this, true, "TTrack::ApplyFiltersPROTO");
   ApplyExponentialFilter(kRecCampoAltura, 0.2f, -9999.0f, filtroValidAltura);
   Init_Cache_Aberracion();
   TeModifique(nullptr);
@@ -403,7 +414,7 @@ void TTrack::ApplyFiltersPROTO() {
 }
 
 void TTrack::ApplyExponentialFilter(TEnumCampo field, float factor, float nullValue, bool (*valid)(const float&)) {
-  if (RecSoloLectura(*this, "TTrack::ApplyExponentialFilter")) return;
+  if (RecSoloLectura(*this, "TTrack::ApplyExponentialFilter", true)) return;
   TThreadBlockElem block(*this, true, "TTrack::ApplyExponentialFilter");
   TFiltroExponencialSimple<float, -1> filtro(nullValue, valid, factor);
   for (int i = 0; i < NumPuntos(); ++i) {

@@ -69,9 +69,14 @@ TEST(TrackRecalculaHilos, UnderItsOwnReadBlockItStaysPending) {
   EXPECT_FALSE(t.needs_recalc);
   EXPECT_EQ(t.Punto(0).distancia, 0.0f);
 
-  // Nor does the smoothing change the points under it.
+  // Nor do the other writers change the points under it.
   TThreadBlockElem b(t, false, "painter");
+  t.Punto(1).SetAltura(300.0f);
   t.ApplyExponentialFilter(6, 0.5f, -9999.0f, nullptr);
+  t.ApplyFiltersPROTO();
+  t.RecalculateTodo();
+  t.RecalculateExt(nullptr);
+  EXPECT_EQ(t.Punto(1).coord.GetAltura(), 300.0f);
   EXPECT_FALSE(t.needs_recalc);
 }
 
