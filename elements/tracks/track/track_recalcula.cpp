@@ -116,6 +116,14 @@ void TTrack::Recalculate(bool laps, bool statistics, bool distances, TMonitorPro
       mean_distance_per_point = 0.0f;
     }
     RecalculateTimesInPointsWithNoTime();
+    // Without the distance pass the extremes still hold the 0 of the start,
+    // which the check would take for flat stored speeds and wipe them.
+    if (!distances)
+      for (int i = 0; i < n; ++i) {
+        const float v = Vario(i, 1);
+        min_vario = std::min(min_vario, v);
+        max_vario = std::max(max_vario, v);
+      }
     Revisa_Vario_MaxMin();
     Calcula_Rect_Extremos();
     if (RecEsSyla() && !signed_ && extra_fields.Busca(8) < 0 && extra_fields.Busca(9) < 0 && laps)

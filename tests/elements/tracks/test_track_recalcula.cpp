@@ -84,6 +84,18 @@ TEST(TrackRecalcula, DisabledLapsAndImpossibleStepsAddNothing) {
   EXPECT_EQ(t.Punto(1).distancia, 0.0f);
   EXPECT_NEAR(t.Punto(2).distancia, kRecPaso, 0.05);
   EXPECT_NEAR(t.Punto(3).distancia, kRecPaso, 0.05);
+
+  // A point without a position makes no step, neither back nor forward.
+  TTrackPrueba hueco;
+  RecEcuador(hueco, {100, 100, 100});
+  hueco.Punto(1).coord = TPuntoCoord();
+  hueco.Punto(1).flags |= TPuntVol::kXYValido;
+  RecRecalcula(hueco);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(hueco.Punto(i).distancia, 0.0f) << i;
+    EXPECT_EQ(hueco.Punto(i).distancia_plana, 0.0f) << i;
+  }
+  EXPECT_FALSE(hueco.Punto(1).flags & TPuntVol::kXYValido);
 }
 
 TEST(TrackRecalcula, AppendingComputesOnlyTheNewPoint) {
@@ -192,6 +204,13 @@ TEST(TrackRecalcula, FlatStoredVerticalSpeedsGiveWayToComputedOnes) {
   RecEcuador(medidos, {100, 150, 130});
   medidos.Punto(1).vario = 1.5f;
   RecRecalcula(medidos);
+  EXPECT_EQ(medidos.Punto(1).vario, 1.5f);
+  EXPECT_NEAR(medidos.max_vario, 1.5f, 1e-4);
+
+  // A run without the distances (a live track's statistics) keeps them too.
+  medidos.live = true;
+  medidos.needs_power_recalc = true;
+  medidos.RecalculateExt(nullptr);
   EXPECT_EQ(medidos.Punto(1).vario, 1.5f);
   EXPECT_NEAR(medidos.max_vario, 1.5f, 1e-4);
 }
