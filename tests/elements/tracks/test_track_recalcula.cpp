@@ -113,6 +113,20 @@ TEST(TrackRecalcula, AppendingComputesOnlyTheNewPoint) {
   EXPECT_EQ(int64_t(m.position), 1);
 }
 
+TEST(TrackRecalcula, AStoppedMonitorEndsEachPointLoopButNotTheRun) {
+  TTrackPrueba t;
+  RecEcuador(t, {100, 120, 140});
+  TMonitorProc padre;
+  padre.stop = true;
+  TMonitorProcHijo m(&padre, 1);
+  t.Recalculate(true, true, true, &m);
+  EXPECT_EQ(t.Punto(0).distancia, 0.0f);
+  EXPECT_EQ(t.Punto(1).distancia, -1.0f);
+  // The steps without a monitor still ran.
+  EXPECT_EQ(t.Punto(2).ascenso_acum, 40.0f);
+  EXPECT_FALSE(t.needs_recalc);
+}
+
 TEST(TrackRecalcula, RunsOnlyWhilePending) {
   TTrackPrueba t;
   RecEcuador(t, {100, 100});
