@@ -292,6 +292,19 @@ TEST(TrackRecalcula, PointsWithField377RegisterItsRunTimeField) {
   Campos_DeleteGlobals();
 }
 
+TEST(TrackRecalcula, RoadbookWaypointsLearnTheirPointAndTakeTheEndsPlace) {
+  TTrackPrueba t;
+  RecEcuador(t, {1, 1, 1});
+  t.Punto(1).CreateContenedor(nullptr);
+  t.Punto(2).CreateContenedor(nullptr);
+  RecRecalcula(t);
+  EXPECT_EQ(t.Punto(1).GetBaliza()->simbolo, 1);
+  EXPECT_EQ(t.Punto(1).GetBaliza()->GetPadre(), &t);
+  EXPECT_EQ(t.Punto(2).GetBaliza()->simbolo, 2);
+  EXPECT_NE(t.start_waypoint, nullptr);
+  EXPECT_EQ(t.end_waypoint, nullptr);  // the last point's own waypoint stands there
+}
+
 TEST(TrackRecalcula, AnEmptyTrackHasNoMeans) {
   TTrackPrueba t;
   RecRecalcula(t, true);
