@@ -59,6 +59,10 @@ class TThreadBlockElem {
   // True while some thread holds a block on e. Read under the block lock,
   // so a false answer comes after the last holder let go.
   static bool Held(const TElementoGPS& e);
+  // This thread's own blocks on e, by kind. A caller that holds only read
+  // blocks must not ask for a write block: two such threads would wait for
+  // each other.
+  static void HeldHere(const TElementoGPS& e, int& writes, int& reads) { OwnBlocks(&e, writes, reads); }
   // Waits until no other thread holds a block on e, reporting the wait as a
   // block does.
   static void WaitUntilFree(const TElementoGPS& e, const char* text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "elements/tracks/rkbaliza.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/runtime/temps.h"
@@ -68,6 +69,8 @@ void TTrack::PreDelete() {
   TTablaLinksElemGPS::Deleted(this);
   TTrackRutaBase::PreDelete();
 }
+
+float TTrack::UmbralAcumulacion() { return Config ? float(Config->Minumum_Altitude_Acumulation) : 5.0f; }
 
 void TTrack::Set_Color_Aleatorio() { colour = Siguiente_Color_Predeterminado_NoW(); }
 

@@ -17,6 +17,8 @@
 #include "foundation/runtime/tickcount.h"
 #include "foundation/text/vectors.h"
 #include "model/tree/elemsio.h"
+#include "tools/logbook/elevacion/cumulativeelevation.h"
+#include "foundation/coords/rectcoord.h"
 
 class TBaliza;
 class TBalizas;
@@ -167,6 +169,9 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   bool climb_from_points = true;
   TCronometro duration_timer{false, true};
   TCronometro stopped_timer{false, true};
+  TCumulativeElevation elevation_accumulator{TCumulativeElevation::kFiltroMaxMin, points, UmbralAcumulacion()};
+  // The smallest climb or descent counted, from the settings.
+  static float UmbralAcumulacion();
   // Kept out of the flight logbook: the add-to-logbook command skips it.
   // Clear on a new track and on downloaded tracks.
   bool fueraDelLibro = false;
@@ -267,6 +272,76 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // point when i is beyond the end) back to the nearest point with a lap
   // header, or 0. -1 for an empty track; i itself when negative.
   int Punto_Inicio_Tramo(int i) const;
+
+  // ---- Recalculation: everything derived from the points ----
+  // Runs only while needs_recalc is set; takes the track's write block
+  // (never over a read block of this thread: it then stays pending).
+  // `statistics` adds maximum speed, slopes and energies; `distances`
+  // recomputes every point's cumulative distances.
+  void Recalculate(bool laps, bool statistics, bool distances, TMonitorProc* monitor);
+  // The statistics too, when needs_power_recalc says they are stale.
+  void RecalculateExt(TMonitorProc* monitor);
+  void RecalculateTodo() override;
+  void Inicializa_Variables_Globales_Recalculate();
+  void RecalculateDistance(TMonitorProc* monitor);
+  // Only the points still without a distance, from the last that has one.
+  void UpdateDistances(TMonitorProc* monitor);
+  void UpdateDistanceInPoint(int i);
+  void RecalculateExtraDataTotals(TMonitorProc* monitor);
+  void UpdateExtraDataTotals(int i);
+  // Drops a heading field in which every point stores 0.
+  void CheckRumbos();
+  void CheckBalizas();
+  void Revisa_Baliza_En_Punto(int i);
+  // The start flag (i = 0) or the end flag, made or moved to point i.
+  TBaliza* CreateBalizaStartEnd(int i);
+  void CheckDescriptions();
+  void RecalculateMaxSpeed(TMonitorProc* monitor);
+  float CalculateMaxSpeedInPoint(int i);
+  void RecalculateMaxSlope(TMonitorProc* monitor);
+  void RecalculatePower(TMonitorProc* monitor);
+  void Calcula_Potencias_En_Punto(int i, float& energy, float& estimatedEnergy, float& climbingEnergy,
+                                  float& estimatedClimbingEnergy, float& climbingSeconds);
+  // Flat stored vertical speeds give way to speeds from positions and times.
+  void Revisa_Vario_MaxMin();
+  void ApplyFiltersPROTO();
+  // Smooths one numeric point field over the track; values that fail
+  // `valid` are replaced by the output so far, points before the first
+  // valid one get nullValue.
+  void ApplyExponentialFilter(TEnumCampo field, float factor, float nullValue, bool (*valid)(const float&));
+  // Steps whose full rules belong to the laps, times, statistics, colours,
+  // wind and aberration filter; here they do what the recalculation needs.
+  void RecalculateTimes();
+  void RecalculateTimesInPointsWithNoTime();
+  void Calcula_Rect_Extremos();
+  void Calcula_Vientos() {}
+  void RecalculateLaps() {}
+  void RecalcTramosDisabled() {}
+  void PreCalculaColorVariable(int) {}
+  void Calcula_Bifurcaciones() {}
+  // Seconds of the elapsed chronometer: first to last timed point.
+  double TiempoPasado(bool) const;
+  // Vertical speed at point i (m/s): the stored one when above -100, else
+  // from the altitude and time of the previous point; 0 when neither tells.
+  float Vario(int i, int) const;
+  // Slope (ratio) of the step into point i; 0 without a horizontal step.
+  float Calcula_Pendiente_Punto(int i) const;
+  // Watts at point i; 0 while the track keeps no power model.
+  float Potencia_Punto(int) const { return 0.0f; }
+  float Potencia_Estimada_Punto(int, int) const { return 0.0f; }
+  bool IsStopped(int) const { return false; }
+  // Offers v to the aberration cache; false when it is rejected.
+  bool Cache_Aberracion_Calcula_Velocidad(float v, int kind);
+  float Cache_Aberracion_Velocidad_Maxima() const { return aberration_cache.vel_maxima; }
+  float Velocidad_Maxima() const { return summary.vel_maxima; }
+
+  // Only points whose distance is unset get one (distances read from a file stay).
+  bool keep_stored_distances = false;
+  bool with_baro_altitude = false;
+  float mean_time_per_point = -1.0f;
+  float mean_distance_per_point = 0.0f;
+  TRectCoord extent;
+  // ---- end of recalculation ----
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
