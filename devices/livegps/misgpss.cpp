@@ -1,5 +1,6 @@
 #include "devices/livegps/misgpss.h"
 
+#include "elements/tracks/trackresum.h"
 #include "foundation/text/palabrasstr.h"
 #include "model/config/config.h"
 
@@ -75,6 +76,12 @@ namespace {
 TVecMisGPSs* Crea(TConfiguracion& store) { return new TVecMisGPSs(store); }
 void Destruye(TVecMisGPSs* l) { delete l; }
 
+void IdsPropios(std::vector<DString>& ids) {
+  if (!Config || !Config->misGPSs) return;
+  const TVecMisGPSs& l = *Config->misGPSs;
+  for (int i = 0; i < l.Numero(); ++i) ids.push_back(l[i].Id);
+}
+
 }  // namespace
 
 void InstalaMisGPSsEnConfig() {
@@ -82,4 +89,6 @@ void InstalaMisGPSsEnConfig() {
   h.crea = &Crea;
   h.destruye = &Destruye;
   TConfig::SetMisGPSsHooks(h);
+  // A track summary counts a track recorded on one of these as the user's.
+  TTrackResum::SetIdsDispositivosPropios(&IdsPropios);
 }

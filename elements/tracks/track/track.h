@@ -8,6 +8,7 @@
 
 #include "elements/tracks/camposxtra.h"
 #include "elements/tracks/puntvol.h"
+#include "elements/tracks/resumenfuente.h"
 #include "elements/tracks/trackresum.h"
 #include "elements/tracks/trackrutabase.h"
 #include "elements/tracks/track/datosextraigc.h"
@@ -27,7 +28,7 @@ class TDibIG;
 class TPolar;
 class TRuta;
 
-class TTrack : public TTrackRutaBase, public TPuntosTrack {
+class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente {
  public:
   // A thermal of the flight: its first and last point. The flight analysis
   // finds them (with the laps, which come with the rest of the model).
@@ -127,7 +128,7 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   DString device_info;
   bool trk_flag = false;
   int16_t points_projection = 0;
-  TTrackResum summary{this};
+  TTrackResum summary{this, this};
   int32_t trk_value = -1;
   float recording_interval_time = 0.0f;
   float recording_interval_distance = 0.0f;
@@ -342,6 +343,21 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   float mean_distance_per_point = 0.0f;
   TRectCoord extent;
   // ---- end of recalculation ----
+
+  // ---- What the summary asks of its track ----
+  // Along the points as the last recalculation left them; the climbs from
+  // the points or, when they carry none, from the summary.
+  float TotalProjectedDistance() const override;
+  float Ascenso_Acumulado() const override;
+  float Descenso_Acumulado() const override;
+  TTemps64_UTC Resumen_Salida() const override { return TTemps64_UTC(Hora__Salida()); }
+  TTemps64_UTC Resumen_Llegada() const override { return TTemps64_UTC(Hora__Llegada()); }
+  float Resumen_DistanciaProyectada() const override { return TotalProjectedDistance(); }
+  float Resumen_DistanciaTotal() const override { return float(TotalDistance()); }
+  float Resumen_Ascenso() const override { return Ascenso_Acumulado(); }
+  float Resumen_Descenso() const override { return Descenso_Acumulado(); }
+  // Stops are not told apart yet: the moving time is the whole time.
+  float Resumen_VelocidadMedia(bool whole) override;
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }

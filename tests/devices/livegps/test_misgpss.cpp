@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "devices/livegps/misgpss.h"
+#include "elements/tracks/trackresum.h"
 #include "model/config/config.h"
 #include "platform/folders.h"
 
@@ -35,6 +36,12 @@ TEST(MisGPSs, SettingsObjectOwnsTheListReadFromItsSetting) {
     EXPECT_EQ(l[3].Id, DString("loose"));  // not a record: kept whole
     EXPECT_FALSE(l.ContainsId("Z9"));
     EXPECT_EQ(l.GetListaStr().strstr("Mine (A1),\r\n"), 0);
+    // A track summary knows a recording of one of these as the user's own.
+    TTrackResum r;
+    r.serie_gps = "B2";
+    EXPECT_TRUE(r.esActividad());
+    r.serie_gps = "Z9";
+    EXPECT_FALSE(r.esActividad());
     Config = nullptr;
   }
   TConfig::SetMisGPSsHooks({});

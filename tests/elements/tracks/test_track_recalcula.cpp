@@ -386,3 +386,17 @@ TEST(TrackRecalcula, SmoothingTheAltitudesRecalculatesEverything) {
 }
 
 }  // namespace
+
+// The summary takes its values from its track once recalculated.
+TEST(TrackRecalcula, TheSummaryRefreshesFromItsTrack) {
+  TTrackPrueba t;
+  RecEcuador(t, {100, 110, 105});
+  RecRecalcula(t, true);
+  t.summary.UpdateValues();
+  EXPECT_EQ(t.summary.inicio.Segs1970(), kRecT0);
+  EXPECT_EQ(t.summary.fin.Segs1970(), kRecT0 + 20);
+  EXPECT_NEAR(t.summary.distancia_proyectada, 2 * kRecPaso, 2.0);
+  EXPECT_GE(t.summary.distancia_total, t.summary.distancia_proyectada);
+  EXPECT_NEAR(t.summary.vel_media, t.summary.distancia_total / 20.0, 0.01);
+  EXPECT_GE(t.summary.ascenso, 0.0f);
+}

@@ -1,0 +1,33 @@
+// The values the summary takes from its track.
+
+#include "elements/tracks/track/track.h"
+
+namespace {
+
+// The last point's cumulative value; -1 while no recalculation gave one.
+template <class F>
+float UltimoAcumulado(const TTrack& t, F valor) {
+  if (t.NumPuntos() == 0) return 0.0f;
+  return valor(t.Punto(t.NumPuntos() - 1));
+}
+
+}  // namespace
+
+float TTrack::TotalProjectedDistance() const {
+  return UltimoAcumulado(*this, [](const TPuntVol& p) { return p.distancia_plana; });
+}
+
+float TTrack::Ascenso_Acumulado() const {
+  if (!climb_from_points) return summary.ascenso;
+  return UltimoAcumulado(*this, [](const TPuntVol& p) { return p.ascenso_acum; });
+}
+
+float TTrack::Descenso_Acumulado() const {
+  if (!climb_from_points) return summary.descenso;
+  return UltimoAcumulado(*this, [](const TPuntVol& p) { return p.descenso_acum; });
+}
+
+float TTrack::Resumen_VelocidadMedia(bool) {
+  const double t = TiempoPasado(false);
+  return t > 0.0 ? float(TotalDistance() / t) : 0.0f;
+}
