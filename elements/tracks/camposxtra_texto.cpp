@@ -242,10 +242,15 @@ void TCamposPuntVol::Set_CampoI_IGC(DString& text) const {
   char buf[16];
   std::snprintf(buf, sizeof buf, "I%02d", Numero());
   text << buf;
+  // A reader finds ">nn" in the list of the "LXVL FIELD:" lines above, so
+  // only the fields that have such a line are counted; numbered by their
+  // place among all entries, a field after a standard one was read as
+  // unknown.
   int sustitutos = 0;
   for (int i = 0; i < Numero(); ++i) {
     char code[16] = "";
-    if ((*this)[i].campo != 0) std::snprintf(code, sizeof code, ">%02d", sustitutos++);
+    const TEnumCampo f = (*this)[i].campo;
+    if (f != 0 && IDCampoRegistrado(f)) std::snprintf(code, sizeof code, ">%02d", sustitutos++);
     (*this)[i].Pon_Campo_I(text, code);
   }
 }
