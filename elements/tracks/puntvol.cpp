@@ -319,7 +319,9 @@ int TPuntVol::RumboGrados() const {
   return b == 255 ? -1 : b * 2;
 }
 
-void TPuntVol::SetRumboGrados(int grados) { SetRumboByte(grados < 0 ? 255 : grados / 2); }
+// A heading of a turn or more is taken round the circle: its half would
+// not fit the byte and wrap to an unrelated direction.
+void TPuntVol::SetRumboGrados(int grados) { SetRumboByte(grados < 0 ? 255 : (grados % 360) / 2); }
 
 void TPuntVol::Set_Coord_PorDefecto() {
   const float a = coord.GetAltura();

@@ -140,8 +140,9 @@ class TPuntVol : public TElementoGPS {
   void SetSatelites(int n) { flags = (flags & ~kSatelitesMask) | ((uint32_t(n) & 0x3Fu) << kSatelitesShift); }
   int RumboByte() const { return int((flags & kRumboMask) >> kRumboShift); }
   void SetRumboByte(int b) { flags = (flags & ~kRumboMask) | ((uint32_t(b) & 0xFFu) << kRumboShift); }
-  // Whole degrees, -1 unknown; a negative heading makes it unknown and odd
-  // degrees lose their last one (181 is kept as 180).
+  // Whole degrees, -1 unknown; a negative heading makes it unknown, odd
+  // degrees lose their last one (181 is kept as 180), a turn or more is
+  // taken round the circle.
   int RumboGrados() const;
   void SetRumboGrados(int grados);
   // Bit 6: clear when the line breaks before this point.

@@ -80,7 +80,8 @@ TEST(PuntVol, ANewPointStartsEmptyWithItsLineGoingOn) {
 TEST(PuntVol, HeadingIsKeptInTwoDegreeSteps) {
   struct Caso {
     int grados, byte, leido;
-  } casos[] = {{181, 90, 180}, {180, 90, 180}, {0, 0, 0}, {359, 179, 358}, {-1, 255, -1}, {-30, 255, -1}};
+  } casos[] = {{181, 90, 180}, {180, 90, 180}, {0, 0, 0}, {359, 179, 358}, {-1, 255, -1}, {-30, 255, -1},
+               {541, 90, 180}, {360, 0, 0}};
   for (const Caso& c : casos) {
     TPuntVol p;
     p.SetRumboGrados(c.grados);
