@@ -31,6 +31,21 @@ class TPadreHora : public TElementoGPS {
   }
 };
 
+// A parent that holds its points by index and records moves and
+// recalculations asked of it.
+class TPadreIndices : public TElementoGPS {
+ public:
+  int movido = -1;
+  int recalculos = 0;
+  TPadreIndices() : TElementoGPS(togTrack, nullptr) {}
+  int Indice_Subobjeto(const TElementoGPS*) const override { return 4; }
+  bool Desplaza_a(TPuntoCoord&, int sub, EFlagsDesplazaObj) override {
+    movido = sub;
+    return true;
+  }
+  void RecalculateTodo() override { ++recalculos; }
+};
+
 TPuntoCoord Coord(double x, double y, float alt) {
   TPuntoCoord c;
   c.Set_x(x);
@@ -352,6 +367,26 @@ TEST(PuntVol, CloneMoveAndMemory) {
   EXPECT_EQ(b.MemoriaUsada(), con_tramo + 72);
   b.CreateContenedor(&b);
   EXPECT_GT(b.MemoriaUsada(), con_tramo + 72);
+}
+
+TEST(PuntVol, MovesAndRecalculationsAreTheParentsBusiness) {
+  TPuntVol suelto;
+  TPuntoCoord c = Coord(1.0, 1.0, 0.0f);
+  EXPECT_FALSE(suelto.Desplaza_a(c, 0, EFlagsDesplazaObj(0)));
+  suelto.Track_Recalculate();  // nothing to ask
+
+  TPadreIndices padre;
+  TPuntVol p(&padre);
+  EXPECT_TRUE(p.Desplaza_a(c, 0, EFlagsDesplazaObj(0)));
+  EXPECT_EQ(padre.movido, 4);
+  p.Track_Recalculate();
+  EXPECT_EQ(padre.recalculos, 1);
+
+  // A holder that moved the point in memory re-points its children.
+  p.CreateContenedor(&p);
+  p.GetBaliza()->padre = nullptr;
+  p.VectorQ_ReAllocked();
+  EXPECT_EQ(p.GetBaliza()->GetPadre(), &p);
 }
 
 }  // namespace
