@@ -99,7 +99,8 @@ TPuntVol& TPuntVol::operator=(const TPuntVol& other) {
       const TCamposPuntVol& tabla = *theirs->CamposExtraPuntos();
       for (int i = 0; i < tabla.Numero(); ++i) {
         double v;
-        if (other.Get_Campo_Global2_xtra(tabla[i].campo, v)) Modifica_Campo_Global2_xtra(tabla[i].campo, v);
+        if (!other.Get_Campo_Global2_xtra(tabla[i].campo, v)) continue;
+        if (!CopiaCodigoXtra(tabla[i], other.GetPtr_DatosExtraCamposBin())) Modifica_Campo_Global2_xtra(tabla[i].campo, v);
       }
     }
   }
@@ -263,6 +264,25 @@ bool TPuntVol::Modifica_Campo_Global2_xtra(TEnumCampo f, double value) {
   if (!CabeEnBloque(*c)) ReAllocDatosExtraBin(BytesBloque());
   if (!CabeEnBloque(*c)) return false;
   return c->ModificaDatosExtraBin(GetPtr_DatosExtraCamposBin(), value, (flags & kXtraEnHeap) != 0);
+}
+
+// The code itself, when both entries pack the field alike: a value read
+// from a code may lie below the field's minimum (243.65 K from 244 K) and
+// would be refused as a value.
+bool TPuntVol::CopiaCodigoXtra(const TCampoPuntVol& src, const uint8_t* srcBlock) {
+  TTrackRutaBase* t = Track();
+  if (!t || !srcBlock || src.bit_width == 0) return false;
+  if (t->CamposExtraPuntos()->Busca(src.campo) < 0) {
+    t->CamposExtraPuntos()->Anyade(src.campo, 3);
+    t->ReallocaDatosExtra();
+  }
+  if (!(flags & kXtraExiste)) AllocDatosExtraBin();
+  const TCampoPuntVol* c = t->CamposExtraPuntos()->GetDatosExtraBinInfo(src.campo);
+  if (!c || c->bit_width != src.bit_width || c->offset != src.offset || c->scale != src.scale) return false;
+  if (!CabeEnBloque(*c)) ReAllocDatosExtraBin(BytesBloque());
+  if (!CabeEnBloque(*c)) return false;
+  std::memcpy(GetPtr_DatosExtraCamposBin() + c->bit_offset / 8, srcBlock + src.bit_offset / 8, c->bit_width / 8);
+  return true;
 }
 
 void TPuntVol::SetAlturaGPS(float a) {

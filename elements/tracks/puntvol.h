@@ -227,6 +227,8 @@ class TPuntVol : public TElementoGPS {
   TTrackRutaBase* Track() const;
   int BytesBloque() const;
   bool CabeEnBloque(const TCampoPuntVol& c) const;
+  // Copies another point's code of src's field, registering the field.
+  bool CopiaCodigoXtra(const TCampoPuntVol& src, const uint8_t* srcBlock);
   // Seconds from UTC to the track's local time (its field 103); 0 without.
   double OffsetLocal() const;
 };
