@@ -189,13 +189,19 @@ void TCamposPuntVol::Lee_Cabecera_Trk(const DString& line) {
     if (w.c_str()[0] == '\'') {
       // A field registered at run time, by its id text: known in this run,
       // or registered again so that the point values keep their places.
-      DString id = w.SubString(1);
-      if (id.strlen() > 0 && id.c_str()[id.strlen() - 1] == '\'') id = id.SubString(0, id.strlen() - 1);
-      if (id.IsEmpty()) continue;
-      TEnumCampo f = (id.c_str()[0] >= '0' && id.c_str()[0] <= '9') ? 0 : BuscaCampoRegistrado(id.c_str());
-      if (f == 0) f = RegistraCampo(id.c_str(), id.c_str(), TEnumTipoMagnitudes{}, 33, -1, true);
-      if (f != 0) Anyade(f, 3);
-      continue;
+      // Older files glued the next field's number to the closing quote.
+      const char* cierre = std::strchr(w.c_str() + 1, '\'');
+      const int largo = cierre ? int(cierre - w.c_str()) : w.strlen();
+      const DString id = w.SubString(1, largo);
+      if (!id.IsEmpty()) {
+        TEnumCampo f = (id.c_str()[0] >= '0' && id.c_str()[0] <= '9') ? 0 : BuscaCampoRegistrado(id.c_str());
+        if (f == 0) f = RegistraCampo(id.c_str(), id.c_str(), TEnumTipoMagnitudes{}, 33, -1, true);
+        if (f != 0) Anyade(f, 3);
+      }
+      if (!cierre) continue;
+      w = DString(cierre + 1);
+      w.Trim();
+      if (w.IsEmpty()) continue;
     }
     long n;
     if (EnteroXtra(w, n) && n >= INT32_MIN && n <= INT32_MAX) Anyade(TEnumCampo(n), 3);

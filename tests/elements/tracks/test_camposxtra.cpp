@@ -141,6 +141,13 @@ TEST_F(FicheroTemp, HeaderLineRoundTripsWithRegisteredFields) {
   EXPECT_EQ(r[2].campo, 376);
   EXPECT_EQ(r[2].bit_offset, 8);  // the registered field takes no bits
 
+  // Older files glued the next number to the id.
+  TCamposPuntVol viejo;
+  viejo.Lee_Cabecera_Trk(DString("X  74,'TrkPnt:power_test'376,"));
+  ASSERT_EQ(viejo.Numero(), 3);
+  EXPECT_EQ(viejo[1].campo, reg);
+  EXPECT_EQ(viejo[2].campo, 376);
+
   // An empty table writes no line.
   TCamposPuntVol vacia;
   {
