@@ -113,6 +113,11 @@ const TCampoPuntVol* TCamposPuntVol::GetDatosExtraBinInfo(TEnumCampo f) const {
   return i < 0 ? nullptr : &(*this)[i];
 }
 
+TCampoPuntVol* TCamposPuntVol::GetDatosExtraBinInfo(TEnumCampo f) {
+  const int i = Busca(f);
+  return i < 0 ? nullptr : &(*this)[i];
+}
+
 void TCamposPuntVol::CalculaParams_ExtraDataBin(bool all) {
   if (all) total_bits = 0;
   for (int i = 0; i < Numero(); ++i) {

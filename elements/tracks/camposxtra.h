@@ -7,8 +7,14 @@
 
 #include <cstdint>
 
+#include "foundation/text/dstring.h"
 #include "foundation/text/vectors.h"
 #include "model/fields/enumcampo.h"
+
+class TFicheroQOR;
+class TStringErr;
+class TValCampo;
+struct TParamsRetValCampo;
 
 // One entry of the table.
 struct TCampoPuntVol {
@@ -36,6 +42,21 @@ struct TCampoPuntVol {
   // Writes the code of value. A value out of range clears the code to no
   // value and answers false, as does an inline block that cannot hold it.
   bool ModificaDatosExtraBin(uint8_t* block, double value, bool heap) const;
+
+  // Running totals of the track's recalculation: values of 1 or less count
+  // for the maximum only.
+  void Recalculando_nuevoDato(float value, float weight);
+  // One 7-character group of an IGC "I" record ("3638TMP"); false when the
+  // columns are not digits or the group is short (the field is then -1).
+  bool Lee_Campo_I(const char* group);
+  // Appends the group of this entry; code stands in for a field without a
+  // three-letter code of its own.
+  void Pon_Campo_I(DString& text, const char* code) const;
+  // The value in the entry's columns of a "B" record, in IGC units; the
+  // line is cut after the last column.
+  void Set_Valor_Str(double value, DString& line) const;
+  // False, with 0, when the line does not reach the columns.
+  bool Lee_Valor_Str(double& value, const DString& line) const;
 };
 
 class TCamposPuntVol {
@@ -43,6 +64,10 @@ class TCamposPuntVol {
   VectorS<TCampoPuntVol> campos{10, 10};
   int32_t total_bits = 0;
   int32_t n_campos_trk = 0;
+
+  TCamposPuntVol() = default;
+  TCamposPuntVol(const TCamposPuntVol& other) { *this = other; }
+  TCamposPuntVol& operator=(const TCamposPuntVol& other);
 
   int Numero() const { return campos.Numero(); }
   TCampoPuntVol& operator[](int i) { return campos[campos.Base() + i]; }
@@ -55,8 +80,45 @@ class TCamposPuntVol {
   // Index of f, or -1.
   int Busca(TEnumCampo f) const;
   const TCampoPuntVol* GetDatosExtraBinInfo(TEnumCampo f) const;
+  TCampoPuntVol* GetDatosExtraBinInfo(TEnumCampo f);
+  // Removes entry i; the IGC columns of later entries move left, their bits
+  // stay where they are.
+  void Elimina(int i);
   // Lays out every entry again (all) or only those not laid out yet.
   void CalculaParams_ExtraDataBin(bool all);
   int sizeof_DatosExtraBin() const { return (total_bits + 7) / 8; }
   bool IsDatosExtraBinAlloc() const { return sizeof_DatosExtraBin() > 8; }
+
+  // The fields as signed 32-bit numbers after their count. Lee_BIN leaves
+  // the entries to be laid out by the caller; false for a count out of
+  // range or a short file, with the table empty.
+  void Guarda_BIN(TFicheroQOR& f) const;
+  bool Lee_BIN(TFicheroQOR& f);
+  // The TRK "X" line of the fields, when there are any; a field registered
+  // at run time goes by its id text in single quotes.
+  void GuardaCabecera_TRK(TFicheroQOR& f);
+  // An "X" line: appends its fields and lays the table out again.
+  void Lee_Cabecera_Trk(const DString& line);
+  // The values of a point's block as text, comma separated, in table
+  // order; the no-value number for a field without a code.
+  void GuardaDatosExtraBin(const uint8_t* block, DString& text, bool heap) const;
+  // The values of a point's "x" line into its block of bytes bytes (-1:
+  // as large as the table). A count that does not match the table is
+  // rejected with "Error in x-X section" and the block unchanged.
+  bool LeeDatosExtraBin(uint8_t* block, const DString& text, TStringErr& err, bool heap, int bytes = -1) const;
+
+  // The IGC "I" record of the table, after the "LXVL FIELD:" lines of the
+  // fields registered at run time.
+  void Set_CampoI_IGC(DString& text) const;
+  // Reads an "I" record into the table (emptied first); fields, when
+  // given, are those the "LXVL FIELD:" lines before it declared. The
+  // caller lays the table out.
+  void Lee_CampoI_IGC(const DString& line, const VectorS<TEnumCampo>* fields);
+  // Appends the field an "LXVL FIELD:" line declares; false for none.
+  static bool Lee_Field_CampoI_IGC(const char* line, VectorS<TEnumCampo>& fields);
+
+  // Bit 29 of f asks for the mean, bit 28 for the maximum, neither for both
+  // as text. False when the field is not in the table.
+  bool Retorna_MediaMaxim_Campo(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) const;
+  void Recalculando_Init();
 };

@@ -1,6 +1,7 @@
 #include "elements/tracks/puntvol.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -17,60 +18,118 @@ namespace {
 
 constexpr TEnumCampo kCampoAltura = 6;
 constexpr TEnumCampo kCampoPosicion = 24;
+constexpr TEnumCampo kCampoUtcLocal = 103;  // seconds from UTC to local time
 
 // Bits 0 to 7, the satellites and the heading unknown.
 constexpr uint32_t kFlagsIniciales = 0xFFu | (0x3Fu << TPuntVol::kSatelitesShift) | (0xFFu << TPuntVol::kRumboShift);
 
 }  // namespace
 
-TPuntVol::TPuntVol(TElementoGPS* parent) : TElementoGPS(togPuntVol, parent), flags(kFlagsIniciales) {
-  coord.SetAltura(kSinAltura);
-}
+TPuntVol::TPuntVol(TElementoGPS* parent) : TElementoGPS(togPuntVol, parent) { InitNULL(parent); }
+
+TPuntVol::TPuntVol(TElementoGPS* parent, const TPuntVol& other) : TPuntVol(parent) { *this = other; }
 
 TPuntVol::TPuntVol(const TPuntVol& other) : TPuntVol(static_cast<TElementoGPS*>(nullptr)) { *this = other; }
 
 TPuntVol::~TPuntVol() {
   QuitaContenedor();
-  delete_DatosExtraCamposBin();
   delete datos_tramo;
+  delete_DatosExtraCamposBin();
+}
+
+void TPuntVol::InitNULL(TElementoGPS*) {
+  QuitaContenedor();
+  delete datos_tramo;
+  datos_tramo = nullptr;
+  delete_DatosExtraCamposBin();
+  coord = TPuntoCoord();
+  coord.SetAltura(kSinAltura);
+  flags = kFlagsIniciales;
+  tiempo = TTemps64_UTC();
+  pant = TPointIG{0, 0};
+  pos_proy = vector2D{0.0, 0.0};
+  color = TColorIG{0xFFFFFFFFu};
+  color2 = TColorIG{0xFFFFFFFFu};
+  distancia = distancia_plana = distancia_concurso = -1.0f;
+  ascenso_acum = descenso_acum = -1.0f;
+  altura_suelo = kSueloSinPedir;
+  valor_aux = -1.0f;
+  aceleracion[0] = aceleracion[1] = aceleracion[2] = 0.0f;
+  altura_gps = altura_baro = kSinAltura;
+  vel_suelo = vel = vel_viento = 0.0f;
+  dir_viento = 0;
+  vario = kSinVario;
 }
 
 TPuntVol& TPuntVol::operator=(const TPuntVol& other) {
   if (this == &other) return *this;
   if (!GetPadre() && other.GetPadre()) SetPadre(other.GetPadre());
   coord = other.coord;
+  pant = other.pant;
+  pos_proy = other.pos_proy;
   tiempo = other.tiempo;
-  altura_gps = other.altura_gps;
-  altura_baro = other.altura_baro;
-  altura_suelo = other.altura_suelo;
+  color = other.color;
+  color2 = other.color2;
+  // The block bits describe this point's own block, never other's: the
+  // block is released by the bits it had before the copy.
+  delete_DatosExtraCamposBin();
+  flags = other.flags & ~(kXtraEnHeap | kXtraExiste);
   vel_suelo = other.vel_suelo;
   vel = other.vel;
+  vel_viento = other.vel_viento;
+  dir_viento = other.dir_viento;
   vario = other.vario;
+  altura_gps = other.altura_gps;
+  altura_baro = other.altura_baro;
+  distancia = other.distancia;
+  distancia_plana = other.distancia_plana;
+  distancia_concurso = other.distancia_concurso;
+  ascenso_acum = other.ascenso_acum;
+  descenso_acum = other.descenso_acum;
+  std::copy(other.aceleracion, other.aceleracion + 3, aceleracion);
+  altura_suelo = other.altura_suelo;
+
+  if (other.flags & kXtraExiste) {
+    TTrackRutaBase* mine = Track();
+    TTrackRutaBase* theirs = other.Track();
+    AllocDatosExtraBin();
+    if (mine && mine == theirs && !(flags & kXtraEnHeap) && !(other.flags & kXtraEnHeap)) {
+      std::memcpy(datos_extra_bin.inl, other.datos_extra_bin.inl, 8);
+    } else if (mine && theirs) {
+      const TCamposPuntVol& tabla = *theirs->CamposExtraPuntos();
+      for (int i = 0; i < tabla.Numero(); ++i) {
+        double v;
+        if (!other.Get_Campo_Global2_xtra(tabla[i].campo, v)) continue;
+        if (!CopiaCodigoXtra(tabla[i], other.GetPtr_DatosExtraCamposBin())) Modifica_Campo_Global2_xtra(tabla[i].campo, v);
+      }
+    }
+  }
+
   if (other.datos_tramo) {
-    if (datos_tramo)
-      *datos_tramo = *other.datos_tramo;
-    else
-      datos_tramo = new TDatosTramoTrack(*other.datos_tramo);
+    if (!datos_tramo) datos_tramo = new TDatosTramoTrack;
+    const TDatosTramoTrack& o = *other.datos_tramo;
+    datos_tramo->color = o.color;
+    datos_tramo->nombre = o.nombre;
+    datos_tramo->ancho = o.ancho;
+    datos_tramo->ancho_real = o.ancho_real;
+    datos_tramo->tipo_linea = o.tipo_linea;
+    datos_tramo->habilitado = o.habilitado;
+    if (o.adjuntos) {
+      if (!datos_tramo->adjuntos) datos_tramo->adjuntos = new TContenedor(this);
+      *datos_tramo->adjuntos = *o.adjuntos;
+    }
   } else {
     delete datos_tramo;
     datos_tramo = nullptr;
   }
-  // The block bits describe this point's own block, never other's.
-  delete_DatosExtraCamposBin();
-  flags = (other.flags & ~(kXtraEnHeap | kXtraExiste)) | (flags & (kXtraEnHeap | kXtraExiste));
-  if (!(other.flags & kXtraExiste)) return *this;
-  TTrackRutaBase* mine = Track();
-  TTrackRutaBase* theirs = other.Track();
-  if (!mine || !theirs) return *this;
-  AllocDatosExtraBin();
-  if (mine == theirs && !(flags & kXtraEnHeap)) {
-    std::memcpy(datos_extra_bin.inl, other.GetPtr_DatosExtraCamposBin(), 8);
-    return *this;
-  }
-  const TCamposPuntVol& tabla = *theirs->CamposExtraPuntos();
-  for (int i = 0; i < tabla.Numero(); ++i) {
-    double v;
-    if (other.Get_Campo_Global2_xtra(tabla[i].campo, v)) Modifica_Campo_Global2_xtra(tabla[i].campo, v);
+
+  if (other.baliza) {
+    CreateContenedor(this);
+    *baliza = *other.baliza;
+    baliza->SetPadre(this);
+    if (baliza->contenedor) baliza->contenedor->SetPadreEntradas();
+  } else {
+    QuitaContenedor();
   }
   return *this;
 }
@@ -207,6 +266,25 @@ bool TPuntVol::Modifica_Campo_Global2_xtra(TEnumCampo f, double value) {
   return c->ModificaDatosExtraBin(GetPtr_DatosExtraCamposBin(), value, (flags & kXtraEnHeap) != 0);
 }
 
+// The code itself, when both entries pack the field alike: a value read
+// from a code may lie below the field's minimum (243.65 K from 244 K) and
+// would be refused as a value.
+bool TPuntVol::CopiaCodigoXtra(const TCampoPuntVol& src, const uint8_t* srcBlock) {
+  TTrackRutaBase* t = Track();
+  if (!t || !srcBlock || src.bit_width == 0) return false;
+  if (t->CamposExtraPuntos()->Busca(src.campo) < 0) {
+    t->CamposExtraPuntos()->Anyade(src.campo, 3);
+    t->ReallocaDatosExtra();
+  }
+  if (!(flags & kXtraExiste)) AllocDatosExtraBin();
+  const TCampoPuntVol* c = t->CamposExtraPuntos()->GetDatosExtraBinInfo(src.campo);
+  if (!c || c->bit_width != src.bit_width || c->offset != src.offset || c->scale != src.scale) return false;
+  if (!CabeEnBloque(*c)) ReAllocDatosExtraBin(BytesBloque());
+  if (!CabeEnBloque(*c)) return false;
+  std::memcpy(GetPtr_DatosExtraCamposBin() + c->bit_offset / 8, srcBlock + src.bit_offset / 8, c->bit_width / 8);
+  return true;
+}
+
 void TPuntVol::SetAlturaGPS(float a) {
   altura_gps = a;
   coord.SetAltura(a);
@@ -228,15 +306,51 @@ float TPuntVol::Altura() const {
 
 void TPuntVol::Set_Pos(const TPuntoCoord& p) {
   coord = p;
+  if (baliza) baliza->coord = p;
   if (p.GetAltura() > -9998.0f) {
     altura_gps = p.GetAltura();
     altura_baro = p.GetAltura();
   }
 }
 
-void TPuntVol::SetTime(const TTemps64_UTC& t) {
+double TPuntVol::OffsetLocal() const {
+  TElementoGPS* padre_ = GetPadre();
+  if (!padre_) return 0.0;
+  TValCampo v;
+  TParamsRetValCampo p;
+  if (!padre_->Retorna_Val_Campo_Global2(kCampoUtcLocal, v, p)) return 0.0;
+  return std::isfinite(v.number) ? v.number : 0.0;
+}
+
+void TPuntVol::SetTime(const TTemps64_UTC& t, bool local) {
   tiempo = t;
+  if (local) tiempo.SetSegs1970(t.Segs1970() - OffsetLocal());
   flags |= kTiempoValido;
+}
+
+TTemps64_UTC TPuntVol::GetTime(bool local) const {
+  TTemps64_UTC t = tiempo;
+  if (local) t.SetSegs1970(t.Segs1970() + OffsetLocal());
+  return t;
+}
+
+int TPuntVol::RumboGrados() const {
+  const int b = RumboByte();
+  return b == 255 ? -1 : b * 2;
+}
+
+// A heading of a turn or more is taken round the circle: its half would
+// not fit the byte and wrap to an unrelated direction.
+void TPuntVol::SetRumboGrados(int grados) { SetRumboByte(grados < 0 ? 255 : (grados % 360) / 2); }
+
+void TPuntVol::Set_Coord_PorDefecto() {
+  const float a = coord.GetAltura();
+  coord.Set_UTM("31T", 500000.0, 4500000.0);
+  coord.SetAltura(a);
+}
+
+void TPuntVol::VerificaValores() {
+  if (!coord.Verifica_NoAberrante()) flags &= ~kXYValido;
 }
 
 TPuntoCoord* TPuntVol::CoordPtr(int) { return &coord; }
@@ -259,22 +373,3 @@ bool TPuntVol::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetV
   }
 }
 
-// A copy never takes other's waypoint: operator= leaves baliza_ alone, so each
-// point keeps (and destroys) only its own.
-TElementoGPS* TPuntVol::CreateContenedor(TElementoGPS* parent) {
-  if (!baliza_) {
-    baliza_ = new TRkBaliza(parent);
-    baliza_->coord = coord;
-    baliza_->tiempo = tiempo;
-  }
-  return &baliza_->Contenedor();
-}
-
-TElementoGPS* TPuntVol::GetContenedor(int) { return Contenedor(); }
-
-TContenedor* TPuntVol::Contenedor() { return baliza_ ? &baliza_->Contenedor() : nullptr; }
-
-void TPuntVol::QuitaContenedor() {
-  delete baliza_;
-  baliza_ = nullptr;
-}

@@ -1,11 +1,10 @@
 #pragma once
-// TPuntVol: one point of a track, an element of kind 33. This is the part
-// of the point the element tree's open, save and export and the live fix
-// need: the position with its stored altitude, the GPS and barometric
-// altitudes, the time, the flags word, the speeds and the vario, and the
-// packed block of extra field values. The other sensor values, the derived
-// values, the lap header and the roadbook waypoint come with the rest of
-// the tracks model.
+// TPuntVol: one point of a track, an element of kind 33: the position with
+// its stored altitude, the GPS and barometric altitudes, the time, the flags
+// word, the sensor values, the values the track computes along its points,
+// the header of the lap that begins here, the packed block of extra field
+// values and the roadbook waypoint that carries its attachments. A track
+// may hold a million of them: keep the record small.
 
 #include <cstdint>
 
@@ -14,11 +13,15 @@
 #include "foundation/maths/rect_ig.h"
 #include "foundation/maths/vectors.h"
 #include "foundation/runtime/temps.h"
+#include "foundation/text/dstring.h"
 #include "model/fields/enumcampo.h"
 #include "model/tree/elementogps.h"
 
+class TBaliza;
 class TContenedor;
 class TDatosTramoTrack;
+class TFitxCont;
+class TRectCoord;
 class TRkBaliza;
 class TTrackRutaBase;
 class TCamposPuntVol;
@@ -51,44 +54,67 @@ class TPuntVol : public TElementoGPS {
   vector2D pos_proy{0.0, 0.0};
   TColorIG color{0xFFFFFFFFu};   // field 11; all bits: none
   TColorIG color2{0xFFFFFFFFu};  // field 2725
+  // The header of the lap that begins here, owned; null when the point
+  // begins none.
+  TDatosTramoTrack* datos_tramo = nullptr;
   // Cumulative from the first point, metres; negative: not computed yet.
   float distancia = -1.0f;  // with height differences (field 14)
   float distancia_plana = -1.0f;
   float distancia_concurso = -1.0f;
   float ascenso_acum = -1.0f;
   float descenso_acum = -1.0f;
-  float valor_aux = -1.0f;  // the track's own use; not copied
-  float aceleracion[3] = {0.0f, 0.0f, 0.0f};
-  float vel_viento = 0.0f;  // field 8, m/s
-  int32_t dir_viento = 0;   // field 9, degrees
-  float altura_gps = kSinAltura;
-  float altura_baro = kSinAltura;
-  float vel_suelo = 0.0f;  // ground speed, m/s (field 3)
-  float vel = 0.0f;        // flight speed, m/s (field 4)
-  float vario = kSinVario;  // vertical speed, m/s (field 10)
+
+ private:
+  // Packed extra values: 8 inline bytes, or a heap block (kXtraEnHeap).
+  union {
+    uint8_t inl[8];
+    uint8_t* heap;
+  } datos_extra_bin{};
+
+ public:
   // Ground altitude under the point: kSueloSinPedir until asked, kSueloNinguno
   // when asked and no elevation model answered.
   static constexpr float kSueloSinPedir = -1.0f;
   static constexpr float kSueloNinguno = -2.0f;
-  float altura_suelo = kSueloSinPedir;
-  // The header of the lap that begins here, owned; null when the point
-  // begins none. Copying a point copies it.
-  TDatosTramoTrack* datos_tramo = nullptr;
+  float altura_suelo = kSueloSinPedir;  // field 12
+  float valor_aux = -1.0f;  // the track's own use; not copied
+  float aceleracion[3] = {0.0f, 0.0f, 0.0f};  // fields 50, 51, 52
+  float altura_gps = kSinAltura;   // field 43
+  float altura_baro = kSinAltura;  // field 44
+  float vel_suelo = 0.0f;  // ground speed, m/s (field 3)
+  float vel = 0.0f;        // flight speed, m/s (field 4)
+  float vel_viento = 0.0f;  // field 8, m/s
+  int32_t dir_viento = 0;   // field 9, degrees
+  float vario = kSinVario;  // vertical speed, m/s (field 10)
+  // The roadbook waypoint that carries the point's attachments, symbol and
+  // short name; owned, null when the point has none.
+  TRkBaliza* baliza = nullptr;
 
   explicit TPuntVol(TElementoGPS* parent = nullptr);
+  TPuntVol(TElementoGPS* parent, const TPuntVol& other);
   // Without a parent the copy adopts other's.
   TPuntVol(const TPuntVol& other);
   ~TPuntVol() override;
   // The values of other; a point without a parent adopts other's. The
   // extra values are copied into this point's own block, laid out by its
   // own track; without tracks they are lost.
+  // The lap header and the roadbook waypoint are copied too; a source
+  // without them removes this point's.
   TPuntVol& operator=(const TPuntVol& other);
+  // Every member back to its first value; the parent is kept.
+  void InitNULL(TElementoGPS* parent);
 
   // The stored altitude only; the GPS one and the stored one; the
   // barometric one only.
   void SetAltura(float a) { coord.SetAltura(a); }
   void SetAlturaGPS(float a);
   void SetAlturaBaro(float a) { altura_baro = a; }
+  void SetAlturaGPSBaro(float gps, float baro) {
+    altura_gps = gps;
+    altura_baro = baro;
+  }
+  float Get_altura_GPS() const { return altura_gps; }
+  float Get_altura_baro() const { return altura_baro; }
   // The altitude to use: the stored one when it alone is valid, the only
   // valid one of GPS and barometer, otherwise as the setting
   // "Altitude_Mode_Baro_GPS_2" chooses (0 barometer, 1 GPS, 2 barometer in
@@ -96,9 +122,16 @@ class TPuntVol : public TElementoGPS {
   float Altura() const;
   // The position; an altitude above -9998 becomes the GPS and barometric
   // altitude too.
+  // The waypoint, when the point has one, moves with it.
   void Set_Pos(const TPuntoCoord& p);
-  // The time in UTC, which makes it valid.
-  void SetTime(const TTemps64_UTC& t);
+  // For readers of files without positions.
+  void Set_Coord_PorDefecto();
+  // Clears the position-valid bit of an aberrant position.
+  void VerificaValores();
+  // The time, given (local) or asked in the track's local time (its field
+  // 103); stored in UTC, which makes it valid.
+  void SetTime(const TTemps64_UTC& t, bool local = false);
+  TTemps64_UTC GetTime(bool local) const;
   bool TempsValid() const { return (flags & kTiempoValido) != 0 && tiempo.Segs1970() != 0; }
 
   // Satellites used (-1 unknown) and the heading byte (units of 2 degrees,
@@ -107,6 +140,14 @@ class TPuntVol : public TElementoGPS {
   void SetSatelites(int n) { flags = (flags & ~kSatelitesMask) | ((uint32_t(n) & 0x3Fu) << kSatelitesShift); }
   int RumboByte() const { return int((flags & kRumboMask) >> kRumboShift); }
   void SetRumboByte(int b) { flags = (flags & ~kRumboMask) | ((uint32_t(b) & 0xFFu) << kRumboShift); }
+  // Whole degrees, -1 unknown; a negative heading makes it unknown, odd
+  // degrees lose their last one (181 is kept as 180), a turn or more is
+  // taken round the circle.
+  int RumboGrados() const;
+  void SetRumboGrados(int grados);
+  // Bit 6: clear when the line breaks before this point.
+  bool Continua() const { return (flags & kContinua) != 0; }
+  void SetContinua(bool on) { flags = on ? (flags | kContinua) : (flags & ~kContinua); }
 
   // Temperature, kept as extra field 74 in kelvin. Bit 0 of kinds stores,
   // bit 1 reads (every caller passes 3). GetTemperatura is -1 without one.
@@ -134,28 +175,60 @@ class TPuntVol : public TElementoGPS {
   // any element answers them.
   bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
 
-  // ---- The linked roadbook waypoint, owned by the point ----
-  TRkBaliza* GetBaliza() const { return baliza_; }
-  // Gives the point its waypoint, with the point's position and time and a
-  // container of its own, when it has none; an existing one is kept. parent
-  // becomes the waypoint's parent (never its owner). Returns the container.
+  // ---- The roadbook waypoint, owned by the point ----
+  // Gives the point its waypoint (the point its parent), with the point's
+  // position and time and a container of its own, when it has none; an
+  // existing one is kept. Returns the container.
   TElementoGPS* CreateContenedor(TElementoGPS* parent) override;
-  // The container of the linked waypoint; null without one.
+  // The container of the waypoint; null without one.
   TElementoGPS* GetContenedor(int i) override;
-  TContenedor* Contenedor();
-  // Destroys the linked waypoint, with its container, and clears the link.
+  TContenedor* GetContenedor() const { return Contenedor(); }
+  // Takes the waypoint out of its parent's children and destroys it.
   void QuitaContenedor();
   void DeleteContenedor() override { QuitaContenedor(); }
+
+  // ---- Attachments of the point and its lap ----
+  // The waypoint's container.
+  TContenedor* Contenedor() const;
+  TRkBaliza* GetBaliza() const { return baliza; }
+  // Makes the waypoint when absent, with the point's position and time.
+  bool Asocia_Baliza(const TBaliza& w);
+  // from's waypoint goes to to when to has none.
+  static void MueveContenedor(TPuntVol& from, TPuntVol& to);
+  // One attachment line of a TRK or IGC file, into the lap's container
+  // (toLap, when the point begins a lap) or the waypoint's. A line that
+  // fails leaves no empty container behind.
+  bool Lee_Contenedor(const DString& line, TElementoGPS* parent, bool toLap);
+  // Older files kept the point's symbol as an attached icon file.
+  void OldContenedor_to_Baliza();
+  void Baliza_to_OldContenedor_Logo(TFitxCont& entry) const;
+  bool EsProtected() const;
+
+  // ---- Tree operations ----
+  void Track_Recalculate();
+  int64_t MemoriaUsada() override;
+  virtual int GetSizeOf() const { return int(sizeof(TPuntVol)); }
+  void ImponPropsOtro(const TPuntVol&) {}
+  bool Incre_Extremos(TRectCoord& r) override;
+  bool Desplaza_a(TPuntoCoord& p, int sub, EFlagsDesplazaObj flags) override;
+  bool Desplaza_Todo(const vector2D& d, float dGps, float dBaro, const TDifTemps& dt) override;
+  void Cambia_Datums_Todo(int from, int to) override;
+  bool Clonate(TParamsClonate& p) const override;
+  int ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams* params) override;
+  int TieneHijos(TObtenHijosParams* params) const override;
+  void VectorQ_ReAllocked() override;
+  int Dragable(int kind, int x) const override;
+  bool Aceptas_Drag(TElementoGPS& e, bool drop) override;
+  bool Inserta_Hijo(TElementoGPS& e, TParamsInsertaHijo& p, TStringErr& err) override;
+  bool Saca_Hijo(TElementoGPS& e) override;
 
  private:
   // The parent when it is a line whose points carry extra values.
   TTrackRutaBase* Track() const;
   int BytesBloque() const;
   bool CabeEnBloque(const TCampoPuntVol& c) const;
-  // Packed extra values: 8 inline bytes, or a heap block (kXtraEnHeap).
-  union {
-    uint8_t inl[8];
-    uint8_t* heap;
-  } datos_extra_bin{};
-  TRkBaliza* baliza_ = nullptr;
+  // Copies another point's code of src's field, registering the field.
+  bool CopiaCodigoXtra(const TCampoPuntVol& src, const uint8_t* srcBlock);
+  // Seconds from UTC to the track's local time (its field 103); 0 without.
+  double OffsetLocal() const;
 };

@@ -20,6 +20,7 @@ class TPuntVolEx : public TPuntVol {
   TPuntVolEx(const TPuntVolEx& other);
   ~TPuntVolEx() override;
   TPuntVolEx& operator=(const TPuntVolEx& other);
+  int GetSizeOf() const override { return int(sizeof(TPuntVolEx)); }
 
  private:
   void CopiaPrecision(const TPuntVolEx& other);

@@ -122,6 +122,16 @@ TEST(PuntVolXtra, CopyingIntoAnotherTrackRegistersTheFieldsThere) {
   EXPECT_NEAR(c.Punto(0).GetTemperatura(3), 289.65f, 1e-4);
 }
 
+TEST(PuntVolXtra, ACodeAtTheBottomOfItsRangeSurvivesACopy) {
+  TTrackPrueba a, b;
+  a.AnyadePunto(1000, 2, 41, 100);
+  b.AnyadePunto(2000, 3, 42, 50);
+  ASSERT_TRUE(a.Punto(0).SetTemperaturaK(244.0f, 3));  // reads 243.65, below 244
+  b.Punto(0) = a.Punto(0);
+  ASSERT_TRUE(b.Punto(0).TieneTemperatura());
+  EXPECT_NEAR(b.Punto(0).GetTemperatura(3), 243.65f, 1e-4);
+}
+
 TEST(PuntVolXtra, ACopyOwnsItsOwnBlock) {
   TTrackPrueba t;
   t.AnyadePunto(1000, 2, 41, 100);

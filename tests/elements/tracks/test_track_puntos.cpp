@@ -75,10 +75,13 @@ TEST_F(PuntosTrack, RoadbookWaypointBelongsToItsPoint) {
   p.Contenedor()->Anyade_Archivo(TStringNomFitx("a.bmp"), "texto", eFitxContIcono);
   EXPECT_EQ(p.Contenedor()->Numero(), 1);
 
+  // A copy gets a waypoint of its own, with the same attachments.
   TPuntVol copia(p);
-  EXPECT_EQ(copia.GetBaliza(), nullptr);
+  ASSERT_NE(copia.GetBaliza(), nullptr);
+  EXPECT_NE(copia.GetBaliza(), b);
   copia = p;
-  EXPECT_EQ(copia.GetBaliza(), nullptr);
+  EXPECT_NE(copia.GetBaliza(), b);
+  EXPECT_EQ(copia.Contenedor()->Numero(), 1);
 
   p.QuitaContenedor();
   EXPECT_EQ(track_.RetoraBalizaPunto(1), nullptr);
