@@ -26,6 +26,13 @@ class TTrackResum {
   // extent the track's extent in WGS 84 degrees.
   void GeneraResumen_TRK(DString& text);
   bool LeeResumen_TRK(const DString& text, int& count, TRectCoord& extent);
+  // The line from the fields as they stand and the given extent; nothing
+  // is appended when hasPoints is false.
+  void GeneraResumen_TRK(DString& text, const TRectCoord& extent, bool hasPoints);
+  // Set by the track library: refreshes a summary from its track and gives
+  // the track's extent and whether it has points. The summary sits below
+  // the track and cannot ask it directly.
+  static void (*RefrescaDesdeTrack)(TTrackResum& s, TRectCoord& extent, bool& hasPoints);
 
   TTemps64_UTC inicio;
   TTemps64_UTC fin;

@@ -22,6 +22,9 @@ class TBaliza;
 class TBalizas;
 class TDatosFirmaIGC_md5_FicheroQOR;
 class TDibIG;
+class TFicheroQOR;
+class TStringErr;
+class TMonitorProc;
 class TPolar;
 class TRuta;
 
@@ -250,6 +253,30 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   // point when i is beyond the end) back to the nearest point with a lap
   // header, or 0. -1 for an empty track; i itself when negative.
   int Punto_Inicio_Tramo(int i) const;
+
+  // ---- The own TRK file ----
+  // File offset of the summary text, noted when reading or writing, so a
+  // live recording can rewrite the line in place; -1 before.
+  int64_t pos_resumen_trk = -1;
+  // An "F" line ended the text.
+  bool fin_texto_trk = false;
+  // Writes the whole file into an open file and closes it, committing only
+  // a complete write. False, with err, for a track that may not be saved or
+  // a write or close that failed.
+  bool Guarda_TRK(TFicheroQOR& f, TMonitorProc* monitor, TStringErr& err);
+  // Reads an open file line by line. soloCabecera asks for the header and
+  // the first positioned point only; it is cleared when the file cannot
+  // answer that way.
+  bool Lee_TRK(TFicheroQOR& f, TStringErr& err, TMonitorProc* monitor, bool& soloCabecera);
+  // One line of the file; the line's text is used up. parar is set when
+  // reading must stop.
+  bool Lee_Linea_TRK(DString& line, EProyeccion& sistema, int& palabrasResumen, bool& parar, int64_t offset,
+                     int& datum, bool& soloCabecera, TStringErr& err);
+  // Index in the summary's category list of field f (401-407); -1 when absent.
+  int GetCatNcampo(TEnumCampo f) const;
+  // The profile values of the "m" line (six decimals set on text).
+  void GeneraPerfil_TRK(DString& text) const;
+  bool LeePerfil_TRK(const DString& text);
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
