@@ -133,9 +133,12 @@ bool TPuntVol::Lee_de_TRK(DString& line, EProyeccion sistema) {
   TPalabrasStr w;
   const int n = w.Lee(line, " ", 100);
   if (n <= 5) return false;
-  // Out-of-range numbers would overflow the fixed-point position.
+  // Out-of-range numbers would overflow the fixed-point position; a word
+  // that is no number is no coordinate.
   const double limite = sistema == kProyGeo ? 360.0 : 1.0e8;
   for (int i = 2; i <= 3; ++i) {
+    const char c0 = w[i][0];
+    if (!((c0 >= '0' && c0 <= '9') || c0 == '-' || c0 == '+' || c0 == '.')) return false;
     const double v = w[i].atof();
     if (!std::isfinite(v) || std::fabs(v) > limite) return false;
   }
