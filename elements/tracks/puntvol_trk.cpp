@@ -143,7 +143,7 @@ bool TPuntVol::Lee_de_TRK(DString& line, EProyeccion sistema) {
     if (!std::isfinite(v) || std::fabs(v) > limite) return false;
   }
   TPuntoCoord p;
-  if (!p.Lee_Str(w, 1, sistema)) return false;
+  if (!p.Lee_Str(w, 1, sistema) || p.EsNULL()) return false;
   coord = p;
   coord.SetAltura(kSinAltura);
 

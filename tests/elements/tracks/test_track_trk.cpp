@@ -427,3 +427,21 @@ TEST_F(TrkTest, HeaderOnlyStopsAtTheFirstPositionedPoint) {
 }
 
 }  // namespace test_track_trk
+
+namespace test_track_trk {
+
+TEST_F(TrkTest, UtmPointLinesReadBackInBothHemispheres) {
+  TTrackPrueba t;
+  NuevoPunto(t, 41.5, 2.25, 100.0f, kT);
+  NuevoPunto(t, -35.25, 15.5, 100.0f, kT + 1);
+  for (int i = 0; i < 2; ++i) {
+    DString s;
+    t.Punto(i).Crea_Str_TRK(s, kProyUTM, false, TStringNomFitx(), 6);
+    TPuntVol q(&t);
+    ASSERT_TRUE(q.Lee_de_TRK(s, kProyUTM)) << i;
+    EXPECT_NEAR(q.coord.Get_y(), t.Punto(i).coord.Get_y(), 1e-5) << i;
+    EXPECT_NEAR(q.coord.Get_x(), t.Punto(i).coord.Get_x(), 1e-5) << i;
+  }
+}
+
+}  // namespace test_track_trk
