@@ -260,6 +260,9 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack {
   int64_t pos_resumen_trk = -1;
   // An "F" line ended the text.
   bool fin_texto_trk = false;
+  // Size of the file being read, which bounds the points a header may ask
+  // room for; -1 when unknown.
+  int64_t tam_fichero_trk = -1;
   // Writes the whole file into an open file and closes it, committing only
   // a complete write. False, with err, for a track that may not be saved or
   // a write or close that failed.

@@ -241,6 +241,7 @@ bool TTrack::Lee_TRK(TFicheroQOR& f, TStringErr& err, TMonitorProc* monitor, boo
   int datum = -1;
   int palabrasResumen = 0;
   const int64_t total = f.FileSize64();
+  tam_fichero_trk = total;
   if (monitor) {
     monitor->total = total;
     monitor->position = 0;
@@ -294,8 +295,10 @@ bool TTrack::Lee_Linea_TRK(DString& line, EProyeccion& sistema, int& palabrasRes
       if (n >= 5) without_points = EnteroTRK(w[4]) != 0;
       if (n >= 6) {
         // A count is only a hint; never reserve more than the file could hold.
+        // A point line takes 40 bytes at least.
+        const int64_t tope = tam_fichero_trk >= 0 ? tam_fichero_trk / 40 : 1000000;
         const int cuenta = EnteroTRK(w[5]);
-        if (cuenta > 100 && cuenta < 50000000) points.Num_Maximo(cuenta, false);
+        if (cuenta > 100 && cuenta <= tope) points.Num_Maximo(cuenta, false);
       }
       break;
     }

@@ -385,6 +385,7 @@ TEST_F(TrkTest, HostileFiles) {
       {cab + punto + "\r\n" + punto.substr(0, 20) + "\r\n" + punto, true, 2},  // a truncated line is dropped
       {cab + "T  A abcN defE x y\r\n" + punto, true, 1},                  // bad numbers
       {cab + "E 0|1|x|y|0|2000000000\r\n" + punto, true, 1},              // a huge count
+      {cab + "E 0|1|x|y|0|40000000\r\n" + punto, true, 1},                // more than the file could hold
       {cab + "Y what\r\n?\r\n\r\n" + punto, true, 1},                     // unknown keys, empty line
       {punto + "\r\n" + cab, true, 1},                                    // a T line before the header
       {"G  No such datum\r\n" + punto, false, 0},                         // unknown datum stops
