@@ -446,3 +446,30 @@ TEST_F(TrkTest, UtmPointLinesReadBackInBothHemispheres) {
 }
 
 }  // namespace test_track_trk
+
+namespace test_track_trk {
+
+TEST_F(TrkTest, FailedSavesKeepTheOldFile) {
+  TTrackPrueba t;
+  LlenaTrack(t);
+  EscribeBytes(dir_ / "old.trk", "old contents");
+  TStringErr err(eReported);
+  for (int step : {1, 2}) {
+    static int falla;
+    falla = step;
+    TFicheroQOR::PruebaFalloSafeSave = [](int s) { return s == falla; };
+    TFicheroQOR f;
+    ASSERT_TRUE(f.Abre(Ruta("old.trk"), FQ_WRITE | FQ_TEXT | FQ_SAFE_SAVE, &err));
+    EXPECT_FALSE(t.Guarda_TRK(f, nullptr, err)) << step;
+    EXPECT_EQ(LeeBytes(dir_ / "old.trk"), "old contents") << step;
+  }
+  TFicheroQOR::PruebaFalloSafeSave = nullptr;
+  t.SetSaveProhibido(true);
+  TFicheroQOR f;
+  ASSERT_TRUE(f.Abre(Ruta("old.trk"), FQ_WRITE | FQ_TEXT | FQ_SAFE_SAVE, &err));
+  EXPECT_FALSE(t.Guarda_TRK(f, nullptr, err));
+  EXPECT_STREQ(err.c_str(), "bits.save_prohibido");
+  EXPECT_EQ(LeeBytes(dir_ / "old.trk"), "old contents");
+}
+
+}  // namespace test_track_trk
