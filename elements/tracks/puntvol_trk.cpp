@@ -143,7 +143,8 @@ bool TPuntVol::Lee_de_TRK(DString& line, EProyeccion sistema) {
     if (!std::isfinite(v) || std::fabs(v) > limite) return false;
   }
   TPuntoCoord p;
-  if (!p.Lee_Str(w, 1, sistema) || p.EsNULL()) return false;
+  // A zone the grid cannot place leaves no position, or one off the globe.
+  if (!p.Lee_Str(w, 1, sistema) || p.EsNULL() || std::fabs(p.Get_y()) > 90.0) return false;
   coord = p;
   coord.SetAltura(kSinAltura);
 
