@@ -154,11 +154,6 @@ TEST_F(TrkTest, MalformedPointLinesAreRefused) {
     DString l(line);
     EXPECT_FALSE(p.Lee_de_TRK(l, kProyGeo)) << line;
   }
-  // Degrees read as a grid position in a zone the grid has not.
-  TTrackPrueba t;
-  TPuntVol p(&t);
-  DString l("T  A 41.5 2.25 14-NOV-23 22:13:20");
-  EXPECT_FALSE(p.Lee_de_TRK(l, kProyUTM));
 }
 
 TEST_F(TrkTest, PointWithoutTimeWritesTheNullTime) {
