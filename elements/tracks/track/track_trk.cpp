@@ -262,6 +262,15 @@ bool TTrack::Lee_TRK(TFicheroQOR& f, TStringErr& err, TMonitorProc* monitor, boo
     }
     if (parar) break;
   }
+  // Attachments are written relative to the file: they lie beside it.
+  const TStringNomFitx base = f.NomOriginal();
+  for (int i = 0, n = base.IsEmpty() ? 0 : NumPuntos(); i < n; ++i) {
+    TRkBaliza* b = Punto(i).GetBaliza();
+    TContenedor* c = b ? b->contenedor.get() : nullptr;
+    if (!c) continue;
+    for (int k = c->fitxers.Base(); k < c->fitxers.Base() + c->fitxers.Numero(); ++k)
+      if (c->fitxers.Existe(k)) c->fitxers[k].fichero.Set_Path_del_Fitx(base);
+  }
   return ok;
 }
 

@@ -368,6 +368,10 @@ TEST_F(TrkTest, RoundTripGivesTheSameBytes) {
   EXPECT_STREQ(r.line_type_text.c_str(), "my pen.png");
   EXPECT_EQ(r.utc_offset.segs, -5400);
   EXPECT_FALSE(r.Punto(1).flags & TPuntVol::kContinua);
+  // The attachment lies beside the file it was written with.
+  ASSERT_NE(r.Punto(1).GetBaliza(), nullptr);
+  ASSERT_NE(r.Punto(1).GetBaliza()->contenedor, nullptr);
+  EXPECT_EQ(fs::path(r.Punto(1).GetBaliza()->contenedor->fitxers[0].fichero.c_str()), dir_ / "photo.jpg");
   const std::string dos = Guarda(r, "b.trk");
   EXPECT_EQ(uno, dos);
 }
