@@ -13,6 +13,7 @@
 #include "elements/tracks/rkbaliza.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/maths/geopoints.h"
+#include "foundation/runtime/monitor.h"
 #include "model/config/config.h"
 #include "tests/elements/tracks/track_prueba.h"
 
@@ -474,6 +475,29 @@ TEST_F(TrkTest, FailedSavesKeepTheOldFile) {
   EXPECT_FALSE(t.Guarda_TRK(f, nullptr, err));
   EXPECT_STREQ(err.c_str(), "bits.save_prohibido");
   EXPECT_EQ(LeeBytes(dir_ / "old.trk"), "old contents");
+}
+
+}  // namespace test_track_trk
+
+namespace test_track_trk {
+
+TEST_F(TrkTest, MonitorCountsPointsAndStopsReading) {
+  TTrackPrueba t;
+  LlenaTrack(t);
+  TMonitorProc mon;
+  TFicheroQOR f;
+  TStringErr err(eReported);
+  ASSERT_TRUE(f.Abre(Ruta("m.trk"), FQ_WRITE | FQ_TEXT | FQ_SAFE_SAVE, &err));
+  ASSERT_TRUE(t.Guarda_TRK(f, &mon, err));
+  EXPECT_EQ(int64_t(mon.position), 2);
+  TTrackPrueba r;
+  TMonitorProc parar;
+  parar.stop = true;
+  TFicheroQOR g;
+  ASSERT_TRUE(g.Abre(Ruta("m.trk"), FQ_READ | FQ_TEXT, &err));
+  bool solo = false;
+  EXPECT_FALSE(r.Lee_TRK(g, err, &parar, solo));
+  EXPECT_LT(r.NumPuntos(), 2);
 }
 
 }  // namespace test_track_trk
