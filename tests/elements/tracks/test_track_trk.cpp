@@ -113,6 +113,18 @@ TEST_F(TrkTest, PointLineBytesWithSixAndOneDecimals) {
                "T  A 41.50000004\xC2\xBAN 2.25000003\xC2\xBAW 14-NOV-23 22:13:20.250 s 1234.6 3.3 0 -1.0 270 -0.2 "
                "299.6 7 1000.0 90 120 -1 -1.0\r\n"
                "x 299.65,120.00");
+  // Read back (the point line, then its x line), the same text again.
+  const std::string texto = s.c_str();
+  DString linea(texto.substr(0, texto.find('\r')).c_str());
+  auto* q = new TPuntVol(&t);
+  t.Anyade_Punto(q);
+  ASSERT_TRUE(q->Lee_de_TRK(linea, kProyGeo));
+  DString err;
+  ASSERT_TRUE(q->Lee_de_TRK_Extra(DString(texto.substr(texto.find('x')).c_str()), err)) << err.c_str();
+  EXPECT_DOUBLE_EQ(q->tiempo.Segs1970(), kT + 0.25);
+  DString otra;
+  q->Crea_Str_TRK(otra, kProyGeo, false, TStringNomFitx(), 6);
+  EXPECT_STREQ(otra.c_str(), s.c_str());
 }
 
 TEST_F(TrkTest, PointWordsReadAsTheyAreWrittenBack) {
