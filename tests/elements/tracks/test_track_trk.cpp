@@ -513,3 +513,42 @@ TEST_F(TrkTest, MonitorCountsPointsAndStopsReading) {
 }
 
 }  // namespace test_track_trk
+
+namespace test_track_trk {
+
+TEST_F(TrkTest, HeaderLinesReadIntoTheirFields) {
+  TTrackPrueba t;
+  t.thickness = 7;
+  t.line_type = 3;
+  TStringErr err(eReported);
+  ASSERT_TRUE(LeeTexto(t,
+                       "C  255 0 0\r\n"
+                       "V  -2.5 3.5 12 2000 5 100 1234.5 9.5 1\r\n"
+                       "m  70.5,30,1,45.5,runs, often\r\n"
+                       "L  -01:30\r\n"
+                       "N  Ana\r\n"
+                       "N  \r\n",
+                       err));
+  EXPECT_EQ(t.colour, TColorIG(255, 0, 0));
+  EXPECT_EQ(t.thickness, 7);
+  EXPECT_EQ(t.line_type, 3);
+  EXPECT_FLOAT_EQ(t.min_vario_typed, -2.5f);
+  EXPECT_FLOAT_EQ(t.max_vario_typed, 3.5f);
+  EXPECT_EQ(t.flight_number, 12);
+  EXPECT_EQ(t.max_altitude_typed, 2000);
+  EXPECT_EQ(t.header_value_a, 5);
+  EXPECT_EQ(t.min_altitude_typed, 100);
+  EXPECT_FLOAT_EQ(t.linear_distance_typed, 1234.5f);
+  EXPECT_FLOAT_EQ(t.energy_typed, 9.5f);
+  EXPECT_TRUE(t.header_bool);
+  EXPECT_DOUBLE_EQ(t.mass, 70.5);
+  EXPECT_EQ(t.age, 30);
+  EXPECT_EQ(t.sex, 1);
+  EXPECT_DOUBLE_EQ(t.vo2max, 45.5);
+  EXPECT_STREQ(t.profile_description.c_str(), "runs");  // cut at the comma
+  EXPECT_TRUE(t.utc_offset_set);
+  EXPECT_EQ(t.utc_offset.segs, -5400);
+  EXPECT_STREQ(t.pilot_name.c_str(), "Ana");  // a key with no value changes nothing
+}
+
+}  // namespace test_track_trk
