@@ -18,7 +18,9 @@
 #include "model/tree/elementogps.h"
 
 class TBaliza;
+class DString;
 class TContenedor;
+class TStringNomFitx;
 class TDatosTramoTrack;
 class TFitxCont;
 class TRectCoord;
@@ -221,6 +223,24 @@ class TPuntVol : public TElementoGPS {
   bool Aceptas_Drag(TElementoGPS& e, bool drop) override;
   bool Inserta_Hijo(TElementoGPS& e, TParamsInsertaHijo& p, TStringErr& err) override;
   bool Saca_Hijo(TElementoGPS& e) override;
+  // ---- Lines of the own TRK track file and of PLT files ----
+  // The point line and its follow-up lines (x, t, a, w), joined by CR LF,
+  // with no line end after the last; text is replaced. decimals is the
+  // precision of the values after the coordinates: 6 in a whole file, 1 in
+  // lines appended while recording. The flag is kept for callers. path is
+  // the TRK file, so attachments can be written relative to it.
+  void Crea_Str_TRK(DString& text, EProyeccion sistema, bool flag, const TStringNomFitx& path, int decimals = 6);
+  // A "T" line; the line is split in place (its text is used up). False
+  // for fewer than six words or a position that does not read.
+  bool Lee_de_TRK(DString& line, EProyeccion sistema);
+  // A "t" (lap header) or "x" (extra values) line after the point line;
+  // any other line is accepted without effect. False, with err, for an x
+  // line that does not match the track's field table.
+  bool Lee_de_TRK_Extra(const DString& line, DString& err);
+  // An OziExplorer PLT point line: lat, lon, break code, altitude, day
+  // number. version 10 files carry no more than the position; feet tells
+  // the altitude unit; datum is the file's (-1: none, no conversion).
+  bool Lee_de_OZI(const DString& line, bool feet, int datum, int version);
 
  private:
   // The parent when it is a line whose points carry extra values.

@@ -6,6 +6,8 @@
 
 #include "foundation/runtime/temps.h"
 
+class TRectCoord;
+
 class TResumenFuente {
  public:
   virtual ~TResumenFuente() = default;
@@ -20,4 +22,6 @@ class TResumenFuente {
   virtual float Resumen_Descenso() const = 0;
   // Mean speed, m/s: over the whole duration (whole) or the moving time.
   virtual float Resumen_VelocidadMedia(bool whole) = 0;
+  // Widens r by the points; false when there are none.
+  virtual bool Resumen_Extension(TRectCoord&) { return false; }
 };

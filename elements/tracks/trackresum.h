@@ -70,6 +70,9 @@ class TTrackResum {
   // extent the track's extent in WGS 84 degrees.
   void GeneraResumen_TRK(DString& text);
   bool LeeResumen_TRK(const DString& text, int& count, TRectCoord& extent);
+  // The line from the fields as they stand and the given extent; nothing
+  // is appended when hasPoints is false.
+  void GeneraResumen_TRK(DString& text, const TRectCoord& extent, bool hasPoints);
 
   TTemps64_UTC inicio;
   TTemps64_UTC fin;

@@ -155,47 +155,54 @@ DString& DString::operator<<(double x) {
   if (std::isnan(x)) return *this += "nan";
   if (std::isinf(x)) return *this += x < 0 ? "-inf" : "inf";
 
-  // Half a unit of the last decimal, as the decimal reader reads "0.005"
-  // for d = 2. Values within a hundredth of it from zero are not rounded.
-  const double h = 5.0 / Pow10(d + 1);
-  if (x > h / 100)
-    x += h;
-  else if (x < -(h / 100))
-    x -= h;
+  // Rounded half away from zero at the last decimal of the shortest text
+  // that reads back as x: the decimal the reader reads, so 3.25 and 2.345
+  // round up although the sum of x and half a unit may fall a hair short
+  // in binary.
+  char txt[400];  // the shortest fixed text of any double fits
+  const char* fin = std::to_chars(txt, txt + sizeof txt, std::fabs(x), std::chars_format::fixed).ptr;
+  const char* punto = static_cast<const char*>(std::memchr(txt, '.', size_t(fin - txt)));
+  const char* entFin = punto ? punto : fin;
+  const char* frac = punto ? punto + 1 : fin;
+  const int nFrac = int(fin - frac);
 
-  char buf[340 + 256];  // sign, up to 309 integer digits, separator, 255 decimals
+  char buf[2 + 400 + 1 + 256];  // sign, carry digit, integer digits, separator, 255 decimals
   char* p = buf;
-  if (x < 0) {
-    *p++ = '-';
-    x = -x;
-  }
-  double fraction;
-  if (x < 9223372036854775808.0) {
-    const int64_t i = static_cast<int64_t>(x);
-    p = WriteInt(p, i);
-    fraction = x - static_cast<double>(i);
-  } else {
-    // Beyond the 64-bit range a double has no fraction; its integer digits
-    // are exact in fixed notation.
-    p = std::to_chars(p, buf + 340, x, std::chars_format::fixed).ptr;
-    fraction = 0;
-  }
-  if (d > 0) {
-    *p++ = sep;
-    for (int k = 0; k < d; ++k) {
-      fraction *= 10;
-      int digit = static_cast<int>(fraction);
-      if (digit > 9) digit = 9;
-      *p++ = static_cast<char>('0' + digit);
-      fraction -= digit;
+  *p++ = '-';
+  char* const primero = p;  // a carry out of the integer digits lands here
+  *p++ = '0';
+  for (const char* q = txt; q < entFin; ++q) *p++ = *q;
+  char* const entUltimo = p - 1;
+  char* const sepPos = p;
+  if (d > 0) *p++ = sep;
+  for (int k = 0; k < d; ++k) *p++ = k < nFrac ? frac[k] : '0';
+  *p = 0;
+  if (d < nFrac && frac[d] >= '5') {
+    // Carry from the last decimal towards the integer digits.
+    char* q = p - 1;
+    for (;;) {
+      if (q == sepPos) {
+        q = entUltimo;
+        continue;
+      }
+      if (*q == '9') {
+        *q = '0';
+        --q;
+        continue;
+      }
+      ++*q;
+      break;
     }
   }
-  *p = 0;
   // A text that reads as zero ("0.00", "-0.0") is written "0".
   bool zero = true;
-  for (const char* q = buf; q < p && zero; ++q)
+  for (const char* q = primero; q < p && zero; ++q)
     if (*q >= '1' && *q <= '9') zero = false;
-  return *this += zero ? "0" : buf;
+  if (zero) return *this += "0";
+  char* ini = primero;
+  if (*ini == '0' && ini + 1 < p && ini + 1 != sepPos) ++ini;  // the unused carry digit
+  if (x < 0) *--ini = '-';
+  return *this += ini;
 }
 
 DString& DString::Print_Float_Cifras(double x, int digits) {

@@ -25,6 +25,9 @@ class TBaliza;
 class TBalizas;
 class TDatosFirmaIGC_md5_FicheroQOR;
 class TDibIG;
+class TFicheroQOR;
+class TStringErr;
+class TMonitorProc;
 class TPolar;
 class TRuta;
 
@@ -352,12 +355,41 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   float Descenso_Acumulado() const override;
   TTemps64_UTC Resumen_Salida() const override { return TTemps64_UTC(Hora__Salida()); }
   TTemps64_UTC Resumen_Llegada() const override { return TTemps64_UTC(Hora__Llegada()); }
-  float Resumen_DistanciaProyectada() const override { return TotalProjectedDistance(); }
-  float Resumen_DistanciaTotal() const override { return float(TotalDistance()); }
-  float Resumen_Ascenso() const override { return Ascenso_Acumulado(); }
-  float Resumen_Descenso() const override { return Descenso_Acumulado(); }
+  // A value no recalculation has given yet is not available to the summary.
+  static float ParaResumen(float v) { return v < 0.0f ? TTrackResum::kValNA : v; }
+  float Resumen_DistanciaProyectada() const override { return ParaResumen(TotalProjectedDistance()); }
+  float Resumen_DistanciaTotal() const override { return ParaResumen(float(TotalDistance())); }
+  float Resumen_Ascenso() const override { return ParaResumen(Ascenso_Acumulado()); }
+  float Resumen_Descenso() const override { return ParaResumen(Descenso_Acumulado()); }
   // Stops are not told apart yet: the moving time is the whole time.
   float Resumen_VelocidadMedia(bool whole) override;
+  bool Resumen_Extension(TRectCoord& r) override { return Incre_Extremos(r) || NumPuntos() > 0; }
+  // ---- The own TRK file ----
+  // File offset of the summary text, noted when reading or writing, so a
+  // live recording can rewrite the line in place; -1 before.
+  int64_t pos_resumen_trk = -1;
+  // An "F" line ended the text.
+  bool fin_texto_trk = false;
+  // Size of the file being read, which bounds the points a header may ask
+  // room for; -1 when unknown.
+  int64_t tam_fichero_trk = -1;
+  // Writes the whole file into an open file and closes it, committing only
+  // a complete write. False, with err, for a track that may not be saved or
+  // a write or close that failed.
+  bool Guarda_TRK(TFicheroQOR& f, TMonitorProc* monitor, TStringErr& err);
+  // Reads an open file line by line. soloCabecera asks for the header and
+  // the first positioned point only; it is cleared when the file cannot
+  // answer that way.
+  bool Lee_TRK(TFicheroQOR& f, TStringErr& err, TMonitorProc* monitor, bool& soloCabecera);
+  // One line of the file; the line's text is used up. parar is set when
+  // reading must stop.
+  bool Lee_Linea_TRK(DString& line, EProyeccion& sistema, int& palabrasResumen, bool& parar, int64_t offset,
+                     int& datum, bool& soloCabecera, TStringErr& err);
+  // Index in the summary's category list of field f (401-407); -1 when absent.
+  int GetCatNcampo(TEnumCampo f) const;
+  // The profile values of the "m" line (six decimals set on text).
+  void GeneraPerfil_TRK(DString& text) const;
+  bool LeePerfil_TRK(const DString& text);
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }

@@ -39,6 +39,10 @@ TEST(DStringFloatOut, DigitWriterTable) {
       // Beyond the 64-bit range: the exact integer digits, no wrap-around.
       {1e20, 1, "100000000000000000000.0"},
       {-1e19, 0, "-10000000000000000000"},
+      // Ties of the decimal text round away from zero even where x plus
+      // half a unit falls short in binary.
+      {3.25, 1, "3.3"},       {-3.25, 1, "-3.3"},      {0.95, 1, "1.0"},      {9.995, 2, "10.00"},
+      {-99.5, 0, "-100"},     {1234.56005859375, 6, "1234.560059"},
   };
   for (const auto& c : cases) EXPECT_EQ(Appended(c.x, c.decimals), c.text) << c.x << " with " << c.decimals;
 }
