@@ -245,7 +245,9 @@ bool TPuntVol::Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& er
     case kPvcAcelX:
     case kPvcAcelY:
     case kPvcAcelZ: aceleracion[f - kPvcAcelX] = float(v.number); break;
-    case kPvcTemperatura: SetTemperaturaK(float(v.number), 3); break;
+    case kPvcTemperatura:
+      if (!SetTemperaturaK(float(v.number), 3)) return false;
+      break;
     case kPvcSuelo:
     case kPvcDistancia:
     case kPvcSinEfecto15:
