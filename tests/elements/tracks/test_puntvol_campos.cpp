@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "elements/tracks/puntvol_gestores.h"
@@ -297,6 +298,26 @@ TEST(PuntVolCampos, ContextMenu) {
   suelto.SetMenuPopup(m2, EFlagsContextMenuElemGPS(1 << 14), 0);
   EXPECT_EQ(m2.Numero(), 4);
   EXPECT_GE(m2.Busca(TComandasVornalis(768)), 0);
+}
+
+TEST(PuntVolCampos, IconFileUnderTheSymbolsFolderAndItsRemoval) {
+  TPuntVol p;
+  TElementoGPS::TParamsGetIcon icono;
+  EXPECT_TRUE(p.GetIconEx(icono));
+  EXPECT_EQ(icono.iconIndex, 19);
+
+  p.Asocia_Icono_Descr("flags", "red", "Start");
+  ASSERT_NE(p.GetBaliza(), nullptr);
+  const DString simbolo(p.GetBaliza()->GetNomSimbolo());
+  const char* fin = "symbols/flags/red.bmp";
+  ASSERT_GE(simbolo.strlen(), int(std::strlen(fin)));
+  EXPECT_STREQ(simbolo.c_str() + simbolo.strlen() - std::strlen(fin), fin);
+  EXPECT_STREQ(p.GetBaliza()->GetShortName(), "Start");
+
+  // No file and no description on a point without attachments: the
+  // waypoint goes.
+  p.Asocia_Icono_Descr("flags", "", "");
+  EXPECT_EQ(p.GetBaliza(), nullptr);
 }
 
 TEST(PuntVolCampos, ManagersComeFromTheInstalledHook) {
