@@ -69,6 +69,11 @@ class TPvcPadre : public TElementoGPS {
   }
   void RecalculateTodo() override { ++recalculos; }
   int recalculos = 0;
+  int menuPara = -1;
+  bool SetMenuPopup(TVectorComandas&, EFlagsContextMenuElemGPS, int i) override {
+    menuPara = i;
+    return true;
+  }
 };
 
 TEST(PuntVolCampos, OwnValuesTheirValidityAndTexts) {
@@ -298,6 +303,15 @@ TEST(PuntVolCampos, ContextMenu) {
   suelto.SetMenuPopup(m2, EFlagsContextMenuElemGPS(1 << 14), 0);
   EXPECT_EQ(m2.Numero(), 4);
   EXPECT_GE(m2.Busca(TComandasVornalis(768)), 0);
+
+  // Bit 0: the track builds the menu for the point.
+  TPvcPadre padre;
+  TPuntVol p(&padre);
+  padre.punto = &p;
+  TVectorComandas m3;
+  EXPECT_TRUE(p.SetMenuPopup(m3, EFlagsContextMenuElemGPS(1), 0));
+  EXPECT_EQ(padre.menuPara, 7);
+  EXPECT_EQ(m3.Numero(), 0);
 }
 
 TEST(PuntVolCampos, IconFileUnderTheSymbolsFolderAndItsRemoval) {
