@@ -74,6 +74,14 @@ DString PvcSiNo(bool si) {
   return out;
 }
 
+// The point's numbers stay in the internal units: the track's field values
+// convert them, once, for whoever asks through the track.
+void PvcFormatea(const TPuntVol& punto, TEnumCampo f, TValCampo& v, const TParamsRetValCampo& p) {
+  TParamsRetValCampo si = p;
+  si.inSI = true;
+  punto.Prepara_String_Campo(f, v, si);
+}
+
 bool PvcEdicionSyla() { return Config && Config->ProgrammType == 0; }
 bool PvcEdicionTerv() { return !Config || Config->ProgrammType == 1; }
 
@@ -89,7 +97,7 @@ bool TPuntVol::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetV
     case kPvcContinua:
       v.number = Continua() ? 1 : 0;
       v.kind = TValCampo::kInteger;
-      Prepara_String_Campo(f, v, p);
+      PvcFormatea(*this, f, v, p);
       v.text = PvcSiNo(Continua());
       return true;
     case kPvcAltura:
@@ -188,7 +196,7 @@ bool TPuntVol::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetV
     }
   }
   if (v.kind == TValCampo::kNoSet) v.kind = TValCampo::kNumber;
-  Prepara_String_Campo(f, v, p);
+  PvcFormatea(*this, f, v, p);
   return true;
 }
 

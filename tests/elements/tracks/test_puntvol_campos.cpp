@@ -133,6 +133,20 @@ TEST(PuntVolCampos, OwnValuesTheirValidityAndTexts) {
   EXPECT_EQ(PvcPide(p, 24).v.pointer, &p.coord);
 }
 
+TEST(PuntVolCampos, NumbersStayInInternalUnits) {
+  TPuntVol p;
+  p.vel = 10;
+  p.SetAltura(1000);
+  for (bool si : {true, false}) {
+    TValCampo v;
+    TParamsRetValCampo params(si, false, false, false);
+    ASSERT_TRUE(p.Retorna_Val_Campo_Global2(4, v, params));
+    EXPECT_DOUBLE_EQ(v.number, 10);
+    ASSERT_TRUE(p.Retorna_Val_Campo_Global2(6, v, params));
+    EXPECT_DOUBLE_EQ(v.number, 1000);
+  }
+}
+
 TEST(PuntVolCampos, ExtraValuesComeFromTheTrackTable) {
   TTrackPrueba t;
   t.AnyadePunto(0, 2, 41, 100);
