@@ -44,6 +44,7 @@
 #include "model/config/config.h"
 #include "model/config/configconst.h"
 #include "model/config/configpuertos.h"
+#include "model/document/managers/gestorespuntvol.h"
 #include "model/document/managers/managerfiles.h"
 #include "model/config/opciones/campoconfigraro.h"
 #include "model/config/opciones/serviciosraro.h"
@@ -466,6 +467,8 @@ bool VornalisStart(const char* programFolder, DString& error) {
   Set_IsTervSylaProduct_Hook(&IsTervSylaProduct);
   // The undo and redo buttons take their pictures from the skin.
   TUndoEditElementoGPS::SetCommandImageHook(&ImagenComandaSkin);
+  // Track points show their position and attachments in the shared managers.
+  InstalaGestoresPuntVol(true);
   // The serial ports keep their "COMn" numbers in the settings.
   ListaPuertosCOMM = new TListaPuertosCOMM;
   ListaPuertosCOMM->SetTablaPuertos(Config);
@@ -558,6 +561,7 @@ void VornalisStop() {
   ListaPuertosCOMM = nullptr;
   Set_IsTervSylaProduct_Hook(nullptr);
   TUndoEditElementoGPS::SetCommandImageHook(nullptr);
+  InstalaGestoresPuntVol(false);
   InstalaConfigVista(nullptr);
   QuitaServiciosImagenes();
   TGestorRAM::SetAjustes({});

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr TEnumCampo kCampoAltura = 6;
-constexpr TEnumCampo kCampoPosicion = 24;
 constexpr TEnumCampo kCampoUtcLocal = 103;  // seconds from UTC to local time
 
 // Bits 0 to 7, the satellites and the heading unknown.
@@ -354,22 +352,3 @@ void TPuntVol::VerificaValores() {
 }
 
 TPuntoCoord* TPuntVol::CoordPtr(int) { return &coord; }
-
-bool TPuntVol::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) {
-  switch (f) {
-    case kCampoAltura: {
-      const float a = Altura();
-      if (a < -1000.0f) return false;
-      v.number = a;
-      Prepara_String_Campo(f, v, p);
-      return true;
-    }
-    case kCampoPosicion:
-      v.SetPtr(&coord);
-      coord.Coord_a_String(v.text, false, -1);
-      return true;
-    default:
-      return TElementoGPS::Retorna_Val_Campo_Global2(f, v, p);
-  }
-}
-

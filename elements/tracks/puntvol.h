@@ -13,6 +13,7 @@
 #include "foundation/maths/rect_ig.h"
 #include "foundation/maths/vectors.h"
 #include "foundation/runtime/temps.h"
+#include "foundation/files/nom_fitx.h"
 #include "foundation/text/dstring.h"
 #include "model/fields/enumcampo.h"
 #include "model/tree/elementogps.h"
@@ -173,9 +174,6 @@ class TPuntVol : public TElementoGPS {
   bool Modifica_Campo_Global2_xtra(TEnumCampo f, double value);
 
   TPuntoCoord* CoordPtr(int i) override;
-  // 6 the altitude (no value below -1000), 24 the position; the others as
-  // any element answers them.
-  bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
 
   // ---- The roadbook waypoint, owned by the point ----
   // Gives the point its waypoint (the point its parent), with the point's
@@ -241,6 +239,33 @@ class TPuntVol : public TElementoGPS {
   // number. version 10 files carry no more than the position; feet tells
   // the altitude unit; datum is the file's (-1: none, no conversion).
   bool Lee_de_OZI(const DString& line, bool feet, int datum, int version);
+
+  // ---- Fields, icon, menu and painting (puntvol_campos.cpp, puntvol_pinta.cpp) ----
+  // The point's own values; an extra value of its track's table; else the
+  // track's value at this point (nesting count p.number below 3). A value
+  // the point lacks answers with valid cleared.
+  bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
+  // Every accepted edit notifies the change and cancels the track's
+  // signature; edits of the roadbook waypoint's fields go to the waypoint.
+  bool Modifica_Campo_Global2(TEnumCampo f, TValCampo& v, TStringErr& err) override;
+  bool Campo_Global_Editable(TEnumCampo f) const override;
+  void Obten_Campos_Props(TCampos& c) override;
+  bool AnyadeSubCampos(TCampos& set, TEnumCampo f) override;
+  // 24 the position manager, 717 the attachments manager, through the hook
+  // their subsystem installs; null without it.
+  TElementoGPS* Retorna_Val_Campo_Elemento(TEnumCampo f) override;
+  bool Get_Lista_Campo(IDCcoord* view, TEnumCampo f, VectorP<TValCampo>& list) override;
+  void Nom__Elemento(DString& out) override;
+  bool GetIconEx(TParamsGetIcon& p) override;
+  bool Asocia_Icono(const TDibIGyMask& icon, long long id, const TPuntoCoord& p) override;
+  // folder and name under the program's "symbols" folder, name + ".bmp".
+  void Asocia_Icono_Descr(const char* folder, const char* name, const char* description);
+  // Empty file and description on a point whose attachments are empty
+  // remove the roadbook waypoint.
+  void Asocia_Icono_Descr(const TStringNomFitx& file, const char* description);
+  bool SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int i) override;
+  void Pinta_Elemento(IDCcoord& dc, TParamsSubTDib* params, TTElementoGPS_Sels* sels) override;
+  void Pinta_Drag(IDCcoord& dc, const TPointIG& to, int a, int b) override;
 
  private:
   // The parent when it is a line whose points carry extra values.
