@@ -405,6 +405,9 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // kUltimoPunto the last point, -1 the first point with a position;
   // null for a point that does not exist.
   TPuntoCoord* CoordPtr(int i) override;
+  // Radians: the bearing of the step from point i - 1 to point i (or into
+  // i - 1 when that is the last point); 0 without two points there.
+  float Rumbo(int i) override;
   bool Primer_Punto_ValidoXY(TPuntoCoord& out) const;
   void Incre_Extremos_2(TRectCoord& r, int from, int to) override;
   bool PuntoExiste(int i) const override;

@@ -162,6 +162,16 @@ TPuntoCoord* TTrack::CoordPtr(int i) {
   return PuntoExiste(i) ? &Punto(i).coord : nullptr;
 }
 
+float TTrack::Rumbo(int i) {
+  const int n = NumPuntos();
+  const int a = i - 1;
+  if (a < 0 || a >= n) return 0.0f;
+  const int desde = a == n - 1 ? a - 1 : a;
+  const int hasta = a == n - 1 ? a : a + 1;
+  if (desde < 0 || !PuntoExiste(desde) || !PuntoExiste(hasta)) return 0.0f;
+  return Demora_Coords(Punto(desde).coord, Punto(hasta).coord, false);
+}
+
 bool TTrack::Primer_Punto_ValidoXY(TPuntoCoord& out) const {
   for (int i = 0; i < NumPuntos(); ++i) {
     if (!PuntoExiste(i) || !(Punto(i).flags & TPuntVol::kXYValido)) continue;

@@ -220,6 +220,11 @@ TEST(TrackInsercion, PositionAccessByIndex) {
   EXPECT_EQ(t.CoordPtr(TTrack::kUltimoPunto), &t.Punto(2).coord);
   EXPECT_EQ(t.CoordPtr(3), nullptr);
   EXPECT_FALSE(t.PuntoExiste(3));
+  // Headings of the steps: north-east from point 1 on, none before.
+  EXPECT_EQ(t.Rumbo(0), 0.0f);
+  EXPECT_NEAR(t.Rumbo(2), t.Rumbo(3), 1e-6);
+  EXPECT_GT(t.Rumbo(2), 0.5f);
+  EXPECT_LT(t.Rumbo(2), 1.0f);
   EXPECT_TRUE(t.PuntoExiste(0));
 }
 
