@@ -97,6 +97,17 @@ TEST(TrackInsercion, TheBufferKeepsItsCapacityReusingTheOldestPoint) {
   EXPECT_NEAR(b.Punto(15).distancia_plana - b.Punto(14).distancia_plana, 11.1195, 0.05);
 }
 
+TEST(TrackInsercion, ABufferWithoutItsFirstPointDropsTheSlotAndNotTheFix) {
+  TTrack b(nullptr);
+  for (int i = 0; i < 4; ++i) b.Anyade_Punto_Buffer(Fijo(kT0 + i, 41.0), 4, false);
+  b.points.Elimina_sinDesp(b.points.Base());  // leaves an empty slot
+  b.Anyade_Punto_Buffer(Fijo(kT0 + 4, 41.0), 4, false);
+  ASSERT_EQ(b.NumPuntos(), 3);
+  EXPECT_EQ(b.Punto(2).tiempo.segs, kT0 + 3);
+  b.Anyade_Punto_Buffer(Fijo(kT0 + 5, 41.0), 4, false);
+  EXPECT_EQ(b.Punto(3).tiempo.segs, kT0 + 5);
+}
+
 struct CasoAltura {
   float nueva;
   float esperada;
