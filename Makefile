@@ -38,7 +38,8 @@ fuzz:
 TSAN_TARGETS := test_foundation_runtime test_foundation_files test_foundation_bitmaps test_foundation_drawing_threads \
   test_foundation_drawing test_platform_gdi test_online_network test_online_network_webimage test_ui_fonts_render \
   test_model_tree_threads test_foundation_drawing_gl test_devices_livegps_tarea test_model_commands_procesos \
-  test_controller_core_notificaciones test_controller_core_hilos test_elements_tracks_threads
+  test_controller_core_notificaciones test_controller_core_hilos test_elements_tracks_threads \
+  test_devices_movingmap_grabacion
 TSAN_ENV := TSAN_OPTIONS="second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" QT_QPA_PLATFORM=offscreen
 tsan: deps
 	cmake -S . -B build/tsan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DVORNALIS_TSAN=ON -DVORNALIS_SANITIZE=OFF

@@ -6,6 +6,7 @@
 #include "foundation/coords/distancias.h"
 #include "foundation/coords/rectcoord.h"
 #include "foundation/runtime/temps.h"
+#include "model/tree/elementlock.h"
 #include "model/tree/links.h"
 #include "model/tree/valcampo.h"
 #include "elements/tracks/polar.h"
@@ -145,6 +146,7 @@ void TTrack::ReallocaDatosExtra() {
 }
 
 void TTrack::Vacia() {
+  TThreadBlockElem block(*this, true, "TTrack::Vacia");
   points.Vacia();
   termicas.Vacia();
   TTrackRutaBase::Vacia();

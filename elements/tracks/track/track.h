@@ -391,6 +391,66 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   void GeneraPerfil_TRK(DString& text) const;
   bool LeePerfil_TRK(const DString& text);
 
+  // ---- Points entering one at a time, and live recording ----
+  // The point index that stands for the last point.
+  static constexpr int kUltimoPunto = -15999;
+  // Takes p and puts it at index (-1, or any index outside the points: at
+  // the end). With crecer the extent and the altitude range grow and the
+  // change is notified, which recalculates. Returns the index p got.
+  int Anyade_Punto(TPuntVol& p, int index, bool crecer);
+  // The same with a copy of p, made by the track.
+  int Anyade_Punto_cp(const TPuntVol& p, int index, bool crecer);
+  // Appends a fix: a fix older than the last point goes in time order; a
+  // repeat of a point already held (same instant within 1 ms, closer than
+  // 2 m) is refused with -1 and the caller keeps p. Takes the track's write
+  // block: readers on other threads never see it half done.
+  int Anyade_Punto_Temps(TPuntVol& p);
+  // The same with a copy; a refused copy is destroyed.
+  int Anyade_Punto_Temps_cp(const TPuntVol& p);
+  // False for a repeat (see above). pos receives the place of a point
+  // older than the last one whenever it was looked for.
+  bool Verifica_Posicion_Punto_Temps_Anterior(const TPuntVol& p, int& pos);
+  // Appends a copy to a track used as a ring of at most capacidad points:
+  // once full, the oldest point object is reused for the new one.
+  void Anyade_Punto_Buffer(const TPuntVol& p, int capacidad, bool crecer);
+  // A fix with the last point's instant (or exactly one day later, a
+  // receiver's date roll-over) fills in what the last point lacks; true
+  // when merged.
+  bool Anyade_Datos_Ultimo_Punto(const TPuntVol& p);
+  // A drawn point at pos with a time and altitudes taken from its
+  // neighbours; its time is not a measured one.
+  void Inserta_Punto(int index, const TPuntoCoord& pos, bool crecer);
+  // Points with a measured time from 1990 on; worked-out times are
+  // cleared on the way.
+  int GetNumPointsWithTime();
+  // The elapsed and stopped chronometers after an append.
+  void UpdateTimes();
+  void Filtra_Puntos() {}
+  // Notifies and recalculates, unless p's flags carry kSinRecalcular.
+  static constexpr int32_t kSinRecalcular = 4;
+  void TeModifique(TeModifiqueParam* p) override;
+  bool Modificado(bool all) const override;
+  // The next point appended at the end starts a new stretch.
+  void MarkDiscontinuity();
+  void Reordena_PuntosPorTiempo();
+  static int FuncSortPorTemps(const TPuntVol* a, const TPuntVol* b, void* ctx);
+  // kUltimoPunto the last point, -1 the first point with a position;
+  // null for a point that does not exist.
+  TPuntoCoord* CoordPtr(int i) override;
+  // Radians: the bearing of the step from point i - 1 to point i (or into
+  // i - 1 when that is the last point); 0 without two points there.
+  float Rumbo(int i) override;
+  bool Primer_Punto_ValidoXY(TPuntoCoord& out) const;
+  void Incre_Extremos_2(TRectCoord& r, int from, int to) override;
+  bool PuntoExiste(int i) const override;
+  bool Track_sin_Fecha() const override { return no_dates || zero_duration; }
+  // Set by the rebuild of the times.
+  bool no_dates = false;
+  bool zero_duration = false;
+  // MarkDiscontinuity was asked since the last append at the end.
+  bool corte_pendiente = false;
+  // ---- end of points entering ----
+
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
 };
