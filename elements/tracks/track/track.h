@@ -214,8 +214,8 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // Also destroys the points.
   void Vacia() override;
   bool Es_Vacio() const override { return points.Numero() == 0; }
-  // 1 the point's date and 2 its time of day (UTC); the other fields as the
-  // point answers them. False for a point outside the track.
+  // The fields of point i (-15999 the last; other indexes are brought into
+  // the track), then the point's own, then the track's. False without points.
   bool Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsRetValCampo& p) override;
 
   // The first point's time when it has one; the last point's time.
@@ -358,6 +358,18 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   float Resumen_Descenso() const override { return Descenso_Acumulado(); }
   // Stops are not told apart yet: the moving time is the whole time.
   float Resumen_VelocidadMedia(bool whole) override;
+
+  // ---- Field values ----
+  // Under the track's read lock; the statistics that 126, 158 and 159
+  // read are brought up to date before that lock is taken.
+  bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
+  // The value of a track-level field before formatting: 0 to format, 1
+  // answered as it stands, 2 not answered, 3 not a field of this table.
+  int Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p);
+  // Altitude over the whole track from the kept extremes (user units
+  // unless raw); any other request walks the points from..to.
+  bool Retorna_Extremos_Campo(TEnumCampo f, double& min, double& max, bool raw, int from, int to) override;
+  // ---- end of field values ----
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
