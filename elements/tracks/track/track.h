@@ -369,6 +369,22 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // Altitude over the whole track from the kept extremes (user units
   // unless raw); any other request walks the points from..to.
   bool Retorna_Extremos_Campo(TEnumCampo f, double& min, double& max, bool raw, int from, int to) override;
+  // The property panel: a short list when c.flag is set, else the
+  // definitions' fields or the built-in groups, expanded.
+  void Obten_Campos_Props(TCampos& c) override;
+  bool AnyadeSubCampos(TCampos& c, TEnumCampo grupo) override;
+  void Obten_Campos_Listas(TCampos& c) override;
+  // The point list's columns, then the extra fields it lacks.
+  void Obten_Campos_Lista_Puntos(TCampos& c);
+  void Obten_Campos_PuntTrack_Extra(TCampos& c);
+  bool Get_Lista_Campo(IDCcoord* view, TEnumCampo f, VectorP<TValCampo>& list) override;
+  // "No colouring" and then each field a track can be coloured by.
+  void Anyade_Campos_ColorVariable(VectorP<TValCampo>& list);
+  // One "name: value" line per field of point i; field 78 is the distance
+  // from the reference point, left out without one.
+  void Genera_String_Info_Campos(const TCampos& campos, int i, DString& texto, int referencia);
+  // The point under the pointer, against the selected one.
+  void Hint_Elemento(THintElementoParams& h) override;
   // ---- end of field values ----
 
  private:

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "elements/tracks/datostramotrack.h"
+#include "model/fields/campos.h"
 #include "tests/elements/tracks/campos_track_fixture.h"
 
 namespace {
@@ -191,6 +193,67 @@ TEST_F(CamposTrack, StatisticsPendingAreRecalculatedBeforeTheAnswer) {
   EXPECT_EQ(Global(t, 159).number, referencia.min_slope);
   t.needs_power_recalc = true;
   EXPECT_EQ(Global(t, 126).number, referencia.Velocidad_Maxima());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<TEnumCampo> Lista(const TCampos& c) {
+  std::vector<TEnumCampo> r;
+  for (int k = c.Base(); k < c.Base() + c.Numero(); ++k)
+    if (c.Existe(k)) r.push_back(c[k].field);
+  return r;
+}
+
+TEST_F(CamposTrack, PropertyGroupsAndTheirSubFields) {
+  TTrackPrueba t;
+  TresPuntos(t);
+  TCampos corta;
+  corta.flag = true;
+  t.Obten_Campos_Props(corta);
+  EXPECT_EQ(Lista(corta), (std::vector<TEnumCampo>{133, 403, 169}));
+
+  TCampos fecha;
+  ASSERT_TRUE(t.AnyadeSubCampos(fecha, 189));
+  EXPECT_EQ(Lista(fecha), (std::vector<TEnumCampo>{109, 110, 111, 108, 103, 161, 162}));
+  // The time-error row shows only while a point's time goes back.
+  TCampos general;
+  t.AnyadeSubCampos(general, 188);
+  EXPECT_EQ(Lista(general)[1], 184);
+  t.AnyadePunto(1'700'000'005.0, 0.03, 0.0, 100);
+  TCampos conError;
+  t.AnyadeSubCampos(conError, 188);
+  EXPECT_EQ(Lista(conError)[1], 180);
+  TCampos nada;
+  EXPECT_FALSE(t.AnyadeSubCampos(nada, 99));
+}
+
+TEST_F(CamposTrack, AllowedValuesOfSex) {
+  TTrackPrueba t;
+  VectorP<TValCampo> l{4, 4, true};
+  ASSERT_TRUE(t.Get_Lista_Campo(nullptr, 235, l));
+  ASSERT_EQ(l.Numero(), 2);
+  EXPECT_EQ(S(l[l.Base()].text), "Opciones 92");
+  EXPECT_EQ(l[l.Base() + 1].number, 1);
+}
+
+TEST_F(CamposTrack, InfoTextOfAPointAgainstAReferencePoint) {
+  TTrackPrueba t;
+  TresPuntos(t);
+  t.Recalculate(true, true, true, nullptr);
+  TCampos c;
+  c.Anyade(15);
+  c.Anyade(78);
+  DString sin;
+  t.Genera_String_Info_Campos(c, 2, sin, -1);
+  EXPECT_EQ(std::string(sin.c_str()).find("\r\n"), std::string::npos) << sin.c_str();
+  DString con;
+  t.Genera_String_Info_Campos(c, 2, con, 0);
+  const std::string s = con.c_str();
+  ASSERT_NE(s.find("\r\n"), std::string::npos) << s;
+  EXPECT_EQ(s.find(": 2"), s.find(":")) << s;
+  EXPECT_NE(s.find(" km", s.find("\r\n")), std::string::npos) << s;
 }
 
 }  // namespace
