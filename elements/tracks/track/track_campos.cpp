@@ -138,6 +138,50 @@ double Area(const TTrack& t) {
   return s;
 }
 
+// The signed turn at point i between the step into it and the step out
+// of it, radians; left turns are positive.
+double AnguloGiro(const TTrack& t, int i) {
+  const int n = t.NumPuntos();
+  if (i < 1 || i >= n - 2) return 0.0;
+  constexpr double kMinimo = 0.0001;
+  vector2D a(0.0, 0.0), b(0.0, 0.0);
+  auto largo = [](const vector2D& v) { return std::hypot(v.x, v.y); };
+  for (int k = i - 1; k >= (i == 1 ? 0 : 1); --k) {
+    if (!DistanciaXY(t.Punto(k).coord, t.Punto(i).coord, a)) a = vector2D(0.0, 0.0);
+    if (largo(a) >= kMinimo) break;
+  }
+  if (!DistanciaXY(t.Punto(i).coord, t.Punto(i + 1).coord, b)) b = vector2D(0.0, 0.0);
+  const double la = largo(a), lb = largo(b);
+  if (la < kMinimo || lb < kMinimo) return 0.0;
+  const double ax = a.x / la, ay = a.y / la, bx = b.x / lb, by = b.y / lb;
+  const double x = ax * by - ay * bx;
+  if (std::fabs(x) >= 1.0) return 0.0;
+  double angulo = std::asin(x);
+  if (ax * bx + ay * by < 0.0) angulo = angulo > 0.0 ? M_PI - angulo : -(M_PI + angulo);
+  return angulo;
+}
+
+// Whole turns each way from the quarter turns summed over the points;
+// irregular when two points lie more than 6 s apart.
+void Vueltas(const TTrack& t, int& izquierda, int& derecha, bool& regular) {
+  regular = true;
+  izquierda = derecha = 0;
+  double acumulado = 0.0;
+  for (int i = 1; i < t.NumPuntos(); ++i) {
+    acumulado += AnguloGiro(t, i);
+    if (acumulado > M_PI / 2) {
+      acumulado -= M_PI / 2;
+      ++izquierda;
+    } else if (acumulado < -M_PI / 2) {
+      acumulado += M_PI / 2;
+      ++derecha;
+    }
+    if ((t.Punto(i).tiempo - t.Punto(i - 1).tiempo).segs > 6.0) regular = false;
+  }
+  izquierda = (izquierda + 2) / 4;
+  derecha = (derecha + 2) / 4;
+}
+
 bool LapsManuales(const TTrack& t) {
   int marcas = 0;
   for (int i = 0; i < t.NumPuntos() && marcas < 2; ++i)
@@ -413,6 +457,15 @@ int TTrack::Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p)
       const double dz = int(Punto(n - 1).Altura()) - int(Punto(0).Altura());
       v.number = dur > 1.0 ? dz / dur : 0.0;
       v.text << v.number;
+      return tcampos::kRespuestaFormatear;
+    }
+    case 201: case 202: case 203: {
+      int izquierda = 0, derecha = 0;
+      bool regular = true;
+      tcampos::Vueltas(*this, izquierda, derecha, regular);
+      v.number = f == 201 ? izquierda + derecha : f == 202 ? izquierda : derecha;
+      v.text << int(v.number);
+      if (!regular) v.text << "  " << tcampos::Idioma("Vuelos", 119);
       return tcampos::kRespuestaFormatear;
     }
     case 208: {

@@ -53,6 +53,14 @@ double Rumbo(const TTrack& t, int i) {
   return r < 0.0f ? -1.0 : double(r);
 }
 
+// The wind of the nearest point at or before i, at most 40 back, that
+// has one; -1 without.
+const TPuntVol* PuntoConViento(const TTrack& t, int i) {
+  for (int k = i; k >= 0 && k >= i - 40; --k)
+    if (t.Punto(k).vel_viento >= 0.0f) return &t.Punto(k);
+  return nullptr;
+}
+
 bool SinFecha(const TTrack& t) {
   for (int i = 0; i < t.NumPuntos(); ++i)
     if (t.Punto(i).TempsValid()) return false;
@@ -91,7 +99,28 @@ bool TTrack::Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsR
       v.valid = punto.TempsValid();
       break;
     case 3: v.number = Velocidad_Punto(i, false, 1); break;
+    case 8: case 9: {
+      const TPuntVol* w = tcpunto::PuntoConViento(*this, i);
+      if (!w)
+        v.number = -1.0;
+      else
+        v.number = f == 8 ? double(w->vel_viento) : w->dir_viento * M_PI / 180.0;
+      break;
+    }
     case 10: v.number = Vario(i, 1); break;
+    case 31: {
+      const double w = Vario(i, 1);
+      v.number = std::fabs(w) < 0.01 ? 0.0 : -Velocidad_Punto(i, false, 1) / w;
+      break;
+    }
+    case 343: {
+      int balizas = 0;
+      for (int k = 0; k <= i; ++k)
+        if (Punto(k).GetBaliza()) ++balizas;
+      v.number = balizas;
+      v.text << balizas;
+      return true;
+    }
     case 11: case 2725: {
       if (!Config || int(Config->Colorear_2) == 0) return false;
       break;

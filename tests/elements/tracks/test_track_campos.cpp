@@ -257,3 +257,27 @@ TEST_F(CamposTrack, InfoTextOfAPointAgainstAReferencePoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two anticlockwise circles of 36 points a turn, 1 s apart, and a gap.
+void Circulos(TTrackPrueba& t, double hueco) {
+  for (int i = 0; i < 75; ++i) {
+    const double a = i * M_PI / 18;
+    t.AnyadePunto(1'700'000'000.0 + i + (i > 40 ? hueco : 0.0), 10 + 0.001 * std::cos(a), 45 + 0.001 * std::sin(a), 500);
+  }
+}
+
+TEST_F(CamposTrack, TurnsCountWholeCirclesAndFlagIrregularSampling) {
+  TTrackPrueba t;
+  Circulos(t, 0.0);
+  EXPECT_EQ(Global(t, 201).number, 2);
+  EXPECT_EQ(Global(t, 202).number, 2);
+  EXPECT_EQ(Global(t, 203).number, 0);
+  EXPECT_EQ(S(Global(t, 201, false).text), "2");
+  TTrackPrueba conHueco;
+  Circulos(conHueco, 10.0);
+  EXPECT_EQ(S(Global(conHueco, 201, false).text), "2  Vuelos 119");
+}
+
+}  // namespace
