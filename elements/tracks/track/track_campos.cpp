@@ -341,7 +341,7 @@ int TTrack::Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p)
       if (Vuelo_con_Alturas()) {
         float mx, mn;
         tcampos::AlturasMaxMin(*this, mx, mn);
-        v.number = int(mx - tcampos::InitialHeight(*this, 10));
+        v.number = int(mx) - tcampos::InitialHeight(*this, 10);
         v.text << int(v.number);
       } else {
         v.text = "0";
@@ -383,6 +383,10 @@ int TTrack::Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p)
     case 140: v.text = text_140; return tcampos::kRespuestaFormatear;
     case 141: v.text = competition_id; return tcampos::kRespuestaFormatear;
     case 142: v.text = competition_class; return tcampos::kRespuestaFormatear;
+    case 143:
+      // Tracks keep no link to a track they were cut from.
+      v.text = "0.000000";
+      return tcampos::kRespuestaFormatear;
     case 145:
       v.number = recording_interval_distance > 0.0f ? recording_interval_distance : mean_distance_per_point;
       v.text << v.number;
@@ -514,6 +518,7 @@ int TTrack::Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p)
     case 718: case 719:
       return TBalizasBase::Retorna_Val_Campo_Global2(f, v, p) ? tcampos::kRespuestaHecha : tcampos::kRespuestaNo;
     case 1901: v.number = 1; return tcampos::kRespuestaFormatear;
+    case 2706: v.number = double(MemoriaUsada()); v.text << (long long)MemoriaUsada(); return tcampos::kRespuestaFormatear;
     case 2708: v.number = GetBit(kVisible) ? 1 : 0; return tcampos::kRespuestaFormatear;
     case 2718: v.text = field_text_2718; return tcampos::kRespuestaFormatear;
     case 2727: v.text = field_text_2727; return tcampos::kRespuestaFormatear;

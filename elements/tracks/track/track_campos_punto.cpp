@@ -113,6 +113,18 @@ bool TTrack::Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsR
       v.number = std::fabs(w) < 0.01 ? 0.0 : -Velocidad_Punto(i, false, 1) / w;
       break;
     }
+    // The polar is not evaluated yet, so there is no speed to fly.
+    case 32: v.number = 0.0; break;
+    case 33: {
+      const double diferencia = 0.0 - Velocidad_Punto(i, false, 1);
+      v.number = diferencia;
+      Prepara_String_Campo(f, v, p);
+      if (diferencia > 1.0)
+        v.text << " " << Texto_Idioma("Vuelos", 268, "");
+      else if (diferencia < 1.0)
+        v.text << " " << Texto_Idioma("Vuelos", 269, "");
+      return true;
+    }
     case 343: {
       int balizas = 0;
       for (int k = 0; k <= i; ++k)

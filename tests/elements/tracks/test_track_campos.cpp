@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "elements/tracks/datostramotrack.h"
+#include "model/fields/atributos.h"
 #include "model/fields/campos.h"
 #include "tests/elements/tracks/campos_track_fixture.h"
 
@@ -278,6 +279,25 @@ TEST_F(CamposTrack, TurnsCountWholeCirclesAndFlagIrregularSampling) {
   TTrackPrueba conHueco;
   Circulos(conHueco, 10.0);
   EXPECT_EQ(S(Global(conHueco, 201, false).text), "2  Vuelos 119");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CamposTrack, ExtraFieldsAreNamedEachFollowedByASeparatorAndListedOnce) {
+  TTrackPrueba t;
+  TresPuntos(t);
+  t.extra_fields.Anyade(376, -1);
+  t.extra_fields.Anyade(377, -1);
+  DString a, b;
+  const std::string esperado = std::string(Nombre_Campo(376, a).c_str()) + ", " + Nombre_Campo(377, b).c_str() + ", ";
+  EXPECT_EQ(S(Global(t, 171).text), esperado);
+
+  TCampos columnas;
+  columnas.Anyade(377);
+  t.Obten_Campos_PuntTrack_Extra(columnas);
+  EXPECT_EQ(Lista(columnas), (std::vector<TEnumCampo>{377, 376}));
 }
 
 }  // namespace
