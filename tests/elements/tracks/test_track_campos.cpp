@@ -301,3 +301,18 @@ TEST_F(CamposTrack, ExtraFieldsAreNamedEachFollowedByASeparatorAndListedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CamposTrack, FileNameWithAndWithoutItsExtension) {
+  TTrackPrueba t;
+  t.nom = "/datos/vuelos/alpes.2024.trk";
+  EXPECT_EQ(S(Global(t, 133).text), "alpes.2024.trk");
+  TValCampo v;
+  TParamsRetValCampo p;
+  p.sinExtension = true;
+  ASSERT_TRUE(t.Retorna_Val_Campo_Global2(133, v, p));
+  EXPECT_EQ(S(v.text), "alpes.2024");
+}
+
+}  // namespace
