@@ -6,6 +6,7 @@
 
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/tracks/track/track.h"
+#include "foundation/bitmaps/linestyles.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/runtime/language/idiomagps.h"
@@ -13,6 +14,7 @@
 #include "model/fields/atributos.h"
 #include "model/fields/categorias/categoriatrack.h"
 #include "model/fields/paramsretvalcampo.h"
+#include "model/tree/cachebmp.h"
 #include "model/tree/elementlock.h"
 #include "model/tree/valcampo.h"
 
@@ -392,7 +394,10 @@ int TTrack::Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p)
       v.text << v.number;
       return tcampos::kRespuestaFormatear;
     case 147: tcampos::TextoFecha(Hora__Llegada().Segs1970() + tcampos::OffsetLocal(*this), v.text); return tcampos::kRespuestaFormatear;
-    case 149: v.text = icon_2d.c_str(); return tcampos::kRespuestaHecha;
+    case 149:
+      v.text = icon_2d.c_str();
+      if (!v.text.IsEmpty() && CacheBMP()) v.icon = CacheBMP()->Carga_DIB_nomfitx(icon_2d);
+      return tcampos::kRespuestaHecha;
     case 153: v.number = TotalDistance(); return tcampos::kRespuestaFormatear;
     case 154: v.number = termicas.Numero(); v.text << termicas.Numero(); return tcampos::kRespuestaFormatear;
     case 155: tcampos::TextoTiempo(tcampos::TiempoTermicas(*this), v.text); return tcampos::kRespuestaFormatear;
@@ -435,7 +440,11 @@ int TTrack::Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p)
         v.icon = line_type_bitmap;
         return tcampos::kRespuestaHecha;
       }
-      if (GetValorStringCampo(175, v)) return tcampos::kRespuestaHecha;
+      {
+        const bool hallado = GetValorStringCampo(175, v);
+        if (!v.icon && GetStandardIDCStyles()) v.icon = GetStandardIDCStyles()->GetDibLineStyleId(line_type, -1);
+        if (hallado) return tcampos::kRespuestaHecha;
+      }
       return tcampos::kRespuestaFormatear;
     case 176: {
       const double e = energy_typed > 0.0f ? double(energy_typed) : energy_estimated;

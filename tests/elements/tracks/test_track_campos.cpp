@@ -8,6 +8,7 @@
 
 #include "elements/tracks/datostramotrack.h"
 #include "model/fields/atributos.h"
+#include "model/tree/cachebmp.h"
 #include "model/fields/campos.h"
 #include "tests/elements/tracks/campos_track_fixture.h"
 
@@ -313,6 +314,39 @@ TEST_F(CamposTrack, FileNameWithAndWithoutItsExtension) {
   p.sinExtension = true;
   ASSERT_TRUE(t.Retorna_Val_Campo_Global2(133, v, p));
   EXPECT_EQ(S(v.text), "alpes.2024");
+}
+
+}  // namespace
+
+namespace {
+
+// A cache that hands out one image for every name it is asked.
+class TCacheUnaImagen : public TCacheBMP {
+ public:
+  TDibIG* imagen = reinterpret_cast<TDibIG*>(0x1000);
+  DString pedido;
+  TDibIG* Carga_buttonsCampos16() override { return nullptr; }
+  TDibIG* Carga_DIB_symbols_internal(const char*) override { return nullptr; }
+  TDibIG* Carga_DIB_symbols_skins(const char*) override { return nullptr; }
+  bool EstaCacheada(const TStringNomFitx&) override { return false; }
+  void SetDIB(const char*, const TDibIG&) override {}
+  TDibIG* Carga_DIB_nomfitx(const TStringNomFitx& key) override {
+    pedido = key.c_str();
+    return imagen;
+  }
+};
+
+TEST_F(CamposTrack, IconNameAndItsImage) {
+  TCacheUnaImagen cache;
+  Set_CacheBMP(&cache);
+  TTrackPrueba t;
+  EXPECT_EQ(Global(t, 149).icon, nullptr);
+  t.icon_2d = "parapente.png";
+  const TValCampo v = Global(t, 149);
+  Set_CacheBMP(nullptr);
+  EXPECT_EQ(S(v.text), "parapente.png");
+  EXPECT_EQ(v.icon, cache.imagen);
+  EXPECT_EQ(S(cache.pedido), "parapente.png");
 }
 
 }  // namespace
