@@ -18,6 +18,8 @@ struct TParamsRetValCampo {
     bool localDecimal = true;  // the user's decimal character rather than a point
     int32_t number = 0;
     int32_t index = -1;      // a point or sub-element of the element; -1 for none
+    bool sinExtension = false;  // a file name without its extension
+    int32_t anidado = 0;     // how deep the request was handed down to sub-elements
 
     TParamsRetValCampo() = default;
     TParamsRetValCampo(bool a, bool b, bool c, bool d) : inSI(a), withUnit(b), flag3(c), flag4(d) {}

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr TEnumCampo kCampoFecha = 1;
-constexpr TEnumCampo kCampoHora = 2;
 constexpr TEnumCampo kPrimeraCategoria = 401;
 constexpr TEnumCampo kCampoActividad = 403;
 constexpr TEnumCampo kUltimaCategoria = 407;
@@ -150,22 +148,6 @@ void TTrack::Vacia() {
   points.Vacia();
   termicas.Vacia();
   TTrackRutaBase::Vacia();
-}
-
-bool TTrack::Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsRetValCampo& p) {
-  if (i < 0 || i >= points.Numero()) return false;
-  TPuntVol& punto = Punto(i);
-  if (f == kCampoFecha || f == kCampoHora) {
-    if (!punto.TempsValid()) return false;
-    const TTempsUTC t(punto.tiempo);
-    v.number = punto.tiempo.Segs1970();
-    if (f == kCampoFecha)
-      t.A_str_dd_mm_aaaa(v.text);
-    else
-      t.A_str_Hora(v.text, true, true, true, false, true);
-    return true;
-  }
-  return punto.Retorna_Val_Campo_Global2(f, v, p);
 }
 
 // Laps rebuilt by recalculation will answer first once they exist; the

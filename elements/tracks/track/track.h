@@ -217,8 +217,8 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // Also destroys the points.
   void Vacia() override;
   bool Es_Vacio() const override { return points.Numero() == 0; }
-  // 1 the point's date and 2 its time of day (UTC); the other fields as the
-  // point answers them. False for a point outside the track.
+  // The fields of point i (-15999 the last; other indexes are brought into
+  // the track), then the point's own, then the track's. False without points.
   bool Retorna_Val_Campo_Punto(TEnumCampo f, int i, TValCampo& v, TParamsRetValCampo& p) override;
 
   // The first point's time when it has one; the last point's time.
@@ -450,6 +450,34 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // MarkDiscontinuity was asked since the last append at the end.
   bool corte_pendiente = false;
   // ---- end of points entering ----
+
+  // ---- Field values ----
+  // Under the track's read lock; the statistics that 126, 158 and 159
+  // read are brought up to date before that lock is taken.
+  bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
+  // The value of a track-level field before formatting: 0 to format, 1
+  // answered as it stands, 2 not answered, 3 not a field of this table.
+  int Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p);
+  // Altitude over the whole track from the kept extremes (user units
+  // unless raw); any other request walks the points from..to.
+  bool Retorna_Extremos_Campo(TEnumCampo f, double& min, double& max, bool raw, int from, int to) override;
+  // The property panel: a short list when c.flag is set, else the
+  // definitions' fields or the built-in groups, expanded.
+  void Obten_Campos_Props(TCampos& c) override;
+  bool AnyadeSubCampos(TCampos& c, TEnumCampo grupo) override;
+  void Obten_Campos_Listas(TCampos& c) override;
+  // The point list's columns, then the extra fields it lacks.
+  void Obten_Campos_Lista_Puntos(TCampos& c);
+  void Obten_Campos_PuntTrack_Extra(TCampos& c);
+  bool Get_Lista_Campo(IDCcoord* view, TEnumCampo f, VectorP<TValCampo>& list) override;
+  // "No colouring" and then each field a track can be coloured by.
+  void Anyade_Campos_ColorVariable(VectorP<TValCampo>& list);
+  // One "name: value" line per field of point i; field 78 is the distance
+  // from the reference point, left out without one.
+  void Genera_String_Info_Campos(const TCampos& campos, int i, DString& texto, int referencia);
+  // The point under the pointer, against the selected one.
+  void Hint_Elemento(THintElementoParams& h) override;
+  // ---- end of field values ----
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
