@@ -208,8 +208,11 @@ void TTrack::UpdateDistances(TMonitorProc* monitor) {
     Punto(0).distancia = 0.0f;
     Punto(0).distancia_plana = 0.0f;
   }
-  RecStart(monitor, n - j);
-  for (int i = j + 1; i < n; ++i) {
+  // The first point counts in the altitude extremes and the track's flags
+  // like every other.
+  const int desde = j == 0 ? 0 : j + 1;
+  RecStart(monitor, n - desde);
+  for (int i = desde; i < n; ++i) {
     if (RecStop(monitor)) break;
     UpdateDistanceInPoint(i);
   }

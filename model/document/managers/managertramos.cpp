@@ -70,7 +70,8 @@ TElementoGPS* TManagerTramos::CreateContenedor(TElementoGPS* e) {
 
 bool TManagerTramos::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) {
   if (track == nullptr) return false;
-  if (!modoTramo) return track->Retorna_Val_Campo_Punto(f, indice, v, p);
+  // The track clamps an index into its points; a point off the track has no values.
+  if (!modoTramo) return punto != nullptr && track->Retorna_Val_Campo_Punto(f, indice, v, p);
   const TDatosTramoTrack* tramo = Tramo();
   if (tramo == nullptr) return false;
   switch (f) {

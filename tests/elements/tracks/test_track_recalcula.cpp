@@ -400,3 +400,13 @@ TEST(TrackRecalcula, TheSummaryRefreshesFromItsTrack) {
   EXPECT_NEAR(t.summary.vel_media, t.summary.distancia_total / 20.0, 0.01);
   EXPECT_GE(t.summary.ascenso, 0.0f);
 }
+
+// The first point's altitude counts in the extremes like every other.
+TEST(TrackRecalcula, TheFirstPointCountsInTheAltitudeExtremes) {
+  TTrackPrueba t;
+  RecEcuador(t, {900, 300, 500});
+  RecRecalcula(t);
+  EXPECT_EQ(t.Punto(0).distancia, 0.0f);
+  EXPECT_EQ(t.max_altitude, 900.0f);
+  EXPECT_EQ(t.min_altitude, 300.0f);
+}
