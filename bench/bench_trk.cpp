@@ -1,7 +1,10 @@
-// Opening a TRK file of 1,000,000 points through the track's own reader,
-// against fgets and strtod reading the numbers of the same point lines
-// into a vector. Also reports the file's bytes per point.
+// Opening a TRK file of 1,000,000 points through the track's own reader
+// and the recalculation that follows every open, against fgets and strtod
+// reading the numbers of the same point lines into a vector. Also reports
+// the file's bytes per point and the heap bytes per point each side keeps.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +54,13 @@ bool Prepara() {
   return hecho;
 }
 
+size_t HeapEnUso() { return mallinfo2().uordblks; }
+
 void BM_Open_TRK(benchmark::State& state) {
   if (!Prepara()) state.SkipWithError("write failed");
+  double memoria = 0;
   for (auto _ : state) {
+    const size_t antes = HeapEnUso();
     TTrack t(nullptr);
     TFicheroQOR f;
     TStringErr err(eReported);
@@ -61,8 +68,12 @@ void BM_Open_TRK(benchmark::State& state) {
     if (!f.Abre(TStringNomFitx(RutaTrk().c_str()), FQ_READ | FQ_TEXT | FQ_CACHE, &err) ||
         !t.Lee_TRK(f, err, nullptr, solo) || t.NumPuntos() != kPuntos)
       state.SkipWithError("read failed");
+    f.Cierra();
+    t.RecalculateExt(nullptr);
+    memoria = double(HeapEnUso() - antes) / kPuntos;
   }
-  state.counters["bytes_per_point"] = double(std::filesystem::file_size(RutaTrk())) / kPuntos;
+  state.counters["file_bytes_per_point"] = double(std::filesystem::file_size(RutaTrk())) / kPuntos;
+  state.counters["heap_bytes_per_point"] = memoria;
 }
 BENCHMARK(BM_Open_TRK)->Unit(benchmark::kMillisecond);
 
@@ -89,6 +100,7 @@ void BM_Open_strtod(benchmark::State& state) {
     std::fclose(f);
     if (filas.size() != size_t(kPuntos)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(filas.data());
+    state.counters["heap_bytes_per_point"] = double(filas.capacity() * sizeof(Fila)) / kPuntos;
   }
 }
 BENCHMARK(BM_Open_strtod)->Unit(benchmark::kMillisecond);
