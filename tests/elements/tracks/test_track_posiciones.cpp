@@ -213,3 +213,35 @@ TEST(TrackPosiciones, AttachmentOfThePointOrOfItsLap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TrackPosiciones, FieldHeartRateAndBankAngleAtATime) {
+  TTrackPrueba t;
+  PosLinea(t, 3);
+  ASSERT_TRUE(t.Punto(1).Modifica_Campo_Global2_xtra(376, 120.0));
+  ASSERT_TRUE(t.Punto(2).Modifica_Campo_Global2_xtra(376, 140.0));
+  TDatosPuntoTrack d;
+  d.pedidos = TDatosPuntoTrack::kCampo | TDatosPuntoTrack::kValor400;
+  d.numCampo = 6;  // the altitude
+  ASSERT_TRUE(t.Datos_Por_Tiempo(TTemps64_UTC(kPosT0 + 15), d));
+  EXPECT_DOUBLE_EQ(d.campo.number, 115.0);
+  EXPECT_FLOAT_EQ(d.valor400, 130.0f);
+  // A point without a heart rate counts as -1.
+  ASSERT_TRUE(t.Datos_Por_Tiempo(TTemps64_UTC(kPosT0 + 5), d));
+  EXPECT_FLOAT_EQ(d.valor400, 59.5f);  // -1 + (120 + 1) / 2
+
+  // Clockwise round a 100 m circle at 10 m/s: banked atan(1 / 9.8).
+  TTrackPrueba c;
+  for (int i = 0; i < 40; ++i) {
+    const double a = -0.1 * i, x = 100.0 * std::cos(a), y = 100.0 * std::sin(a);
+    c.AnyadePunto(kPosT0 + i, x / 111320.0, y / 110574.0, 100.0f);
+    c.Punto(i).pos_proy = vector2D(x, y);
+  }
+  d.pedidos = TDatosPuntoTrack::kInclinacion;
+  ASSERT_TRUE(c.Datos_Por_Tiempo(TTemps64_UTC(kPosT0 + 20.5), d));
+  EXPECT_NEAR(d.inclinacion, std::atan(1.0 / 9.8), 0.003);
+  EXPECT_NEAR(d.acel[1], 1.0f, 0.02f);  // lateral
+}
+
+}  // namespace
