@@ -389,9 +389,10 @@ void TTrack::Incre_Extremos_Temps(TRectCoord& r, const TIntervalSubtrack& interv
   if (!with_positions) return;
   for (int i = 0; i < NumPuntos(); ++i) {
     const TPuntVol& p = Punto(i);
-    const bool dentro = interval.PorDistancia()
-                            ? Distancia_Total_Hasta(i) >= interval.inicio && Distancia_Total_Hasta(i) <= interval.fin
-                            : interval.intervalo.Pertenece(p.tiempo);
+    // The distance from the start is the cumulative one the recalculation
+    // keeps in the point.
+    const bool dentro = interval.PorDistancia() ? p.distancia >= interval.inicio && p.distancia <= interval.fin
+                                                : interval.intervalo.Pertenece(p.tiempo);
     if (dentro) r.Incrementa(p.coord, 0, true);
   }
 }

@@ -312,6 +312,16 @@ TEST(TrackMedidas, ExtentOfTheChosenPoints) {
   t.Incre_Extremos_Temps(tiempo, porTiempo);
   EXPECT_NEAR(tiempo.extremoSW.Get_x(), 0.003, 1e-7);
   EXPECT_NEAR(tiempo.extremoNE.Get_x(), 0.004, 1e-7);
+
+  TIntervalSubtrack porDistancia;
+  porDistancia.valor = 1;
+  porDistancia.inicio = 100.0f;
+  porDistancia.fin = 200.0f;
+  TRectCoord distancia;
+  distancia.Vacia();
+  t.Incre_Extremos_Temps(distancia, porDistancia);
+  EXPECT_NEAR(distancia.extremoSW.Get_x(), 0.001, 1e-7);
+  EXPECT_NEAR(distancia.extremoNE.Get_x(), 0.002, 1e-7);
 }
 
 }  // namespace
