@@ -82,20 +82,6 @@ struct TDataSelectedVectEdit {
   double valor1 = 0, valor2 = 0;
 };
 
-// A part of a track, by time and by its two ends.
-struct TIntervalSubtrack {
-  TIntervalTempsUTC intervalo;
-  int32_t valor = 0;
-  float inicio = -1.0f, fin = -1.0f;
-  TIntervalSubtrack() { intervalo.Set_NULL(); }
-  bool Es_NULL() const { return intervalo.Es_NULL(); }
-  void Set_NULL() {
-    valor = 0;
-    inicio = fin = -1.0f;
-    intervalo.Set_NULL();
-  }
-};
-
 // Writing an image of the whole map.
 struct TDatosCreaImagenTotal {
   TStringNomFitx archivo;

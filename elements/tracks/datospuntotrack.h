@@ -34,6 +34,9 @@ class TDatosPuntoTrack {
   ~TDatosPuntoTrack();
 
   int pedidos = 0;
+  // The field whose value kCampo asks for.
+  TEnumCampo numCampo = 0;
+  // Past the end (the last point's values), interpolated between two points.
   bool estado1 = false, estado2 = false;
   TPuntoCoord pos;
   float rumbo = 0;  // radians

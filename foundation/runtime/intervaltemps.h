@@ -41,3 +41,19 @@ class TIntervalTempsUTC {
   bool Pertenece(const TTemps64_UTC& t) const { return inicio.segs <= t.segs && t.segs <= fin.segs; }
   void ModificaIntervalo(const TTemps64_UTC& t);
 };
+
+// A part of a track: by time, or (valor set) by metres from its start,
+// inicio to fin, for a track without times.
+struct TIntervalSubtrack {
+  TIntervalTempsUTC intervalo;
+  int32_t valor = 0;
+  float inicio = -1.0f, fin = -1.0f;
+  TIntervalSubtrack() { intervalo.Set_NULL(); }
+  bool PorDistancia() const { return valor != 0; }
+  bool Es_NULL() const { return PorDistancia() ? !(inicio >= 0.0f && fin > inicio) : intervalo.Es_NULL(); }
+  void Set_NULL() {
+    valor = 0;
+    inicio = fin = -1.0f;
+    intervalo.Set_NULL();
+  }
+};

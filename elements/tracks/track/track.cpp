@@ -150,40 +150,6 @@ void TTrack::Vacia() {
   TTrackRutaBase::Vacia();
 }
 
-// Laps rebuilt by recalculation will answer first once they exist; the
-// headers are what marks a lap's start meanwhile.
-int TTrack::Punto_Inicio_Tramo(int i) const {
-  int k = std::min(i, NumPuntos() - 1);
-  while (k > 0 && Punto(k).datos_tramo == nullptr) --k;
-  return k;
-}
-
-TTempsUTC TTrack::Hora__Salida() const {
-  if (NumPuntos() > 0 && Punto(0).tiempo.Es_Valido()) return TTempsUTC(Punto(0).tiempo);
-  return TTempsUTC();
-}
-
-TTempsUTC TTrack::Hora__Llegada() const {
-  if (NumPuntos() == 0) return TTempsUTC();
-  return TTempsUTC(Punto(NumPuntos() - 1).tiempo);
-}
-
-double TTrack::Posicion_TiempoFd(const TTemps64_UTC& t, bool fueraPermitido) const {
-  const int ultimo = NumPuntos() - 1;
-  if (ultimo < 1) return -1.0;
-  if (!fueraPermitido && (t < Punto(0).tiempo || t > Punto(ultimo).tiempo)) return -1.0;
-  for (int i = 0; i <= ultimo; ++i) {
-    const TTemps64_UTC& ti = Punto(i).tiempo;
-    if (!(ti >= t)) continue;
-    if (i == 0) return 0.0;
-    if (ti == t) return i;
-    const double dt = (ti - Punto(i - 1).tiempo).segs;
-    const double d = (t - Punto(i - 1).tiempo).segs;
-    return dt > 0.001 && d < dt ? (i - 1) + d / dt : i - 1;
-  }
-  return ultimo + 0.5;
-}
-
 int TTrack::Posicion_TiempoI(const TTemps64_UTC& t, bool fueraPermitido) const {
   const double p = Posicion_TiempoFd(t, fueraPermitido);
   return p < 0.0 ? -1 : int(p);
@@ -236,21 +202,6 @@ void TTrack::Asigna_Fecha_Velocidad(const TTemps64_UTC& inicio, double velocidad
   }
 }
 
-double TTrack::Velocidad_Punto(int i, bool, int ventana) const {
-  const int n = NumPuntos();
-  if (i < 0 || i >= n) return 0.0;
-  const TPuntVol& p = Punto(i);
-  if (p.vel_suelo > 0.0f) return p.vel_suelo;
-  if (ventana < 1) ventana = 1;
-  const int a = std::max(0, i - ventana);
-  const int b = std::min(n - 1, i + ventana);
-  if (a == b) return 0.0;
-  const double dt = Punto(b).tiempo.Segs1970() - Punto(a).tiempo.Segs1970();
-  if (!(dt > 0.0)) return 0.0;
-  const double d = Distancia(Punto(a).coord, Punto(b).coord, DISTANCIA_POR_DEFECTO);
-  return d > 0.0 ? d / dt : 0.0;
-}
-
 int TTrack::Localiza_Punto(int desde, const TPuntoCoord& pos, float distancia, int, float* dist) const {
   for (int i = std::max(0, desde); i < NumPuntos(); ++i) {
     const double d = Distancia(Punto(i).coord, pos, DISTANCIA_POR_DEFECTO);
@@ -281,17 +232,6 @@ void TTrack::Asigna_Vuelo(const TTrack& origen, int primero, int ultimo, bool ca
     *p = origen.Punto(i);
     Anyade_Punto(p);
   }
-}
-
-bool TTrack::Incre_Extremos(TRectCoord& r) {
-  bool alguno = false;
-  for (int i = 0, n = NumPuntos(); i < n; ++i) {
-    const TPuntoCoord& c = Punto(i).coord;
-    if (c.EsNULL()) continue;
-    r.Incrementa(c, 0, true);
-    alguno = true;
-  }
-  return alguno;
 }
 
 TRkBaliza* TTrack::RetoraBalizaPunto(int i) {

@@ -20,6 +20,8 @@
 #include "model/tree/elemsio.h"
 #include "tools/logbook/elevacion/cumulativeelevation.h"
 #include "foundation/coords/rectcoord.h"
+#include "foundation/maths/vectors.h"
+#include "foundation/runtime/intervaltemps.h"
 
 class TBaliza;
 class TBalizas;
@@ -225,9 +227,10 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   TTempsUTC Hora__Salida() const override;
   TTempsUTC Hora__Llegada() const override;
   // The fractional point index at t, i + the share of the stretch to point
-  // i + 1 already run; -1 for fewer than two points and, unless outside is
-  // allowed, for t before the first or after the last point; after the
-  // last point, the last index + 0.5.
+  // i + 1 already run; disabled laps are skipped (a point after one is
+  // reached whole). -1 for fewer than two points and, unless outside is
+  // allowed, for t before the first or after the last enabled point; after
+  // it, that index + 0.5.
   double Posicion_TiempoFd(const TTemps64_UTC& t, bool fueraPermitido) const;
   // The index of the point at or before t; -1 as above.
   int Posicion_TiempoI(const TTemps64_UTC& t, bool fueraPermitido) const;
@@ -236,7 +239,8 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // with the laps.
   bool Rew_Previus(TTemps64_UTC& t) override;
   bool FF_Next(TTemps64_UTC& t) override;
-  // Widens r by every point with a position; false when none has one.
+  // With two points or more, Incre_Extremos_Punts over all of them; else
+  // the waypoint list's rectangle when it has one.
   bool Incre_Extremos(TRectCoord& r) override;
 
   // Some point carries a GPS or stored altitude.
@@ -250,19 +254,17 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // Becomes a copy of origen's points primero..ultimo (clamped to its
   // points); with cabecera also its name and extra-field table.
   void Asigna_Vuelo(const TTrack& origen, int primero, int ultimo, bool cabecera);
-  // Between the two points around t; nothing outside the track's times.
-  // Bank angle, accelerations and the further point values stay 0: points
-  // keep none yet. The heading is that of the stretch, not smoothed.
+  // The values d asks for at t, between the two enabled points around it;
+  // before the first point, the first point's; more than 1 s after the
+  // last, the last point's with the past-the-end flag. Takes the read block.
   bool Datos_Por_Tiempo(const TTemps64_UTC& t, TDatosPuntoTrack& d) override;
   double TotalDistance() const override;
   // Metres from the first point to point i.
   double Distancia_Hasta(int i) const;
 
-  // Speed at point i in m/s: its stored ground speed when above 0, else the
-  // distance over the time between the points `ventana` before and after it
-  // (clipped to the track); 0 for a missing point or no time between them.
-  // The flag is kept for callers; the instantaneous speed does not use it.
-  double Velocidad_Punto(int i, bool flag, int ventana) const;
+  // Speed at point i in m/s: its stored ground speed when above 0, else
+  // Velocidad_Punto_Inst over the window; 0 for a missing point.
+  double Velocidad_Punto(int i, bool backwardOnly, int ventana) const;
   // The index of the first point from `desde` within `distancia` metres of
   // pos (great circle); -1 when none. dist, when given, receives that
   // point's distance. The mode is kept for callers.
@@ -275,6 +277,7 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // The first point of the lap that holds point i: from point i (the last
   // point when i is beyond the end) back to the nearest point with a lap
   // header, or 0. -1 for an empty track; i itself when negative.
+  // (Laps built by the recalculation are asked first once they exist.)
   int Punto_Inicio_Tramo(int i) const;
 
   // ---- Recalculation: everything derived from the points ----
@@ -326,13 +329,12 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // Seconds of the elapsed chronometer: first to last timed point.
   double TiempoPasado(bool) const;
   // Vertical speed at point i (m/s): the stored one when above -100, else
-  // from the altitude and time of the previous point; 0 when neither tells.
-  float Vario(int i, int) const;
+  // Calcula_Vario over the window; 0 for a missing point.
+  float Vario(int i, int window) const;
   // Slope (ratio) of the step into point i; 0 without a horizontal step.
   float Calcula_Pendiente_Punto(int i) const;
   // Watts at point i; 0 while the track keeps no power model.
   float Potencia_Punto(int) const { return 0.0f; }
-  float Potencia_Estimada_Punto(int, int) const { return 0.0f; }
   bool IsStopped(int) const { return false; }
   // Offers v to the aberration cache; false when it is rejected.
   bool Cache_Aberracion_Calcula_Velocidad(float v, int kind);
@@ -441,7 +443,6 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // i - 1 when that is the last point); 0 without two points there.
   float Rumbo(int i) override;
   bool Primer_Punto_ValidoXY(TPuntoCoord& out) const;
-  void Incre_Extremos_2(TRectCoord& r, int from, int to) override;
   bool PuntoExiste(int i) const override;
   bool Track_sin_Fecha() const override { return no_dates || zero_duration; }
   // Set by the rebuild of the times.
@@ -478,6 +479,72 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // The point under the pointer, against the selected one.
   void Hint_Elemento(THintElementoParams& h) override;
   // ---- end of field values ----
+
+  // ---- Measures along the points ----
+  // Metres from a to b (negative when b is before a): the cumulative
+  // distances when both are known, else the direct distance. 0 for a
+  // missing point.
+  float Distancia_Entre(int a, int b, bool nearZeroDirect, bool forceDirect) const;
+  // Distance over time between the points `window` before and after i
+  // (only before with backwardOnly); 0 without time between them or above
+  // 1000 m/s.
+  float Velocidad_Punto_Inst(int i, int window, bool backwardOnly) const;
+  double Calcula_Vario(int i, int window) const;
+  // The wind of point i or of the nearest earlier point that has one,
+  // looking back at most 40 points; -1 for a missing point.
+  double Vel_Viento_Punto(int i) const;
+  double Dir_Viento_Punto(int i) const;
+  // Velocity at point i in the projected plane (m/s, z = 0).
+  void Obten_Velocidad_vec3D(vector3D& out, int i) const;
+  // Mean acceleration around i split along and across the way; the lateral
+  // part and the radius are positive in right-hand turns.
+  void AceleracionesRadios_Punto(int i, float& radius, float& lateral, float& longitudinal, bool wide,
+                                 vector3Df& acc) const;
+  // Bearing (radians clockwise from north) from i to i + window, or into
+  // the last point.
+  float Calcula_Rumbo_Punto(int i, int window) const;
+  float Calcula_Rumbo_Punto_Distancia(int i, float distance) const;
+  // A live track's last point is provisional and counts for no total.
+  int GetLastPointIndex() const;
+  float Ascenso_Acumulado_Entre_Puntos(int a, int b) const;
+  float Descenso_Acumulado_Entre_Puntos(int a, int b) const;
+  TDifTemps Duracion() const;
+  TDifTemps Duracion_Entre_Puntos(int a, int b) const;
+  // Time needed from distance d1 to d2 along the track; points standing
+  // still there give no time for the part they would have run.
+  TDifTemps Duracion_Entre_Posiciones(double d1, double d2) const;
+  TTempsUTC Temps_Punt_UTC(int i) const override;
+  TTempsLocal Temps_Punt_Local(int i) const override;
+  // The track's own offset when set, else this computer's.
+  TDifTemps Hora_Local_Vol() const;
+  void Set_Hora_Local(TDifTemps offset, bool notify);
+  TTempsLocal Hora__Salida_Local() const;
+  TTempsLocal Hora__Llegada_Local() const;
+  int PuntoFinalEnabled() const;
+  // Joules from a to b at the estimated power.
+  float Energia_Entre_Puntos(int a, int b) const;
+  // Watts at point i by method 0 (measured) to 4 (physical model); a
+  // negative method takes the configured one.
+  float Potencia_Estimada_Punto(int i, int method) const;
+  // Widens r by the points from..to with a position (by every one when
+  // none has); false without positions.
+  bool Incre_Extremos_Punts(TRectCoord& r, int from, int to) const;
+  void Incre_Extremos_2(TRectCoord& r, int from, int to) override { Incre_Extremos_Punts(r, from, to); }
+  void Incre_Extremos_Temps(TRectCoord& r, const TIntervalSubtrack& interval) const;
+  // Whether point i lies in an enabled lap (the nearest lap header at or
+  // before it says; points before any header are enabled).
+  bool PuntoEnabled(int i) const;
+
+  // ---- Positions by time and distance ----
+  float Posicion_TiempoF(const TTempsUTC& t, bool fueraPermitido) const override;
+  // Metres from the start at t; -1 when unknown. At point 0 exactly, t
+  // takes point 0's time.
+  float Posicion_Metros_Tiempo(TTempsUTC& t, bool fueraPermitido) const override;
+  // The first point at least d metres from the start; the last when none.
+  int Posicion_Distancia(double d) const override;
+  // The points an interval covers; false when it does not lie wholly on
+  // the track (the known end is still given).
+  bool Intervalo_a_Punts(const TIntervalSubtrack& interval, float& from, float& to) const;
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }

@@ -181,6 +181,5 @@ bool TTrack::Primer_Punto_ValidoXY(TPuntoCoord& out) const {
   return false;
 }
 
-void TTrack::Incre_Extremos_2(TRectCoord& r, int, int) { Incre_Extremos(r); }
 
 bool TTrack::PuntoExiste(int i) const { return i >= 0 && points.Existe(points.Base() + i); }

@@ -455,18 +455,6 @@ double TTrack::TiempoPasado(bool) const {
   return a < b ? (Punto(b).tiempo - Punto(a).tiempo).segs : 0.0;
 }
 
-float TTrack::Vario(int i, int) const {
-  if (i < 0 || i >= NumPuntos()) return 0.0f;
-  const TPuntVol& p = Punto(i);
-  if (p.vario > kRecVarioGuardadoMin) return p.vario;
-  if (i == 0 || !(p.flags & TPuntVol::kContinua)) return 0.0f;
-  const TPuntVol& q = Punto(i - 1);
-  const float ap = p.Altura(), aq = q.Altura();
-  const double dt = (p.tiempo - q.tiempo).segs;
-  if (ap < -1000.0f || aq < -1000.0f || !(dt > 0.0)) return 0.0f;
-  return float((ap - aq) / dt);
-}
-
 float TTrack::Calcula_Pendiente_Punto(int i) const {
   if (i < 1 || i >= NumPuntos()) return 0.0f;
   const TPuntVol& p = Punto(i);

@@ -17,16 +17,6 @@ float TTrack::TotalProjectedDistance() const {
   return UltimoAcumulado(*this, [](const TPuntVol& p) { return p.distancia_plana; });
 }
 
-float TTrack::Ascenso_Acumulado() const {
-  if (!climb_from_points) return summary.ascenso;
-  return UltimoAcumulado(*this, [](const TPuntVol& p) { return p.ascenso_acum; });
-}
-
-float TTrack::Descenso_Acumulado() const {
-  if (!climb_from_points) return summary.descenso;
-  return UltimoAcumulado(*this, [](const TPuntVol& p) { return p.descenso_acum; });
-}
-
 float TTrack::Resumen_VelocidadMedia(bool) {
   const double t = TiempoPasado(false);
   return t > 0.0 ? float(TotalDistance() / t) : 0.0f;

@@ -211,7 +211,9 @@ TEST(TrackRecalcula, FlatStoredVerticalSpeedsGiveWayToComputedOnes) {
   for (int i = 0; i < 3; ++i) t.Punto(i).vario = 0.0f;
   RecRecalcula(t);
   EXPECT_EQ(t.Punto(1).vario, TPuntVol::kSinVario);
-  EXPECT_NEAR(t.max_vario, 5.0f, 1e-4);
+  // Computed over the points on either side: (130 - 100) / 20 s at the
+  // middle point, the last step into the last point.
+  EXPECT_NEAR(t.max_vario, 1.5f, 1e-4);
   EXPECT_NEAR(t.min_vario, -2.0f, 1e-4);
 
   TTrackPrueba medidos;

@@ -326,6 +326,8 @@ void LlenaTrack(TTrack& t) {
 TEST_F(TrkTest, WholeFileBytes) {
   TTrackPrueba t;
   LlenaTrack(t);
+  // As the recalculation of a track read or edited leaves it.
+  t.with_positions = true;
   const std::string bytes = Guarda(t);
   const std::string z = bytes.substr(bytes.find("z  "), bytes.find("\r\nm  ") - bytes.find("z  "));
   EXPECT_EQ(z.size(), 259u);

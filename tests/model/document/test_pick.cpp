@@ -167,8 +167,11 @@ TEST_F(Pick, TrackExtentReturnsThroughRetryWhenNotCentrable) {
   for (TPointIG px : {TPointIG(0, 0), TPointIG(1000, 800)}) {
     auto* p = new TPuntVol(nullptr);
     p->coord = vista.En(px.x, px.y);
+    p->flags |= TPuntVol::kXYValido;
     t->Anyade_Punto(p);
   }
+  // A track tells its extent once it knows its points have positions.
+  t->with_positions = true;
   doc.tracks.Anyade_Trk(*t, -1, true);
   TRectCoord r;
   doc.Incre_Extremos(r, true);

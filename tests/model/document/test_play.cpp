@@ -100,10 +100,14 @@ TEST_F(Play, ATickMovesTheReplayingMobileAndHandsOverTheFix) {
   EXPECT_TRUE(actualiza);
   EXPECT_NEAR(movil->distRecorrida, 250.0, 2.0);
   EXPECT_NEAR(movil->distRestante, 750.0, 2.0);
-  EXPECT_NEAR(movil->rumbo, 90.0, 0.5);
+  // The heading is taken on the map grid: a degree west of the zone's
+  // central meridian, grid east lies 0.65 degrees off true east.
+  EXPECT_NEAR(movil->rumbo, 90.65, 0.1);
   EXPECT_NEAR(fix.pos.Get_y(), 41.0, 1e-6);
   EXPECT_NEAR(fix.speed, 10.0, 0.1);
-  EXPECT_NEAR(fix.verticalSpeed, 1.0, 1e-3);
+  // The first point has no earlier one to climb from (0 there); the second
+  // climbs 1 m/s: a quarter of the way, 0.25.
+  EXPECT_NEAR(fix.verticalSpeed, 0.25, 1e-3);
   EXPECT_TRUE(fix.simulated);
   EXPECT_FALSE(fix.IsClockAdjustable());
   const double x1 = fix.pos.Get_x();
