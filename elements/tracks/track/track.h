@@ -399,6 +399,8 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   void GetColorAndPen(TColorIG& colour, TPenIG& pen) const override;
   void Pinta_Elemento(IDCcoord& dc, TParamsSubTDib* params, TTElementoGPS_Sels* sels) override;
   void Pinta_Drag(IDCcoord& dc, const TPointIG& cursor, int i, int mode) override;
+  // The row in data lists: a sample of the line, then the summary fields.
+  bool Pinta_Descripcion_Listas(IDC& dc, const TRectIG& r, TParamsPintaDescr& p) override;
   // Altitude at which point i is drawn in 3D: its own or the terrain's.
   int Altura_Pintar_3D(IDCcoord& dc, int i, bool own, bool force, int& pending);
   // ---- end of painting ----

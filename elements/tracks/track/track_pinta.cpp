@@ -12,6 +12,7 @@
 #include "foundation/drawing/coordidc.h"
 #include "foundation/drawing/penig.h"
 #include "model/config/config.h"
+#include "model/fields/campos.h"
 #include "model/tree/elementlock.h"
 #include "model/tree/elementogps_params.h"
 
@@ -306,4 +307,30 @@ void TTrack::Pinta_Drag(IDCcoord& dc, const TPointIG& cursor, int i, int mode) {
     linea(i);
   }
   if (i < n - 1) linea(i + 1);
+}
+
+bool TTrack::Pinta_Descripcion_Listas(IDC& dc, const TRectIG& r, TParamsPintaDescr& p) {
+  // The line sample is field 185; the others are ordinary field values.
+  constexpr TEnumCampo kCampoMuestra = 185;
+  TCampos campos;
+  const DString lista = Config ? DString(Config->Campos_Resumen_Track2) : DString("185,153,124");
+  int valores[32];
+  const int nv = lista.LeeArrayInts(",", valores, 32);
+  for (int i = 0; i < nv; i++) campos.Anyade(valores[i]);
+  TRectIG resto = r;
+  if (campos.Busca(kCampoMuestra) >= 0) {
+    int cabeceras = 0;
+    for (int i = 0; i < NumPuntos() && cabeceras < 2; ++i) cabeceras += Punto(i).datos_tramo ? 1 : 0;
+    const TColorIG c = cabeceras > 1 ? TColorIG(153, 153, 153) : colour;
+    const int largo = int(30.0f * dc.screenScale);
+    const int y = (r.top + r.bottom) / 2;
+    TPointIG linea[2] = {TPointIG(r.left, y), TPointIG(r.left + largo, y)};
+    dc.SetPen(c, std::min(thickness, 16), line_type, line_type_bitmap);
+    dc.LineHorizBmp(linea, line_type, line_type_bitmap);
+    resto.left += largo + 4;
+    campos.Elimina(kCampoMuestra);
+  }
+  dc.SetBkMode(1);
+  Pinta_Lista_Campos(dc, resto, campos, p);
+  return true;
 }

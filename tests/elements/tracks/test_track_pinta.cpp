@@ -7,6 +7,7 @@
 #include "elements/tracks/datostramotrack.h"
 #include "foundation/drawing/penig.h"
 #include "model/config/config.h"
+#include "model/tree/pintacampos.h"
 #include "tests/elements/tracks/track_prueba.h"
 #include "tests/foundation/drawing/vista_test_support.h"
 
@@ -270,6 +271,48 @@ TEST_F(PintaTrack, PointedTrackGetsALightLineOverIt) {
   EXPECT_GT(RojosFila(10, 20, 120) + c->Count(0xFFC0C0u), 0);
   EXPECT_GT(c->Count(0xFFC0C0u), 0);
   EXPECT_EQ(At(60, 8), idc_test::kRedPx);
+}
+
+TEST_F(PintaTrack, ListRowSampleIsAsWideAsTheTrackUpToSixteen) {
+  config->Campos_Resumen_Track2 = "185";
+  struct Caso {
+    int ancho, filas;
+    bool vueltas;
+    uint32_t color;
+  };
+  for (const Caso& k : {Caso{12, 12, false, idc_test::kRedPx}, Caso{20, 16, false, idc_test::kRedPx},
+                        Caso{4, 4, true, 0x999999u}}) {
+    idc_test::IDCCanvas lienzo(60, 40);
+    t->thickness = k.ancho;
+    if (k.vueltas) {
+      for (int i = 0; i < 3; ++i) Pixel(20 + 10 * i, 10).datos_tramo = new TDatosTramoTrack;
+    }
+    TElementoGPS::TParamsPintaDescr params;
+    EXPECT_TRUE(t->Pinta_Descripcion_Listas(lienzo.dc, TRectIG(0, 0, 60, 40), params));
+    int filas = 0;
+    for (int y = 0; y < 40; ++y) filas += lienzo.at(15, y) == k.color;
+    EXPECT_EQ(filas, k.filas) << k.ancho;
+    // 30 pixels long, from the left edge.
+    EXPECT_EQ(lienzo.at(40, 20), idc_test::kBlack) << k.ancho;
+  }
+}
+
+TEST_F(PintaTrack, RubberBandJoinsTheNeighboursToTheCursor) {
+  Pixel(20, 10);
+  const TPointIG cursor(100, 10);
+  t->Pinta_Drag(c->dc, cursor, 0, 1);
+  // One point: from it to the cursor, in black.
+  EXPECT_EQ(At(60, 10), idc_test::kBlack);
+
+  for (auto& p : c->px) p = kPintaFondo;
+  Pixel(20, 30);
+  Pixel(180, 30);
+  // Moving the middle point: from its neighbours, not from itself.
+  t->Pinta_Drag(c->dc, TPointIG(100, 20), 1, 1);
+  EXPECT_EQ(At(60, 15), idc_test::kBlack);
+  EXPECT_EQ(At(140, 25), idc_test::kBlack);
+  EXPECT_EQ(At(60, 25), kPintaFondo);
+  t->Pinta_Drag(c->dc, cursor, 7, 1);  // no such point
 }
 
 }  // namespace
