@@ -315,4 +315,58 @@ TEST_F(PintaTrack, RubberBandJoinsTheNeighboursToTheCursor) {
   t->Pinta_Drag(c->dc, cursor, 7, 1);  // no such point
 }
 
+TEST_F(PintaTrack, NavigatedTrackShowsOnlyItsTwoColourHighlight) {
+  t->thickness = 2;
+  for (int k = 0; k < 6; ++k) Pixel(20 + 20 * k, 20);
+  TDatosPintarTrack d;
+  d.selectionMask = TDatosPintarTrack::kNavegado | TDatosPintarTrack::kSenyalado;
+  Pinta(d);
+  // White 2 pixels wide inside blue 8 wide; no red, no pointed line.
+  EXPECT_EQ(At(60, 20), 0xFFFFFFu);
+  EXPECT_EQ(At(60, 17), idc_test::kBluePx);
+  EXPECT_EQ(At(60, 22), idc_test::kBluePx);
+  EXPECT_EQ(At(60, 13), kPintaFondo);
+  EXPECT_EQ(c->Count(idc_test::kRedPx), 0);
+}
+
+TEST_F(PintaTrack, SelectedTrackLiesOnAWiderBand) {
+  t->thickness = 2;
+  for (int k = 0; k < 6; ++k) Pixel(20 + 20 * k, 20);
+  TDatosPintarTrack d;
+  Pinta(d);
+  const int solo = 40 * 200 - c->Count(kPintaFondo);
+  for (auto& p : c->px) p = kPintaFondo;
+  d = TDatosPintarTrack();
+  d.selectionMask = TDatosPintarTrack::kSeleccionado;
+  Pinta(d);
+  EXPECT_EQ(At(60, 20), idc_test::kRedPx);
+  // The band reaches 4 pixels beyond each side of the line.
+  EXPECT_GT(40 * 200 - c->Count(kPintaFondo), solo * 3);
+  EXPECT_NE(At(60, 17), kPintaFondo);
+  EXPECT_EQ(At(60, 10), kPintaFondo);
+}
+
+TEST_F(PintaTrack, InClimbModeOnlyClimbingPointsGetMarks) {
+  config->Modo_Pintar_Puntos_Track = 2;
+  const float alturas[] = {100, 110, 100, 120};
+  for (int k = 0; k < 4; ++k) {
+    TPuntVol& p = Pixel(20 + 40 * k, 20);
+    p.SetAltura(alturas[k]);
+    p.SetAlturaGPSBaro(alturas[k], alturas[k]);
+  }
+  t->needs_recalc = true;
+  t->Recalculate(true, false, true, nullptr);
+  t->start_waypoint->SetBitVisible(false);
+  t->end_waypoint->SetBitVisible(false);
+  // Recorded points some 40 pixels apart: marks are drawn.
+  t->recording_interval_distance = 40;
+  TDatosPintarTrack d;
+  t->Pinta(c->dc, d);
+  EXPECT_TRUE(d.drawPointMarks);
+  EXPECT_EQ(At(58, 18), idc_test::kBlack);
+  EXPECT_EQ(At(138, 18), idc_test::kBlack);
+  EXPECT_EQ(At(18, 18), kPintaFondo);
+  EXPECT_EQ(At(98, 18), kPintaFondo);
+}
+
 }  // namespace
