@@ -65,7 +65,6 @@ struct DatosTrack {
  private:
   DatosTrack() {
     Config = &config;
-    config.Init();
     // The reference draws no shadow.
     config.Pintar_Sombreado_Tracks = false;
     utm.Set_Proyeccion(DString("UTM 31N"));

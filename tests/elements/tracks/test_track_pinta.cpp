@@ -2,11 +2,13 @@
 // partial positions, culling, laps, the shadow and the pen for legends.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "elements/tracks/datostramotrack.h"
 #include "foundation/drawing/penig.h"
 #include "model/config/config.h"
+#include "platform/folders.h"
 #include "model/tree/pintacampos.h"
 #include "tests/elements/tracks/track_prueba.h"
 #include "tests/foundation/drawing/vista_test_support.h"
@@ -23,10 +25,12 @@ class PintaTrack : public ::testing::Test {
   std::unique_ptr<LienzoMapa> c;
   std::unique_ptr<TTrackPrueba> t;
 
+  // Settings changed here must not reach later tests through gps.ini.
+  static void BorraIni() { std::remove((platform::DataFolder() + "/gps.ini").c_str()); }
   void SetUp() override {
+    BorraIni();
     config = std::make_unique<TConfig>();
     Config = config.get();
-    config->Init();
     config->Pintar_Sombreado_Tracks = false;
     t = std::make_unique<TTrackPrueba>();
     t->SetBitVisible(true);
@@ -38,6 +42,8 @@ class PintaTrack : public ::testing::Test {
     t.reset();
     c.reset();
     Config = nullptr;
+    config.reset();
+    BorraIni();
   }
   // One pixel a metre; (41.4 N, 2.17 E) at the pixel (100, 20).
   void Lienzo(int w, int h) {
@@ -60,7 +66,11 @@ class PintaTrack : public ::testing::Test {
     t->Anyade_Punto(p);
     return *p;
   }
-  void Pinta(TDatosPintarTrack d = {}) {
+  void Pinta() {
+    TDatosPintarTrack d;
+    Pinta(d);
+  }
+  void Pinta(TDatosPintarTrack& d) {
     t->needs_recalc = true;
     t->Recalculate(true, false, true, nullptr);
     // The start and end flags are waypoints of their own, not tested here.
@@ -367,6 +377,25 @@ TEST_F(PintaTrack, InClimbModeOnlyClimbingPointsGetMarks) {
   EXPECT_EQ(At(138, 18), idc_test::kBlack);
   EXPECT_EQ(At(18, 18), kPintaFondo);
   EXPECT_EQ(At(98, 18), kPintaFondo);
+}
+
+TEST_F(PintaTrack, SelectedIntervalEndsMoveBackToValidPoints) {
+  for (int k = 0; k < 10; ++k) Pixel(20 + 10 * k, 10);
+  t->Punto(3).flags &= ~TPuntVol::kXYValido;
+  t->Punto(7).flags &= ~TPuntVol::kXYValido;
+  TDatosPintarTrack d;
+  d.intervalFrom = 3;
+  d.intervalTo = 7;
+  Pinta(d);
+  EXPECT_FLOAT_EQ(d.intervalFrom, 2.0f);
+  EXPECT_FLOAT_EQ(d.intervalTo, 6.0f);
+  // A dark band 4 pixels wider from point 2 to point 6, the track in its
+  // own colour over it, and dots at both ends.
+  EXPECT_EQ(At(60, 8), idc_test::kBlack);
+  EXPECT_EQ(At(60, 10), idc_test::kRedPx);
+  EXPECT_EQ(At(80, 9), idc_test::kRedPx);
+  EXPECT_EQ(At(30, 8), kPintaFondo);
+  EXPECT_EQ(At(86, 8), kPintaFondo);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // asked again while elevation tiles still load. Judged by coverage.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "foundation/drawing/altserver.h"
 #include "foundation/runtime/tickcount.h"
 #include "model/config/config.h"
+#include "platform/folders.h"
 #include "tests/elements/tracks/track_prueba.h"
 #include "tests/foundation/drawing/gl/gl_fixture.h"
 #include "tests/foundation/drawing/vista_test_support.h"
@@ -52,10 +54,12 @@ class PintaTrack3D : public ::testing::Test {
   SueloFijo suelo;
   RelojFijo reloj;
 
+  // Settings changed here must not reach later tests through gps.ini.
+  static void BorraIni() { std::remove((platform::DataFolder() + "/gps.ini").c_str()); }
   void SetUp() override {
+    BorraIni();
     config = std::make_unique<TConfig>();
     Config = config.get();
-    config->Init();
     SetTickSource(&reloj);
     s = std::make_unique<gltest::GlSurface>(64, 48);
     ASSERT_TRUE(s->ok) << s->error.c_str();
@@ -84,6 +88,8 @@ class PintaTrack3D : public ::testing::Test {
     s.reset();
     SetTickSource(nullptr);
     Config = nullptr;
+    config.reset();
+    BorraIni();
   }
   // A point drawn at (x, y) of the bitmap, at an altitude or without one.
   void Punto(double x, double y, float altura) {
