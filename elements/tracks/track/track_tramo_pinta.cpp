@@ -134,10 +134,10 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
   if (modoColorTramos && from > 0.0f) primero = int(from - 1.0f);
   const bool ignora = IgnoraErroneos();
   auto valido = [&](int k) { return (Punto(k).flags & TPuntVol::kXYValido) || !ignora; };
-  auto colorPunto = [&](int k, const TColorIG& c) {
+  // A point's colour carries the line's opacity.
+  auto colorPunto = [&](const TColorIG& c) {
     TColorIG r = c;
     r.SetAlpha(alpha);
-    (void)k;
     return r;
   };
 
@@ -181,7 +181,7 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
       xyz.push_back(float(v.y));
       xyz.push_back(float(v.z));
       indices.push_back(k);
-      if (coloresPunto) colores.push_back(colorPunto(k, Punto(k).color));
+      if (coloresPunto) colores.push_back(colorPunto(Punto(k).color));
     }
     if (pendientes > 0)
       elevation_retry_tick = std::max(1u, ahora + kTramoReintentoMs);
@@ -340,8 +340,8 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
         pts[count] = prevPix;
         vis[count] = prevVis;
         if (coloresPunto) {
-          colores[size_t(count + 1)] = colorPunto(k, p.color);
-          colores[size_t(count)] = colorPunto(k, fuenteColor >= 0 ? Punto(fuenteColor).color : p.color);
+          colores[size_t(count + 1)] = colorPunto(p.color);
+          colores[size_t(count)] = colorPunto(fuenteColor >= 0 ? Punto(fuenteColor).color : p.color);
         }
         corte[size_t(count)] = corte[size_t(count + 1)] = 0;
         count += 2;
@@ -353,11 +353,11 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
             salta = true;
         }
         if (coloresPunto) {
-          colores[size_t(count)] = colorPunto(k, p.color);
+          colores[size_t(count)] = colorPunto(p.color);
           if (!p.color2.EsNULL() && !salta) {
             pts[count + 1] = pts[count];
             vis[count + 1] = vis[count];
-            colores[size_t(count + 1)] = colorPunto(k, p.color2);
+            colores[size_t(count + 1)] = colorPunto(p.color2);
             corte[size_t(count + 1)] = 1;
             ++count;
           }

@@ -398,4 +398,43 @@ TEST_F(PintaTrack, SelectedIntervalEndsMoveBackToValidPoints) {
   EXPECT_EQ(At(86, 8), kPintaFondo);
 }
 
+TEST_F(PintaTrack, InAPerspectiveViewTheLineIsClippedBelowTheHorizon) {
+  // A line running north from behind the eye far into the distance.
+  for (int k = 0; k < 40; ++k) Pixel(100, 35 - 10 * k);
+  vector3D v;
+  ASSERT_TRUE(c->dc.Coord_a_Proy(idc_test::Grados(41.4, 2.17), v));
+  // The eye 100 m south of the centre, 50 m up; the horizon on row 5.
+  c->dc.PerspectivaNorte(vector2D(v.x, v.y), 100, 50, 100, 100, 5);
+  t->thickness = 2;
+  Pinta();
+  int arriba = 0, abajo = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 200; ++x) (y < 5 ? arriba : abajo) += At(x, y) == idc_test::kRedPx;
+  EXPECT_EQ(arriba, 0);
+  EXPECT_GT(abajo, 20);
+}
+
+TEST_F(PintaTrack, ASecondColourSplitsTheLineAndKeepsTheNextPoint) {
+  config->TrackLegMode2 = 2;
+  // The point at (60, 14) lies 4 pixels from the one before: thinned away
+  // unless that one splits the colour.
+  for (bool split : {false, true}) {
+    t = std::make_unique<TTrackPrueba>();
+    t->SetBitVisible(true);
+    t->thickness = 1;
+    for (auto& p : c->px) p = kPintaFondo;
+    Pixel(20, 10).color = TColorIG(255, 0, 0);
+    TPuntVol& corte = Pixel(60, 10);
+    corte.color = TColorIG(255, 0, 0);
+    if (split) corte.color2 = TColorIG(0, 0, 255);
+    Pixel(60, 14).color = TColorIG(0, 0, 255);
+    Pixel(100, 14).color = TColorIG(0, 0, 255);
+    Pinta();
+    EXPECT_EQ(At(60, 12) != kPintaFondo, split) << split;
+    EXPECT_NE(At(40, 10), kPintaFondo);
+    // Without the split the line cuts across to (100, 14).
+    EXPECT_EQ(At(80, 14) != kPintaFondo, split) << split;
+  }
+}
+
 }  // namespace
