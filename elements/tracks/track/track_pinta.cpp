@@ -18,14 +18,13 @@
 
 namespace {
 
-bool AjusteSombra() { return !Config || bool(Config->Pintar_Sombreado_Tracks); }
-int AjusteModoTramos() { return Config ? int(Config->TrackLegMode2) : 0; }
+bool PintaConSombra() { return !Config || bool(Config->Pintar_Sombreado_Tracks); }
+
+// The selected bit of a point's flags.
+constexpr uint32_t kPuntoSeleccionadoPintar = 1u << 5;
 
 // Each of red, green and blue raised by 192, up to 255.
-// The selected bit of a point's flags.
-constexpr uint32_t kPuntoSeleccionado = 1u << 5;
-
-TColorIG ColorClaro(const TColorIG& c) {
+TColorIG ColorClaroSenyalado(const TColorIG& c) {
   auto sube = [](int v) { return std::min(255, v + 192); };
   return TColorIG(sube(c.Red()), sube(c.Green()), sube(c.Blue()));
 }
@@ -44,7 +43,7 @@ void TTrack::Pinta(IDCcoord& dc, TDatosPintarTrack& d) {
   TColorIG colorIntervalo(0, 0, 0);
   if (d.styleOverride == 2 && d.colourOverride) colorIntervalo = d.colourOverride->Negative2();
 
-  if (AjusteSombra() && !dc.vista_3D_real() && line_type == 0) {
+  if (PintaConSombra() && !dc.vista_3D_real() && line_type == 0) {
     int w = Espesor_Punto(dc, 0, d);
     if (w > 3) w -= 1;
     TDatosPintarTrack sombra = d;
@@ -89,7 +88,7 @@ void TTrack::Pinta(IDCcoord& dc, TDatosPintarTrack& d) {
     dc.SetBrush(TColorIG(0, 0, 0));
     for (int i = 0; i < NumPuntos(); ++i) {
       const TPuntVol& p = Punto(i);
-      if (!(p.flags & kPuntoSeleccionado)) continue;
+      if (!(p.flags & kPuntoSeleccionadoPintar)) continue;
       dc.Rectangle(TRectIG(p.pant.x - 2, p.pant.y - 2, p.pant.x + 2, p.pant.y + 2));
     }
   }
@@ -140,7 +139,7 @@ void TTrack::Pinta_Tramos_Continuos_S(IDCcoord& dc, TDatosPintarTrack& d) {
     Pinta_Tramos_Continuos(dc, d);
     return;
   }
-  const TColorIG claro = ColorClaro(colour);
+  const TColorIG claro = ColorClaroSenyalado(colour);
   if (mascara & TDatosPintarTrack::kSeleccionado) {
     TDatosPintarTrack halo = d;
     halo.extraWidth = 8;

@@ -29,18 +29,18 @@ constexpr int kTramoManhattan = 10;
 constexpr int kTramoColaProtegida = 20;
 constexpr int kTramoOpacidadDeshabilitado = 20;
 constexpr uint32_t kTramoReintentoMs = 5000;
-constexpr unsigned kGlFloat = 0x1406;
-constexpr int kGlLineStrip = 3;
-constexpr int kGlPoints = 0;
+constexpr unsigned kGlFloatTramo = 0x1406;
+constexpr int kGlLineStripTramo = 3;
+constexpr int kGlPointsTramo = 0;
 
-TDibIG* ImagenTramo(const char* nombre) {
+TDibIG* ImagenMarcaTramo(const char* nombre) {
   TCacheBMP* cache = CacheBMP();
   return cache ? cache->Carga_DIB_symbols_internal(nombre) : nullptr;
 }
 
-bool IgnoraErroneos() { return !Config || bool(Config->Ignore_Error_Points2); }
+bool IgnoraPuntosErroneosTramo() { return !Config || bool(Config->Ignore_Error_Points2); }
 
-TPointIG Interpola(const TPointIG& a, const TPointIG& b, float f) {
+TPointIG InterpolaPixelTramo(const TPointIG& a, const TPointIG& b, float f) {
   return TPointIG(a.x + int(float(b.x - a.x) * f), a.y + int(float(b.y - a.y) * f));
 }
 
@@ -132,7 +132,7 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
 
   int primero = int(from);
   if (modoColorTramos && from > 0.0f) primero = int(from - 1.0f);
-  const bool ignora = IgnoraErroneos();
+  const bool ignora = IgnoraPuntosErroneosTramo();
   auto valido = [&](int k) { return (Punto(k).flags & TPuntVol::kXYValido) || !ignora; };
   // A point's colour carries the line's opacity.
   auto colorPunto = [&](const TColorIG& c) {
@@ -192,17 +192,17 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
     gl.SetBlend((alpha > 0 && alpha < 255) || d.antiAliasing);
     gl.SetColor(col);
     gl.LineWidth(float(anchoPluma));
-    if (nv > 1) gl.DrawElementsV_c(xyz.data(), int(kGlFloat), colores.empty() ? nullptr : colores.data(), nv,
-                                   kGlLineStrip);
+    if (nv > 1) gl.DrawElementsV_c(xyz.data(), int(kGlFloatTramo), colores.empty() ? nullptr : colores.data(), nv,
+                                   kGlLineStripTramo);
     if (d.antiAliasing) gl.SetAntiAliasLines(false);
     if (d.drawPointMarks && nv > 0) {
-      TDibIG* marca = ImagenTramo("PuntTrack.png");
+      TDibIG* marca = ImagenMarcaTramo("PuntTrack.png");
       if (marca && nv < 1000) {
         for (int v = 0; v < nv; ++v)
           dc.PintaSenyal3D(vector3D(xyz[size_t(v) * 3], xyz[size_t(v) * 3 + 1], xyz[size_t(v) * 3 + 2]), *marca, 7);
       } else {
         gl.SetColor(TColorIG(0, 0, 0, 255));
-        gl.DrawElementsV_c(xyz.data(), int(kGlFloat), nullptr, nv, kGlPoints);
+        gl.DrawElementsV_c(xyz.data(), int(kGlFloatTramo), nullptr, nv, kGlPointsTramo);
       }
     }
     Pinta_Dibs_Contenedor(dc, int(from), int(to));
@@ -213,12 +213,12 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
       }
       gl.SetDepthFuncEqual(false);
       gl.SetColor(TColorIG(0x77, 0x77, 0x77, alpha));
-      gl.DrawElementsV_c(xyz.data(), int(kGlFloat), nullptr, nv, kGlLineStrip);
+      gl.DrawElementsV_c(xyz.data(), int(kGlFloatTramo), nullptr, nv, kGlLineStripTramo);
       gl.SetDepthFuncEqual(true);
     }
     gl.SetBlend(false);
     auto marca3D = [&](int k, const char* imagen, const TColorIG& linea) {
-      TDibIG* dib = ImagenTramo(imagen);
+      TDibIG* dib = ImagenMarcaTramo(imagen);
       if (!dib) return;
       int nada = 0;
       const TPuntVol& p = Punto(k);
@@ -271,7 +271,7 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
       dc.PolylineGvar(pts, count, metros, w);
     }
     if (!d.drawPointMarks || d.shadowPass) return;
-    TDibIG* marca = ImagenTramo("PuntTrack.png");
+    TDibIG* marca = ImagenMarcaTramo("PuntTrack.png");
     for (int v = 0; v < count; ++v) {
       if (modoPuntos == 2 && (size_t(v) >= sube.size() || !sube[size_t(v)])) continue;
       if (marca && count < 10000) {
@@ -307,12 +307,12 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
       if (d.cacheScreenPoints) p.pant = pix;
       bool ok = valido(k);
       if (k == finBucle && fracFin > kTramoTolerancia && k > 0) {
-        pix = Interpola(prevPix, pix, fracFin);
+        pix = InterpolaPixelTramo(prevPix, pix, fracFin);
         ok = true;
       } else if (k == fromInt && fracFrom > kTramoTolerancia && k + 1 < n) {
         TPointIG siguiente(0, 0);
         dc.cvar_matrix(Punto(k + 1).pos_proy, siguiente);
-        pix = Interpola(pix, siguiente, fracFrom);
+        pix = InterpolaPixelTramo(pix, siguiente, fracFrom);
         ok = true;
       }
       pts[count] = pix;
@@ -388,9 +388,9 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
   if (adjuntos && !real3D && !d.shadowPass) Pinta_Dibs_Contenedor(dc, int(from), int(to));
   // Direction and wind arrows come with the colouring by a variable.
   if (d.selectedPoint >= 0) {
-    if (TDibIG* sel = ImagenTramo("p_selected.png")) {
+    if (TDibIG* sel = ImagenMarcaTramo("p_selected.png")) {
       for (int k = d.selectedPoint; k <= d.selectedLast && k < n; ++k) {
-        TDibIG* img = k == apuntado ? ImagenTramo("p_selected_over.png") : sel;
+        TDibIG* img = k == apuntado ? ImagenMarcaTramo("p_selected_over.png") : sel;
         TPointIG pix;
         if (img && dc.cvar(Punto(k).coord, pix)) dc.Pinta_Icono_2D(pix, *img, false, 0);
       }
@@ -398,7 +398,7 @@ int TTrack::Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPi
   }
   if (apuntado >= 0) {
     TPointIG pix;
-    if (TDibIG* img = ImagenTramo("p_over.png"); img && dc.cvar(Punto(apuntado).coord, pix))
+    if (TDibIG* img = ImagenMarcaTramo("p_over.png"); img && dc.cvar(Punto(apuntado).coord, pix))
       dc.Pinta_Icono_2D(pix, *img, false, 0);
   }
   return last >= n - 1 ? -1 : last + 1;

@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr uint32_t kRojo3D = 0xFF0000u;
-constexpr uint32_t kGris3D = 0x777777u;
+constexpr uint32_t kRojoPinta3D = 0xFF0000u;
+constexpr uint32_t kGrisPinta3D = 0x777777u;
 
 // Ground at a fixed height; `cargando` tiles still loading.
-class SueloFijo : public TAltServer {
+class SueloPinta3D : public TAltServer {
  public:
   double altura = 0;
   int cargando = 0;
@@ -39,7 +39,7 @@ class SueloFijo : public TAltServer {
   }
 };
 
-class RelojFijo : public TTickSource {
+class RelojPinta3D : public TTickSource {
  public:
   double ms = 1000;
   double NowMs() const override { return ms; }
@@ -51,8 +51,8 @@ class PintaTrack3D : public ::testing::Test {
   std::unique_ptr<gltest::GlSurface> s;
   idc_test::VistaMapa dc;
   TTrackPrueba t;
-  SueloFijo suelo;
-  RelojFijo reloj;
+  SueloPinta3D suelo;
+  RelojPinta3D reloj;
 
   // Settings changed here must not reach later tests through gps.ini.
   static void BorraIni() { std::remove((platform::DataFolder() + "/gps.ini").c_str()); }
@@ -116,18 +116,18 @@ class PintaTrack3D : public ::testing::Test {
 TEST_F(PintaTrack3D, TheLineCoversItsStretchAtAltitude) {
   Linea(100);
   Pinta();
-  const int rojos = s->CountNear(kRojo3D, 0, 20, 64, 29, 16);
+  const int rojos = s->CountNear(kRojoPinta3D, 0, 20, 64, 29, 16);
   EXPECT_GE(rojos, 40 * 2);
   EXPECT_LE(rojos, 42 * 4);
-  EXPECT_EQ(s->CountNear(kRojo3D, 0, 0, 64, 18, 16), 0);
-  EXPECT_EQ(s->CountNear(kGris3D, 12), 0);
+  EXPECT_EQ(s->CountNear(kRojoPinta3D, 0, 0, 64, 18, 16), 0);
+  EXPECT_EQ(s->CountNear(kGrisPinta3D, 12), 0);
 }
 
 TEST_F(PintaTrack3D, WithoutAltitudesTheLineLiesOnTheGround) {
   suelo.altura = 250;
   Linea(TPuntVol::kSinAltura);
   Pinta();
-  EXPECT_GE(s->CountNear(kRojo3D, 0, 20, 64, 29, 16), 40 * 2);
+  EXPECT_GE(s->CountNear(kRojoPinta3D, 0, 20, 64, 29, 16), 40 * 2);
   for (int k = 0; k < t.NumPuntos(); ++k) EXPECT_FLOAT_EQ(t.Punto(k).altura_suelo, 250.0f) << k;
 }
 
@@ -136,7 +136,7 @@ TEST_F(PintaTrack3D, ModeOneAddsTheGreyGroundTrace) {
   Linea(100);
   Pinta();
   // The trace follows the same pixels in this flat view and is drawn last.
-  EXPECT_GE(s->CountNear(kGris3D, 0, 20, 64, 29, 12), 40 * 2);
+  EXPECT_GE(s->CountNear(kGrisPinta3D, 0, 20, 64, 29, 12), 40 * 2);
 }
 
 TEST_F(PintaTrack3D, TilesStillLoadingMakeTheTerrainAskedAgainLater) {
