@@ -9,6 +9,7 @@
 #include "foundation/drawing/penig.h"
 #include "model/config/config.h"
 #include "platform/folders.h"
+#include "model/tree/elementogps_params.h"
 #include "model/tree/pintacampos.h"
 #include "tests/elements/tracks/track_prueba.h"
 #include "tests/foundation/drawing/vista_test_support.h"
@@ -435,6 +436,50 @@ TEST_F(PintaTrack, ASecondColourSplitsTheLineAndKeepsTheNextPoint) {
     // Without the split the line cuts across to (100, 14).
     EXPECT_EQ(At(80, 14) != kPintaFondo, split) << split;
   }
+}
+
+TEST_F(PintaTrack, LiveTailShowsOnlyTheLastTwoHours) {
+  TTemps64_UTC ahora;
+  ahora.Set_Ahora();
+  // Every half hour over three hours, the last one now.
+  for (int k = 0; k < 7; ++k) Pixel(20 + 20 * k, 10).SetTime(TTemps64_UTC(ahora.Segs1970() - 10800 + 1800 * k));
+  t->live = true;
+  config->Modo_Pintar_Track_RivezoRud = 1;
+  Pinta();
+  // From the point of two hours ago (at 60) on.
+  EXPECT_EQ(RojosFila(10, 20, 60), 0);
+  EXPECT_EQ(RojosFila(10, 61, 140), 80);
+}
+
+TEST_F(PintaTrack, MarkedTrackFromTheTreeShowsItsPointAsADot) {
+  for (int k = 0; k < 5; ++k) Pixel(20 + 20 * k, 20);
+  t->needs_recalc = true;
+  t->Recalculate(true, false, true, nullptr);
+  for (TBaliza* b : {t->start_waypoint, t->end_waypoint}) b->SetBitVisible(false);
+  // Only a mask of exactly 4 paints.
+  TTElementoGPS_Sels seleccionado(1, 2);
+  t->Pinta_Elemento(c->dc, nullptr, &seleccionado);
+  t->Pinta_Elemento(c->dc, nullptr, nullptr);
+  EXPECT_EQ(c->Count(idc_test::kRedPx), 0);
+  TTElementoGPS_Sels marcado(4, 2);
+  t->Pinta_Elemento(c->dc, nullptr, &marcado);
+  EXPECT_EQ(At(30, 20), idc_test::kRedPx);
+  // Radius 4 around point 2 at (60, 20), over the line.
+  EXPECT_EQ(At(60, 17), idc_test::kBlack);
+  EXPECT_EQ(At(60, 20), idc_test::kBlack);
+  EXPECT_EQ(At(60, 12), kPintaFondo);
+}
+
+TEST_F(PintaTrack, SelectedPointsGetSmallSquares) {
+  // Bit 5 of a point's flags: selected (new points start with it set).
+  for (int k = 0; k < 5; ++k) Pixel(20 + 20 * k, 20).flags &= ~(1u << 5);
+  t->Punto(3).flags |= 1u << 5;
+  TDatosPintarTrack d;
+  d.markSelectedPoints = true;
+  Pinta(d);
+  EXPECT_EQ(At(79, 19), idc_test::kBlack);
+  EXPECT_EQ(At(59, 19), kPintaFondo);
+  EXPECT_EQ(At(59, 20), idc_test::kRedPx);
 }
 
 }  // namespace
