@@ -25,4 +25,7 @@ class TAltServer {
     (void)altura;
     return false;
   }
+  // The terrain altitude at pos written into it; `pending` receives how
+  // many elevation tiles are still loading. False where no model covers it.
+  virtual bool FillAltsCoord(TPuntoCoord& pos, int& pending);
 };

@@ -329,3 +329,11 @@ TPuntoCoord IDCcoord::GetCoordCenter() const {
   if (!proy || !proy->Proyeccion_a_Coords(centro, c, -1)) c.Vacia();
   return c;
 }
+
+bool TAltServer::FillAltsCoord(TPuntoCoord& pos, int& pending) {
+  pending = 0;
+  double altura = 0;
+  if (!GetAlturaSuelo(pos, altura)) return false;
+  pos.SetAltura(float(altura));
+  return true;
+}

@@ -12,6 +12,7 @@
 #include "elements/tracks/trackresum.h"
 #include "elements/tracks/trackrutabase.h"
 #include "elements/tracks/track/datosextraigc.h"
+#include "elements/tracks/track/datospintartrack.h"
 #include "elements/tracks/cjtotramosvol.h"
 #include "foundation/bitmaps/colour.h"
 #include "foundation/files/nom_fitx.h"
@@ -30,6 +31,8 @@ class TDibIG;
 class TFicheroQOR;
 class TStringErr;
 class TMonitorProc;
+class IDCcoord;
+class TPenIG;
 class TPolar;
 class TRuta;
 
@@ -545,6 +548,49 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // The points an interval covers; false when it does not lie wholly on
   // the track (the known end is still given).
   bool Intervalo_a_Punts(const TIntervalSubtrack& interval, float& from, float& to) const;
+
+  // ---- Painting in map views ----
+  // The element of the moving object that records this live track; not
+  // owned.
+  TElementoGPS* live_mobile = nullptr;
+  // When the 3D drawing asks the terrain again while elevation tiles still
+  // load (tick count, ms); 0: no retry pending.
+  uint32_t elevation_retry_tick = 0;
+  // Under the track's read lock for the whole call; hidden, empty or
+  // out-of-view tracks draw nothing.
+  void Pinta(IDCcoord& dc, TDatosPintarTrack& d);
+  // A live track's tail, delay and width in metres; false: not painted.
+  bool PreCalculosPintar(TDatosPintarTrack& d);
+  void Pinta_Tramos_Continuos_S(IDCcoord& dc, TDatosPintarTrack& d);
+  void Pinta_Tramos_Continuos(IDCcoord& dc, TDatosPintarTrack& d);
+  // Draws the stretch from `first`; the next stretch's first point, or -1
+  // at the end of the track.
+  int Pinta_Tramo_Continuo(int lapStart, int first, IDCcoord& dc, TDatosPintarTrack& d);
+  // Last point of the stretch that holds i: its lap's end, or the point
+  // before the next break or lap header.
+  int Punto_Final_Tramo(int i) const;
+  // Line width in pixels at point i.
+  int Espesor_Punto(IDCcoord& dc, int i, TDatosPintarTrack& d);
+  void Pinta_Extremos_Subtrack(IDCcoord& dc, int a, int b, int widthA, int widthB);
+  void Pinta_Desvios(IDCcoord& dc);
+  void Pinta_InicioFin(IDCcoord& dc, TDatosPintarTrack& d);
+  void Pinta_Dibs_Contenedor(IDCcoord& dc, int from, int to);
+  // Every point's screen pixel; Anula_Pant marks them not computed (x = -10000).
+  void Calcula_pant(IDCcoord& dc);
+  void Anula_Pant();
+  // Projected positions for the projection of handle h, unless current.
+  void Calcula_Puntos_Proy(unsigned short h);
+  int BuscaPuntoXYvalid(int i, int step) const;
+  float Calcula_Distancia_Gravacion() const { return recording_interval_distance; }
+  bool GetTramoColor(int i, int& lap, TColorIG& colour) const override;
+  void GetColorAndPen(TColorIG& colour, TPenIG& pen) const override;
+  void Pinta_Elemento(IDCcoord& dc, TParamsSubTDib* params, TTElementoGPS_Sels* sels) override;
+  void Pinta_Drag(IDCcoord& dc, const TPointIG& cursor, int i, int mode) override;
+  // The row in data lists: a sample of the line, then the summary fields.
+  bool Pinta_Descripcion_Listas(IDC& dc, const TRectIG& r, TParamsPintaDescr& p) override;
+  // Altitude at which point i is drawn in 3D: its own or the terrain's.
+  int Altura_Pintar_3D(IDCcoord& dc, int i, bool own, bool force, int& pending);
+  // ---- end of painting ----
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
