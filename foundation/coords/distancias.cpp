@@ -136,7 +136,11 @@ bool DistanciaXY(const TPuntoUTM& a, const TPuntoUTM& b, vector2D& d) {
       return false;
     }
   }
-  d = vector2D(c.x - a.x, c.y - a.y);
+  // Southern northings carry 10000000 m: across the equator compare them on
+  // one false northing, or a step of metres reads as 10000 km.
+  double cy = c.y;
+  if (c.zona.Es_Sur() != a.zona.Es_Sur()) cy += a.zona.Es_Sur() ? 10000000.0 : -10000000.0;
+  d = vector2D(c.x - a.x, cy - a.y);
   return true;
 }
 

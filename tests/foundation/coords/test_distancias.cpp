@@ -56,6 +56,11 @@ TEST(Distancias, UtmAcrossZones) {
   EXPECT_NEAR(d.x, directa, directa * 0.005);
   EXPECT_FALSE(DistanciaXY(TPuntoCoord(), b, d));
   EXPECT_EQ(d.x, 0);
+  // A step north across the equator, either way: about 111 m, not 10000 km.
+  ASSERT_TRUE(DistanciaXY(C(3, -0.0005), C(3, 0.0005), d));
+  EXPECT_NEAR(d.y, 110.6, 0.5);
+  ASSERT_TRUE(DistanciaXY(C(3, 0.0005), C(3, 0.0), d));
+  EXPECT_NEAR(d.y, -55.3, 0.5);
 }
 
 TEST(Distancias, AltitudesAndFixedPoint) {
