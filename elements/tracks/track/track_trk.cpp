@@ -107,8 +107,12 @@ bool TTrack::Guarda_TRK(TFicheroQOR& f, TMonitorProc* monitor, TStringErr& err) 
   if (!nomCp.IsEmpty()) h << "B  " << nomCp << "\r\n";
   h << "G  " << Datum_Provider().Nombre_Datum(-1) << "\r\n";
   h << "U  " << int(sistema) << "\r\n";
+  // A line end inside a value would start a line of its own on reading.
   const auto linea = [&h](const char* key, const CDString& v) {
-    if (!v.IsEmpty()) h << key << v << "\r\n";
+    if (v.IsEmpty()) return;
+    h << key;
+    for (const char* p = v.c_str(); *p; ++p) h << ((*p == '\r' || *p == '\n') ? ' ' : *p);
+    h << "\r\n";
   };
   linea("P  ", summary.modelo_gps);
   linea("Q  ", summary.serie_gps);
@@ -135,16 +139,17 @@ bool TTrack::Guarda_TRK(TFicheroQOR& f, TMonitorProc* monitor, TStringErr& err) 
     << double(linear_distance_typed) << ' ' << (energy_typed > 0 ? double(energy_typed) : 0.0) << ' '
     << (header_bool ? 1 : 0) << "\r\n";
   if (!comments.IsEmpty()) {
-    // Paragraphs break at CR outside quotes; LF is dropped.
+    // One line per paragraph, LF dropped. A CR breaks the paragraph even
+    // inside quotes: kept raw in the line, a reader would take it for a line
+    // end and what follows for a line of its own (an unclosed quote then
+    // let comment text end the file early).
     DString trozo;
-    bool comillas = false;
     const auto cierra = [&] {
       if (!trozo.IsEmpty()) h << "M  " << trozo << "\r\n";
       trozo.Vacia();
     };
     for (const char* p = comments.c_str(); *p; ++p) {
-      if (*p == '"') comillas = !comillas;
-      if (*p == '\r' && !comillas)
+      if (*p == '\r')
         cierra();
       else if (*p != '\n')
         trozo << *p;

@@ -424,6 +424,22 @@ TEST_F(TrkTest, HostileFiles) {
   }
 }
 
+// Header texts carrying line ends (an unclosed quote in a comment, a CR in
+// a name) must not write lines of their own: "F" would end the file early.
+TEST_F(TrkTest, LineEndsInHeaderTextsStayInsideTheirLines) {
+  TTrackPrueba t;
+  LlenaTrack(t);
+  t.comments = "Open \"quote\r\nF\r\nSecond";
+  t.pilot_name = "Ana\rF";
+  const std::string bytes = Guarda(t);
+  TTrackPrueba r;
+  TStringErr err(eReported);
+  ASSERT_TRUE(LeeTexto(r, bytes, err)) << err.c_str();
+  EXPECT_EQ(r.NumPuntos(), t.NumPuntos());
+  EXPECT_STREQ(r.comments.c_str(), "Open \"quote\r\nF\r\nSecond");
+  EXPECT_STREQ(r.pilot_name.c_str(), "Ana F");
+}
+
 TEST_F(TrkTest, HeaderOnlyStopsAtTheFirstPositionedPoint) {
   TTrackPrueba t;
   LlenaTrack(t);
