@@ -126,7 +126,8 @@ bool TTrack::GravateComo(const TStringNomFitx& path, TStringErr& err, TMonitorPr
     return false;
   }
   const char* ext = path.extension();
-  if (live && !MismaExtension(ext, nom.extension())) {
+  // A thinned track is saved by copying its file, which cannot change format.
+  if ((live || reduction_count > 0) && !MismaExtension(ext, nom.extension())) {
     err = "No se puede cambiar el formato del track actual";
     return false;
   }
