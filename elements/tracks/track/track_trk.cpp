@@ -135,16 +135,17 @@ bool TTrack::Guarda_TRK(TFicheroQOR& f, TMonitorProc* monitor, TStringErr& err) 
     << double(linear_distance_typed) << ' ' << (energy_typed > 0 ? double(energy_typed) : 0.0) << ' '
     << (header_bool ? 1 : 0) << "\r\n";
   if (!comments.IsEmpty()) {
-    // Paragraphs break at CR outside quotes; LF is dropped.
+    // Paragraphs break at CR; LF is dropped. A CR inside quotes breaks the
+    // line too: kept, the reader would take the rest as a line of its own,
+    // and a piece starting with a key letter ("F", "T", "z") would end the
+    // file or make points.
     DString trozo;
-    bool comillas = false;
     const auto cierra = [&] {
       if (!trozo.IsEmpty()) h << "M  " << trozo << "\r\n";
       trozo.Vacia();
     };
     for (const char* p = comments.c_str(); *p; ++p) {
-      if (*p == '"') comillas = !comillas;
-      if (*p == '\r' && !comillas)
+      if (*p == '\r')
         cierra();
       else if (*p != '\n')
         trozo << *p;

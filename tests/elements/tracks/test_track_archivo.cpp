@@ -251,6 +251,20 @@ TEST_F(ArchivoTest, TrkSaveTakesTheNameAndTheTrkExtension) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary left";
 }
 
+// A comment with a lone quote kept its line breaks raw inside one "M"
+// line; read back, a piece starting with "F" ended the file before the points.
+TEST_F(ArchivoTest, CommentsWithALoneQuoteKeepThePoints) {
+  TTrack t(nullptr);
+  for (int i = 0; i < 4; ++i) Punto(t, i);
+  t.comments = "He said \"wait\r\nFinish\r\nTurn";
+  TStringErr err(eReported);
+  ASSERT_TRUE(t.GravateComo(Ruta("c.trk"), err, nullptr, nullptr)) << err.c_str();
+  TTrack r(nullptr);
+  ASSERT_TRUE(r.Lee(Ruta("c.trk"), err, nullptr)) << err.c_str();
+  ExpectMismosPuntos(t, r);
+  EXPECT_STREQ(r.comments.c_str(), "He said \"wait\r\nFinish\r\nTurn");
+}
+
 // ---- Logbook references ----
 
 TEST_F(ArchivoTest, LogbookReferences) {
