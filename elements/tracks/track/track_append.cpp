@@ -70,6 +70,7 @@ bool TTrack::GravateAppendReduciendo(TStringErr& err, int keep, bool skipLast) {
 
   bool ok = true;
   bool anyadido = false;
+  int escritos = 0;
   if (append_saved_until.Es_NULL()) {
     // The first save writes a whole file, safely, whatever was there.
     TFicheroQOR f;
@@ -77,6 +78,7 @@ bool TTrack::GravateAppendReduciendo(TStringErr& err, int keep, bool skipLast) {
     if (!Guarda_TRK(f, nullptr, err)) return false;
     extra_fields.n_campos_trk = extra_fields.Numero();
     n = NumPuntos();
+    escritos = n;
   } else {
     TFicheroQOR f;
     if (!Abre_Fichero(f, nom, FQ_TEXT | FQ_APPEND, &err, nullptr)) return false;
@@ -89,6 +91,7 @@ bool TTrack::GravateAppendReduciendo(TStringErr& err, int keep, bool skipLast) {
       Punto(i).Crea_Str_TRK(text, sistema, false, base, 1);
       text << "\r\n";
       ok = f.GuardaBytes(text.c_str(), text.strlen());
+      if (ok) ++escritos;
     }
     if (!ok) {
       DString msg;
@@ -113,7 +116,7 @@ bool TTrack::GravateAppendReduciendo(TStringErr& err, int keep, bool skipLast) {
   if (n - 1 - reduction_last > keep) reduction_last = n - 1 - keep;
   const int reduccion = Config ? int(Config->Track_Reduction) : 0;
   const int ventana = Config ? int(Config->ViewTrackRecordingPoints) : 500;
-  if (reduccion != 0 && reduction_last - reduction_first > ventana) ApplyPointsReduction();
+  if (escritos > 0 && reduccion != 0 && reduction_last - reduction_first > ventana) ApplyPointsReduction();
   return ok;
 }
 

@@ -239,6 +239,39 @@ TEST_F(ArchivoTest, SavingErrors) {
   EXPECT_FALSE(fs::exists(dir_ / "b.trk"));
 }
 
+// Registered writers: which formats give the track the new name here.
+struct Escritor {
+  static inline bool resultado = true;
+  static inline std::string nombreAlEscribir;
+  static bool Guarda(TTrack& t, const TStringNomFitx&, TStringErr& err, TMonitorProc*, const char*) {
+    nombreAlEscribir = t.nom.c_str();
+    if (!resultado) err = "write failed";
+    return resultado;
+  }
+};
+
+TEST_F(ArchivoTest, RegisteredWritersAndTheNewName) {
+  const struct {
+    const char* name;
+    bool resultado;
+    bool tomaNombre;
+  } casos[] = {{"n.GPX", true, true},  {"n.gpx", false, true}, {"n.plt", true, true},
+               {"n.kml", true, false}, {"n.nmea", true, false}, {"n.json", false, false}};
+  for (const auto& c : casos) TFormatosTrack::RegistraEscritor(TStringNomFitx(c.name).extension(), &Escritor::Guarda);
+  for (const auto& c : casos) {
+    TTrack t(nullptr);
+    Punto(t, 0);
+    t.nom = Ruta("old.trk");
+    Escritor::resultado = c.resultado;
+    TStringErr err(eReported);
+    EXPECT_EQ(t.GravateComo(Ruta(c.name), err, nullptr, nullptr), c.resultado) << c.name;
+    const std::string esperado = c.tomaNombre ? Ruta(c.name).c_str() : Ruta("old.trk").c_str();
+    EXPECT_EQ(Escritor::nombreAlEscribir, esperado) << c.name;
+    EXPECT_EQ(std::string(t.nom.c_str()), esperado) << c.name;
+  }
+  for (const auto& c : casos) TFormatosTrack::RegistraEscritor(TStringNomFitx(c.name).extension(), nullptr);
+}
+
 TEST_F(ArchivoTest, TrkSaveTakesTheNameAndTheTrkExtension) {
   TTrack t(nullptr);
   for (int i = 0; i < 3; ++i) Punto(t, i);
