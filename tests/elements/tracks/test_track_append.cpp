@@ -178,6 +178,30 @@ TEST_F(AppendTest, SkipLastWithOnePointWritesNothing) {
   EXPECT_TRUE(t.append_saved_until.Es_NULL());
 }
 
+TEST_F(AppendTest, OtherFormatsAreSavedWholeOrNotAtAll) {
+  const struct {
+    const char* name;
+    int reducidos;
+    std::string error;
+  } casos[] = {
+      {"r.igc", 0, "Appending to IGC files is not available"},
+      {"r.GPX", 0, "Appending to GPX files is not available"},
+      {"r.plt", 0, "Saving tracks as PLT is not available"},
+      {"r.plt", 2, "Error name in GravateAppendReduciendo " + std::string(Ruta("r.plt").c_str())},
+  };
+  for (const auto& c : casos) {
+    TTrack t(nullptr);
+    Punto(t, 0);
+    Punto(t, 1);
+    t.nom = Ruta(c.name);
+    t.reduction_count = c.reducidos;
+    TStringErr err(eReported);
+    EXPECT_FALSE(t.GravateAppendReduciendo(err, 10, false)) << c.name;
+    EXPECT_EQ(std::string(err.c_str()), c.error);
+    EXPECT_TRUE(fs::is_empty(dir_));
+  }
+}
+
 TEST_F(AppendTest, FirstSaveReplacesAnOldFileWhole) {
   Escribe(dir_ / "rec.trk", "old bytes that are no track\r\n");
   TTrack t(nullptr);

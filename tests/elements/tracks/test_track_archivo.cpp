@@ -337,6 +337,36 @@ TEST_F(ArchivoTest, LogbookReferences) {
   EXPECT_STREQ(t.nom.c_str(), antes.c_str()) << "nothing for a file name";
 }
 
+TEST_F(ArchivoTest, StoringALogbookFlightPassesTheRecordingState) {
+  static bool a = false, b = false;
+  Set_Anyade_Vuelo_al_Libro([](TTrack*, bool x, bool y, TStringErr&) {
+    a = x;
+    b = y;
+    return true;
+  });
+  TTrack t(nullptr);
+  t.nom = "flights.fbk|7";
+  TStringErr err(eReported);
+  EXPECT_TRUE(t.GravateComo(TStringNomFitx("flights.fbk|7"), err, nullptr, nullptr));
+  EXPECT_TRUE(a && b);
+  t.live = true;
+  EXPECT_TRUE(t.GravateComo(TStringNomFitx("flights.fbk|7"), err, nullptr, nullptr));
+  EXPECT_FALSE(a || b);
+  Set_Anyade_Vuelo_al_Libro(nullptr);
+}
+
+TEST_F(ArchivoTest, ReadingFromAnOpenFileRecalculates) {
+  TrkDe(4, "a.trk");
+  TFicheroQOR f;
+  TStringErr err(eReported);
+  ASSERT_TRUE(f.Abre(Ruta("a.trk"), FQ_READ | FQ_TEXT, &err));
+  TTrack t(nullptr);
+  ASSERT_TRUE(t.LeeFitx(f, err, nullptr)) << err.c_str();
+  EXPECT_EQ(t.NumPuntos(), 4);
+  EXPECT_FALSE(t.needs_recalc);
+  EXPECT_GT(t.Distancia_Hasta(3), 300.0);
+}
+
 TEST_F(ArchivoTest, FirstPositionAmongTheFirstTwentyPoints) {
   TTrack t(nullptr);
   EXPECT_TRUE(t.PrimerPuntoOk().EsNULL());
