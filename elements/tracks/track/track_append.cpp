@@ -183,7 +183,7 @@ void TTrack::ApplyPointsReduction() {
       ++guardados;
       continue;
     }
-    // A point that starts a new piece of line is never removed.
+    // A point that starts a new stretch of line is never removed.
     if (i % paso != 0 && p.Continua()) {
       points.Elimina_sinDesp(base + i);
       ++quitados;

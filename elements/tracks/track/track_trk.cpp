@@ -137,7 +137,7 @@ bool TTrack::Guarda_TRK(TFicheroQOR& f, TMonitorProc* monitor, TStringErr& err) 
   if (!comments.IsEmpty()) {
     // Paragraphs break at CR; LF is dropped. A CR inside quotes breaks the
     // line too: kept, the reader would take the rest as a line of its own,
-    // and a piece starting with a key letter ("F", "T", "z") would end the
+    // and a paragraph starting with a key letter ("F", "T", "z") would end the
     // file or make points.
     DString trozo;
     const auto cierra = [&] {

@@ -285,7 +285,7 @@ TEST_F(ArchivoTest, TrkSaveTakesTheNameAndTheTrkExtension) {
 }
 
 // A comment with a lone quote kept its line breaks raw inside one "M"
-// line; read back, a piece starting with "F" ended the file before the points.
+// line; read back, a paragraph starting with "F" ended the file before the points.
 TEST_F(ArchivoTest, CommentsWithALoneQuoteKeepThePoints) {
   TTrack t(nullptr);
   for (int i = 0; i < 4; ++i) Punto(t, i);
