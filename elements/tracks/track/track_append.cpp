@@ -87,7 +87,11 @@ bool TTrack::GravateAppendReduciendo(TStringErr& err, int keep, bool skipLast) {
     const EProyeccion sistema = SistemaGuardarAppend();
     const TStringNomFitx base = f.NomOriginal();
     DString text;
-    for (int i = Posicion_TiempoI(append_saved_until, true) + 1; i < n && ok; ++i) {
+    // The position search answers -1 for a track of one point: points at or
+    // before the last saved time are in the file already.
+    int desde = Posicion_TiempoI(append_saved_until, true) + 1;
+    while (desde < n && Punto(desde).TempsValid() && Punto(desde).tiempo <= append_saved_until) ++desde;
+    for (int i = desde; i < n && ok; ++i) {
       Punto(i).Crea_Str_TRK(text, sistema, false, base, 1);
       text << "\r\n";
       ok = f.GuardaBytes(text.c_str(), text.strlen());

@@ -202,6 +202,24 @@ TEST_F(AppendTest, OtherFormatsAreSavedWholeOrNotAtAll) {
   }
 }
 
+// The position search has no answer for a track of one point; its point
+// was appended a second time.
+TEST_F(AppendTest, ASecondSaveOfOnePointAppendsNothing) {
+  TTrack t(nullptr);
+  t.nom = Ruta("rec.trk");
+  Punto(t, 0);
+  TStringErr err(eReported);
+  ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
+  const size_t uno = Bytes(dir_ / "rec.trk").size();
+  ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
+  EXPECT_EQ(Bytes(dir_ / "rec.trk").size(), uno);
+  Punto(t, 1);
+  ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
+  TTrack r(nullptr);
+  Lee(r, "rec.trk");
+  ExpectMismosPuntos(t, r);
+}
+
 TEST_F(AppendTest, FirstSaveReplacesAnOldFileWhole) {
   Escribe(dir_ / "rec.trk", "old bytes that are no track\r\n");
   TTrack t(nullptr);
