@@ -77,6 +77,19 @@ void BM_Open_TRK(benchmark::State& state) {
 }
 BENCHMARK(BM_Open_TRK)->Unit(benchmark::kMillisecond);
 
+// The way the program opens a track: by its name, then recalculated.
+void BM_Lee_TRK_Recalculado(benchmark::State& state) {
+  if (!Prepara()) state.SkipWithError("write failed");
+  for (auto _ : state) {
+    TTrack t(nullptr);
+    TStringErr err(eReported);
+    if (!t.Lee(TStringNomFitx(RutaTrk().c_str()), err, nullptr) || t.NumPuntos() != kPuntos || t.needs_recalc)
+      state.SkipWithError("read failed");
+  }
+  state.counters["bytes_per_point"] = double(std::filesystem::file_size(RutaTrk())) / kPuntos;
+}
+BENCHMARK(BM_Lee_TRK_Recalculado)->Unit(benchmark::kMillisecond);
+
 void BM_Open_strtod(benchmark::State& state) {
   if (!Prepara()) state.SkipWithError("write failed");
   for (auto _ : state) {
@@ -111,7 +124,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter("TRK of 1,000,000 points, track reader / C library (time):",
-                         {{"BM_Open_TRK", "BM_Open_strtod"}});
+                         {{"BM_Open_TRK", "BM_Open_strtod"}, {"BM_Lee_TRK_Recalculado", "BM_Open_strtod"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   std::filesystem::remove(RutaTrk());

@@ -56,6 +56,7 @@
 #include "model/tree/undo.h"
 #include "online/network/internetqor.h"
 #include "online/services/productos.h"
+#include "elements/tracks/track/trackformatos.h"
 #include "plugins/host/listamapas.h"
 #include "ui/controls/taskdialog.h"
 #include "ui/fonts/cachesimbolos.h"
@@ -307,6 +308,8 @@ void InstalaServiciosImagenes() {
   TServiciosImagenes s = ServiciosImagenes();
   InstalaServiciosPlugIns(s);
   InstalaJoystickPlugIns();
+  // Track files of an extension a map plug-in declares open through it.
+  TFormatosTrack::esFicheroTrackPlugIn = &TListaMapasPlugIn::EsFicheroTrack;
   s.SaveDownloadsPermanent = [] { return bool(Config->Save_Downloads_Permanent); };
   s.DirDownloads = [] { return DString(Config->dir_downloads.c_str()); };
   s.DirTemporal = [] { return DString(Config->Temporal2.c_str()); };

@@ -41,6 +41,18 @@ bool TListaMapasPlugIn::Guarda_Raster(TDibIGformat* image, const TStringNomFitx&
 
 bool TListaMapasPlugIn::WaitUntillAllLoaded(TMonitorProc*) { return false; }
 
+bool TListaMapasPlugIn::EsFicheroTrack(const TStringNomFitx&) { return false; }
+
+bool TListaMapasPlugIn::Lee_Track(const TStringNomFitx&, DString&, TStringErr& err, TDataLoaderPlugIn*) {
+  err = "Track plug-ins are not available on this system";
+  return false;
+}
+
+bool TListaMapasPlugIn::Guarda_Track(TElementoGPS*, const TStringNomFitx&, TStringErr& err, TMonitorProc*) {
+  err = "Track plug-ins are not available on this system";
+  return false;
+}
+
 TVisorPlugInRasters* TListaMapasPlugIn::CreaVisorRaster() { return new TVisorPlugInImagenes; }
 
 void InstalaServiciosPlugIns(TServiciosImagenes& s) {

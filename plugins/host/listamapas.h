@@ -3,7 +3,10 @@
 // and SVG pictures is built into the program (TVisorPlugInImagenes), so
 // there is nothing to load: every look-up answers at once.
 
+class DString;
 class TDibIGformat;
+class TElementoGPS;
+struct TDataLoaderPlugIn;
 class TJoystickPlugIn;
 class TMonitorProc;
 class TStringErr;
@@ -25,6 +28,14 @@ class TListaMapasPlugIn {
   static bool WaitUntillAllLoaded(TMonitorProc* monitor);
   // A new, unopened viewer of plug-in rasters; the caller owns it.
   static TVisorPlugInRasters* CreaVisorRaster();
+
+  // ---- Tracks ----
+  // No map plug-in loads on this system, so none declares a track
+  // extension: false for every name.
+  static bool EsFicheroTrack(const TStringNomFitx& name);
+  // False, "Track plug-ins are not available on this system".
+  static bool Lee_Track(const TStringNomFitx& name, DString& igcText, TStringErr& err, TDataLoaderPlugIn* loader);
+  static bool Guarda_Track(TElementoGPS* track, const TStringNomFitx& name, TStringErr& err, TMonitorProc* monitor);
 
   // ---- Joystick ----
   // The symbol look-up of a loaded plug-in library (dlsym over its handle).

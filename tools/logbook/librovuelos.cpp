@@ -71,6 +71,16 @@ bool TLibro_de_Vuelos::Abre_Fitx(const TStringNomFitx& file, TStringErr& err) {
   return true;
 }
 
+TLibro_de_Vuelos::FnAbreVuelo TLibro_de_Vuelos::abreVueloHook = nullptr;
+
+bool TLibro_de_Vuelos::Abre_Vuelo(const TStringNomFitx& referencia, TTrack* track, TStringErr& err) {
+  if (!abreVueloHook) {
+    err = "Opening flights of the logbook is not available";
+    return false;
+  }
+  return abreVueloHook(*this, referencia, track, err);
+}
+
 int TLibro_de_Vuelos::Numero_Vuelos() const {
   if (!db_) return -1;
   sqlite3_stmt* st = nullptr;

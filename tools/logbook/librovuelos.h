@@ -9,6 +9,7 @@
 #include "foundation/text/stringerr.h"
 
 struct sqlite3;
+class TTrack;
 
 class TLibro_de_Vuelos {
  public:
@@ -28,6 +29,15 @@ class TLibro_de_Vuelos {
   const char* Mensaje_Aviso() const { return aviso_.c_str(); }
   // Flights in the open logbook; -1 when none is open.
   int Numero_Vuelos() const;
+
+  // Opens the flight a logbook reference names into track. The flights'
+  // tables are read by the logbook window's code, which installs the hook
+  // at start; without it: false, "Opening flights of the logbook is not
+  // available".
+  bool Abre_Vuelo(const TStringNomFitx& referencia, TTrack* track, TStringErr& err);
+  using FnAbreVuelo = bool (*)(TLibro_de_Vuelos& libro, const TStringNomFitx& referencia, TTrack* track,
+                               TStringErr& err);
+  static FnAbreVuelo abreVueloHook;
 
   // Writes an empty logbook to `file`, which must not exist yet.
   static bool Crea_Plantilla(const TStringNomFitx& file, TStringErr& err);

@@ -591,6 +591,46 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // Altitude at which point i is drawn in 3D: its own or the terrain's.
   int Altura_Pintar_3D(IDCcoord& dc, int i, bool own, bool force, int& pending);
   // ---- end of painting ----
+  // ---- Opening and saving the track's file ----
+  // Read by the file's extension (any case); a logbook reference opens the
+  // flight through the logbook. opciones "/noRecalc" skips the
+  // recalculation, as a header-only read does.
+  bool Lee(const TStringNomFitx& path, TStringErr& err, TMonitorProc* monitor) override;
+  bool LeeEx(const TStringNomFitx& path, TStringErr& err, TMonitorProc* monitor, bool soloCabecera,
+             const char* opciones) override;
+  // A TRK text from an open file, then recalculated.
+  bool LeeFitx(TFicheroQOR& f, TStringErr& err, TMonitorProc* monitor);
+  // Takes path as the file name and reads it as TRK; an empty name is false
+  // without a message.
+  bool Abre_Lee_TRK(const TStringNomFitx& path, TStringErr& err, TMonitorProc* monitor, bool& soloCabecera);
+  static bool Abre_Fichero(TFicheroQOR& f, const TStringNomFitx& path, int mode, TStringErr* err,
+                           TMonitorProc* monitor);
+  static bool Cierra_Fichero(TFicheroQOR& f);
+  // Saved under path by its extension (any case). A thinned recording goes
+  // through the append-save and a copy of its file.
+  bool GravateComo(const TStringNomFitx& path, TStringErr& err, TMonitorProc* monitor, const char* opciones) override;
+  // The own file name with the extension "trk", saved whole through a
+  // temporary file.
+  bool Guarda_TRK(TStringErr& err, TMonitorProc* monitor);
+  // Saves the points recorded since the last call into the present file;
+  // the first call writes the whole file. keep is how many recent points
+  // are never thinned; skipLast leaves the last point for the next call.
+  bool GravateAppendReduciendo(TStringErr& err, int keep, bool skipLast);
+  // Rewrites the TRK summary line in place when the file's slot holds it
+  // whole, else the whole file through a temporary file. False, logged,
+  // when neither could be done.
+  bool ActualizaResumen_TRK();
+  // Thins the recorded points in memory between the thinned part and the
+  // window end; the file keeps them all.
+  void ApplyPointsReduction();
+  // The file name is a logbook reference ("FBK:", "FBK|", "MDB:", "MDB|").
+  bool Vuelo_De_Libro() const;
+  // A logbook reference gives way to a new activity name in the tracks folder.
+  void Anula_Nombre_Logbook();
+  // The first position among the first 20 points; empty when none.
+  TPuntoCoord PrimerPuntoOk() const;
+  bool PermisoBorrarArchivo() const override { return true; }
+  // ---- end of opening and saving ----
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }

@@ -60,6 +60,11 @@ class TTrackPrueba : public TTrack {
     return true;
   }
 
+  // The test format has no header-only reading and no options.
+  bool LeeEx(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mon, bool, const char*) override {
+    return Lee(path, err, mon);
+  }
+
   bool Lee(const TStringNomFitx& path, TStringErr& err, TMonitorProc*) override {
     ++lecturas;
     TFicheroQOR f;

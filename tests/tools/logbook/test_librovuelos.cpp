@@ -72,4 +72,19 @@ TEST_F(Logbook, TheTemplateIsNeverWrittenOverAnExistingFile) {
   EXPECT_EQ(std::filesystem::file_size(f), 0u);
 }
 
+// Flights open through the logbook window's code; without it installed
+// the logbook says it cannot.
+TEST(LogbookFlights, OpeningAFlightNeedsTheInstalledHook) {
+  TLibro_de_Vuelos libro;
+  TStringErr e(eReported);
+  EXPECT_FALSE(libro.Abre_Vuelo("flights.fbk:3", nullptr, e));
+  EXPECT_STREQ(e.c_str(), "Opening flights of the logbook is not available");
+  TLibro_de_Vuelos::abreVueloHook = [](TLibro_de_Vuelos&, const TStringNomFitx& ref, TTrack*, TStringErr&) {
+    return std::string(ref.c_str()) == "flights.fbk:3";
+  };
+  EXPECT_TRUE(libro.Abre_Vuelo("flights.fbk:3", nullptr, e));
+  EXPECT_FALSE(libro.Abre_Vuelo("flights.fbk:4", nullptr, e));
+  TLibro_de_Vuelos::abreVueloHook = nullptr;
+}
+
 }  // namespace
