@@ -56,11 +56,10 @@ bool Prepara() {
 
 size_t HeapEnUso() { return mallinfo2().uordblks; }
 
+// The reader alone.
 void BM_Open_TRK(benchmark::State& state) {
   if (!Prepara()) state.SkipWithError("write failed");
-  double memoria = 0;
   for (auto _ : state) {
-    const size_t antes = HeapEnUso();
     TTrack t(nullptr);
     TFicheroQOR f;
     TStringErr err(eReported);
@@ -68,25 +67,24 @@ void BM_Open_TRK(benchmark::State& state) {
     if (!f.Abre(TStringNomFitx(RutaTrk().c_str()), FQ_READ | FQ_TEXT | FQ_CACHE, &err) ||
         !t.Lee_TRK(f, err, nullptr, solo) || t.NumPuntos() != kPuntos)
       state.SkipWithError("read failed");
-    f.Cierra();
-    t.RecalculateExt(nullptr);
-    memoria = double(HeapEnUso() - antes) / kPuntos;
   }
   state.counters["file_bytes_per_point"] = double(std::filesystem::file_size(RutaTrk())) / kPuntos;
-  state.counters["heap_bytes_per_point"] = memoria;
 }
 BENCHMARK(BM_Open_TRK)->Unit(benchmark::kMillisecond);
 
 // The way the program opens a track: by its name, then recalculated.
 void BM_Lee_TRK_Recalculado(benchmark::State& state) {
   if (!Prepara()) state.SkipWithError("write failed");
+  double memoria = 0;
   for (auto _ : state) {
+    const size_t antes = HeapEnUso();
     TTrack t(nullptr);
     TStringErr err(eReported);
     if (!t.Lee(TStringNomFitx(RutaTrk().c_str()), err, nullptr) || t.NumPuntos() != kPuntos || t.needs_recalc)
       state.SkipWithError("read failed");
+    memoria = double(HeapEnUso() - antes) / kPuntos;
   }
-  state.counters["bytes_per_point"] = double(std::filesystem::file_size(RutaTrk())) / kPuntos;
+  state.counters["heap_bytes_per_point"] = memoria;
 }
 BENCHMARK(BM_Lee_TRK_Recalculado)->Unit(benchmark::kMillisecond);
 
