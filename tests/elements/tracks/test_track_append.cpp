@@ -133,6 +133,36 @@ TEST_F(AppendTest, AppendSavedFileHoldsWhatAWholeSaveHolds) {
   EXPECT_EQ(bytes.substr(Slot(bytes), 256), whole.substr(Slot(whole), 256));
 }
 
+// Live fixes through the recording's own append, saved after every 10.
+TEST_F(AppendTest, LiveFixesSavedEveryTenMatchAWholeSave) {
+  TTrack t(nullptr);
+  t.nom = Ruta("live.trk");
+  t.live = true;
+  TStringErr err(eReported);
+  for (int i = 0; i < 47; ++i) {
+    TPuntVol fix;
+    TPuntoCoord c;
+    c = TPuntoGrados(2.25 + 0.0005 * i, 41.5);
+    c.SetAltura(200.0f + float(i % 7));
+    fix.Set_Pos(c);
+    fix.SetTime(TTemps64_UTC(kT0 + i));
+    fix.flags |= TPuntVol::kXYValido;
+    ASSERT_GE(t.Anyade_Punto_Temps_cp(fix), 0) << i;
+    if (i % 10 == 9) ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, true)) << err.c_str();
+  }
+  ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
+  ExpectSlotEntero(Bytes(dir_ / "live.trk"));
+  TTrack leido(nullptr);
+  Lee(leido, "live.trk");
+  ASSERT_EQ(leido.NumPuntos(), 47);
+  TFicheroQOR f;
+  ASSERT_TRUE(f.Abre(Ruta("whole.trk"), FQ_WRITE | FQ_TEXT | FQ_SAFE_SAVE, &err));
+  ASSERT_TRUE(t.Guarda_TRK(f, nullptr, err)) << err.c_str();
+  TTrack entero(nullptr);
+  Lee(entero, "whole.trk");
+  ExpectMismosPuntos(entero, leido);
+}
+
 TEST_F(AppendTest, AppendedLinesBytes) {
   TTrack t(nullptr);
   t.nom = Ruta("rec.trk");
