@@ -259,3 +259,25 @@ TEST_F(Abrir, NamesCarryingAMemoryHandleAreRefusedFromOutside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Abrir, OpensATrkTrackIntoTheTracks) {
+  const char kTrk[] =
+      "\xEF\xBB\xBF" "B  UTF-8\r\nG  WGS 84\r\nU  1\r\nN  Ana\r\n"
+      "T  A 41.5\xC2\xBAN 2.25\xC2\xBA" "E 14-NOV-23 22:13:20.000 s 100\r\n"
+      "T  A 41.501\xC2\xBAN 2.25\xC2\xBA" "E 14-NOV-23 22:13:30.000 s 110\r\n";
+  TStringErr err;
+  TStringNomFitx path(Fichero("walk.trk", kTrk).c_str());
+  TElementoGPS* e = doc->Abre_Archivo_pr(togTrack, path, "", err, nullptr);
+  ASSERT_NE(e, nullptr) << err.c_str();
+  auto* t = dynamic_cast<TTrack*>(e);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->NumPuntos(), 2);
+  EXPECT_STREQ(t->pilot_name.c_str(), "Ana");
+  // Opened and recalculated: 0.001 degree of latitude and 10 m of climb.
+  EXPECT_NEAR(t->Punto(1).distancia_plana, 111.0, 1.0);
+  EXPECT_FALSE(t->needs_recalc);
+}
+
+}  // namespace
