@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "elements/tracks/datostramotrack.h"
 #include "model/config/config.h"
 #include "tests/elements/tracks/track_prueba.h"
 
@@ -209,6 +210,19 @@ TEST_F(TrackAberracionesConfig, RemovalDeletesAberrantPointsAndAbsurdAltitudes) 
   EXPECT_TRUE(t.BitModificado());
 }
 
+TEST_F(TrackAberracionesConfig, TheLapOfADeletedPointStartsAtTheNextPoint) {
+  TTrackPrueba t;
+  for (int k = 0; k < 4; ++k) AbPunto(t, 10 * k, 10 * k);
+  t.Punto(2).coord.Set_y(95.0);
+  t.Punto(2).datos_tramo = new TDatosTramoTrack;
+  t.Punto(2).datos_tramo->nombre = "second lap";
+  AbRecalcula(t);
+  t.Elimina_Puntos_Aberrantes();
+  ASSERT_EQ(t.NumPuntos(), 3);
+  ASSERT_NE(t.Punto(2).datos_tramo, nullptr);
+  EXPECT_STREQ(t.Punto(2).datos_tramo->nombre.c_str(), "second lap");
+}
+
 // With the protection on, a fix with few satellites starts a run of eight
 // points that becomes one averaged point in the place of the eighth.
 TEST_F(TrackAberracionesConfig, ProtectionAveragesRunsFromASuspiciousFix) {
@@ -299,6 +313,15 @@ TEST(TrackErrores, StillPointsBeforeTakeOffAndAfterLandingGo) {
   EXPECT_NEAR(t.Punto(0).coord.Get_x(), 0.0, 1e-9);
   EXPECT_NEAR(t.Punto(1).coord.Get_x(), AbGrados(1), 1e-7);
   EXPECT_NEAR(t.Punto(11).coord.Get_x(), AbGrados(1398), 1e-7);
+  EXPECT_FALSE(t.Hay_Parados_Despegue_Aterrizaje());
+}
+
+TEST(TrackErrores, OneOrTwoStillPointsAtTheEndAreNoLanding) {
+  TTrackPrueba t;
+  for (int k = 0; k < 30; ++k) AbPunto(t, k, 10.0 * k);
+  AbPunto(t, 30, 290.0);
+  t.with_positions = true;
+  AbRecalcula(t);
   EXPECT_FALSE(t.Hay_Parados_Despegue_Aterrizaje());
 }
 
