@@ -16,6 +16,7 @@
 #include "elements/tracks/track/datosextraigc.h"
 #include "elements/tracks/track/datospintartrack.h"
 #include "elements/tracks/cjtotramosvol.h"
+#include "devices/movingmap/filtros/tiporivezorud.h"
 #include "foundation/bitmaps/colour.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/tickcount.h"
@@ -599,16 +600,13 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
     kAberracionVelocidad = 2,    // faster than 500 m/s
     kAberracionAceleracion = 3,  // a change of speed no vehicle makes
   };
-  // The kind of moving object whose fixes are judged: 0 the own moving
-  // map; a replayed track (3) is only checked for distance.
-  using TTipoRivezoRud = int32_t;
-  static constexpr TTipoRivezoRud kRivezoRudReproduccion = 3;
   // The cache's own lock: live fixes of several threads reach it under
   // read blocks of the track only. Init_Cache_Aberracion, the speed check
   // and the maximum take it; the helpers below expect the caller to hold it
   // (or the track to be used by one thread).
   mutable std::mutex aberration_mutex;
-  // a is the earlier fix. kind may come back 3 with a false answer.
+  // a is the earlier fix; a replayed track is only checked for distance.
+  // kind may come back 3 with a false answer.
   bool Aberracion_2_Puntos(const TPuntVol& a, const TPuntVol& b, TTipoAberracion& kind, TTipoRivezoRud objectKind);
   TTipoAberracion Cache_Aberracion_Check_Aceleracion(float v, TTipoRivezoRud objectKind);
   // Stores the track's last point, whatever point was checked.

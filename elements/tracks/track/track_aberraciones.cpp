@@ -244,7 +244,7 @@ void TTrack::Elimina_Puntos_Aberrantes() {
       std::lock_guard<std::mutex> lock(aberration_mutex);
       aberration_cache.ultima_vel = v;
     }
-    Cache_Aberracion_Calcula_Velocidad(v, i, kind, 0);
+    Cache_Aberracion_Calcula_Velocidad(v, i, kind, kRivezoRudPropio);
     TPuntVol& p = Punto(i);
     if (kind != kAberracionNinguna || p.Satelites() < 5) media.Increase(3);
     if (!media.isAveraging()) continue;

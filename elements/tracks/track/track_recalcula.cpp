@@ -354,7 +354,7 @@ float TTrack::CalculateMaxSpeedInPoint(int i) {
   if (i == 0 || !(p.flags & TPuntVol::kContinua)) return -1.0f;
   float v = float(Velocidad_Punto(i, true, 1));
   TTipoAberracion kind = kAberracionNinguna;
-  Cache_Aberracion_Calcula_Velocidad(v, i, kind, 0);
+  Cache_Aberracion_Calcula_Velocidad(v, i, kind, kRivezoRudPropio);
   return Cache_Aberracion_Velocidad_Maxima();
 }
 

@@ -41,7 +41,7 @@ std::vector<int> AbLista(TTrack& t) {
 // A fix offered as the moving map does: appended, then checked at the
 // track's last index with speed v.
 bool AbOfrece(TTrackPrueba& t, double s, double m, float& v, TTrack::TTipoAberracion& kind,
-              TTrack::TTipoRivezoRud objeto = 0) {
+              TTipoRivezoRud objeto = kRivezoRudPropio) {
   AbPunto(t, s, m);
   kind = TTrack::kAberracionNinguna;
   return t.Cache_Aberracion_Calcula_Velocidad(v, t.NumPuntos() - 1, kind, objeto);
@@ -50,13 +50,17 @@ bool AbOfrece(TTrackPrueba& t, double s, double m, float& v, TTrack::TTipoAberra
 TEST(TrackAberraciones, TwoFixesAreJudgedByDistanceAndSpeed) {
   struct Caso {
     double metros, segundos;
-    int objeto;
+    TTipoRivezoRud objeto;
     bool aberrante;
     int kind;
   } casos[] = {
-      {100100.0, 1.0, 0, true, 1},  {100100.0, 100000.0, 0, true, 1}, {100100.0, 1.0, 3, true, 1},
-      {600.0, 1.0, 0, true, 2},     {600.0, 1.0, 3, false, 0},       {10.0, 1.0, 0, false, 0},
-      {600.0, 0.0, 0, false, 0},  // no time between them: no speed to judge
+      {100100.0, 1.0, kRivezoRudPropio, true, 1},
+      {100100.0, 100000.0, kRivezoRudPropio, true, 1},
+      {100100.0, 1.0, kRivezoRudReproduccion, true, 1},
+      {600.0, 1.0, kRivezoRudPropio, true, 2},
+      {600.0, 1.0, kRivezoRudReproduccion, false, 0},
+      {10.0, 1.0, kRivezoRudPropio, false, 0},
+      {600.0, 0.0, kRivezoRudPropio, false, 0},  // no time between them: no speed to judge
   };
   for (const Caso& c : casos) {
     TTrackPrueba t;
@@ -95,7 +99,7 @@ TEST(TrackAberraciones, ASuddenChangeOfSpeedIsRefusedOnceTheCacheIsReady) {
 
   // A replayed track is judged by distance alone.
   v = 30.0f;
-  EXPECT_TRUE(AbOfrece(t, 12, 160.0, v, kind, TTrack::kRivezoRudReproduccion));
+  EXPECT_TRUE(AbOfrece(t, 12, 160.0, v, kind, kRivezoRudReproduccion));
   EXPECT_EQ(kind, TTrack::kAberracionNinguna);
   EXPECT_EQ(t.aberration_cache.ultimo, 0);  // the ring goes round
   EXPECT_EQ(t.aberration_cache.segundo, 1);
@@ -131,8 +135,8 @@ TEST(TrackAberraciones, OnlyExistingPairsOfPointsAreChecked) {
   AbPunto(t, 0, 0);
   float v = 5.0f;
   TTrack::TTipoAberracion kind = TTrack::kAberracionNinguna;
-  EXPECT_FALSE(t.Cache_Aberracion_Calcula_Velocidad(v, 0, kind, 0));
-  EXPECT_FALSE(t.Cache_Aberracion_Calcula_Velocidad(v, 5, kind, 0));
+  EXPECT_FALSE(t.Cache_Aberracion_Calcula_Velocidad(v, 0, kind, kRivezoRudPropio));
+  EXPECT_FALSE(t.Cache_Aberracion_Calcula_Velocidad(v, 5, kind, kRivezoRudPropio));
   EXPECT_EQ(t.aberration_cache.ultimo, -1);
 }
 

@@ -37,7 +37,7 @@ TEST(TrackAberracionesHilos, TwoThreadsOfferFixesWhileAReaderWalksTheTrack) {
     for (int i = from; i < kPuntos; i += 2) {
       float v = 10.0f;
       TTrack::TTipoAberracion kind = TTrack::kAberracionNinguna;
-      t.Cache_Aberracion_Calcula_Velocidad(v, i, kind, 0);
+      t.Cache_Aberracion_Calcula_Velocidad(v, i, kind, kRivezoRudPropio);
       EXPECT_TRUE(v == 10.0f || v == -1.0f) << v;
     }
   };
