@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRanuras = 10;
+constexpr int kRanurasAberracion = 10;
 constexpr double kDistanciaAberrante = 100000.0;
 constexpr double kVelocidadAberrante = 500.0;
 constexpr double kAceleracionAberrante = 11.11;
@@ -26,7 +26,7 @@ constexpr double kFechaMinimaCreible = 473389261.0;
 constexpr double kAlturaAbsurda = 10000.0;
 constexpr int kCodigoExcepcionAberraciones = 4001;
 
-bool RanuraValida(int k) { return k >= 0 && k < kRanuras; }
+bool RanuraAberracionValida(int k) { return k >= 0 && k < kRanurasAberracion; }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void TTrack::Init_Cache_Aberracion() {
   c.flag = false;
   c.ultima_vel = -1.0f;
   c.vel_maxima = 0.0f;
-  for (int i = 0; i < kRanuras; ++i) {
+  for (int i = 0; i < kRanurasAberracion; ++i) {
     c.vel[i] = -1.0f;
     c.tiempo[i] = TTemps64_UTC(-1.0);
     c.valor[i] = -1.0f;
@@ -73,7 +73,7 @@ bool TTrack::Aberracion_2_Puntos(const TPuntVol& a, const TPuntVol& b, TTipoAber
 
 TTrack::TTipoAberracion TTrack::Cache_Aberracion_Check_Aceleracion(float v, TTipoRivezoRud objectKind) {
   const tagABERRACION& c = aberration_cache;
-  if (!RanuraValida(c.ultimo) || objectKind == kRivezoRudReproduccion || c.ultima_vel == -1.0f ||
+  if (!RanuraAberracionValida(c.ultimo) || objectKind == kRivezoRudReproduccion || c.ultima_vel == -1.0f ||
       c.vel[c.ultimo] == -1.0f || NumPuntos() == 0)
     return kAberracionNinguna;
   const double dt = (Punto(NumPuntos() - 1).tiempo - c.tiempo[c.ultimo]).segs;
@@ -86,9 +86,9 @@ void TTrack::Cache_Aberracion_Guarda_Ultimo_Punto(float v) {
   if (n < 2) return;
   tagABERRACION& c = aberration_cache;
   const TPuntVol& p = Punto(n - 1);
-  const int k = (c.ultimo + 1) % kRanuras;
+  const int k = (c.ultimo + 1) % kRanurasAberracion;
   double acc = 0.0;
-  if (RanuraValida(c.ultimo)) {
+  if (RanuraAberracionValida(c.ultimo)) {
     const double dt = (p.tiempo - c.tiempo[c.ultimo]).segs;
     if (dt > 0.0) acc = (double(v) - c.vel[c.ultimo]) / dt;
   } else {
@@ -103,28 +103,28 @@ void TTrack::Cache_Aberracion_Guarda_Ultimo_Punto(float v) {
   c.ultimo = k;
   if (!c.flag) {
     Cache_Aberracion_Check_Aceleracion_Al_Iniciar();
-    if (c.ultimo == kRanuras - 1) c.flag = true;
+    if (c.ultimo == kRanurasAberracion - 1) c.flag = true;
   }
   if (c.flag) {
-    c.segundo = (c.ultimo + 1) % kRanuras;
+    c.segundo = (c.ultimo + 1) % kRanurasAberracion;
     if (v > c.vel_maxima) c.vel_maxima = v;
   }
 }
 
 void TTrack::Cache_Aberracion_Check_Aceleracion_Al_Iniciar() {
   tagABERRACION& c = aberration_cache;
-  if (c.flag || c.ultimo != kRanuras - 1) return;
-  for (int j = kRanuras - 1; j >= 0; --j) {
+  if (c.flag || c.ultimo != kRanurasAberracion - 1) return;
+  for (int j = kRanurasAberracion - 1; j >= 0; --j) {
     if (c.valor[j] <= kAceleracionAberrante && c.valor[j] >= -kAceleracionAberrante) continue;
-    for (int m = j; m < kRanuras - 1; ++m) {
+    for (int m = j; m < kRanurasAberracion - 1; ++m) {
       c.vel[m] = c.vel[m + 1];
       c.tiempo[m] = c.tiempo[m + 1];
       c.pos[m] = c.pos[m + 1];
       c.valor[m] = c.valor[m + 1];
     }
-    c.vel[kRanuras - 1] = -1.0f;
-    c.tiempo[kRanuras - 1] = TTemps64_UTC(-1.0);
-    c.valor[kRanuras - 1] = -1.0f;
+    c.vel[kRanurasAberracion - 1] = -1.0f;
+    c.tiempo[kRanurasAberracion - 1] = TTemps64_UTC(-1.0);
+    c.valor[kRanurasAberracion - 1] = -1.0f;
     --c.ultimo;
   }
   if (c.ultimo < -1) c.ultimo = -1;
