@@ -73,20 +73,6 @@ float TTrack::UmbralAcumulacion() { return Config ? float(Config->Minumum_Altitu
 
 void TTrack::Set_Color_Aleatorio() { colour = Siguiente_Color_Predeterminado_NoW(); }
 
-void TTrack::Init_Cache_Aberracion() {
-  tagABERRACION& c = aberration_cache;
-  c.ultimo = -1;
-  c.segundo = -1;
-  c.flag = false;
-  c.ultima_vel = -1.0f;
-  c.vel_maxima = 0.0f;
-  for (int i = 0; i < 10; ++i) {
-    c.vel[i] = -1.0f;
-    c.tiempo[i] = TTemps64_UTC(-1.0);
-    c.valor[i] = -1.0f;
-  }
-}
-
 void TTrack::SetValoresDefecto() {
   if (!Config) return;
   TConfig& c = *Config;

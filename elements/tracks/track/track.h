@@ -6,6 +6,8 @@
 // run over the points. The roadbook waypoints in its waypoint list belong
 // to their points.
 
+#include <mutex>
+
 #include "elements/tracks/camposxtra.h"
 #include "elements/tracks/puntvol.h"
 #include "elements/tracks/resumenfuente.h"
@@ -14,6 +16,7 @@
 #include "elements/tracks/track/datosextraigc.h"
 #include "elements/tracks/track/datospintartrack.h"
 #include "elements/tracks/cjtotramosvol.h"
+#include "devices/movingmap/filtros/tiporivezorud.h"
 #include "foundation/bitmaps/colour.h"
 #include "foundation/files/nom_fitx.h"
 #include "foundation/runtime/tickcount.h"
@@ -339,9 +342,6 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // Watts at point i; 0 while the track keeps no power model.
   float Potencia_Punto(int) const { return 0.0f; }
   bool IsStopped(int) const { return false; }
-  // Offers v to the aberration cache; false when it is rejected.
-  bool Cache_Aberracion_Calcula_Velocidad(float v, int kind);
-  float Cache_Aberracion_Velocidad_Maxima() const { return aberration_cache.vel_maxima; }
   float Velocidad_Maxima() const { return summary.vel_maxima; }
 
   // Only points whose distance is unset get one (distances read from a file stay).
@@ -631,6 +631,45 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   TPuntoCoord PrimerPuntoOk() const;
   bool PermisoBorrarArchivo() const override { return true; }
   // ---- end of opening and saving ----
+
+  // ---- Aberrant points and erroneous positions ----
+  // Why a fix was judged aberrant.
+  enum TTipoAberracion : int32_t {
+    kAberracionNinguna = 0,
+    kAberracionDistancia = 1,    // more than 100 km from the previous fix
+    kAberracionVelocidad = 2,    // faster than 500 m/s
+    kAberracionAceleracion = 3,  // a change of speed no vehicle makes
+  };
+  // The cache's own lock: live fixes of several threads reach it under
+  // read blocks of the track only. Init_Cache_Aberracion, the speed check
+  // and the maximum take it; the helpers below expect the caller to hold it
+  // (or the track to be used by one thread).
+  mutable std::mutex aberration_mutex;
+  // a is the earlier fix; a replayed track is only checked for distance.
+  // kind may come back 3 with a false answer.
+  bool Aberracion_2_Puntos(const TPuntVol& a, const TPuntVol& b, TTipoAberracion& kind, TTipoRivezoRud objectKind);
+  TTipoAberracion Cache_Aberracion_Check_Aceleracion(float v, TTipoRivezoRud objectKind);
+  // Stores the track's last point, whatever point was checked.
+  void Cache_Aberracion_Guarda_Ultimo_Punto(float v);
+  void Cache_Aberracion_Check_Aceleracion_Al_Iniciar();
+  // Checks point i against i - 1 and stores it when plausible; v becomes the
+  // cache's current speed for an aberrant fix. True when the cache is ready.
+  bool Cache_Aberracion_Calcula_Velocidad(float& v, int i, TTipoAberracion& kind, TTipoRivezoRud objectKind);
+  float Cache_Aberracion_Velocidad_Maxima() const;
+  // Sorted indexes of the aberrant points.
+  void Busca_Puntos_Aberrantes(VectorO<int>& list);
+  // Deletes them, clears absurd altitudes and recalculates; with
+  // "Proteccion_Aberrantes" suspicious runs are averaged.
+  void Elimina_Puntos_Aberrantes();
+  // Positions and altitudes of invalid points from their valid neighbours.
+  void Interpola_Puntos_Erroneos();
+  // The still points before take-off and after landing; soloComprobar
+  // only tells whether there are some.
+  bool Elimina_Parado_Despegue_Aterrizaje(bool soloComprobar);
+  bool Hay_Parados_Despegue_Aterrizaje() { return Elimina_Parado_Despegue_Aterrizaje(true); }
+  // Keeps the position of one point in ten.
+  bool Elimina_Puntos_Intervalo_Temps();
+  // ---- end of aberrant points ----
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }

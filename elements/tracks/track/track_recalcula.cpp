@@ -352,7 +352,9 @@ float TTrack::CalculateMaxSpeedInPoint(int i) {
   TPuntVol& p = Punto(i);
   if (p.coord.EsNULL()) p.flags &= ~TPuntVol::kXYValido;
   if (i == 0 || !(p.flags & TPuntVol::kContinua)) return -1.0f;
-  Cache_Aberracion_Calcula_Velocidad(float(Velocidad_Punto(i, true, 1)), 0);
+  float v = float(Velocidad_Punto(i, true, 1));
+  TTipoAberracion kind = kAberracionNinguna;
+  Cache_Aberracion_Calcula_Velocidad(v, i, kind, kRivezoRudPropio);
   return Cache_Aberracion_Velocidad_Maxima();
 }
 
@@ -466,10 +468,3 @@ float TTrack::Calcula_Pendiente_Punto(int i) const {
   return float((ap - aq) / d);
 }
 
-
-bool TTrack::Cache_Aberracion_Calcula_Velocidad(float v, int) {
-  if (!std::isfinite(v) || v < 0.0f) return false;
-  aberration_cache.ultima_vel = v;
-  aberration_cache.vel_maxima = std::max(aberration_cache.vel_maxima, v);
-  return true;
-}

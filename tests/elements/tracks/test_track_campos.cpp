@@ -184,6 +184,11 @@ TEST_F(CamposTrack, StatisticsPendingAreRecalculatedBeforeTheAnswer) {
   TTrackPrueba t, referencia;
   TresPuntos(t);
   TresPuntos(referencia);
+  // Enough steps for the aberration filter to pass a maximum speed.
+  for (int k = 3; k < 14; ++k) {
+    t.AnyadePunto(1'700'000'000.0 + 10 * k, 0.01 * k, 0.0, 100);
+    referencia.AnyadePunto(1'700'000'000.0 + 10 * k, 0.01 * k, 0.0, 100);
+  }
   t.Punto(1).SetAltura(400.0f);
   referencia.Punto(1).SetAltura(400.0f);
   referencia.RecalculateExt(nullptr);

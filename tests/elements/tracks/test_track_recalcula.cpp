@@ -193,11 +193,12 @@ TEST(TrackRecalcula, AllZeroHeadingsAreDroppedAndAnyOtherKept) {
 
 TEST(TrackRecalcula, MaximumSpeedIsTheGreatestWholeSpeed) {
   TTrackPrueba t;
-  RecEcuador(t, {1, 1, 1, 1});
-  t.Punto(1).vel_suelo = 12.9f;
-  t.Punto(2).vel_suelo = 3.0f;
-  t.Punto(3).vel_suelo = 30.0f;
-  t.Punto(3).flags &= ~TPuntVol::kContinua;  // after a break: not a speed of the line
+  RecEcuador(t, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  // The first ten speeds of the line fill the aberration filter.
+  for (int i = 1; i <= 10; ++i) t.Punto(i).vel_suelo = 3.0f;
+  t.Punto(11).vel_suelo = 12.9f;
+  t.Punto(12).vel_suelo = 30.0f;
+  t.Punto(12).flags &= ~TPuntVol::kContinua;  // after a break: not a speed of the line
   RecRecalcula(t, false);
   EXPECT_EQ(t.Velocidad_Maxima(), TTrackResum::kValNA);
   RecRecalcula(t, true);
@@ -354,13 +355,13 @@ TEST(TrackRecalcula, AFailingStepKeepsWhatWasDoneAndIsReported) {
 
 TEST(TrackRecalcula, TheStatisticsRunOnlyWhenStale) {
   TTrackPrueba t;
-  RecEcuador(t, {100, 100});
-  t.Punto(1).vel_suelo = 20.0f;
+  RecEcuador(t, {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
+  for (int i = 1; i <= 10; ++i) t.Punto(i).vel_suelo = 20.0f;
   t.needs_recalc = false;
   t.RecalculateExt(nullptr);
   EXPECT_EQ(t.Velocidad_Maxima(), 20.0f);
   EXPECT_FALSE(t.needs_power_recalc);
-  t.Punto(1).vel_suelo = 30.0f;
+  t.Punto(10).vel_suelo = 30.0f;
   t.RecalculateExt(nullptr);  // nothing stale: the old answer stays
   EXPECT_EQ(t.Velocidad_Maxima(), 20.0f);
 
@@ -376,9 +377,9 @@ TEST(TrackRecalcula, TheStatisticsRunOnlyWhenStale) {
 
 TEST(TrackRecalcula, SmoothingTheAltitudesRecalculatesEverything) {
   TTrackPrueba t;
-  RecEcuador(t, {100, 5000, 110});
+  RecEcuador(t, {100, 5000, 110, 110, 110, 110, 110, 110, 110, 110, 110, 110});
   t.Punto(1).vel_suelo = 3.0f;
-  t.Punto(2).vel_suelo = 4.0f;
+  for (int i = 2; i < t.NumPuntos(); ++i) t.Punto(i).vel_suelo = 4.0f;
   t.Recalculate(true, false, true, nullptr);
   t.ApplyFiltersPROTO();
   EXPECT_NEAR(t.Punto(1).Altura(), 1080.0f, 1e-3);
