@@ -17,7 +17,4 @@ float TTrack::TotalProjectedDistance() const {
   return UltimoAcumulado(*this, [](const TPuntVol& p) { return p.distancia_plana; });
 }
 
-float TTrack::Resumen_VelocidadMedia(bool) {
-  const double t = TiempoPasado(false);
-  return t > 0.0 ? float(TotalDistance() / t) : 0.0f;
-}
+float TTrack::Resumen_VelocidadMedia(bool whole) { return Velocidad_Media(whole); }
