@@ -10,6 +10,7 @@
 #include "elements/tracks/datostramotrack.h"
 #include "elements/tracks/track/track.h"
 #include "elements/waypoints/baliza.h"
+#include "elements/waypoints/rkbaliza.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/coords/proyeccion.h"
 #include "foundation/maths/geocoords.h"
@@ -22,9 +23,17 @@ constexpr double kCerca = 50.0;
 constexpr double kCercaRumbo = 30.0;
 
 // The track point waypoint w belongs to; -1 when w is not in the list.
+// The waypoint keeps the index in 16 bits: on longer tracks the point is
+// the one of the indexes with those low bits that holds this waypoint.
 int PuntoDeWpt(const TTrack& t, int w) {
   if (w < 0 || w >= t.Numero()) return -1;
-  return t[t.Base() + w].simbolo;
+  const TBaliza& b = t[t.Base() + w];
+  const int bajo = int(uint16_t(b.simbolo));
+  const int n = t.NumPuntos();
+  if (n <= 32768) return b.simbolo;
+  for (int i = bajo; i < n; i += 65536)
+    if (t.Punto(i).GetBaliza() == &b) return i;
+  return b.simbolo;
 }
 
 // Whether points are enabled, walked forward: one look back, then only the

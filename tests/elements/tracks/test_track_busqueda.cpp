@@ -156,6 +156,26 @@ TEST_F(BusquedaTrack, AReferenceBearingRejectsPointsHeadingTheOtherWay) {
   EXPECT_EQ(igual.RumboOk, 1);
 }
 
+// Waypoints keep their point's index in 16 bits; on a longer track the
+// distance between them still comes from the right points.
+TEST(TrackBusquedaLarga, WaypointsBeyondSixteenBitIndexes) {
+  TTrackPrueba t;
+  constexpr int n = 70'000;
+  for (int i = 0; i < n; ++i) {
+    t.AnyadePunto(kT0 + i, 0.0, i * kGrados, 0.0f);
+    t.Punto(i).distancia = float(i);
+  }
+  for (int i : {0, 40'000, 69'999}) {
+    t.Punto(i).Asocia_Baliza(TBaliza(nullptr));
+    t.Punto(i).GetBaliza()->simbolo = int16_t(i);  // as the recalculation keeps it
+    t.Anyade(*t.Punto(i).GetBaliza(), -1, false);
+  }
+  EXPECT_FLOAT_EQ(t.Distancia_entre_wpt(0, 1), 40'000.0f);
+  EXPECT_FLOAT_EQ(t.Distancia_entre_wpt(1, 2), 29'999.0f);
+  EXPECT_TRUE(t.HayPolilinea_Tras_wpt(1));
+  EXPECT_FALSE(t.HayPolilinea_Tras_wpt(2));
+}
+
 // A circuit: out 400 m north and back on a parallel 4 m east. Near the
 // start, an end point as near as a start point carries the heavier penalty.
 TEST(TrackBusquedaCircuito, TheStartPartWinsNearTheStart) {
