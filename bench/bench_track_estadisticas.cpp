@@ -12,6 +12,7 @@
 #include "elements/polylines/polilineacoords.h"
 #include "elements/tracks/track/track.h"
 #include "elements/waypoints/baliza.h"
+#include "elements/waypoints/rkbaliza.h"
 #include "foundation/coords/proyeccion.h"
 
 namespace {
@@ -45,6 +46,7 @@ TTrack& Track() {
       p->Set_Pos(c);
       p->SetTime(TTemps64_UTC(1'600'000'000.0 + i));
       if (i > 0) p->flags |= TPuntVol::kContinua;
+      p->flags |= 1u << 4;  // enabled, as the laps' recalculation leaves it
       t->Anyade_Punto(p);
     }
     for (int i = 0; i < kPuntos; i += kTramo) {

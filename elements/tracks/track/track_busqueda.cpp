@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "elements/polylines/polilineacoords.h"
-#include "elements/tracks/datostramotrack.h"
 #include "elements/tracks/track/track.h"
 #include "elements/waypoints/baliza.h"
 #include "elements/waypoints/rkbaliza.h"
@@ -36,23 +35,11 @@ int PuntoDeWpt(const TTrack& t, int w) {
   return b.simbolo;
 }
 
-// Whether points are enabled, walked forward: one look back, then only the
-// lap headers met on the way.
-class THabilitados {
- public:
-  THabilitados(const TTrack& t, int i) : t_(t), sig_(i), on_(i >= 0 && t.PuntoEnabled(i)) {}
-  bool En(int i) {
-    for (; sig_ <= i; ++sig_)
-      if (sig_ >= 0 && sig_ < t_.NumPuntos())
-        if (const TDatosTramoTrack* h = t_.Punto(sig_).datos_tramo) on_ = h->habilitado;
-    return on_;
-  }
+// Bit 4 of a point's flags: the point lies in an enabled lap and takes
+// part in searches; the laps' recalculation keeps it.
+constexpr uint32_t kHabilitado = 1u << 4;
 
- private:
-  const TTrack& t_;
-  int sig_;
-  bool on_;
-};
+bool Habilitado(const TPuntVol& p) { return (p.flags & kHabilitado) != 0; }
 
 bool RumboConcuerda(float ref, float h) {
   return h >= 0.0f && std::fabs(Diferencia_Rumbos(double(ref), double(h))) < M_PI / 2;
@@ -97,11 +84,9 @@ bool TTrack::SearchNearestPoint(TDatosBuscarPunto& d, const vector2D& q, double&
   const bool conRumbo = d.RumboRef >= 0.0f;
   bool hallado = false;
   const int ultimo = std::min(d.PuntoFin, NumPuntos() - 1);
-  const int desde = std::max(d.PuntoIni, 0);
-  tbusq::THabilitados habilitado(*this, desde);
-  for (int i = desde; i <= ultimo; ++i) {
+  for (int i = std::max(d.PuntoIni, 0); i <= ultimo; ++i) {
     const TPuntVol& p = Punto(i);
-    if (!habilitado.En(i)) continue;
+    if (!tbusq::Habilitado(p)) continue;
     const double dx = p.pos_proy.x - q.x, dy = p.pos_proy.y - q.y;
     const double cuadrado = dx * dx + dy * dy;
     const uint32_t d2 = cuadrado >= 4294967295.0 ? 4294967295u : uint32_t(cuadrado);
@@ -134,14 +119,8 @@ bool TTrack::SearchNearestSegment(TDatosBuscarPunto& d, const vector2D& q, doubl
   double margen = std::sqrt(std::max(bestSq, 0.0));
   bool hallado = false;
   const int ultimo = std::min(d.PuntoFin, NumPuntos() - 1);
-  const int desde = std::max(d.PuntoIni, 0);
-  tbusq::THabilitados habilitado(*this, desde);
-  bool anterior = habilitado.En(desde);
-  for (int i = desde + 1; i <= ultimo; ++i) {
-    const bool actual = habilitado.En(i);
-    const bool ambos = anterior && actual;
-    anterior = actual;
-    if (!ambos) continue;
+  for (int i = std::max(d.PuntoIni, 0) + 1; i <= ultimo; ++i) {
+    if (!tbusq::Habilitado(Punto(i - 1)) || !tbusq::Habilitado(Punto(i))) continue;
     const vector2D& a = Punto(i - 1).pos_proy;
     const vector2D& b = Punto(i).pos_proy;
     if (q.x < std::min(a.x, b.x) - margen || q.x > std::max(a.x, b.x) + margen ||

@@ -15,6 +15,8 @@ namespace test_track_busqueda {
 
 constexpr double kT0 = 1'600'000'000.0;
 constexpr double kGrados = 180.0 / (M_PI * 6'371'000.0);
+// Set by the laps' recalculation on the points of enabled laps.
+constexpr uint32_t kHabilitado = 1u << 4;
 
 TPuntoCoord En(double esteM, double norteM) {
   TPuntoCoord c;
@@ -59,6 +61,7 @@ class BusquedaTrack : public ::testing::Test {
       p.distancia = p.distancia_plana = 100.0f * i;
       p.ascenso_acum = 2.0f * i;
       p.descenso_acum = 1.0f * i;
+      p.flags |= kHabilitado;
       if (i > 0) p.SetContinua(true);
     }
     // The track's list holds its points' roadbook waypoints.
@@ -132,6 +135,20 @@ TEST_F(BusquedaTrack, RefusedWithoutAProjectionOrAWaypoint) {
   EXPECT_FALSE(t.HayPolilinea_Tras_wpt(2));
 }
 
+TEST_F(BusquedaTrack, PointsOfDisabledLapsAreNotSearched) {
+  t.Punto(2).flags &= ~kHabilitado;
+  auto d = Registro(TDatosBuscarPunto::kVertices, 200.0f);
+  d.DistMax = 1000.0f;
+  ASSERT_TRUE(t.Localiza_Punto_Polilinea(0, En(5.0, 200.0), d));
+  EXPECT_NE(d.IdxPunto, 2);
+  // Nor the segments on either side of it: no other segment has its foot
+  // beside 250 m.
+  auto s = Registro(TDatosBuscarPunto::kSegmentos, 200.0f);
+  s.DistMax = 1000.0f;
+  EXPECT_FALSE(t.Localiza_Punto_Polilinea(0, En(5.0, 250.0), s));
+  EXPECT_EQ(s.IdxSegmento, -1);
+}
+
 TEST_F(BusquedaTrack, OnlyNearCandidatesCountWithFlag32) {
   auto lejos = Registro(TDatosBuscarPunto::kVertices, 200.0f);
   lejos.DistMax = 1000.0f;
@@ -184,6 +201,7 @@ TEST(TrackBusquedaCircuito, TheStartPartWinsNearTheStart) {
   for (int i = 0; i < 9; ++i) {
     t.AnyadePunto(kT0 + i, (i > 4 ? 4.0 : 0.0) * kGrados, norte[i] * kGrados, 0.0f);
     t.Punto(i).distancia = t.Punto(i).distancia_plana = 100.0f * i;
+    t.Punto(i).flags |= kHabilitado;
   }
   t.Punto(0).Asocia_Baliza(TBaliza(nullptr));
   t.Punto(0).GetBaliza()->simbolo = 0;
