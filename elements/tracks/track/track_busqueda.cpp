@@ -41,6 +41,12 @@ constexpr uint32_t kHabilitado = 1u << 4;
 
 bool Habilitado(const TPuntVol& p) { return (p.flags & kHabilitado) != 0; }
 
+// Where the last quarter of the track begins (whole metres).
+double InicioParteFinal(const TTrack& t) {
+  const int64_t total = int64_t(t.Distancia_Total_Hasta(t.PuntoFinalEnabled()));
+  return double((total >> 1) + (total >> 2));
+}
+
 bool RumboConcuerda(float ref, float h) {
   return h >= 0.0f && std::fabs(Diferencia_Rumbos(double(ref), double(h))) < M_PI / 2;
 }
@@ -74,13 +80,11 @@ bool TTrack::IsDistanceAtBeginningPart(float d) const {
   return double(total >> 3) > d;
 }
 
-bool TTrack::IsDistanceAtFinalPart(float d) const {
-  const int64_t total = int64_t(Distancia_Total_Hasta(PuntoFinalEnabled()));
-  return d > double((total >> 1) + (total >> 2));
-}
+bool TTrack::IsDistanceAtFinalPart(float d) const { return d > tbusq::InicioParteFinal(*this); }
 
 bool TTrack::SearchNearestPoint(TDatosBuscarPunto& d, const vector2D& q, double& bestSq, double& bestScore) {
   const bool alInicio = IsDistanceAtBeginningPart(d.DistRef);
+  const double finalDesde = tbusq::InicioParteFinal(*this);
   const bool conRumbo = d.RumboRef >= 0.0f;
   bool hallado = false;
   const int ultimo = std::min(d.PuntoFin, NumPuntos() - 1);
@@ -93,7 +97,7 @@ bool TTrack::SearchNearestPoint(TDatosBuscarPunto& d, const vector2D& q, double&
     if ((d.Flags & TDatosBuscarPunto::kSoloCercanas) && d2 >= 2500) continue;
     const float di = Distancia_Total_Hasta(i);
     const int64_t delta = int64_t(di - d.DistRef);
-    const bool ambos = alInicio && IsDistanceAtFinalPart(di);
+    const bool ambos = alInicio && di > finalDesde;
     double penalizacion = 0.0;
     if (d2 < 2500 || ambos) penalizacion = double((delta * delta) >> (ambos ? 2 : 4));
     const double score = double(d2) + penalizacion;
@@ -115,6 +119,7 @@ bool TTrack::SearchNearestPoint(TDatosBuscarPunto& d, const vector2D& q, double&
 bool TTrack::SearchNearestSegment(TDatosBuscarPunto& d, const vector2D& q, double bestSq, float& bestScore,
                                   vector2D& foot) {
   const bool alInicio = IsDistanceAtBeginningPart(d.DistRef);
+  const double finalDesde = tbusq::InicioParteFinal(*this);
   const bool conRumbo = d.RumboRef >= 0.0f;
   double margen = std::sqrt(std::max(bestSq, 0.0));
   bool hallado = false;
@@ -132,7 +137,7 @@ bool TTrack::SearchNearestSegment(TDatosBuscarPunto& d, const vector2D& q, doubl
     if ((d.Flags & TDatosBuscarPunto::kSoloCercanas) && dist >= tbusq::kCerca) continue;
     const float da = Distancia_Total_Hasta(i - 1);
     const int64_t delta = int64_t(std::fabs(da - d.DistRef));
-    const bool circuito = alInicio && IsDistanceAtFinalPart(da);
+    const bool circuito = alInicio && da > finalDesde;
     double penalizacion = 0.0;
     if (dist < tbusq::kCerca || circuito) penalizacion = double(delta >> (circuito ? 2 : 4));
     const double score = dist + penalizacion;
