@@ -37,6 +37,8 @@ namespace testad = track_estadisticas;
 // ---- Distances ----
 
 double TTrack::TotalDistance() const {
+  // A track known only by its summary until its first recalculation.
+  if (!climb_from_points) return summary.distancia_total;
   if (NumPuntos() == 0) return 0.0;
   const int u = GetLastPointIndex();
   const float d = Punto(u).distancia;

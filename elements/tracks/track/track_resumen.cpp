@@ -14,6 +14,7 @@ float UltimoAcumulado(const TTrack& t, F valor) {
 }  // namespace
 
 float TTrack::TotalProjectedDistance() const {
+  if (!climb_from_points) return summary.distancia_proyectada;
   return UltimoAcumulado(*this, [](const TPuntVol& p) { return p.distancia_plana; });
 }
 

@@ -136,6 +136,22 @@ TEST(TrackEstadisticas, InitialAndLostHeight) {
   EXPECT_EQ(vacio.Velocidad_Media(nullptr, 10.0f), -1.0f);
 }
 
+TEST(TrackEstadisticas, DistancesComeFromTheSummaryUntilRecalculated) {
+  TTrackPrueba t;
+  t.AnyadePunto(kT0, 0.0, 0.0, 0.0f);
+  t.AnyadePunto(kT0 + 10, 100.0 * kGrados, 0.0, 0.0f);
+  t.summary.distancia_total = 1234.0f;
+  t.summary.distancia_proyectada = 1200.0f;
+  t.climb_from_points = false;
+  EXPECT_EQ(t.TotalDistance(), 1234.0);
+  EXPECT_EQ(t.TotalProjectedDistance(), 1200.0f);
+  Recalcula(t);
+  EXPECT_NEAR(t.TotalDistance(), 100.0, 0.01);
+  EXPECT_NEAR(t.TotalProjectedDistance(), 100.0, 0.01);
+  EXPECT_NEAR(t.Distancia_Total_Hasta(7), 100.0, 0.01);
+  EXPECT_EQ(t.Distancia_Total_Hasta(-1), 0.0f);
+}
+
 TEST(TrackEstadisticas, LinealDistancePrefersTheDeclaredOne) {
   TTrackPrueba t;
   t.AnyadePunto(kT0, 0.0, 0.0, 0.0f);
