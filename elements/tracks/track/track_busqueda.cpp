@@ -60,6 +60,8 @@ int TTrack::Localiza_Punto(int desde, const TPuntoCoord& pos, float distancia, i
   double dMejor = 0.0;
   for (int i = std::max(0, desde); i < NumPuntos(); ++i) {
     const double d = Distancia(Punto(i).coord, pos, DISTANCIA_POR_DEFECTO);
+    // A point without a position has no distance: it is not the nearest.
+    if (d < 0.0) continue;
     if (modo == 1 && d < distancia) {
       if (dist) *dist = float(d);
       return i;

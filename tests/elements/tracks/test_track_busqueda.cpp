@@ -40,6 +40,12 @@ TEST(TrackBusqueda, PointWithinARadius) {
   // Mode 1 takes the first inside and tells its distance.
   EXPECT_EQ(t.Localiza_Punto(0, pos, 10.0f, 1, &d), 0);
   EXPECT_NEAR(d, 5.0, 0.01);
+  // A point without a position is never the nearest.
+  TTrackPrueba vacio;
+  vacio.Anyade_Punto(new TPuntVol(&vacio));
+  vacio.AnyadePunto(kT0, 4.0 * kGrados, 0.0, 0.0f);
+  EXPECT_EQ(vacio.Localiza_Punto(0, pos, 10.0f, 0, &d), 1);
+  EXPECT_EQ(vacio.Localiza_Punto(0, pos, 10.0f, 1, &d), 1);
   // Nothing walked: nothing written.
   d = -7.0f;
   EXPECT_EQ(t.Localiza_Punto(5, pos, 10.0f, 0, &d), -1);
