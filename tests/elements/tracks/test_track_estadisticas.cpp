@@ -261,6 +261,28 @@ TEST(TrackEstadisticas, MeanMaxAndMinOfAFieldOverARange) {
   EXPECT_EQ(t.CalculateMaxValue(4, 9, 6, 1000.0), 1000.0);  // nothing counted
 }
 
+// Sensor values: heart rates of 10 or less are noise, a cadence of 0 is
+// a real value and a missing one does not count; nor does its power.
+TEST(TrackEstadisticas, SensorValuesThatDoNotCount) {
+  TTrackPrueba t;
+  t.extra_fields.Lee_Cabecera_Trk(DString("X  376,377"));
+  for (int i = 0; i < 4; ++i) {
+    t.AnyadePunto(kT0 + 10.0 * i, 0.0, 0.0, 0.0f);
+    t.Punto(i).distancia = float(i);
+  }
+  t.ReallocaDatosExtra();
+  const double pulsos[] = {120.0, 8.0, 140.0, 150.0};
+  for (int i = 0; i < 4; ++i) t.Punto(i).Modifica_Campo_Global2_xtra(376, pulsos[i]);
+  t.Punto(0).Modifica_Campo_Global2_xtra(377, 0.0);
+  t.Punto(1).Modifica_Campo_Global2_xtra(377, 90.0);
+  // Point 2 has no cadence.
+  EXPECT_NEAR(t.CalculateMeanValue(0, 3, 376, true), 130.0, 1e-6);
+  EXPECT_EQ(t.CalculateMinValue(0, 4, 376, 1000.0), 120.0);
+  EXPECT_NEAR(t.CalculateMeanValue(0, 3, 377, false), 45.0, 1e-6);
+  EXPECT_EQ(t.CalculateMinValue(0, 4, 377, 1000.0), 0.0);
+  EXPECT_EQ(t.Calcula_Potencia_Punto(0), 0.0);  // not pedalling
+}
+
 TEST(TrackEstadisticas, SlopesAndTimesAheadFollowingTheTrack) {
   TTrackPrueba t;
   for (int i = 0; i <= 10; ++i) {
