@@ -174,12 +174,13 @@ int TTrack::GetPreviousPointOfReference(int i, float metres) const {
   if (i <= 0) return -1;
   const float di = Punto(i).distancia;
   for (int j = i - 1;; --j) {
-    if (j <= 0 || IsStopped(j) || !Punto(j).Continua() || di - Punto(j).distancia > metres) return j;
+    // Any one of the reasons ends the walk; the costly one is asked last.
+    if (j <= 0 || !Punto(j).Continua() || di - Punto(j).distancia > metres || IsStopped(j)) return j;
   }
 }
 
 float TTrack::Calcula_Pendiente_Punto(int i) const {
-  if (i < 1 || i >= NumPuntos() || IsStopped(i) || !Punto(i).Continua()) return 0.0f;
+  if (i < 1 || i >= NumPuntos() || !Punto(i).Continua() || IsStopped(i)) return 0.0f;
   const int j = GetPreviousPointOfReference(i, testad::DistanciaPendiente());
   if (j < 0) return 0.0f;
   const float ai = Punto(i).Altura(), aj = Punto(j).Altura();
