@@ -92,6 +92,21 @@ class BusquedaTrack : public ::testing::Test {
   }
 };
 
+// The radius from the view's pixels, in metres for a frame in metres and
+// in degrees for longitude and latitude.
+TEST_F(BusquedaTrack, TheRadiusFollowsTheFrameUnits) {
+  TDatosBuscarPunto m;
+  m.hProyeccion = h;
+  m.EscalaMpix = 2.0f;
+  m.CalcDistMax();
+  EXPECT_FLOAT_EQ(m.DistMax, 20.0f);
+  EXPECT_FLOAT_EQ(m.DistMax2, 400.0f);
+  TDatosBuscarPunto g;
+  g.CalcDistMax();
+  EXPECT_NEAR(g.DistMax, 10.0 * 180.0 / 20420352.25, 1e-9);
+  EXPECT_FLOAT_EQ(g.DistMax, g.DistMaxGrados);
+}
+
 TEST_F(BusquedaTrack, NearestPointWithDistanceClimbAndDescent) {
   auto d = Registro(TDatosBuscarPunto::kVertices | TDatosBuscarPunto::kDistRecorrida, 200.0f);
   // The radius stays 10 m in a frame of metres.
