@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/coords/distancias.h"
+#include "foundation/coords/proyeccion.h"
 #include "foundation/maths/segments.h"
 #include "foundation/maths/vectors.h"
 
@@ -28,8 +29,9 @@ void TDatosBuscarPunto::CalcDistMax() {
   if (EscalaMpix > 0 && NumPixels > 0 && DistMax < 0) DistMax = float(NumPixels) * EscalaMpix;
   if (DistMax < 0) DistMax = 10.0f;
   DistMaxGrados = float(180.0 * DistMax / 20420352.248333655);
-  // No projection is resolved from a handle yet, so every frame is in degrees.
-  DistMax = DistMaxGrados;
+  // Frames in metres keep the radius in metres; degrees otherwise.
+  const TProyeccionStock proy(hProyeccion);
+  if (proy.Es_NULL() || !proy.GetUsaMetros()) DistMax = DistMaxGrados;
   DistMax2 = DistMax * DistMax;
 }
 

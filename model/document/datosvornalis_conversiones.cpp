@@ -96,7 +96,7 @@ bool TDatos_Vornalis_PC::Extrae_Subtrack_por_Ruta(const TTrack& track, const TRu
   int busca = 0, primero = 0;
   for (int i = 0; i < ruta.Numero(); ++i) {
     const TBaliza& b = ruta[ruta.Base() + i];
-    const int k = track.Localiza_Punto(busca, b.coord, float(RadioSeguimiento(b)), 0, nullptr);
+    const int k = track.Localiza_Punto(busca, b.coord, float(RadioSeguimiento(b)), 1, nullptr);
     if (k < 0) return false;
     busca = k;
     if (i == 0) primero = k;

@@ -188,16 +188,6 @@ void TTrack::Asigna_Fecha_Velocidad(const TTemps64_UTC& inicio, double velocidad
   }
 }
 
-int TTrack::Localiza_Punto(int desde, const TPuntoCoord& pos, float distancia, int, float* dist) const {
-  for (int i = std::max(0, desde); i < NumPuntos(); ++i) {
-    const double d = Distancia(Punto(i).coord, pos, DISTANCIA_POR_DEFECTO);
-    if (d >= 0.0 && d <= distancia) {
-      if (dist) *dist = float(d);
-      return i;
-    }
-  }
-  return -1;
-}
 
 void TTrack::Asigna_Vuelo(const TTrack& origen, int primero, int ultimo, bool cabecera) {
   if (&origen == this) return;

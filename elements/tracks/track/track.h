@@ -271,9 +271,10 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // Speed at point i in m/s: its stored ground speed when above 0, else
   // Velocidad_Punto_Inst over the window; 0 for a missing point.
   double Velocidad_Punto(int i, bool backwardOnly, int ventana) const;
-  // The index of the first point from `desde` within `distancia` metres of
-  // pos (great circle); -1 when none. dist, when given, receives that
-  // point's distance. The mode is kept for callers.
+  // The nearest point from `desde` within `distancia` metres of pos (great
+  // circle); mode 1 takes the first one inside instead and writes its
+  // distance. -1 when none is inside; dist then receives the nearest
+  // distance (untouched when no point was walked).
   int Localiza_Punto(int desde, const TPuntoCoord& pos, float distancia, int modo, float* dist) const;
   // One waypoint per thermal, appended to list at the thermal's first
   // position and named th1, th2, ... skipping the names list already holds.
@@ -337,11 +338,14 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // Vertical speed at point i (m/s): the stored one when above -100, else
   // Calcula_Vario over the window; 0 for a missing point.
   float Vario(int i, int window) const;
-  // Slope (ratio) of the step into point i; 0 without a horizontal step.
+  // Slope (ratio, -2..2) at point i over "Slope_Distance_To_Use2" metres
+  // back, not past a stop or a break; 0 where it cannot be measured.
   float Calcula_Pendiente_Punto(int i) const;
-  // Watts at point i; 0 while the track keeps no power model.
-  float Potencia_Punto(int) const { return 0.0f; }
-  bool IsStopped(int) const { return false; }
+  // Watts at point i: the measured field 27 when the track carries it,
+  // else the estimate from climb and air resistance.
+  float Potencia_Punto(int i) const;
+  // Timed, dated and reached below "MinSpeed_Moving2"; never the first point.
+  bool IsStopped(int i) const;
   float Velocidad_Maxima() const { return summary.vel_maxima; }
 
   // Only points whose distance is unset get one (distances read from a file stay).
@@ -366,7 +370,6 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   float Resumen_DistanciaTotal() const override { return ParaResumen(float(TotalDistance())); }
   float Resumen_Ascenso() const override { return ParaResumen(Ascenso_Acumulado()); }
   float Resumen_Descenso() const override { return ParaResumen(Descenso_Acumulado()); }
-  // Stops are not told apart yet: the moving time is the whole time.
   float Resumen_VelocidadMedia(bool whole) override;
   bool Resumen_Extension(TRectCoord& r) override { return Incre_Extremos(r) || NumPuntos() > 0; }
   // ---- The own TRK file ----
@@ -670,6 +673,77 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   // Keeps the position of one point in ten.
   bool Elimina_Puntos_Intervalo_Temps();
   // ---- end of aberrant points ----
+
+  // ---- Statistics and per-point values ----
+  // Cumulative distance at point i (clamped to the last); 0 for i < 0 or
+  // fewer than two points.
+  float Distancia_Total_Hasta(int i) const override;
+  // Callers pass existing indexes.
+  float DistanceDifference(int a, int b) const;
+  float TimeDifference(int a, int b) const;
+  // The declared straight-line distance when above 0.5 m, else first to
+  // last point; 0 without points.
+  float LinealDistance() const;
+  // Signed: positive clockwise on the map, negative anticlockwise.
+  double Area_Track() const;
+  float Altura_En_Punto(int i) override;
+  // First altitude of at least -1000 m among the first k points, whole
+  // metres; -9999 when none.
+  float InitialHeight(int k) const;
+  // 0 without points.
+  float LostHeight() const;
+  bool Vuelo_con_Track2D() const { return with_positions; }
+  bool TieneDescripciones() const override { return with_descriptions; }
+  // Points 0..i (i < 0: the last) carrying a roadbook waypoint.
+  int CalculaNumWaypointsTrack(int i) const;
+  // Over the whole duration, or over the moving time.
+  float Velocidad_Media(bool whole) const;
+  // Over the last `seconds` before *end (null: the last point's time);
+  // 0 s: the speed at that time; negative: over the moving time; -1
+  // without points.
+  float Velocidad_Media(const TTempsUTC* end, float seconds) const;
+  float Velocidad_Vorna_Media(int i) const;
+  // Seconds spent stopped over the continuous stretches.
+  double Segundos_Parado() const;
+  int GetPreviousPointOfReference(int i, float metres) const;
+  // Radians: the stored heading when the point has one, else measured over
+  // `metres` of track.
+  float Rumbo_Punto(int i, float metres) const;
+  double Calcula_Potencia_Punto(int i) const;
+  // Mean climbing power from a to b (negative downhill).
+  double Calcula_Potencia_Tramo(int a, int b) const;
+  // Over the points from..to-1, weighted by the time (or distance) to the
+  // next point; heart rates of 10 or less and missing cadences skipped.
+  double CalculateMeanValue(int from, int to, TEnumCampo f, bool byTime);
+  // The first counted value replaces start whatever its size.
+  double CalculateMaxValue(int from, int to, TEnumCampo f, double start);
+  double CalculateMinValue(int from, int to, TEnumCampo f, double start);
+  bool CalculaPendientes_Ruta(int k, double toNext, double toEnd, double at, float& slopeToEnd,
+                              float& slopeToNext, float& slopeAhead) const override;
+  bool CalculaTiempos_Ruta(int k, double toNext, TDifTemps& timeToNext, TDifTemps& timeToEnd, float meanSpeed,
+                           float at) const override;
+  // ---- end of statistics ----
+
+  // ---- Position search along the track ----
+  // The stretch between waypoint w and the next one (or the last enabled
+  // point); the record says what to search and receives the answer.
+  bool Localiza_Punto_Polilinea(int w, const TPuntoCoord& pos, TDatosBuscarPunto& d) override;
+  // Squared projected distance plus a squared along-track penalty.
+  bool SearchNearestPoint(TDatosBuscarPunto& d, const vector2D& q, double& bestSq, double& bestScore);
+  // Plain distance plus a plain penalty; foot receives the nearest place.
+  bool SearchNearestSegment(TDatosBuscarPunto& d, const vector2D& q, double bestSq, float& bestScore,
+                            vector2D& foot);
+  float BearingInAdvancedPosition(int i, float advance) const;
+  // First eighth, last quarter of the distance to the last enabled point.
+  bool IsDistanceAtBeginningPart(float d) const;
+  bool IsDistanceAtFinalPart(float d) const;
+  bool HayPolilinea_Tras_wpt(int w) const override;
+  // -1 when a waypoint is missing.
+  float Distancia_entre_wpt(int a, int b) const override;
+  float Ascenso_Acumulado_Entre_Wpt(int a, int b) const override;
+  float Descenso_Acumulado_Entre_Wpt(int a, int b) const override;
+  TBaliza* Localiza_Proxima_Baliza_P(const TPuntoCoord& pos) override;
+  // ---- end of position search ----
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }

@@ -54,32 +54,19 @@ double OffsetLocal(const TTrack& t) {
 
 double Duracion(const TTrack& t) { return t.TiempoPasado(false); }
 
-int InitialHeight(const TTrack& t, int k) {
-  for (int i = 0; i < k && i < t.NumPuntos(); ++i) {
-    const int a = int(t.Punto(i).Altura());
-    if (a >= -1000) return a;
-  }
-  return -9999;
-}
+int InitialHeight(const TTrack& t, int k) { return int(t.InitialHeight(k)); }
 
-int LostHeight(const TTrack& t) { return int(t.Punto(t.NumPuntos() - 1).Altura()) - InitialHeight(t, 10); }
+int LostHeight(const TTrack& t) { return int(t.LostHeight()); }
 
 double DistanciaRecta(const TTrack& t) {
   return Distancia(t.Punto(t.NumPuntos() - 1).coord, t.Punto(0).coord, DISTANCIA_POR_DEFECTO);
 }
 
-double LinealDistance(const TTrack& t) {
-  return t.linear_distance_typed > 0.5f ? double(t.linear_distance_typed) : DistanciaRecta(t);
-}
+double LinealDistance(const TTrack& t) { return t.LinealDistance(); }
 
-// Stops are not told apart yet, so the moving time is the whole time.
-double TiempoParado(const TTrack&) { return 0.0; }
+double TiempoParado(const TTrack& t) { return t.Segundos_Parado(); }
 
-double VelocidadMedia(const TTrack& t, bool whole) {
-  const double d = t.TotalDistance();
-  const double s = whole ? Duracion(t) : Duracion(t) - TiempoParado(t);
-  return s > 1.0 ? d / s : 0.0;
-}
+double VelocidadMedia(const TTrack& t, bool whole) { return t.Velocidad_Media(whole); }
 
 void AlturasMaxMin(const TTrack& t, float& max, float& min) {
   max = t.max_altitude_typed > 0 ? float(t.max_altitude_typed) : t.max_altitude;
@@ -116,29 +103,7 @@ bool SinFecha(const TTrack& t) {
   return true;
 }
 
-// Shoelace over a local plane about the first point: east and north metres
-// on the sphere, which for a track's extent matches the map's projection.
-double Area(const TTrack& t) {
-  const int n = t.NumPuntos();
-  if (n < 3) return 0.0;
-  constexpr double kR = 6371000.0;
-  const double lon0 = t.Punto(0).coord.Get_x() * M_PI / 180.0;
-  auto xy = [&](int i, double& x, double& y) {
-    const double lat = t.Punto(i).coord.Get_y() * M_PI / 180.0;
-    x = kR * (t.Punto(i).coord.Get_x() * M_PI / 180.0 - lon0) * std::cos(lat);
-    y = kR * lat;
-  };
-  double s = 0.0, xp, yp;
-  xy(n - 1, xp, yp);
-  for (int i = 0; i < n; ++i) {
-    double x, y;
-    xy(i, x, y);
-    s += 0.5 * (y + yp) * (x - xp);
-    xp = x;
-    yp = y;
-  }
-  return s;
-}
+double Area(const TTrack& t) { return t.Area_Track(); }
 
 // The signed turn at point i between the step into it and the step out
 // of it, radians; left turns are positive.

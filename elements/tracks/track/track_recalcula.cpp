@@ -457,14 +457,4 @@ double TTrack::TiempoPasado(bool) const {
   return a < b ? (Punto(b).tiempo - Punto(a).tiempo).segs : 0.0;
 }
 
-float TTrack::Calcula_Pendiente_Punto(int i) const {
-  if (i < 1 || i >= NumPuntos()) return 0.0f;
-  const TPuntVol& p = Punto(i);
-  const TPuntVol& q = Punto(i - 1);
-  if (!(p.flags & TPuntVol::kContinua)) return 0.0f;
-  const double d = p.distancia_plana - q.distancia_plana;
-  const float ap = p.Altura(), aq = q.Altura();
-  if (!(d > 0.0) || ap < -1000.0f || aq < -1000.0f) return 0.0f;
-  return float((ap - aq) / d);
-}
 

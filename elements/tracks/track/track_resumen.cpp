@@ -14,10 +14,8 @@ float UltimoAcumulado(const TTrack& t, F valor) {
 }  // namespace
 
 float TTrack::TotalProjectedDistance() const {
+  if (!climb_from_points) return summary.distancia_proyectada;
   return UltimoAcumulado(*this, [](const TPuntVol& p) { return p.distancia_plana; });
 }
 
-float TTrack::Resumen_VelocidadMedia(bool) {
-  const double t = TiempoPasado(false);
-  return t > 0.0 ? float(TotalDistance() / t) : 0.0f;
-}
+float TTrack::Resumen_VelocidadMedia(bool whole) { return Velocidad_Media(whole); }

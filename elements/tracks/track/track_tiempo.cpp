@@ -21,4 +21,3 @@ double TTrack::Distancia_Hasta(int i) const {
   return d;
 }
 
-double TTrack::TotalDistance() const { return Distancia_Hasta(NumPuntos() - 1); }

@@ -154,11 +154,12 @@ TEST(TrackAberraciones, BatchSearchFindsJumpsBadPositionsAndResetDates) {
     EXPECT_EQ(AbLista(t), std::vector<int>{0});
   }
   {
-    // Far too fast on both sides of a point.
+    // Far too fast on both sides of a point (below the 1000 m/s above which
+    // a step counts as no movement at all).
     TTrackPrueba t;
     AbPunto(t, 0, 0);
     AbPunto(t, 10, 10);
-    AbPunto(t, 11, 1010);
+    AbPunto(t, 11, 810);
     AbPunto(t, 12, 20);
     AbPunto(t, 22, 30);
     AbRecalcula(t);

@@ -52,7 +52,7 @@ TEST_F(PuntosTrack, LocatesTheFirstPointWithinTheDistance) {
   p.Set_x(110 * kGradosPorMetro);
   p.Set_y(0.0);
   float d = -1;
-  EXPECT_EQ(track_.Localiza_Punto(0, p, 20.0f, 0, &d), 1);
+  EXPECT_EQ(track_.Localiza_Punto(0, p, 20.0f, 1, &d), 1);
   EXPECT_NEAR(d, 10.0, 0.1);
   EXPECT_EQ(track_.Localiza_Punto(2, p, 20.0f, 0, nullptr), 2);
   EXPECT_EQ(track_.Localiza_Punto(3, p, 20.0f, 0, nullptr), -1);

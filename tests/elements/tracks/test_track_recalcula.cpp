@@ -142,7 +142,8 @@ TEST(TrackRecalcula, RunsOnlyWhilePending) {
 
 TEST(TrackRecalcula, ALineWithoutContinuityIsOneLine) {
   TTrackPrueba t;
-  for (int i = 0; i < 3; ++i) t.AnyadePunto(kRecT0 + i, 0.01 * i, 0, 100);  // no point continues
+  // 10 s apart: a step over 1000 m/s would count as standing still.
+  for (int i = 0; i < 3; ++i) t.AnyadePunto(kRecT0 + 10 * i, 0.01 * i, 0, 100);  // no point continues
   RecRecalcula(t);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(t.Punto(i).flags & TPuntVol::kContinua);
   EXPECT_NEAR(t.Punto(2).distancia, 2 * kRecPaso, 0.05);

@@ -16,8 +16,9 @@ struct TBlockGlobals {
   ~TBlockGlobals() { ElementBlocks_DeleteGlobals(); }
 };
 
+// 10 s apart: steps over 1000 m/s would count as standing still.
 void Puntos(TTrackPrueba& t, int n) {
-  for (int i = 0; i < n; ++i) t.AnyadePunto(1'600'000'000.0 + i, 0.01 * i, 0.0, 100);
+  for (int i = 0; i < n; ++i) t.AnyadePunto(1'600'000'000.0 + 10.0 * i, 0.01 * i, 0.0, 100);
 }
 
 bool SinDistancias(const TTrack& t) {
