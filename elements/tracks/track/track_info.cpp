@@ -51,6 +51,11 @@ float Declarado(float declarado, float calculado) {
   return v > 0 && v < 10000 ? declarado : calculado;
 }
 
+// b - a; 0 when either is missing (a null time would count as far away).
+TDifTemps Entre(const TTemps& a, const TTemps& b) {
+  return a.Es_Valido() && b.Es_Valido() ? b - a : TDifTemps(0.0);
+}
+
 }  // namespace track_info
 
 namespace tinfo = track_info;
@@ -77,7 +82,7 @@ void TTrack::Obten_Str_Datos(DString& s) {
   const TTempsLocal salida = Hora__Salida_Local();
   const TTempsLocal llegada = Hora__Llegada_Local();
   const bool mismoDia = Mismo_Dia(salida, llegada);
-  const TDifTemps duracion = llegada - salida;
+  const TDifTemps duracion = tinfo::Entre(salida, llegada);
   DString t;
 
   s << tinfo::Etiqueta("Vuelos", 40).c_str() << " " << device_info.c_str() << fin;
@@ -133,7 +138,8 @@ void TTrack::Obten_String_Datos_Diario(DString& s) const {
   float mx, mn;
   Calcula_Alturas_Max_Min(mx, mn);
   s << int(mx - mn) << "m (";
-  const int segs = int(Duracion().segs);
+  // The elapsed chronometer runs only while recording live.
+  const int segs = int(tinfo::Entre(Hora__Salida(), Hora__Llegada()).segs);
   const int h = segs / 3600;
   const int m = (segs / 60) % 60;
   if (h > 0)
