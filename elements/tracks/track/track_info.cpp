@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "elements/tracks/track/track.h"
+#include "elements/waypoints/rkbaliza.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/distancias.h"
 
@@ -169,7 +170,12 @@ void TTrack::Borra_Despues_de(const TTempsUTC& t) {
 }
 
 void TTrack::Cambia_Datums_Todo_R(int from, int to, bool notify) {
-  for (int i = 0; i < NumPuntos(); ++i) Punto(i).Cambia_Datums_Todo(from, to);
+  for (int i = 0; i < NumPuntos(); ++i) {
+    TPuntVol& p = Punto(i);
+    p.Cambia_Datums_Todo(from, to);
+    // The roadbook waypoint stands on its point.
+    if (TRkBaliza* b = p.GetBaliza()) b->Cambia_Datums_Todo(from, to);
+  }
   needs_recalc = true;
   if (notify) TeModifique(nullptr);
 }

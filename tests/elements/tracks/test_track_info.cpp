@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "foundation/maths/datumprovider.h"
+#include "foundation/maths/geopoints.h"
 #include "tests/elements/tracks/campos_track_fixture.h"
 
 namespace {
@@ -211,6 +213,49 @@ TEST_F(InfoTrack, AnEndWithoutTimeGivesNoDuration) {
   EXPECT_NE(texto.find("Vuelos 14: 00:00:00\r\n"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("Vuelos 18"), std::string::npos) << texto;
   EXPECT_NE(Diario(t).find(" (0min) "), std::string::npos) << Diario(t);
+}
+
+// Datum 1 lies a thousandth of a degree north of datum 0.
+class TDatumsPrueba : public TDatumProvider {
+ public:
+  bool Existe(int i) const override { return i == 0 || i == 1; }
+  bool Elipsoide(int i, TElipsoide& out) const override {
+    if (i > 1) return false;
+    out = Elipsoide_De(6378137.0, 298.257223563);
+    return true;
+  }
+  int Datum_Configurado() const override { return 0; }
+  void Set_Datum_Configurado(int) override {}
+  bool Transforma_Grados(TPuntoGrados& p, int from, int to, TStringErr&) const override {
+    p.y += 0.001 * (to - from);
+    return true;
+  }
+};
+
+TEST_F(InfoTrack, ADatumChangeMovesThePointsWithTheirWaypoints) {
+  TDatumsPrueba datums;
+  Set_Datum_Provider(&datums);
+  struct TRestaura {
+    ~TRestaura() { Set_Datum_Provider(nullptr); }
+  } restaura;
+  TTrackPrueba t;
+  t.AnyadePunto(kSalidaInfo, 2.1, 41.5, 120);
+  t.AnyadePunto(kSalidaInfo + 10.0, 2.11, 41.5, 130);
+  t.Punto(1).CreateContenedor(&t);
+  t.Recalculate(true, true, true, nullptr);
+  TPuntoCoord esperado = t.Punto(1).coord;
+  esperado.Convierte_Datum(0, 1);
+  ASSERT_NE(esperado.Get_y(), t.Punto(1).coord.Get_y()) << "datum 1 is not a shift";
+  t.SetBitModificado(false);
+  t.Cambia_Datums_Todo(0, 1);
+  EXPECT_EQ(t.Punto(1).coord, esperado);
+  EXPECT_EQ(t.Punto(1).GetBaliza()->coord, esperado);
+  EXPECT_TRUE(t.Modificado(false));
+
+  t.SetBitModificado(false);
+  t.Cambia_Datums_Todo_R(1, 0, false);
+  EXPECT_TRUE(t.needs_recalc);
+  EXPECT_FALSE(t.Modificado(false));
 }
 
 }  // namespace
