@@ -7,6 +7,7 @@
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/tracks/datostramotrack.h"
 #include "elements/waypoints/rkbaliza.h"
+#include "model/config/config.h"
 #include "tests/elements/tracks/campos_track_fixture.h"
 
 namespace {
@@ -231,6 +232,25 @@ TEST_F(OperacionesTrack, AnExtraFieldIsRegisteredOnceAndKeepsTheValues) {
   double v = 0.0;
   ASSERT_TRUE(t.Punto(1).Get_Campo_Global2_xtra(376, v));
   EXPECT_DOUBLE_EQ(v, 120.0);
+}
+
+TEST_F(OperacionesTrack, TheCurrentKindTellsActivitiesWhenTheSettingAsks) {
+  TConfig config;
+  TConfig* antes = Config;
+  Config = &config;
+  struct TRestaura {
+    TConfig* c;
+    ~TRestaura() { Config = c; }
+  } restaura{antes};
+  config.MyKeltraUser = "ana";
+  TTrackPrueba t;
+  config.Activities_and_Tracks = false;
+  EXPECT_EQ(t.Tipo_Obj_Act(), togTrack);
+  config.Activities_and_Tracks = true;
+  EXPECT_EQ(t.Tipo_Obj_Act(), togTrackNoActividad);
+  t.summary.usuario = "ana";
+  EXPECT_TRUE(t.esActividad());
+  EXPECT_EQ(t.Tipo_Obj_Act(), togTrackActividad);
 }
 
 }  // namespace
