@@ -8,6 +8,7 @@
 #include "elements/waypoints/rkbaliza.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/distancias.h"
+#include "model/tree/elementlock.h"
 
 namespace track_info {
 
@@ -79,6 +80,7 @@ void TTrack::Obten_Str_Datos(DString& s) {
   }
   // The maximum speed and the altitude range come from the full statistics.
   RecalculateExt(nullptr);
+  TThreadBlockElem lectura(*this, false, "TTrack::Obten_Str_Datos");
   const char* fin = tinfo::kFinLinea;
   const TTempsLocal salida = Hora__Salida_Local();
   const TTempsLocal llegada = Hora__Llegada_Local();
@@ -86,8 +88,9 @@ void TTrack::Obten_Str_Datos(DString& s) {
   const TDifTemps duracion = tinfo::Entre(salida, llegada);
   DString t;
 
-  s << tinfo::Etiqueta("Vuelos", 40).c_str() << " " << device_info.c_str() << fin;
-  s << "SN: " << gps_text.c_str() << fin;
+  // The model is field 114's text, the serial field 115's.
+  s << tinfo::Etiqueta("Vuelos", 40).c_str() << " " << gps_text.c_str() << fin;
+  s << "SN: " << device_info.c_str() << fin;
   if (mismoDia) {
     salida.A_str_dd_mm_aaaa(t);
     s << tinfo::Etiqueta("VeduzIZU", 11).c_str() << " " << t.c_str() << fin;
@@ -126,6 +129,7 @@ void TTrack::Obten_Str_Datos(DString& s) {
 }
 
 void TTrack::Obten_String_Datos_Diario(DString& s) const {
+  TThreadBlockElem lectura(*this, false, "TTrack::Obten_String_Datos_Diario");
   s.Vacia();
   if (has_passenger) s << "n" << int(passenger_number) << " \"" << passenger.c_str() << "\" (";
   s << "n" << int(takeoff_number);

@@ -30,8 +30,8 @@ class InfoTrack : public CamposTrack {
   static void Vuelo(TTrackPrueba& t) {
     TresPuntos(t);
     t.Set_Hora_Local(TDifTemps(0.0), false);
-    t.device_info = "Etrex 30";
-    t.gps_text = "4711";
+    t.gps_text = "Etrex 30";  // model
+    t.device_info = "4711";   // serial
   }
 };
 
