@@ -48,8 +48,13 @@ TEST_F(OperacionesTrack, CuttingIntoAnotherTrackSharesThePointAtTheCut) {
 TEST_F(OperacionesTrack, CuttingWithoutAnotherTrackStartsALapWithACopyOfThePoint) {
   TTrackPrueba t;
   Recta(t, 10);
+  t.Crea_Pk_Punt(4, 1.0);
   t.Corta_Track(4, nullptr);
   ASSERT_EQ(t.NumPuntos(), 11);
+  // The attachment stays on the point alone: a copy would list its files
+  // twice and repeat the post.
+  EXPECT_NE(t.Punto(4).GetBaliza(), nullptr);
+  EXPECT_EQ(t.Punto(5).GetBaliza(), nullptr);
   EXPECT_DOUBLE_EQ(X(t, 5), X(t, 4));
   EXPECT_NE(t.Punto(5).datos_tramo, nullptr);
   EXPECT_FALSE(t.Punto(5).Continua());
