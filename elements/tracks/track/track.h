@@ -745,6 +745,66 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   TBaliza* Localiza_Proxima_Baliza_P(const TPuntoCoord& pos) override;
   // ---- end of position search ----
 
+  // ---- Small operations, element answers and info texts ----
+  // Cuts at point i. With otra, otra becomes a copy of this track's header
+  // and of points i..end with a colour of its own, and this track keeps
+  // 0..i (point i ends one and begins the other). Without, point i ends a
+  // lap and a copy of it begins the next.
+  void Corta_Track(int i, TTrack* otra);
+  // Point k becomes the first: 0..k-1 move to the end, each later by the
+  // time from point 0 to point k.
+  void Cambiar_Punto_Inicio(int k);
+  // The video's stretch becomes a lap of its own whose attachments hold the
+  // video. False, with err and the track unchanged, when the stretch starts
+  // before the second point or, widened to two points, runs past the last.
+  bool Vincula_Video_a_Track(const TStringNomFitx& video, const TTempsUTC& inicio, TDifTemps duracion, DString& err);
+  // A kilometre post at point i: the "pktrk" icon and "PK <km>".
+  void Crea_Pk_Punt(int i, double km);
+  // The value proposed for a post at point i: the last post before it plus
+  // the kilometres run since, or the kilometres from the first point.
+  double Calcula_Pk_Punt(int i) const;
+  TTipoObjetoGPS Tipo_Obj_Act() const override;
+  bool esActividad() const override { return summary.esActividad(); }
+  // A live track's last point is provisional.
+  int NumberGraphPoints() override;
+  bool PuedeAutoGuardar() override;
+  bool GetElemTime(TTempsUTC& t) override;
+  bool GetTitulo(DString& out) override;
+  // The own file and, but for a BTRK file, every point's attached files.
+  void Lista_Todos_Archivos(VectorS<TStringNomFitx>& files, VectorS<TStringNomFitx>& others) override;
+  bool Punto_Interior(const TPuntoCoord&, float) override { return false; }
+  void Cambia_Datums_Todo(int from, int to) override { Cambia_Datums_Todo_R(from, to, true); }
+  // Formats only read (PLT, CMP) are saved as TRK.
+  TStringNomFitx Get_Nom_Guardar_Como() const override;
+  bool SoportaCategorias() const;
+  // Registers field f in the extra-field table when absent.
+  void EnsureDatosExtra(TEnumCampo f);
+  // An import that attached something to more than 1000 points, or to all
+  // of them, loses every point attachment.
+  void VerificaComentarios();
+  // Removes the first n points; the points from i on.
+  void Elimina_Inicio(int n);
+  void Elimina_Final(int i);
+
+  // Multi-line description of the track; a track without points gives one
+  // language text.
+  void Obten_Str_Datos(DString& s);
+  // The one-line flight diary entry.
+  void Obten_String_Datos_Diario(DString& s) const;
+  // Declared values (above 0) win over the computed ones.
+  void Calcula_Alturas_Max_Min(float& max, float& min) const;
+  // A declared vertical speed counts when its whole part is 1 to 9999.
+  float Max_Vario() const;
+  float Min_Vario() const;
+  bool Vuelo_3D() const { return Vuelo_con_Alturas() && with_positions; }
+  float Calcula_Tiempo_Gravacion() const { return recording_interval_time; }
+  // The first point later than t; the last index when none is.
+  int NPunt_Vol(const TTempsUTC& t) const;
+  void Borra_Antes_de(const TTempsUTC& t);
+  void Borra_Despues_de(const TTempsUTC& t);
+  void Cambia_Datums_Todo_R(int from, int to, bool notify);
+  // ---- end of small operations ----
+
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
 };

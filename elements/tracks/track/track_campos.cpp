@@ -68,15 +68,6 @@ double TiempoParado(const TTrack& t) { return t.Segundos_Parado(); }
 
 double VelocidadMedia(const TTrack& t, bool whole) { return t.Velocidad_Media(whole); }
 
-void AlturasMaxMin(const TTrack& t, float& max, float& min) {
-  max = t.max_altitude_typed > 0 ? float(t.max_altitude_typed) : t.max_altitude;
-  min = t.min_altitude_typed > 0 ? float(t.min_altitude_typed) : t.min_altitude;
-}
-
-float VarioDeclarado(float declarado, float calculado) {
-  const int v = std::abs(int(declarado));
-  return v > 0 && v < 10000 ? declarado : calculado;
-}
 
 double TiempoTermicas(const TTrack& t) {
   double s = 0.0;
@@ -225,8 +216,8 @@ int TTrack::Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p)
         v.text << " " << tcampos::Idioma("Vuelos", 29) << t.c_str() << " ";
       return tcampos::kRespuestaFormatear;
     }
-    case 104: v.number = tcampos::VarioDeclarado(max_vario_typed, max_vario); v.text << v.number; return tcampos::kRespuestaFormatear;
-    case 105: v.number = tcampos::VarioDeclarado(min_vario_typed, min_vario); v.text << v.number; return tcampos::kRespuestaFormatear;
+    case 104: v.number = Max_Vario(); v.text << v.number; return tcampos::kRespuestaFormatear;
+    case 105: v.number = Min_Vario(); v.text << v.number; return tcampos::kRespuestaFormatear;
     case 106: v.text = passenger; return tcampos::kRespuestaFormatear;
     case 107: {
       v.number = tcampos::LinealDistance(*this);
@@ -283,10 +274,10 @@ int TTrack::Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p)
       v.text = buf;
       return tcampos::kRespuestaFormatear;
     }
-    case 118: tcampos::SiNo(Vuelo_con_Alturas() && with_positions, v.text); return tcampos::kRespuestaFormatear;
+    case 118: tcampos::SiNo(Vuelo_3D(), v.text); return tcampos::kRespuestaFormatear;
     case 119: case 121: {
       float mx, mn;
-      tcampos::AlturasMaxMin(*this, mx, mn);
+      Calcula_Alturas_Max_Min(mx, mn);
       v.number = f == 119 ? mx : mn;
       v.text << v.number;
       return tcampos::kRespuestaFormatear;
@@ -297,7 +288,7 @@ int TTrack::Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p)
       return tcampos::kRespuestaFormatear;
     case 123: {
       float mx, mn;
-      tcampos::AlturasMaxMin(*this, mx, mn);
+      Calcula_Alturas_Max_Min(mx, mn);
       v.number = int(mx - mn);
       v.text << int(v.number);
       return tcampos::kRespuestaFormatear;
@@ -307,7 +298,7 @@ int TTrack::Valor_Campo_Track(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p)
     case 125:
       if (Vuelo_con_Alturas()) {
         float mx, mn;
-        tcampos::AlturasMaxMin(*this, mx, mn);
+        Calcula_Alturas_Max_Min(mx, mn);
         v.number = int(mx) - tcampos::InitialHeight(*this, 10);
         v.text << int(v.number);
       } else {
