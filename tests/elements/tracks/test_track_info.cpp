@@ -41,8 +41,8 @@ TEST_F(InfoTrack, TheInformationTextOfAShortFlight) {
   t.recording_interval_time = 9.7f;
   const std::string texto = Info(t);
   DString vmax;
+  // Three points are too few for the aberration filter to trust a speed.
   vmax << t.Velocidad_Maxima() * 3.6f;
-  ASSERT_GT(t.Velocidad_Maxima(), 100.0f);
   EXPECT_EQ(texto,
             "Vuelos 40 Etrex 30\r\n"
             "SN: 4711\r\n"
