@@ -158,6 +158,9 @@ const TTramoTrack* TTrack::Busca_Tramo_Punt(int i) const {
 // ------------------------------------------------------------ Editing laps
 
 TTramoTrack* TTrack::Crea_Nuevo_Tramo(int i) {
+  if (track_tramos_impl::SoloLecturaAqui(*this)) return nullptr;
+  // Points and laps change together: readers see both before or both after.
+  TThreadBlockElem block(*this, true, "TTrack::Crea_Nuevo_Tramo");
   const int n = NumPuntos();
   if (i < 0 || i >= n) return nullptr;
   if (i + 1 < n && !Punto(i + 1).Continua()) return nullptr;
@@ -185,6 +188,8 @@ TColorIG TTrack::GetNextLegColor(int i) {
 }
 
 bool TTrack::Cambia_Inicio_Tramo(int a, int b) {
+  if (track_tramos_impl::SoloLecturaAqui(*this)) return false;
+  TThreadBlockElem block(*this, true, "TTrack::Cambia_Inicio_Tramo");
   const int n = NumPuntos();
   if (a < 0 || b < 0 || a >= n || b + 1 >= n) return false;
   if (!Punto(a).datos_tramo || Punto(b + 1).datos_tramo) return false;
@@ -210,6 +215,8 @@ bool TTrack::Cambia_Inicio_Tramo(int a, int b) {
 }
 
 bool TTrack::CancelaCambioTramoTrackEn(int a) {
+  if (track_tramos_impl::SoloLecturaAqui(*this)) return false;
+  TThreadBlockElem block(*this, true, "TTrack::CancelaCambioTramoTrackEn");
   if (a < 0 || a >= NumPuntos() || !Punto(a).datos_tramo) return false;
   bool mismo = true;
   if (a >= 1) mismo = Punto(a).coord == Punto(a - 1).coord;
@@ -224,6 +231,9 @@ bool TTrack::CancelaCambioTramoTrackEn(int a) {
 }
 
 void TTrack::Elimina_Tramo(int i) {
+  if (track_tramos_impl::SoloLecturaAqui(*this)) return;
+  // The laps of the deleted points go in the same block as the points.
+  TThreadBlockElem block(*this, true, "TTrack::Elimina_Tramo");
   const int n = NumPuntos();
   if (i < 0 || i >= n) return;
   const int inicio = Punto_Inicio_Tramo(i);
@@ -235,10 +245,7 @@ void TTrack::Elimina_Tramo(int i) {
     --k;  // a one-point last lap is a lap of its own
   }
   k = std::min(k, n - 1);
-  {
-    TThreadBlockElem block(*this, true, "TTrack::Elimina_Tramo");
-    for (int j = k; j >= inicio && j >= 0; --j) points.Elimina(points.Base() + j);
-  }
+  for (int j = k; j >= inicio && j >= 0; --j) points.Elimina(points.Base() + j);
   needs_recalc = true;
   Recalculate(true, false, true, nullptr);
   LeeHdrTramo0();
@@ -246,6 +253,8 @@ void TTrack::Elimina_Tramo(int i) {
 }
 
 void TTrack::Tramos_Cancelar_Microcortes() {
+  if (track_tramos_impl::SoloLecturaAqui(*this)) return;
+  TThreadBlockElem block(*this, true, "TTrack::Tramos_Cancelar_Microcortes");
   bool cambio = false;
   for (int k = 1; k < NumPuntos(); ++k) {
     TPuntVol& p = Punto(k);

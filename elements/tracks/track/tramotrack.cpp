@@ -15,6 +15,7 @@
 #include "model/commands/comandas/comandas.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
+#include "model/fields/campos.h"
 #include "model/tree/valcampo.h"
 
 namespace tramotrack_impl {
@@ -118,6 +119,53 @@ int TTramoTrack::TieneHijos(TObtenHijosParams*) const {
   for (int i = primero; i <= ultimo; ++i)
     if (track->Punto(i).GetBaliza()) return 1;
   return 0;
+}
+
+TElementoGPS* TTramoTrack::GetContenedor(int) {
+  TDatosTramoTrack* h = getHdr();
+  return h ? h->adjuntos : nullptr;
+}
+
+TElementoGPS* TTramoTrack::CreateContenedor(TElementoGPS*) {
+  TDatosTramoTrack* h = getHdr();
+  if (!h) return nullptr;
+  if (!h->adjuntos) h->adjuntos = new TContenedor(this);
+  return h->adjuntos;
+}
+
+bool TTramoTrack::Aceptas_Drag(TElementoGPS& e, bool) { return e.Tipo_Obj() == togFitxCont; }
+
+bool TTramoTrack::Inserta_Hijo(TElementoGPS& e, TParamsInsertaHijo& p, TStringErr&) {
+  if (p.mantenerConPropietario) return false;
+  auto* f = dynamic_cast<TFitxCont*>(&e);
+  if (!f) return false;
+  auto* c = static_cast<TContenedor*>(CreateContenedor(this));
+  if (!c) return false;
+  c->Anyade(*f);
+  f->SetPadre(c);
+  return true;
+}
+
+bool TTramoTrack::Saca_Hijo(TElementoGPS& e) {
+  TDatosTramoTrack* h = getHdr();
+  auto* f = dynamic_cast<TFitxCont*>(&e);
+  if (!h || !h->adjuntos || !f) return false;
+  return h->adjuntos->fitxers.EliminaP_sinDelete(f);
+}
+
+float TTramoTrack::GetHeightOnTreeView() {
+  const DString lista = Config ? DString(Config->Campos_Resumen_Tramo2) : DString("185,108,124");
+  return lista.IsEmpty() ? 1.0f : 2.6f;
+}
+
+bool TTramoTrack::Retorna_Descripcion_Listas(DString& out, bool) {
+  const DString lista = Config ? DString(Config->Campos_Resumen_Tramo2) : DString("185,108,124");
+  TCampos campos;
+  int valores[32];
+  const int nv = lista.LeeArrayInts(",", valores, 32);
+  for (int i = 0; i < nv; i++) campos.Anyade(valores[i]);
+  Obten_String_Campos(out, campos, false, false);
+  return true;
 }
 
 bool TTramoTrack::Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) {

@@ -79,6 +79,16 @@ class TTramoTrack : public TElementoGPS {
   bool Incre_Extremos(TRectCoord& r) override;
   int ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams* params) override;
   int TieneHijos(TObtenHijosParams* params) const override;
+  // The files attached to the lap live in its header.
+  TElementoGPS* GetContenedor(int i) override;
+  // Null without a header.
+  TElementoGPS* CreateContenedor(TElementoGPS* e) override;
+  bool Aceptas_Drag(TElementoGPS& e, bool copy) override;
+  bool Inserta_Hijo(TElementoGPS& e, TParamsInsertaHijo& p, TStringErr& err) override;
+  bool Saca_Hijo(TElementoGPS& e) override;
+  // Two lines and a half when lists show a second line for laps.
+  float GetHeightOnTreeView() override;
+  bool Retorna_Descripcion_Listas(DString& out, bool b) override;
   // The thermal and the transition draw themselves.
   virtual void Pinta(IDCcoord&) {}
 
