@@ -110,6 +110,11 @@ int TTramoTrack::ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams*) 
       out.Anyade(b, -1);
       ++n;
     }
+  if (const TDatosTramoTrack* h = getHdr(); h && h->adjuntos)
+    for (int k = 0; k < h->adjuntos->fitxers.Numero(); ++k) {
+      out.Anyade(&h->adjuntos->fitxers[h->adjuntos->fitxers.Base() + k], -1);
+      ++n;
+    }
   return n;
 }
 
@@ -129,7 +134,9 @@ TElementoGPS* TTramoTrack::GetContenedor(int) {
 TElementoGPS* TTramoTrack::CreateContenedor(TElementoGPS*) {
   TDatosTramoTrack* h = getHdr();
   if (!h) return nullptr;
-  if (!h->adjuntos) h->adjuntos = new TContenedor(this);
+  // Under the lap's first point, which outlives the lap: laps are rebuilt
+  // by every recalculation, the header and its files stay.
+  if (!h->adjuntos) h->adjuntos = new TContenedor(&track->Punto(primero));
   return h->adjuntos;
 }
 
@@ -142,6 +149,7 @@ bool TTramoTrack::Inserta_Hijo(TElementoGPS& e, TParamsInsertaHijo& p, TStringEr
   auto* c = static_cast<TContenedor*>(CreateContenedor(this));
   if (!c) return false;
   c->Anyade(*f);
+  f->contenedor = c;
   f->SetPadre(c);
   return true;
 }
@@ -150,7 +158,10 @@ bool TTramoTrack::Saca_Hijo(TElementoGPS& e) {
   TDatosTramoTrack* h = getHdr();
   auto* f = dynamic_cast<TFitxCont*>(&e);
   if (!h || !h->adjuntos || !f) return false;
-  return h->adjuntos->fitxers.EliminaP_sinDelete(f);
+  if (!h->adjuntos->fitxers.EliminaP_sinDelete(f)) return false;
+  f->contenedor = nullptr;
+  f->SetPadre(nullptr);
+  return true;
 }
 
 float TTramoTrack::GetHeightOnTreeView() {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "elements/folders/contenedor/contenedor.h"
 #include "elements/tracks/datostramotrack.h"
 #include "elements/tracks/track/cjtotramosvol.h"
 #include "elements/tracks/track/tramotrack.h"
@@ -16,6 +17,7 @@
 #include "foundation/text/stringerr.h"
 #include "model/config/config.h"
 #include "model/fields/paramsretvalcampo.h"
+#include "model/tree/elementogps_params.h"
 #include "model/tree/valcampo.h"
 #include "tests/elements/tracks/track_prueba.h"
 
@@ -413,6 +415,43 @@ TEST_F(TrackTramos, ADisabledLapStaysDisabledWithoutJunctions) {
   EXPECT_FALSE(t.Punto(7).flags & kPuntTramoHabilitado);
   EXPECT_TRUE(t.Punto(4).flags & kPuntTramoHabilitado);
   EXPECT_EQ(t.calcPuntoFinalEnabled(), 4);
+}
+
+TEST_F(TrackTramos, FilesAttachedToALapGoIntoItsHeader) {
+  Recta(10, 100.0, {0, 5});
+  TTramoTrack& lap = t.laps.Lista().Tramo(1);
+  auto fichero = std::make_unique<TFitxCont>(nullptr, nullptr);
+  TParamsInsertaHijo p;
+  TStringErr err;
+  p.mantenerConPropietario = true;
+  EXPECT_FALSE(lap.Inserta_Hijo(*fichero, p, err));
+  p.mantenerConPropietario = false;
+  EXPECT_FALSE(lap.Inserta_Hijo(lap, p, err));  // not a file
+  ASSERT_TRUE(lap.Inserta_Hijo(*fichero, p, err));
+  ASSERT_NE(t.Punto(5).datos_tramo->adjuntos, nullptr);
+  EXPECT_EQ(lap.GetContenedor(-1), t.Punto(5).datos_tramo->adjuntos);
+  EXPECT_EQ(lap.TieneHijos(nullptr), 1);
+  VectorP<TElementoGPS> hijos(4, 4, false);
+  EXPECT_EQ(lap.ObtenHijos_Adv(hijos, nullptr), 1);
+  TValCampo v;
+  TParamsRetValCampo q;
+  EXPECT_TRUE(lap.Retorna_Val_Campo_Global2(717, v, q));
+  EXPECT_EQ(v.pointer, t.Punto(5).datos_tramo->adjuntos);
+  // The files outlive the lap: a rebuild frees it, not their container.
+  TElementoGPS* adjuntos = lap.GetContenedor(-1);
+  EXPECT_EQ(adjuntos->GetPadre(), &t.Punto(5));
+  Recalcula();
+  TTramoTrack& nuevo = t.laps.Lista().Tramo(1);
+  EXPECT_EQ(nuevo.GetContenedor(-1), adjuntos);
+  EXPECT_EQ(adjuntos->GetPadre(), &t.Punto(5));
+  EXPECT_TRUE(nuevo.Saca_Hijo(*fichero));
+  EXPECT_FALSE(nuevo.Saca_Hijo(*fichero));
+  EXPECT_EQ(fichero->GetPadre(), nullptr);
+  // A lap without a header takes no files.
+  t.Vacia();
+  Recta(10, 100.0, {5});
+  EXPECT_EQ(t.laps.Lista().Tramo(0).CreateContenedor(nullptr), nullptr);
+  EXPECT_FALSE(t.laps.Lista().Tramo(0).Inserta_Hijo(*fichero, p, err));
 }
 
 }  // namespace test_track_tramos
