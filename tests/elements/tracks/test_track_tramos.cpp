@@ -115,32 +115,45 @@ TEST_F(TrackTramos, ManualLapsCarryTheirFigures) {
 
 // Every 300 m for 1000 m laps: a lap closes on its 4th step at 1200 m; the
 // 200 m carried makes the next one appear at 900 m of its own, incomplete,
-// and grow to 1200 m on the next point. A stop (points standing still)
-// adds no metres, so it only shifts the indexes.
-TEST_F(TrackTramos, DistanceLapsOfAWalkWithAStop) {
+// and grow to 1200 m on the next point. A stop (fixes standing still) adds
+// no metres and a GPS jump (one fix 15 degrees away) no counted step.
+TEST_F(TrackTramos, DistanceLapsOfAWalkWithAStopAndAJump) {
   Modo(2);
   double x = 0.0;
   int i = 0;
+  auto fijo = [&](double lon) {
+    t.AnyadePunto(kT0 + 60 * i, lon, 0.0, 100.0f);
+    if (i > 0) t.Punto(i).SetContinua(true);
+    ++i;
+  };
   for (int paso = 0; paso <= 12; ++paso) {
     if (paso > 0) x += 300.0 * kGradoMetro;
-    const int veces = paso == 6 ? 4 : 1;  // three extra fixes stopped at step 6
-    for (int v = 0; v < veces; ++v, ++i) {
-      t.AnyadePunto(kT0 + 60 * i, x, 0.0, 100.0f);
-      if (i > 0) t.Punto(i).SetContinua(true);
-    }
+    fijo(x);
+    if (paso == 6)
+      for (int v = 0; v < 3; ++v) fijo(x);  // the stop
+    if (paso == 9) fijo(x + 15.0);            // the jump
   }
   Recalcula();
-  // Steps 0..12 are points 0..5, then the stop 6..9, then 10..15.
-  EXPECT_EQ(LapsOf(t), (Laps{{0, 4}, {4, 11}, {11, 15}}));
+  // Steps 0..6 are points 0..6, the stop 7..9, steps 7..9 points 10..12,
+  // the jump 13, steps 10..12 points 14..16.
+  EXPECT_EQ(LapsOf(t), (Laps{{0, 4}, {4, 11}, {11, 16}}));
+  // The steps into and out of the jump count nothing, so the walk loses
+  // the 300 m from step 9 to 10: the last lap ends the track at 900 m,
+  // still incomplete.
+  const double metros[] = {1200.0, 1200.0, 900.0};
   const TListaTramosVol& l = t.laps.Lista();
+  ASSERT_EQ(l.Numero(), 3);
   for (int k = 0; k < l.Numero(); ++k) {
     EXPECT_EQ(l.Tramo(k).tipo, ttAutoDistancia);
-    EXPECT_NEAR(l.Tramo(k).distancia, 1200.0, 2.0);
-    EXPECT_TRUE(l.Tramo(k).IsCompleted());
+    EXPECT_NEAR(l.Tramo(k).distancia, metros[k], 2.0);
+    EXPECT_EQ(l.Tramo(k).IsCompleted(), k < 2);
     EXPECT_TRUE(l.Tramo(k).BitSoloLectura());
     EXPECT_TRUE(t.Punto(l.Tramo(k).ultimo).flags & kPuntFinAutoTramo);
   }
+  // The stop lies in the second lap and counts its time, not distance.
+  EXPECT_NEAR(l.Tramo(1).duracion.segs, 7 * 60.0, 1e-6);
   EXPECT_FALSE(t.Punto(3).flags & kPuntFinAutoTramo);
+  EXPECT_FALSE(t.Punto(10).flags & kPuntFinAutoTramo);
 }
 
 TEST_F(TrackTramos, TimeLapsStayOpenLiveUntilTheyLastTheInterval) {
