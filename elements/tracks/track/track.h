@@ -626,6 +626,9 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   void Tramos_Cancelar_Microcortes();
   float Distancia_Siguiente_Tramo(float d) const;
   DString Comentario_Tramo_2(int i, int j) const override;
+  // A waypoint of the route's points of interest located at point i gives
+  // its icon (isWaypoint = 1); else the point's own icon.
+  TDibIG* Imagen_Tramo_2(int i, int j, int& isWaypoint) override;
   void Calcula_Bifurcaciones();
   bool TramosConsecutivos(const TTramoTrack& a, const TTramoTrack& b) const;
   void RecalculaTramosEnabledBifurcaciones();

@@ -12,6 +12,7 @@
 #include "foundation/bitmaps/colourtext.h"
 #include "foundation/coords/distancias.h"
 #include "model/config/config.h"
+#include "elements/waypoints/baliza.h"
 #include "model/tree/elementlock.h"
 
 namespace track_tramos_impl {
@@ -270,7 +271,12 @@ void TTrack::Tramos_Cancelar_Microcortes() {
 }
 
 float TTrack::Distancia_Siguiente_Tramo(float d) const {
-  return Distancia_Total_Hasta(Punto_Final_Tramo(Posicion_Distancia(d))) - d;
+  const int k = Punto_Final_Tramo(Posicion_Distancia(d));
+  if (k < 0) return 0.0f;
+  // The cumulative distance the recalculation left, as Posicion_Distancia
+  // reads it; the line base's Distancia_Total_Hasta answers 0 for a track.
+  const float hasta = Punto(k).distancia >= 0.0f ? Punto(k).distancia : float(Distancia_Hasta(k));
+  return hasta - d;
 }
 
 DString TTrack::Comentario_Tramo_2(int i, int) const {
@@ -280,6 +286,31 @@ DString TTrack::Comentario_Tramo_2(int i, int) const {
   if (p.datos_tramo) text = p.datos_tramo->nombre;
   track_tramos_impl::ComentarioAdjuntos(p, text);
   return text;
+}
+
+TDibIG* TTrack::Imagen_Tramo_2(int i, int, int& isWaypoint) {
+  isWaypoint = 0;
+  if (TWptOverRoute* cache = GetWptsOverRoute(false)) {
+    // The last entry is not shown along the line.
+    for (int k = 0; k < kNumWptsOverRoute - 1; ++k) {
+      TWptOverRoute& e = cache[k];
+      if (e.estado != 1 || !e.baliza) continue;
+      if (e.indicePunto == -1) {
+        const int j = Localiza_Punto(0, e.baliza->coord, 10000.0f, 0, nullptr);
+        e.indicePunto = j < 0 ? -2 : j;
+      }
+      if (e.indicePunto == i) {
+        isWaypoint = 1;
+        int indice = -1;
+        TStringNomFitx fichero;
+        return e.baliza->GetIcon(indice, fichero);
+      }
+    }
+  }
+  if (i < 0 || i >= NumPuntos()) return nullptr;
+  TElementoGPS::TParamsGetIcon p;
+  Punto(i).GetIconEx(p);
+  return p.image;
 }
 
 void TTrack::LeeHdrTramo0() {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "foundation/bitmaps/colourtext.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/text/stringerr.h"
+#include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
 #include "model/fields/paramsretvalcampo.h"
 #include "model/tree/elementogps_params.h"
@@ -465,6 +467,40 @@ TEST_F(TrackTramos, FilesAttachedToALapGoIntoItsHeader) {
   Recta(10, 100.0, {5});
   EXPECT_EQ(t.laps.Lista().Tramo(0).CreateContenedor(nullptr), nullptr);
   EXPECT_FALSE(t.laps.Lista().Tramo(0).Inserta_Hijo(*fichero, p, err));
+}
+
+TEST_F(TrackTramos, PointQueriesAlongTheLaps) {
+  Recta(10, 100.0, {0, 5});
+  t.Punto(5).datos_tramo->nombre = "Second";
+  // From 250 m (point 3) to the end of its lap at point 4, 400 m.
+  EXPECT_NEAR(t.Distancia_Siguiente_Tramo(250.0f), 150.0f, 1.0f);
+  EXPECT_EQ(t.Comentario_Tramo_2(5, 0), DString("Second"));
+  EXPECT_TRUE(t.Comentario_Tramo_2(4, 0).IsEmpty());
+  EXPECT_TRUE(t.Comentario_Tramo_2(10, 0).IsEmpty());
+  int esWpt = 7;
+  EXPECT_EQ(t.Imagen_Tramo_2(10, 0, esWpt), nullptr);
+  EXPECT_EQ(esWpt, 0);
+}
+
+TEST_F(TrackTramos, LapAndJunctionNamesAndMenu) {
+  Recta(10, 100.0, {0, 5});
+  // Only the first line of the header's name shows, at most 50 characters.
+  t.Punto(5).datos_tramo->nombre = "Ridge\nsecond line";
+  DString nombre;
+  t.laps.Lista().Tramo(1).Nom__Elemento(nombre);
+  EXPECT_TRUE(nombre.EndsWith("2  Ridge")) << nombre.c_str();
+  t.Punto(5).datos_tramo->nombre = DString(std::string(80, 'x').c_str());
+  t.laps.Lista().Tramo(1).Nom__Elemento(nombre);
+  EXPECT_TRUE(nombre.EndsWith(("  " + std::string(50, 'x')).c_str())) << nombre.c_str();
+
+  TDesvio d(&t, &t.laps.Lista().Tramo(0));
+  TVectorComandas menu;
+  d.SetMenuPopup(menu, EFlagsContextMenuElemGPS(0), 0);
+  ASSERT_EQ(menu.Numero(), 4);
+  const int esperados[] = {2224, 2225, 2226, 151};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(int(menu[menu.Base() + k].comanda), esperados[k]);
+  EXPECT_TRUE(menu[menu.Base()].porDefecto);
+  EXPECT_EQ(DString(d.GetNomSimbolo()), DString("nav_bifuraction_right"));
 }
 
 }  // namespace test_track_tramos
