@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "elements/folders/contenedor/contenedor.h"
 #include "elements/tracks/datostramotrack.h"
 #include "elements/tracks/track/cjtotramosvol.h"
 #include "elements/tracks/track/track.h"
+#include "elements/waypoints/balizas.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/distancias.h"
 #include "model/commands/comandas/comandas.h"
@@ -406,6 +408,41 @@ TDifTemps TListaTramosVol::TiempoTotal_Termica_Izquierda() const {
   for (int k = 0; k < Numero(); ++k)
     if (Tramo(k).tipo == ttTermica) s += Tramo(k).duracion.segs * Tramo(k).giro_izquierda;
   return TDifTemps(s);
+}
+
+double TListaTramosVol::RadioMedio_Termicas() {
+  double total = 0.0, suma = 0.0;
+  for (int k = 0; k < Numero(); ++k) {
+    TTramoTrack& t = Tramo(k);
+    if (t.tipo != ttTermica) continue;
+    TValCampo v;
+    const double radio = t.Retorna_Val_Campo_Global1(204, v, true, false) ? v.number : 0.0;
+    total += t.duracion.segs;
+    suma += radio * t.duracion.segs;
+  }
+  return total < 1.0 ? 0.0 : suma / total;
+}
+
+void TListaTramosVol::Calcula_Balizas_Termicas(TBalizas& list) const {
+  auto usado = [&list](const DString& name) {
+    for (int i = list.Base(), n = list.Base() + list.Numero(); i < n; ++i)
+      if (list.Existe(i) && std::strcmp(list[i].GetShortName(), name.c_str()) == 0) return true;
+    return false;
+  };
+  int contador = 1;
+  for (int k = 0; k < Numero(); ++k) {
+    const TTramoTrack& t = Tramo(k);
+    if (t.tipo != ttTermica) continue;
+    DString name;
+    do {
+      name.Vacia();
+      name << "th" << contador++;
+    } while (usado(name));
+    auto* b = new TBaliza(&list);
+    b->SetShortName(name.c_str());
+    b->coord = t.pos_inicio;
+    list.Anyade(*b, -1, true);
+  }
 }
 
 void TListaTramosVol::Pinta(IDCcoord& dc) {

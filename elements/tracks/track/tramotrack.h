@@ -134,6 +134,11 @@ class TListaTramosVol : public VectorP<TTramoTrack> {
   TDifTemps TiempoTotal_Termica() const;
   TDifTemps TiempoTotal_Termica_Derecha() const;
   TDifTemps TiempoTotal_Termica_Izquierda() const;
+  // Time-weighted mean of the thermals' radius (field 204); 0 under 1 s.
+  double RadioMedio_Termicas();
+  // One waypoint per thermal at its first position, named th1, th2, ...
+  // skipping the names list already holds.
+  void Calcula_Balizas_Termicas(TBalizas& list) const;
   void Pinta(IDCcoord& dc);
   TDesvio* BuscaDesvioPunto(int i) const;
   bool TieneDesvios() const;

@@ -16,6 +16,8 @@
 #include "foundation/bitmaps/colourtext.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/text/stringerr.h"
+#include "elements/waypoints/baliza.h"
+#include "elements/waypoints/balizas.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
 #include "model/fields/paramsretvalcampo.h"
@@ -501,6 +503,32 @@ TEST_F(TrackTramos, LapAndJunctionNamesAndMenu) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(int(menu[menu.Base() + k].comanda), esperados[k]);
   EXPECT_TRUE(menu[menu.Base()].porDefecto);
   EXPECT_EQ(DString(d.GetNomSimbolo()), DString("nav_bifuraction_right"));
+}
+
+TEST_F(TrackTramos, ThermalWaypointsSkipNamesTakenAndNoThermalsMeanNoRadius) {
+  TListaTramosVol l;
+  EXPECT_EQ(l.RadioMedio_Termicas(), 0.0);
+  for (int k = 0; k < 3; ++k) {
+    auto* th = new TTramoTrack(&t, ttTermica);
+    th->pos_inicio.Set_x(k);
+    th->pos_inicio.Set_y(41.0);
+    l.Anyade(th, -1);
+  }
+  l.Anyade(new TTramoTrack(&t, ttTransicion), -1);
+  EXPECT_EQ(l.NumeroTermicas(), 3);
+  TBalizas lista(nullptr, tbNormal);
+  for (const char* n : {"th1", "th3"}) {
+    auto* b = new TBaliza(&lista);
+    b->SetShortName(n);
+    lista.Anyade(*b, -1, true);
+  }
+  l.Calcula_Balizas_Termicas(lista);
+  ASSERT_EQ(lista.Numero(), 5);
+  const char* nombres[] = {"th2", "th4", "th5"};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_STREQ(lista[lista.Base() + 2 + k].GetShortName(), nombres[k]);
+    EXPECT_NEAR(lista[lista.Base() + 2 + k].coord.Get_x(), double(k), 1e-6);
+  }
 }
 
 }  // namespace test_track_tramos
