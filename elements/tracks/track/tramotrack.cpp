@@ -17,6 +17,7 @@
 #include "model/commands/comandas/comandas.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
+#include "model/tree/elementogps_params.h"
 #include "model/fields/campos.h"
 #include "model/tree/valcampo.h"
 
@@ -97,6 +98,19 @@ void TTramoTrack::GetStrSignpost(DString& s) {
 void TTramoTrack::CreaWptDesvio() {
   delete desvio;
   desvio = new TDesvio(track, this);
+}
+
+void TTramoTrack::Pinta_Elemento(IDCcoord& dc, TParamsSubTDib*, TTElementoGPS_Sels* sels) {
+  if (!track || !sels || !(sels->GetSelMask(this, -1) & 1)) return;
+  const TDatosTramoTrack* h = getHdr();
+  const TColorIG color = (h && !h->color.EsNULL() ? h->color : track->colour).Negative2();
+  TDatosPintarTrack d;
+  d.fromPos = float(primero);
+  d.toPos = float(ultimo);
+  d.selectedPoint = primero;
+  d.selectedLast = ultimo;
+  d.colourOverride = &color;
+  track->Pinta(dc, d);
 }
 
 bool TTramoTrack::Incre_Extremos(TRectCoord& r) {

@@ -77,6 +77,8 @@ class TTramoTrack : public TElementoGPS {
 
   bool Retorna_Val_Campo_Global2(TEnumCampo f, TValCampo& v, TParamsRetValCampo& p) override;
   bool Incre_Extremos(TRectCoord& r) override;
+  // A selected lap is drawn over its track in the contrasting colour.
+  void Pinta_Elemento(IDCcoord& dc, TParamsSubTDib* params, TTElementoGPS_Sels* sels) override;
   int ObtenHijos_Adv(VectorP<TElementoGPS>& out, TObtenHijosParams* params) override;
   int TieneHijos(TObtenHijosParams* params) const override;
   // The files attached to the lap live in its header.
