@@ -333,6 +333,14 @@ TEST_F(TrackBifurcacion, TheJunctionLinksTheWaysAndChoosesOne) {
   EXPECT_EQ(L(2).anterior, &L(0));
   ASSERT_NE(L(0).desvio, nullptr);
   EXPECT_TRUE(L(0).desvio->coord == t.Punto(2).coord);
+  DString senyal, n1, n2;
+  L(0).GetStrSignpost(senyal);
+  L(1).Nom__Elemento(n1);
+  L(2).Nom__Elemento(n2);
+  EXPECT_EQ(senyal, n1 + "|" + n2);
+  senyal = "unchanged";
+  L(1).GetStrSignpost(senyal);  // no junction at its end
+  EXPECT_EQ(senyal, DString("unchanged"));
   EXPECT_TRUE(t.laps.Lista().TieneDesvios());
   // The alternative (right-hand) way is taken first.
   EXPECT_EQ(L(0).GetNextTramo(), &L(2));
