@@ -14,6 +14,8 @@
 #include "elements/waypoints/balizas.h"
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/distancias.h"
+#include "foundation/drawing/coordidc.h"
+#include "foundation/drawing/penig.h"
 #include "model/commands/comandas/comandas.h"
 #include "model/commands/lista/vectorcomandas.h"
 #include "model/config/config.h"
@@ -192,6 +194,32 @@ bool TTramoTrack::Retorna_Descripcion_Listas(DString& out, bool) {
   const int nv = lista.LeeArrayInts(",", valores, 32);
   for (int i = 0; i < nv; i++) campos.Anyade(valores[i]);
   Obten_String_Campos(out, campos, false, false);
+  return true;
+}
+
+bool TTramoTrack::Pinta_Descripcion_Listas(IDC& dc, const TRectIG& r, TParamsPintaDescr& p) {
+  constexpr TEnumCampo kCampoMuestra = 185;
+  const DString lista = Config ? DString(Config->Campos_Resumen_Tramo2) : DString("185,108,124");
+  TCampos campos;
+  int valores[32];
+  const int nv = lista.LeeArrayInts(",", valores, 32);
+  for (int i = 0; i < nv; i++) campos.Anyade(valores[i]);
+  TRectIG resto = r;
+  const TDatosTramoTrack* h = getHdr();
+  if (campos.Busca(kCampoMuestra) >= 0 && h && track) {
+    const TColorIG c = !h->habilitado ? TColorIG(0x999999u) : (h->color.EsNULL() ? track->colour : h->color);
+    const int ancho = std::min(h->ancho < 0 ? track->thickness : int(h->ancho), 16);
+    const int tipo = h->tipo_linea < 0 ? track->line_type : h->tipo_linea;
+    const int largo = int(30.0f * dc.screenScale);
+    const int y = (r.top + r.bottom) / 2;
+    TPointIG linea[2] = {TPointIG(r.left, y), TPointIG(r.left + largo, y)};
+    dc.SetPen(c, ancho, tipo, track->line_type_bitmap);
+    dc.LineHorizBmp(linea, tipo, track->line_type_bitmap);
+    resto.left += largo + 4;
+    campos.Elimina(kCampoMuestra);
+  }
+  dc.SetBkMode(1);
+  Pinta_Lista_Campos(dc, resto, campos, p);
   return true;
 }
 

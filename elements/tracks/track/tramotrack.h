@@ -91,6 +91,9 @@ class TTramoTrack : public TElementoGPS {
   // Two lines and a half when lists show a second line for laps.
   float GetHeightOnTreeView() override;
   bool Retorna_Descripcion_Listas(DString& out, bool b) override;
+  // The list's fields, after a sample of the lap's line when they ask
+  // for it (field 185) and the lap has a header.
+  bool Pinta_Descripcion_Listas(IDC& dc, const TRectIG& r, TParamsPintaDescr& p) override;
   // The thermal and the transition draw themselves.
   virtual void Pinta(IDCcoord&) {}
 

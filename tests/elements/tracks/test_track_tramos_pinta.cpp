@@ -89,4 +89,32 @@ TEST_F(PintaTramo, OnlyTheSelectedLapIsDrawnOverItsPoints) {
   EXPECT_NE(c->at(130, 10), idc_test::kRedPx);
 }
 
+TEST_F(PintaTramo, ListRowSampleTakesTheLapsLookAndGreyWhenDisabled) {
+  config->Campos_Resumen_Tramo2 = "185";
+  for (int k = 0; k < 4; ++k) Pixel(20 + 10 * k, 10);
+  auto* h = new TDatosTramoTrack;
+  h->ancho = 6;
+  t->Punto(0).datos_tramo = h;
+  t->Punto(2).datos_tramo = new TDatosTramoTrack;
+  t->needs_recalc = true;
+  t->Recalculate(true, false, true, nullptr);
+  ASSERT_EQ(t->laps.Lista().Numero(), 2);
+  struct Caso {
+    bool habilitado;
+    uint32_t color;
+  };
+  for (const Caso& k : {Caso{true, idc_test::kRedPx}, Caso{false, 0x999999u}}) {
+    h->habilitado = k.habilitado;
+    idc_test::IDCCanvas lienzo(60, 40);
+    TElementoGPS::TParamsPintaDescr params;
+    EXPECT_TRUE(t->laps.Lista().Tramo(0).Pinta_Descripcion_Listas(lienzo.dc, TRectIG(0, 0, 60, 40), params));
+    int filas = 0;
+    for (int y = 0; y < 40; ++y) filas += lienzo.at(15, y) == k.color;
+    EXPECT_EQ(filas, 6) << k.habilitado;
+  }
+  EXPECT_FLOAT_EQ(t->laps.Lista().Tramo(0).GetHeightOnTreeView(), 2.6f);
+  config->Campos_Resumen_Tramo2 = "";
+  EXPECT_FLOAT_EQ(t->laps.Lista().Tramo(0).GetHeightOnTreeView(), 1.0f);
+}
+
 }  // namespace test_track_tramos_pinta
