@@ -44,17 +44,26 @@ TEST(TrackTramosHilos, RebuildingLapsWhilePaintersWalkThem) {
         if (lap.distancia < 0.0) ++bad;
         anterior = lap.ultimo;
       }
-      if (l.Numero() != 3 && l.Numero() != 4) ++bad;
-      if (const TTramoTrack* m = t.Busca_Tramo_Punt(kN - 1); !m || m->ultimo != kN - 1) ++bad;
+      if (l.Numero() < 3 || l.Numero() > 5) ++bad;
+      const int ultimo = t.NumPuntos() - 1;
+      if (const TTramoTrack* m = t.Busca_Tramo_Punt(ultimo); !m || m->ultimo != ultimo) ++bad;
       ++walks;
     }
   };
   std::thread p1(painter), p2(painter);
   for (int r = 0; r < 200; ++r) {
+    // A lap made and joined again: points and laps change together.
+    if (r % 2 == 0) {
+      if (!t.Crea_Nuevo_Tramo(100)) ++bad;
+    } else if (!t.CancelaCambioTramoTrackEn(101)) {
+      ++bad;
+    }
+  }
+  // And plain recalculations with a header coming and going.
+  for (int r = 0; r < 100; ++r) {
     {
-      // A header comes and goes, so the number of laps changes.
       TThreadBlockElem w(t, true, "editor");
-      TPuntVol& q = t.Punto(100);
+      TPuntVol& q = t.Punto(120);
       if (q.datos_tramo) {
         delete q.datos_tramo;
         q.datos_tramo = nullptr;
@@ -70,6 +79,7 @@ TEST(TrackTramosHilos, RebuildingLapsWhilePaintersWalkThem) {
   p1.join();
   p2.join();
   EXPECT_EQ(bad, 0);
+  EXPECT_EQ(t.NumPuntos(), kN + 100);  // each join keeps its duplicate
   EXPECT_GT(walks, 0);
 }
 
