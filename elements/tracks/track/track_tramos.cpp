@@ -385,6 +385,9 @@ void TTrack::Calcula_Bifurcaciones() {
 }
 
 void TTrack::RecalculaTramosEnabledBifurcaciones() {
+  if (track_tramos_impl::SoloLecturaAqui(*this)) return;
+  // A junction's waypoint asks for this from the user's side too.
+  TThreadBlockElem block(*this, true, "TTrack::RecalculaTramosEnabledBifurcaciones");
   TListaTramosVol& l = laps.Lista();
   // Without junctions the enabled flags are the user's own (saved with
   // the track): only the branch graph may decide them.
