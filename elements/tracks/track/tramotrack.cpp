@@ -391,6 +391,22 @@ void TTramoTrackTerv::Nom__Elemento(DString& out) {
   }
 }
 
+bool TTramoTrackTerv::SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int) {
+  const int f = int(flags);
+  if (f & 0x400) {
+    menu.Anyade_Comanda(TComandasVornalis(151));
+    return true;
+  }
+  if (f & (0x80 | 0x40)) return false;
+  // A lap off the chosen way offers to take it.
+  if (const TDatosTramoTrack* h = getHdr(); h && !h->habilitado) menu.Anyade_Comanda(TComandasVornalis(2227), true);
+  for (int c : {151, 788, 123}) menu.Anyade_Comanda(TComandasVornalis(c));
+  if (tipo == ttTramo)
+    for (int c : {769, 795, 796}) menu.Anyade_Comanda(TComandasVornalis(c));
+  menu.Anyade_Comanda(TComandasVornalis(2634));
+  return false;
+}
+
 // ------------------------------------------------------------ TListaTramosVol
 
 int TListaTramosVol::TramoPuntoTrack(int i) const {

@@ -122,6 +122,7 @@ class TTramoTrackTerv : public TTramoTrack {
   // What depends only on the lap's two ends.
   void UpdateTotals();
   void Nom__Elemento(DString& out) override;
+  bool SetMenuPopup(TVectorComandas& menu, EFlagsContextMenuElemGPS flags, int i) override;
 };
 
 class TListaTramosVol : public VectorP<TTramoTrack> {

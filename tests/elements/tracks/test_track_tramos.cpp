@@ -539,4 +539,25 @@ TEST_F(TrackTramos, ThermalWaypointsSkipNamesTakenAndNoThermalsMeanNoRadius) {
   }
 }
 
+TEST_F(TrackTramos, LapMenusDependOnKindHeaderAndFlags) {
+  Recta(10, 100.0, {0, 5});
+  auto& lap = static_cast<TTramoTrackTerv&>(t.laps.Lista().Tramo(1));
+  auto comandas = [&](int flags) {
+    TVectorComandas menu;
+    lap.SetMenuPopup(menu, EFlagsContextMenuElemGPS(flags), 0);
+    std::vector<int> out;
+    for (int k = 0; k < menu.Numero(); ++k) out.push_back(int(menu[menu.Base() + k].comanda));
+    return out;
+  };
+  EXPECT_EQ(comandas(0), (std::vector<int>{151, 788, 123, 769, 795, 796, 2634}));
+  EXPECT_EQ(comandas(0x400), (std::vector<int>{151}));
+  EXPECT_TRUE(comandas(0x80).empty());
+  EXPECT_TRUE(comandas(0x40).empty());
+  t.Punto(5).datos_tramo->habilitado = false;
+  EXPECT_EQ(comandas(0), (std::vector<int>{2227, 151, 788, 123, 769, 795, 796, 2634}));
+  lap.tipo = ttAutoDistancia;
+  t.Punto(5).datos_tramo->habilitado = true;
+  EXPECT_EQ(comandas(0), (std::vector<int>{151, 788, 123, 2634}));
+}
+
 }  // namespace test_track_tramos
