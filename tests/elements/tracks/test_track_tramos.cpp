@@ -560,4 +560,29 @@ TEST_F(TrackTramos, LapMenusDependOnKindHeaderAndFlags) {
   EXPECT_EQ(comandas(0), (std::vector<int>{151, 788, 123, 2634}));
 }
 
+TEST_F(TrackTramos, PicturesAlongTheLineComeFromLocatedWaypoints) {
+  Recta(10, 100.0, {0, 5});
+  TBalizas lista(nullptr, tbNormal);
+  auto* cerca = new TBaliza(&lista);
+  // At the first point: the nearest and the first within reach agree.
+  cerca->coord = t.Punto(0).coord;
+  lista.Anyade(*cerca, -1, true);
+  auto* ultima = new TBaliza(&lista);
+  ultima->coord = t.Punto(6).coord;
+  lista.Anyade(*ultima, -1, true);
+  TWptOverRoute* cache = t.GetWptsOverRoute(true);
+  ASSERT_NE(cache, nullptr);
+  cache[1] = TWptOverRoute{cerca, 0.0f, 1, -1};
+  // The last entry is never shown along the line.
+  cache[TTrackRutaBase::kNumWptsOverRoute - 1] = TWptOverRoute{ultima, 0.0f, 1, 6};
+  int esWpt = 0;
+  t.Imagen_Tramo_2(0, 0, esWpt);
+  EXPECT_EQ(esWpt, 1);
+  EXPECT_EQ(cache[1].indicePunto, 0);  // located once, kept
+  t.Imagen_Tramo_2(6, 0, esWpt);
+  EXPECT_EQ(esWpt, 0);
+  t.Imagen_Tramo_2(4, 0, esWpt);
+  EXPECT_EQ(esWpt, 0);
+}
+
 }  // namespace test_track_tramos
