@@ -15,7 +15,7 @@
 #include "elements/tracks/trackrutabase.h"
 #include "elements/tracks/track/datosextraigc.h"
 #include "elements/tracks/track/datospintartrack.h"
-#include "elements/tracks/cjtotramosvol.h"
+#include "elements/tracks/track/cjtotramosvol.h"
 #include "devices/movingmap/filtros/tiporivezorud.h"
 #include "foundation/bitmaps/colour.h"
 #include "foundation/files/nom_fitx.h"
@@ -38,6 +38,10 @@ class IDCcoord;
 class TPenIG;
 class TPolar;
 class TRuta;
+class TListaTramosVol;
+class TTramoTrack;
+class TTramoTrackTerv;
+class TDesvio;
 
 class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente {
  public:
@@ -329,10 +333,7 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   void RecalculateTimesInPointsWithNoTime();
   void Calcula_Rect_Extremos();
   void Calcula_Vientos() {}
-  void RecalculateLaps() {}
-  void RecalcTramosDisabled() {}
   void PreCalculaColorVariable(int) {}
-  void Calcula_Bifurcaciones() {}
   // Seconds of the elapsed chronometer: first to last timed point.
   double TiempoPasado(bool) const;
   // Vertical speed at point i (m/s): the stored one when above -100, else
@@ -804,6 +805,54 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   void Borra_Despues_de(const TTempsUTC& t);
   void Cambia_Datums_Todo_R(int from, int to, bool notify);
   // ---- end of small operations ----
+
+  // ---- Laps ----
+  // Two or more points carry a lap header: the laps are the user's own.
+  bool user_laps = false;
+  // The list a rebuild is filling; null outside a rebuild.
+  TListaTramosVol* laps_building = nullptr;
+  // Where laps being made go: the list in construction, else the lap set's.
+  TListaTramosVol& ListaTramosDestino();
+  // Rebuilt for the mode in "TrackLegMode2"; the new list is made aside
+  // and swapped in under the write block.
+  void RecalculateLaps();
+  void RecalculateManualLaps();
+  void RecalculateAutolaps();
+  // Extends or closes the automatic laps up to the last point; true when
+  // the last lap is completed. Takes the write block.
+  bool UpdateAutolaps();
+  bool IsAutolapThresholdReached(int first, int i, TTramoTrackTerv* last) const;
+  TTramoTrackTerv* CreateAutolap(int first, int last);
+  TTramoTrackTerv* AddTramoTrackTerv(int first, int last);
+  TTramoTrack* GetLastLap();
+  TTramoTrack* GetLastCompletedLap();
+  TTramoTrack* Busca_Tramo_Punt(int i);
+  const TTramoTrack* Busca_Tramo_Punt(int i) const;
+  // A new lap after point i (a copy of it starts the lap); null for a
+  // missing point or one a break already follows.
+  TTramoTrack* Crea_Nuevo_Tramo(int i);
+  // Advances the program-wide colour cycle.
+  TColorIG GetNextLegColor(int i);
+  bool Cambia_Inicio_Tramo(int a, int b);
+  bool CancelaCambioTramoTrackEn(int a);
+  void Elimina_Tramo(int i);
+  void Tramos_Cancelar_Microcortes();
+  float Distancia_Siguiente_Tramo(float d) const;
+  DString Comentario_Tramo_2(int i, int j) const override;
+  // A waypoint of the route's points of interest located at point i gives
+  // its icon (isWaypoint = 1); else the point's own icon.
+  TDibIG* Imagen_Tramo_2(int i, int j, int& isWaypoint) override;
+  void Calcula_Bifurcaciones();
+  bool TramosConsecutivos(const TTramoTrack& a, const TTramoTrack& b) const;
+  void RecalculaTramosEnabledBifurcaciones();
+  void RecalcTramosDisabled();
+  int calcPuntoFinalEnabled() const;
+  bool PuedeInsertarDesvio(int i) const;
+  // Point 0's header back into the track's own look when fewer than two
+  // headers remain; and the reverse.
+  void LeeHdrTramo0();
+  void SetHdrTramo0();
+  // ---- end of laps ----
 
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
