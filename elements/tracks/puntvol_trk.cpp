@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "elements/folders/contenedor/contenedor.h"
+#include "elements/tracks/numerostrk.h"
 #include "elements/tracks/camposxtra.h"
 #include "elements/tracks/datostramotrack.h"
 #include "elements/tracks/puntvol.h"
@@ -20,28 +21,6 @@ namespace {
 constexpr TEnumCampo kTrkCampoPulso = 376;
 constexpr TEnumCampo kTrkCampoCadencia = 377;
 constexpr TEnumCampo kTrkCampoRueda = 378;
-
-// A number word; unreadable words read as 0 and non-finite ones too, so a
-// hostile line cannot plant NaN or infinity in a point.
-double TrkNumero(const CDString& w) {
-  const double v = w.atof();
-  return std::isfinite(v) ? v : 0.0;
-}
-
-int TrkEntero(const CDString& w) {
-  const double v = TrkNumero(w);
-  if (v > 2147483647.0) return 2147483647;
-  if (v < -2147483648.0) return -2147483647 - 1;
-  return int(v);
-}
-
-// Values that fit the float the point keeps.
-float TrkFloat(const CDString& w) {
-  const double v = TrkNumero(w);
-  if (v > 3.0e38) return 3.0e38f;
-  if (v < -3.0e38) return -3.0e38f;
-  return float(v);
-}
 
 bool TrkCabeceraVacia(const TDatosTramoTrack& d) {
   return d.color.EsNULL() && d.nombre.IsEmpty() && d.ancho <= 0 && d.ancho_real <= 0.0f && d.tipo_linea < 0 &&
@@ -163,32 +142,32 @@ bool TPuntVol::Lee_de_TRK(DString& line, EProyeccion sistema) {
     flags &= ~kContinua;
   else
     flags |= kContinua;
-  if (n > 7) SetAltura(TrkFloat(w[7]));
+  if (n > 7) SetAltura(numeros_trk::Float(w[7]));
   if (n > 8) {
-    vel_suelo = TrkFloat(w[8]);
+    vel_suelo = numeros_trk::Float(w[8]);
     if (vel_suelo < -1.0f) vel_suelo = -1.0f;
   }
-  if (n > 9) vel = TrkFloat(w[9]);
-  if (n > 10) vel_viento = TrkFloat(w[10]);
-  if (n > 11) dir_viento = TrkEntero(w[11]);
-  if (n > 12) vario = TrkFloat(w[12]);
-  if (n > 13) SetTemperaturaK(TrkFloat(w[13]), 3);
-  if (n > 14) SetSatelites(TrkEntero(w[14]));
-  if (n > 15) altura_suelo = TrkFloat(w[15]);
+  if (n > 9) vel = numeros_trk::Float(w[9]);
+  if (n > 10) vel_viento = numeros_trk::Float(w[10]);
+  if (n > 11) dir_viento = numeros_trk::Entero(w[11]);
+  if (n > 12) vario = numeros_trk::Float(w[12]);
+  if (n > 13) SetTemperaturaK(numeros_trk::Float(w[13]), 3);
+  if (n > 14) SetSatelites(numeros_trk::Entero(w[14]));
+  if (n > 15) altura_suelo = numeros_trk::Float(w[15]);
   if (n > 16) {
-    const int r = TrkEntero(w[16]);
+    const int r = numeros_trk::Entero(w[16]);
     SetRumboByte(r < 0 ? 255 : r / 2);
   }
   if (n > 17) {
-    const int h = TrkEntero(w[17]);
+    const int h = numeros_trk::Entero(w[17]);
     if (h != 0 && h != -1) Modifica_Campo_Global2_xtra(kTrkCampoPulso, h);
   }
   if (n > 18) {
-    const int c = TrkEntero(w[18]);
+    const int c = numeros_trk::Entero(w[18]);
     if (c != 0 && c != -1) Modifica_Campo_Global2_xtra(kTrkCampoCadencia, c);
   }
   if (n > 19) {
-    const double r = TrkNumero(w[19]);
+    const double r = numeros_trk::Numero(w[19]);
     if (r > 0.1) Modifica_Campo_Global2_xtra(kTrkCampoRueda, r);
   }
   flags |= kXYValido;
@@ -206,12 +185,12 @@ bool TPuntVol::Lee_de_TRK_Extra(const DString& line, DString& err) {
     TDatosTramoTrack& d = *datos_tramo;
     // "4294967295" (no colour) is beyond the int range: read it unsigned.
     d.color = TColorIG(static_cast<uint32_t>(std::strtoul(w[0].c_str(), nullptr, 10) & 0xFFFFFFFFul));
-    if (w[0][0] == '-') d.color = TColorIG(TrkEntero(w[0]));
+    if (w[0][0] == '-') d.color = TColorIG(numeros_trk::Entero(w[0]));
     if (n > 1) d.nombre = w[1].c_str();
-    if (n > 2) d.ancho = TrkInt16(TrkEntero(w[2]));
-    if (n > 3) d.tipo_linea = TrkInt16(TrkEntero(w[3]));
-    if (n > 4) d.ancho_real = TrkFloat(w[4]);
-    if (n > 5) d.habilitado = TrkNumero(w[5]) != 0.0;
+    if (n > 2) d.ancho = TrkInt16(numeros_trk::Entero(w[2]));
+    if (n > 3) d.tipo_linea = TrkInt16(numeros_trk::Entero(w[3]));
+    if (n > 4) d.ancho_real = numeros_trk::Float(w[4]);
+    if (n > 5) d.habilitado = numeros_trk::Numero(w[5]) != 0.0;
     return true;
   }
   if (key != 'x') return true;
@@ -230,7 +209,7 @@ bool TPuntVol::Lee_de_TRK_Extra(const DString& line, DString& err) {
     return false;
   }
   for (int i = 0; i < n; ++i) {
-    const double v = TrkNumero(w[i]);
+    const double v = numeros_trk::Numero(w[i]);
     const TCampoPuntVol& c = campos[i];
     uint8_t* block = GetPtr_DatosExtraCamposBin();
     if (block && c.bit_width > 0) c.ModificaDatosExtraBin(block, v, (flags & kXtraEnHeap) != 0);
@@ -265,7 +244,7 @@ bool TPuntVol::Lee_de_OZI(const DString& line, bool feet, int datum, int version
     DString a = w[3].c_str();
     a.Trim();
     if (!a.IsEmpty()) {
-      const double v = TrkNumero(a);
+      const double v = numeros_trk::Numero(a);
       // -777 is the format's own mark for no altitude.
       if (v != -777.0) {
         const double m = feet ? v * 0.3048 : v;
@@ -277,7 +256,7 @@ bool TPuntVol::Lee_de_OZI(const DString& line, bool feet, int datum, int version
   if (n > 4) {
     DString d = w[4].c_str();
     d.Trim();
-    const double dias = TrkNumero(d);
+    const double dias = numeros_trk::Numero(d);
     if (!d.IsEmpty() && dias > 25569.0 && dias < 2958466.0) {
       TTemps64_UTC t;
       t.Set_Temps_Pascal(dias);
@@ -288,7 +267,7 @@ bool TPuntVol::Lee_de_OZI(const DString& line, bool feet, int datum, int version
   if (n > 2) {
     DString c = w[2].c_str();
     c.Trim();
-    if (!c.IsEmpty() && TrkNumero(c) != 0.0) flags &= ~kContinua;
+    if (!c.IsEmpty() && numeros_trk::Numero(c) != 0.0) flags &= ~kContinua;
   }
   return true;
 }

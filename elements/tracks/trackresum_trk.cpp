@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "elements/tracks/numerostrk.h"
 #include "elements/tracks/resumenfuente.h"
 #include "elements/tracks/trackresum.h"
 #include "foundation/coords/rectcoord.h"
@@ -12,19 +13,6 @@
 namespace {
 
 constexpr int kResumenAnchoTRK = 256;
-
-// A value read from the line; unreadable or non-finite text is 0.
-double ResumenNumeroTRK(const CDString& w) {
-  const double v = w.atof();
-  return std::isfinite(v) ? v : 0.0;
-}
-
-float ResumenFloatTRK(const CDString& w) {
-  const double v = ResumenNumeroTRK(w);
-  if (v > 3.0e38) return 3.0e38f;
-  if (v < -3.0e38) return -3.0e38f;
-  return float(v);
-}
 
 }  // namespace
 
@@ -70,32 +58,23 @@ bool TTrackResum::LeeResumen_TRK(const DString& text, int& count, TRectCoord& ex
   TPalabrasStr w;
   count = copia.IsEmpty() ? 0 : w.Lee(copia, ",");
   if (count < 4) {
-    inicio.Set_NULL();
-    fin.Set_NULL();
-    vel_maxima = ascenso = descenso = vel_media_mov = vel_media = kValNA;
-    distancia_total = distancia_proyectada = kValNA;
-    usuario.Vacia();
-    modelo_gps.Vacia();
-    serie_gps.Vacia();
-    tiempos_invalidos = sin_duracion = false;
-    actividad = -1;
-    duracion = TDifTemps();
+    Reset();
     return false;
   }
   double c[4];
-  for (int i = 0; i < 4; ++i) c[i] = ResumenNumeroTRK(w[i]);
+  for (int i = 0; i < 4; ++i) c[i] = numeros_trk::Numero(w[i]);
   // Degrees beyond the sphere would overflow the fixed-point extent.
   if (std::fabs(c[0]) <= 360.0 && std::fabs(c[1]) <= 90.0 && std::fabs(c[2]) <= 360.0 && std::fabs(c[3]) <= 90.0)
     extent.Importa_LatLon84(c[0], c[1], c[2], c[3]);
   if (count > 11) {
-    inicio.SetSegs1970(ResumenNumeroTRK(w[4]));
-    fin.SetSegs1970(ResumenNumeroTRK(w[5]));
-    distancia_proyectada = ResumenFloatTRK(w[6]);
-    distancia_total = ResumenFloatTRK(w[7]);
-    ascenso = ResumenFloatTRK(w[8]);
-    descenso = ResumenFloatTRK(w[9]);
-    vel_media_mov = ResumenFloatTRK(w[10]);
-    vel_media = ResumenFloatTRK(w[11]);
+    inicio.SetSegs1970(numeros_trk::Numero(w[4]));
+    fin.SetSegs1970(numeros_trk::Numero(w[5]));
+    distancia_proyectada = numeros_trk::Float(w[6]);
+    distancia_total = numeros_trk::Float(w[7]);
+    ascenso = numeros_trk::Float(w[8]);
+    descenso = numeros_trk::Float(w[9]);
+    vel_media_mov = numeros_trk::Float(w[10]);
+    vel_media = numeros_trk::Float(w[11]);
     if (distancia_total < distancia_proyectada) count = 4;
   }
   // Callers go by the count.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "elements/folders/contenedor/contenedor.h"
+#include "elements/tracks/numerostrk.h"
 #include "elements/tracks/rkbaliza.h"
 #include "elements/tracks/track/track.h"
 #include "foundation/coords/configcoords.h"
@@ -26,23 +27,6 @@ DString ValorTRK(const DString& line, int desde = 2) {
   DString v = line.SubString(desde);
   v.Trim();
   return v;
-}
-
-double NumeroTRK(const CDString& w) {
-  const double v = w.atof();
-  return std::isfinite(v) ? v : 0.0;
-}
-
-int EnteroTRK(const CDString& w) {
-  const double v = NumeroTRK(w);
-  if (v > 2147483647.0) return 2147483647;
-  if (v < -2147483648.0) return -2147483647 - 1;
-  return int(v);
-}
-
-float FloatTRK(const CDString& w) {
-  const double v = NumeroTRK(w);
-  return v > 3.0e38 ? 3.0e38f : v < -3.0e38 ? -3.0e38f : float(v);
 }
 
 // "hh:mm:ss" of a non-negative count of seconds; hours may pass 99.
@@ -81,12 +65,12 @@ bool TTrack::LeePerfil_TRK(const DString& text) {
   TPalabrasStr w;
   const int n = copia.IsEmpty() ? 0 : w.Lee(copia, ",", -1, false, true);
   if (n < 1) return false;
-  mass = NumeroTRK(w[0]);
+  mass = numeros_trk::Numero(w[0]);
   if (n >= 3) {
-    age = EnteroTRK(w[1]);
-    sex = EnteroTRK(w[2]);
+    age = numeros_trk::Entero(w[1]);
+    sex = numeros_trk::Entero(w[2]);
   }
-  if (n >= 4) vo2max = NumeroTRK(w[3]);
+  if (n >= 4) vo2max = numeros_trk::Numero(w[3]);
   if (n >= 5) profile_description = w[4].c_str();
   return true;
 }
@@ -288,15 +272,15 @@ bool TTrack::Lee_Linea_TRK(DString& line, EProyeccion& sistema, int& palabrasRes
       TPalabrasStr w;
       const int n = v.IsEmpty() ? 0 : w.Lee(v, "|", 13);
       if (n >= 2) {
-        trk_flag = EnteroTRK(w[0]) != 0;
-        header_flag = EnteroTRK(w[1]) != 0;
+        trk_flag = numeros_trk::Entero(w[0]) != 0;
+        header_flag = numeros_trk::Entero(w[1]) != 0;
       }
-      if (n >= 5) without_points = EnteroTRK(w[4]) != 0;
+      if (n >= 5) without_points = numeros_trk::Entero(w[4]) != 0;
       if (n >= 6) {
         // A count is only a hint; never reserve more than the file could hold.
         // A point line takes 40 bytes at least.
         const int64_t tope = tam_fichero_trk >= 0 ? tam_fichero_trk / 40 : 1000000;
-        const int cuenta = EnteroTRK(w[5]);
+        const int cuenta = numeros_trk::Entero(w[5]);
         if (cuenta > 100 && cuenta <= tope) points.Num_Maximo(cuenta, false);
       }
       break;
@@ -308,7 +292,7 @@ bool TTrack::Lee_Linea_TRK(DString& line, EProyeccion& sistema, int& palabrasRes
       for (int i = 0; i < n; ++i) {
         const CDString c = w[i];
         if (c[0] == '\'' || c[0] == '"') continue;
-        const int campo = EnteroTRK(c);
+        const int campo = numeros_trk::Entero(c);
         if (campo > 0 && campo < 10000) extra_fields.Anyade(TEnumCampo(campo), -1);
       }
       ReallocaDatosExtra();
@@ -331,10 +315,10 @@ bool TTrack::Lee_Linea_TRK(DString& line, EProyeccion& sistema, int& palabrasRes
       DString v = ValorTRK(line);
       TPalabrasStr w;
       const int n = v.IsEmpty() ? 0 : w.Lee(v, " ,", -1, false, true);
-      if (n >= 3) colour = TColorIG(EnteroTRK(w[0]), EnteroTRK(w[1]), EnteroTRK(w[2]));
-      if (n >= 4) thickness = EnteroTRK(w[3]);
-      if (n >= 5) real_width = FloatTRK(w[4]);
-      if (n >= 6) line_type = EnteroTRK(w[5]);
+      if (n >= 3) colour = TColorIG(numeros_trk::Entero(w[0]), numeros_trk::Entero(w[1]), numeros_trk::Entero(w[2]));
+      if (n >= 4) thickness = numeros_trk::Entero(w[3]);
+      if (n >= 5) real_width = numeros_trk::Float(w[4]);
+      if (n >= 6) line_type = numeros_trk::Entero(w[5]);
       if (n >= 7) {
         DString pluma = w[6].c_str();
         pluma.Elimina_Caracteres_Todos("\"");
@@ -344,7 +328,7 @@ bool TTrack::Lee_Linea_TRK(DString& line, EProyeccion& sistema, int& palabrasRes
       if (n >= 8) {
         const CDString c = w[7];
         second_colour = TColorIG(static_cast<uint32_t>(
-            c.strncmp("0x", 2) == 0 || c.strncmp("0X", 2) == 0 ? c.ahextoi64() : uint64_t(EnteroTRK(c))));
+            c.strncmp("0x", 2) == 0 || c.strncmp("0X", 2) == 0 ? c.ahextoi64() : uint64_t(numeros_trk::Entero(c))));
       }
       break;
     }
@@ -417,21 +401,21 @@ bool TTrack::Lee_Linea_TRK(DString& line, EProyeccion& sistema, int& palabrasRes
       TPalabrasStr w;
       const int n = v.IsEmpty() ? 0 : w.Lee(v, " ", 20);
       if (n >= 2) {
-        min_vario_typed = FloatTRK(w[0]);
-        max_vario_typed = FloatTRK(w[1]);
+        min_vario_typed = numeros_trk::Float(w[0]);
+        max_vario_typed = numeros_trk::Float(w[1]);
       }
       if (n >= 5) {
-        flight_number = EnteroTRK(w[2]);
-        max_altitude_typed = EnteroTRK(w[3]);
-        header_value_a = EnteroTRK(w[4]);
+        flight_number = numeros_trk::Entero(w[2]);
+        max_altitude_typed = numeros_trk::Entero(w[3]);
+        header_value_a = numeros_trk::Entero(w[4]);
       }
       if (n >= 7) {
-        min_altitude_typed = EnteroTRK(w[5]);
-        linear_distance_typed = FloatTRK(w[6]);
+        min_altitude_typed = numeros_trk::Entero(w[5]);
+        linear_distance_typed = numeros_trk::Float(w[6]);
       }
       if (n >= 9) {
-        energy_typed = FloatTRK(w[7]);
-        header_bool = EnteroTRK(w[8]) != 0;
+        energy_typed = numeros_trk::Float(w[7]);
+        header_bool = numeros_trk::Entero(w[8]) != 0;
       }
       break;
     }
@@ -465,9 +449,9 @@ bool TTrack::Lee_Linea_TRK(DString& line, EProyeccion& sistema, int& palabrasRes
         const CDString par = w[i];
         const int dos = par.strchr(':');
         if (dos <= 0) continue;
-        const int campo = EnteroTRK(par);
+        const int campo = numeros_trk::Entero(par);
         const int k = GetCatNcampo(TEnumCampo(campo));
-        if (k >= 0) summary.categorias[k].valor = EnteroTRK(CDString(par.c_str() + dos + 1));
+        if (k >= 0) summary.categorias[k].valor = numeros_trk::Entero(CDString(par.c_str() + dos + 1));
       }
       const int k = GetCatNcampo(403);
       if (k >= 0) summary.actividad = summary.categorias[k].valor;

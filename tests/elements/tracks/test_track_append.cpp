@@ -14,66 +14,23 @@
 #include "foundation/maths/geopoints.h"
 #include "model/config/config.h"
 #include "tests/elements/tracks/track_prueba.h"
+#include "tests/elements/tracks/trk_carpeta.h"
 
 namespace test_track_append {
 
 namespace fs = std::filesystem;
-
-constexpr double kT0 = 1'700'000'000.0;  // 14-NOV-23 22:13:20 UTC
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void Escribe(const fs::path& p, const std::string& text) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << text;
-}
-
-TPuntVol& Punto(TTrack& t, int i) {
-  auto* p = new TPuntVol(&t);
-  TPuntoCoord c;
-  c = TPuntoGrados(2.25, 41.5 + 0.001 * i);
-  c.SetAltura(100.0f + 10.0f * float(i) + 0.25f);
-  p->Set_Pos(c);
-  p->SetTime(TTemps64_UTC(kT0 + i));
-  p->flags |= TPuntVol::kXYValido | TPuntVol::kContinua;
-  t.Anyade_Punto(p);
-  return *p;
-}
-
-std::string Linea(TPuntVol& p) {
-  DString s;
-  p.Crea_Str_TRK(s, EProyeccion(1), false, TStringNomFitx(), 1);
-  return s.c_str();
-}
+using trk_prueba::EscribeBytes;
+using trk_prueba::kT0;
+using trk_prueba::Linea;
+using trk_prueba::Punto;
+using trk_prueba::LeeBytes;
 
 // Where the summary slot of a TRK file's bytes begins, after "z  ".
 size_t Slot(const std::string& bytes) { return bytes.find("\r\nz  ") + 5; }
 
-class AppendTest : public ::testing::Test {
+class AppendTest : public trk_prueba::CarpetaTrk {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("trkappend_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    config_ = std::make_unique<TConfig>();
-    Config = config_.get();
-    config_->Init();
-    Config->Sistema_Guardar = 1;
-    Config->Track_Reduction = 0;
-  }
-  void TearDown() override {
-    Config = nullptr;
-    config_.reset();
-    fs::remove_all(dir_);
-  }
-
-  TStringNomFitx Ruta(const char* name) const { return TStringNomFitx((dir_ / name).string().c_str()); }
+  AppendTest() : CarpetaTrk("trkappend_") {}
 
   void Lee(TTrack& t, const char* name) {
     TStringErr err(eReported);
@@ -91,8 +48,6 @@ class AppendTest : public ::testing::Test {
     EXPECT_EQ(bytes.find("\r\n", z), z + 256);
   }
 
-  fs::path dir_;
-  std::unique_ptr<TConfig> config_;
 };
 
 TEST_F(AppendTest, AppendSavedFileHoldsWhatAWholeSaveHolds) {
@@ -112,7 +67,7 @@ TEST_F(AppendTest, AppendSavedFileHoldsWhatAWholeSaveHolds) {
     if (i % 4 == 3) ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, true)) << err.c_str();
   }
   ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
-  const std::string bytes = Bytes(dir_ / "rec.trk");
+  const std::string bytes = LeeBytes(dir_ / "rec.trk");
   ExpectSlotEntero(bytes);
   // One field header in the head, none before; a second one mid-file.
   EXPECT_EQ(bytes.find("X  "), bytes.rfind("X  "));
@@ -129,7 +84,7 @@ TEST_F(AppendTest, AppendSavedFileHoldsWhatAWholeSaveHolds) {
   Lee(entero, "whole.trk");
   ExpectMismosPuntos(entero, leido);
   // Both summaries describe the same 23 points.
-  const std::string whole = Bytes(dir_ / "whole.trk");
+  const std::string whole = LeeBytes(dir_ / "whole.trk");
   EXPECT_EQ(bytes.substr(Slot(bytes), 256), whole.substr(Slot(whole), 256));
 }
 
@@ -151,7 +106,7 @@ TEST_F(AppendTest, LiveFixesSavedEveryTenMatchAWholeSave) {
     if (i % 10 == 9) ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, true)) << err.c_str();
   }
   ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
-  ExpectSlotEntero(Bytes(dir_ / "live.trk"));
+  ExpectSlotEntero(LeeBytes(dir_ / "live.trk"));
   TTrack leido(nullptr);
   Lee(leido, "live.trk");
   ASSERT_EQ(leido.NumPuntos(), 47);
@@ -170,14 +125,14 @@ TEST_F(AppendTest, AppendedLinesBytes) {
   Punto(t, 0);
   Punto(t, 1);
   ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
-  const std::string primero = Bytes(dir_ / "rec.trk");
+  const std::string primero = LeeBytes(dir_ / "rec.trk");
   Punto(t, 2);
   t.extra_fields.Anyade(376, -1);
   t.ReallocaDatosExtra();
   t.Punto(2).Modifica_Campo_Global2_xtra(376, 120);
   Punto(t, 3).Modifica_Campo_Global2_xtra(376, 125);
   ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
-  const std::string bytes = Bytes(dir_ / "rec.trk");
+  const std::string bytes = LeeBytes(dir_ / "rec.trk");
   ASSERT_GT(bytes.size(), primero.size());
   // The head is the first save's, but for the summary slot rewritten in place.
   const size_t z = Slot(primero);
@@ -195,7 +150,7 @@ TEST_F(AppendTest, AppendedLinesBytes) {
             "x 125.00\r\n");
   // Nothing new: nothing appended, the summary still whole.
   ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
-  EXPECT_EQ(Bytes(dir_ / "rec.trk").size(), bytes.size());
+  EXPECT_EQ(LeeBytes(dir_ / "rec.trk").size(), bytes.size());
 }
 
 TEST_F(AppendTest, SkipLastWithOnePointWritesNothing) {
@@ -240,9 +195,9 @@ TEST_F(AppendTest, ASecondSaveOfOnePointAppendsNothing) {
   Punto(t, 0);
   TStringErr err(eReported);
   ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
-  const size_t uno = Bytes(dir_ / "rec.trk").size();
+  const size_t uno = LeeBytes(dir_ / "rec.trk").size();
   ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
-  EXPECT_EQ(Bytes(dir_ / "rec.trk").size(), uno);
+  EXPECT_EQ(LeeBytes(dir_ / "rec.trk").size(), uno);
   Punto(t, 1);
   ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
   TTrack r(nullptr);
@@ -251,13 +206,13 @@ TEST_F(AppendTest, ASecondSaveOfOnePointAppendsNothing) {
 }
 
 TEST_F(AppendTest, FirstSaveReplacesAnOldFileWhole) {
-  Escribe(dir_ / "rec.trk", "old bytes that are no track\r\n");
+  EscribeBytes(dir_ / "rec.trk", "old bytes that are no track\r\n");
   TTrack t(nullptr);
   t.nom = Ruta("rec.trk");
   for (int i = 0; i < 3; ++i) Punto(t, i);
   TStringErr err(eReported);
   ASSERT_TRUE(t.GravateAppendReduciendo(err, 1000, false)) << err.c_str();
-  const std::string bytes = Bytes(dir_ / "rec.trk");
+  const std::string bytes = LeeBytes(dir_ / "rec.trk");
   EXPECT_EQ(bytes.find("old bytes"), std::string::npos);
   TTrack r(nullptr);
   Lee(r, "rec.trk");
@@ -271,7 +226,7 @@ TEST_F(AppendTest, SummarySlotThatIsNotWholeRewritesTheWholeFile) {
   for (int i = 0; i < 6; ++i) Punto(origen, i);
   TStringErr err(eReported);
   ASSERT_TRUE(origen.GravateComo(Ruta("a.trk"), err, nullptr, nullptr)) << err.c_str();
-  const std::string bien = Bytes(dir_ / "a.trk");
+  const std::string bien = LeeBytes(dir_ / "a.trk");
   const size_t z = Slot(bien);
   std::string corto = bien;
   corto.replace(z, 256, "1,2,3");
@@ -285,24 +240,24 @@ TEST_F(AppendTest, SummarySlotThatIsNotWholeRewritesTheWholeFile) {
       {"slot past the end", bien, int64_t(bien.size() + 10)},
   };
   for (const auto& c : casos) {
-    Escribe(dir_ / "a.trk", c.bytes);
+    EscribeBytes(dir_ / "a.trk", c.bytes);
     TTrack t(nullptr);
     Lee(t, "a.trk");
     if (c.pos >= 0) t.pos_resumen_trk = c.pos;
     EXPECT_TRUE(t.ActualizaResumen_TRK()) << c.caso;
-    const std::string despues = Bytes(dir_ / "a.trk");
+    const std::string despues = LeeBytes(dir_ / "a.trk");
     ExpectSlotEntero(despues);
     TTrack r(nullptr);
     Lee(r, "a.trk");
     ExpectMismosPuntos(origen, r);
   }
   // A thinned track cannot write its file whole: it says so and the file stays.
-  Escribe(dir_ / "a.trk", corto);
+  EscribeBytes(dir_ / "a.trk", corto);
   TTrack t(nullptr);
   Lee(t, "a.trk");
   t.reduction_count = 3;
   EXPECT_FALSE(t.ActualizaResumen_TRK());
-  EXPECT_EQ(Bytes(dir_ / "a.trk"), corto);
+  EXPECT_EQ(LeeBytes(dir_ / "a.trk"), corto);
 }
 
 TEST_F(AppendTest, ThinningKeepsStepMultiplesRoadbookPointsAndLineStarts) {
@@ -369,7 +324,7 @@ TEST_F(AppendTest, ThinnedRecordingKeepsEveryPointInItsFile) {
   EXPECT_STREQ(t.nom.c_str(), Ruta("rec.trk").c_str());
   ASSERT_TRUE(t.GravateComo(Ruta("copy.trk"), err, nullptr, nullptr)) << err.c_str();
   EXPECT_STREQ(t.nom.c_str(), Ruta("copy.trk").c_str());
-  EXPECT_EQ(Bytes(dir_ / "copy.trk"), Bytes(dir_ / "rec.trk"));
+  EXPECT_EQ(LeeBytes(dir_ / "copy.trk"), LeeBytes(dir_ / "rec.trk"));
   TTrack c(nullptr);
   Lee(c, "copy.trk");
   ExpectMismosPuntos(todo, c);

@@ -15,68 +15,21 @@
 #include "foundation/runtime/monitor.h"
 #include "model/config/config.h"
 #include "tests/elements/tracks/track_prueba.h"
+#include "tests/elements/tracks/trk_carpeta.h"
 #include "tools/logbook/librovuelos.h"
 
 namespace test_track_archivo {
 
 namespace fs = std::filesystem;
+using trk_prueba::EscribeBytes;
+using trk_prueba::kT0;
+using trk_prueba::Linea;
+using trk_prueba::Punto;
+using trk_prueba::LeeBytes;
 
-constexpr double kT0 = 1'700'000'000.0;  // 14-NOV-23 22:13:20 UTC
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void Escribe(const fs::path& p, const std::string& text) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << text;
-}
-
-// Point i of a synthetic recording: 0.001 degrees north per point, one
-// second apart, altitudes away from rounding edges.
-TPuntVol& Punto(TTrack& t, int i) {
-  auto* p = new TPuntVol(&t);
-  TPuntoCoord c;
-  c = TPuntoGrados(2.25, 41.5 + 0.001 * i);
-  c.SetAltura(100.0f + 10.0f * float(i) + 0.25f);
-  p->Set_Pos(c);
-  p->SetTime(TTemps64_UTC(kT0 + i));
-  p->flags |= TPuntVol::kXYValido | TPuntVol::kContinua;
-  t.Anyade_Punto(p);
-  return *p;
-}
-
-// The point's line at one decimal: how two tracks are told to hold the same
-// point whatever precision their files used.
-std::string Linea(TPuntVol& p) {
-  DString s;
-  p.Crea_Str_TRK(s, EProyeccion(1), false, TStringNomFitx(), 1);
-  return s.c_str();
-}
-
-class ArchivoTest : public ::testing::Test {
+class ArchivoTest : public trk_prueba::CarpetaTrk {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("trkfile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    config_ = std::make_unique<TConfig>();
-    Config = config_.get();
-    config_->Init();
-    Config->Sistema_Guardar = 1;
-    Config->Track_Reduction = 0;
-  }
-  void TearDown() override {
-    Config = nullptr;
-    config_.reset();
-    fs::remove_all(dir_);
-  }
-
-  TStringNomFitx Ruta(const char* name) const { return TStringNomFitx((dir_ / name).string().c_str()); }
+  ArchivoTest() : CarpetaTrk("trkfile_") {}
 
   // A whole TRK file of n points, written by the track's own save.
   void TrkDe(int n, const char* name) {
@@ -91,8 +44,6 @@ class ArchivoTest : public ::testing::Test {
     for (int i = 0; i < a.NumPuntos(); ++i) EXPECT_EQ(Linea(a.Punto(i)), Linea(b.Punto(i))) << "point " << i;
   }
 
-  fs::path dir_;
-  std::unique_ptr<TConfig> config_;
 };
 
 // ---- Reading ----

@@ -16,24 +16,15 @@
 #include "foundation/runtime/monitor.h"
 #include "model/config/config.h"
 #include "tests/elements/tracks/track_prueba.h"
+#include "tests/elements/tracks/trk_carpeta.h"
 
 namespace test_track_trk {
 
 namespace fs = std::filesystem;
+using trk_prueba::EscribeBytes;
+using trk_prueba::LeeBytes;
 
 constexpr double kT = 1'700'000'000.0;  // 14-NOV-23 22:13:20 UTC
-
-std::string LeeBytes(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void EscribeBytes(const fs::path& p, const std::string& text) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << text;
-}
 
 TPuntVol& NuevoPunto(TTrack& t, double lat, double lon, float alt, double segs) {
   auto* p = new TPuntVol(&t);
@@ -47,25 +38,9 @@ TPuntVol& NuevoPunto(TTrack& t, double lat, double lon, float alt, double segs) 
   return *p;
 }
 
-class TrkTest : public ::testing::Test {
+class TrkTest : public trk_prueba::CarpetaTrk {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("trk_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    config_ = std::make_unique<TConfig>();
-    Config = config_.get();
-    config_->Init();
-    Config->Sistema_Guardar = 1;
-  }
-  void TearDown() override {
-    Config = nullptr;
-    config_.reset();
-    fs::remove_all(dir_);
-  }
-
-  TStringNomFitx Ruta(const char* name) const { return TStringNomFitx((dir_ / name).string().c_str()); }
+  TrkTest() : CarpetaTrk("trk_") {}
 
   std::string Guarda(TTrack& t, const char* name = "out.trk") {
     TFicheroQOR f;
@@ -82,8 +57,6 @@ class TrkTest : public ::testing::Test {
     return t.Lee_TRK(f, err, nullptr, soloCabecera);
   }
 
-  fs::path dir_;
-  std::unique_ptr<TConfig> config_;
 };
 
 // ---- Point lines ----
