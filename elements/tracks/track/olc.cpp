@@ -20,6 +20,7 @@
 #include "foundation/coords/configcoords.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/files/fichero_qor.h"
+#include "foundation/maths/units.h"
 #include "foundation/runtime/monitor.h"
 
 namespace {
@@ -657,6 +658,90 @@ bool TDatosOLC::Lee_OLC(const TStringNomFitx& path, TStringErr& err) {
   DString linea;
   f.get_linea(linea);
   Lee_Linea_OLC(linea.c_str());
+  return true;
+}
+
+namespace {
+
+void OlcLongitud(double m, DString& out) {
+  TEnumUnidades u{};
+  DString t;
+  Unidades.Convierte_a_Longitud_Oportuna(m, u, t, false, 0, true);
+  out << t.c_str();
+}
+
+}  // namespace
+
+bool TDatosOLC::Obten_String_Descripcion_Ruta(DString& texto) {
+  texto.Vacia();
+  if (!observacion.IsEmpty()) {
+    texto = observacion;
+    return false;
+  }
+  if (!track || track->NumPuntos() == 0) {
+    texto = "This track is void!";
+    return false;
+  }
+  DString h;
+  OlcHora(hora_despegue, h);
+  texto << OlcTexto(18, "Take-off:") << " " << h.c_str() << "\r\n";
+  const int n = ruta ? ruta->Numero() : 0;
+  for (int i = 0; i < n; ++i) {
+    DString pos;
+    (*ruta)[i].coord.Coord_a_String(pos, false, -1);
+    const int k = i < 10 ? indices_track[i] : -1;
+    h.Vacia();
+    OlcHora(k >= 0 && k < track->NumPuntos() ? TTempsUTC(track->Punto(k).tiempo) : TTempsUTC(), h);
+    texto << (*ruta)[i].GetShortName() << "\t" << pos.c_str() << "    " << h.c_str();
+    if (i >= 1) {
+      texto << "    \t";
+      OlcLongitud(OlcTramo(*ruta, i - 1, i), texto);
+    }
+    texto << "\r\n";
+  }
+  DString pos;
+  track->Punto(track->NumPuntos() - 1).coord.Coord_a_String(pos, false, -1);
+  texto << OlcTexto(19, "Landing:") << pos.c_str() << "\r\n";
+  h.Vacia();
+  OlcHora(hora_aterrizaje, h);
+  texto << OlcTexto(20, "Landing time:") << " " << h.c_str() << "\r\n";
+  const int nt = tramos.Numero();
+  for (int k = 0; k < nt; ++k) {
+    const int a = k + 1, b = k == nt - 1 ? 1 : k + 2;
+    DString l;
+    l.Dsprintf("     Dist. %d-%d  ", a, b);
+    texto << l.c_str();
+    OlcLongitud(tramos[k], texto);
+    l.Dsprintf("   %.2f%%\r\n", distancia_figura > 0 ? 100.0 * tramos[k] / distancia_figura : 0.0);
+    texto << l.c_str();
+  }
+  if (distancia_libre > 0) {
+    texto << OlcTexto(24, "Free distance:") << "\t";
+    OlcLongitud(distancia_libre, texto);
+    texto << "\r\n";
+  }
+  if (distancia > 0 && reglas != 2) {
+    texto << OlcTexto(25, "Scored distance:") << "\t";
+    OlcLongitud(distancia, texto);
+    texto << "\r\n";
+  }
+  if (distancia_figura > 0) {
+    texto << (nt == 3 ? OlcTexto(27, "Triangle:") : Texto_Idioma("GPS", 7, "Distance:")) << "\t";
+    OlcLongitud(distancia_figura, texto);
+    texto << "\r\n";
+    if (cierre_relativo > 0.01) {
+      DString l;
+      l.Dsprintf("\t%.2f%%    ", 100.0 * cierre_relativo);
+      texto << OlcTexto(34, "Closing gap:") << l.c_str() << cierre / 1000.0 << " Km\r\n";
+    }
+    texto << (cierre_excesivo ? OlcTexto(35, "The closing gap is too large") : OlcTexto(36, "The closing gap is fine"))
+          << "\r\n";
+  }
+  if (puntos >= 0) {
+    texto << OlcTexto(26, "Points:") << " ";
+    OlcLongitud(puntos, texto);
+    texto << "\r\n";
+  }
   return true;
 }
 

@@ -98,5 +98,8 @@ class TDatosOLC {
   bool Lee_OLC(const TStringNomFitx& path, TStringErr& err);
   // Fills the route from a claim line already read.
   void Lee_Linea_OLC(const char* linea);
+  // The result as text; false (with the reason as the text) for a refused
+  // figure or an empty track.
+  bool Obten_String_Descripcion_Ruta(DString& texto);
   void Guarda_a_IGC(TTrack& t);
 };

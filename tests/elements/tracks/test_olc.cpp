@@ -304,3 +304,46 @@ TEST(Olc, InitSplitsThePilotName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Olc, DescriptionAndStoringIntoTheTrack) {
+  TTrackPrueba t;
+  OlcVuelo(t, {{0, 0}, {0.3, 0}, {0.15, 0.3}, {0.0, 0.01}}, 40);
+  t.pilot_name = "Joan Vila";
+  TRuta r(nullptr);
+  TDatosOLC d;
+  DString texto;
+  d.Init(t, r, nullptr);
+  TMonitorProc mon;
+  d.Calcula_Ruta(OLC_LIBRE_3, 0, mon, false);
+  ASSERT_EQ(r.Numero(), 5);
+  EXPECT_TRUE(d.Obten_String_Descripcion_Ruta(texto));
+  // A line for each route point, under its name.
+  for (int i = 0; i < 5; ++i) EXPECT_NE(std::string(texto.c_str()).find(r[i].GetShortName()), std::string::npos);
+
+  d.observacion = "refused";
+  EXPECT_FALSE(d.Obten_String_Descripcion_Ruta(texto));
+  EXPECT_STREQ(texto.c_str(), "refused");
+  TTrackPrueba vacio;
+  TDatosOLC e;
+  e.track = &vacio;
+  EXPECT_FALSE(e.Obten_String_Descripcion_Ruta(texto));
+  EXPECT_STREQ(texto.c_str(), "This track is void!");
+
+  d.id_planeador = "XY";
+  d.Guarda_a_IGC(t);
+  ASSERT_NE(t.declared_task, nullptr);
+  ASSERT_EQ(t.declared_task->Numero(), 5);
+  EXPECT_EQ((*t.declared_task)[4].coord, r[4].coord);
+  EXPECT_STREQ(t.pilot_name.c_str(), "Joan Vila");
+  EXPECT_STREQ(t.competition_id.c_str(), "XY");
+  // A later claim starts from the task the track now carries.
+  TRuta r2(nullptr);
+  TDatosOLC f;
+  f.Init(t, r2, nullptr);
+  EXPECT_EQ(r2.Numero(), 5);
+  EXPECT_GT(f.puntos, 0.0);
+}
+
+}  // namespace
