@@ -22,6 +22,7 @@
 #include "foundation/files/fichero_qor.h"
 #include "foundation/maths/units.h"
 #include "foundation/runtime/monitor.h"
+#include "model/config/config.h"
 
 namespace {
 
@@ -295,6 +296,7 @@ DString Nombre_Ruta_Optimizada(ETrackRutaOLC tipo) {
 
 TDatosOLC::TDatosOLC() {
   for (int& i : indices_track) i = -1;
+  if (Config) porcentaje_cierre = static_cast<float>(Config->Guilty_Triangle_Percent);
 }
 
 void TDatosOLC::Init(TTrack& t, TRuta& r, TTrack*) {
@@ -326,6 +328,7 @@ void TDatosOLC::Init(TTrack& t, TRuta& r, TTrack*) {
     nombre_piloto = t.pilot_name;
     apellido_piloto.Vacia();
   }
+  if (Config) fecha_nacimiento = static_cast<TTemps>(Config->Default_Birth_Date);
   tipo_planeador = t.glider_type;
   despegue = t.takeoff_name;
   indice = 100;

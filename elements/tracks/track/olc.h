@@ -76,8 +76,9 @@ class TDatosOLC {
   bool cierre_excesivo = false;
   // Set when the last score was of a closed figure; the painting draws it.
   bool figura_cerrada = false;
-  // Largest closing gap of a scored figure, percent (setting "Tracks",
-  // "Guilty_Triangle_Percent"); rule set 2 has its own.
+  // Largest closing gap of a scored figure, percent: the setting "Tracks",
+  // "Guilty_Triangle_Percent" when the object is built; rule set 2 has its
+  // own.
   double porcentaje_cierre = 20.0;
 
   TDatosOLC();
