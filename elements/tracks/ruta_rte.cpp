@@ -144,7 +144,8 @@ bool TRuta::Lee_RTE(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon, bool ext
         TPalabrasStr w;
         w.Lee(texto, " ", 4, false);
         TPuntoCoord v;
-        if (!v.Lee_Str(w, 0, sistema)) break;
+        // A vertex off the globe would be written back as a different one.
+        if (!v.Lee_Str(w, 0, sistema) || v.EsNULL() || !v.Rellenado() || std::fabs(v.Get_y()) > 90.0) break;
         if (w.Numero() > 3) v.SetAltura(float(w[3].atof()));
         v.Convierte_Datum(datum, -1);
         Crea_Polilinea_Tramo(Busca(ultima)).Anyade_Punto(v);

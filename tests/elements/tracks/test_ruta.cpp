@@ -283,6 +283,8 @@ TEST_F(RutaTest, HostileFilesKeepWhatCanBeRead) {
       {"single final line break", "U  1\r\n" + w1 + w2, true, 1, -1, 0xFF0000, 3, -1},
       {"bad p line", "U  1\r\n" + w1 + "p  A nonsense\r\np  A 41.1\xC2\xBAN 2.1\xC2\xBA" "E\r\n" + fin, true, 1, 1,
        0xFF0000, 3, -1},
+      {"p off the globe", "U  1\r\n" + w1 + "p  A 91.0\xC2\xBAN 200.0\xC2\xBA" "E 5.0\r\n" + fin, true, 1, -1, 0xFF0000, 3,
+       -1},
       {"bad W line", "U  1\r\nW  X\r\n" + w1 + fin, false, 1, -1, 0xFF0000, 3, -1},
       {"empty", "", true, 0, -1, 0xFF0000, 3, -1},
       {"w and a before any W", "w ,0\r\na x.jpg,0\r\n" + w1 + fin, true, 1, -1, 0xFF0000, 3, -1},
