@@ -1,6 +1,7 @@
 #include "elements/tracks/ruta.h"
 
 #include "foundation/coords/distancias.h"
+#include "foundation/drawing/coordidc.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "model/config/config.h"
 #include "model/tree/elementogps_params.h"
@@ -129,6 +130,27 @@ int64_t TRuta::MemoriaUsada() {
   int64_t m = int64_t(sizeof(TRuta)) + TTrackRutaBase::MemoriaUsada();
   if (ground_profile) m += ground_profile->MemoriaUsada();
   return m;
+}
+
+void TRuta::Pinta_Drag(IDCcoord& dc, const TPointIG& cursor, int a, int mode) {
+  if (!Existe(a)) return;
+  const bool noche = Config && int(Config->Vision_Nocturna) != 0;
+  dc.SetPen(noche ? TColorIG(255, 255, 255) : TColorIG(0, 0, 0), 1);
+  auto linea = [&](int k) {
+    TPointIG p;
+    if (Existe(k) && dc.cvar(balizas[k].coord, p)) dc.Line(p, cursor);
+  };
+  const int ultima = Base() + Numero() - 1;
+  if (Numero() == 1) {
+    linea(a);
+    return;
+  }
+  if (mode == 1) {
+    if (a > Base()) linea(a - 1);
+  } else {
+    linea(a);
+  }
+  if (a < ultima) linea(a + 1);
 }
 
 TBaliza* TRuta::Localiza_Proxima_Baliza_P(const TPuntoCoord& p) { return Baliza_Mas_Proxima(balizas, p); }

@@ -81,6 +81,9 @@ class TRuta : public TTrackRutaBase {
   int Visible_Modificable() override { return 1; }
   int PuedeCopiarCortarPegarBorrar() override { return 15; }
   int64_t MemoriaUsada() override;
+  // Rubber-band legs to the cursor while waypoint a is moved (mode 1) or a
+  // new waypoint is placed after it (any other mode).
+  void Pinta_Drag(IDCcoord& dc, const TPointIG& cursor, int a, int mode) override;
   // The route's waypoint nearest p on a local plane, hidden ones too; null
   // for a route without waypoints.
   TBaliza* Localiza_Proxima_Baliza_P(const TPuntoCoord& p) override;

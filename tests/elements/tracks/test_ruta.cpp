@@ -13,7 +13,7 @@
 #include "model/tree/elementogps_params.h"
 #include "trk_carpeta.h"
 
-namespace {
+namespace prueba_ruta_elemento {
 
 namespace fs = std::filesystem;
 using trk_prueba::EscribeBytes;
@@ -361,4 +361,4 @@ TEST_F(RutaTest, CancelledOrFailedSaveLeavesTheOldFile) {
   EXPECT_FALSE(err.IsEmpty());
 }
 
-}  // namespace
+}  // namespace prueba_ruta_elemento
