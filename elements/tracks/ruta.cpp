@@ -1,5 +1,6 @@
 #include "elements/tracks/ruta.h"
 
+#include "elements/folders/contenedor/contenedor.h"
 #include "foundation/coords/distancias.h"
 #include "foundation/drawing/coordidc.h"
 #include "foundation/runtime/language/idiomagps.h"
@@ -130,6 +131,12 @@ int64_t TRuta::MemoriaUsada() {
   int64_t m = int64_t(sizeof(TRuta)) + TTrackRutaBase::MemoriaUsada();
   if (ground_profile) m += ground_profile->MemoriaUsada();
   return m;
+}
+
+void TRuta::Lista_Todos_Archivos(VectorS<TStringNomFitx>& files, VectorS<TStringNomFitx>& others) {
+  TElementoGPS::Lista_Todos_Archivos(files, others);
+  for (int i = Base(); i < Base() + Numero(); ++i)
+    if (Existe(i) && balizas[i].contenedor) balizas[i].contenedor->Lista_Todos_Archivos(files, others);
 }
 
 void TRuta::Pinta_Drag(IDCcoord& dc, const TPointIG& cursor, int a, int mode) {

@@ -81,6 +81,8 @@ class TRuta : public TTrackRutaBase {
   int Visible_Modificable() override { return 1; }
   int PuedeCopiarCortarPegarBorrar() override { return 15; }
   int64_t MemoriaUsada() override;
+  // The route's file, then the files attached to its waypoints.
+  void Lista_Todos_Archivos(VectorS<TStringNomFitx>& files, VectorS<TStringNomFitx>& others) override;
   // Rubber-band legs to the cursor while waypoint a is moved (mode 1) or a
   // new waypoint is placed after it (any other mode).
   void Pinta_Drag(IDCcoord& dc, const TPointIG& cursor, int a, int mode) override;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "elements/folders/contenedor/contenedor.h"
 #include "elements/tracks/ruta.h"
 #include "foundation/files/fichero_qor.h"
 #include "foundation/coords/distancias.h"
@@ -84,6 +85,20 @@ TEST(RutaPuntos, CoordinatesOfTheFirstPlacedWaypointAndNoneOffTheList) {
   EXPECT_EQ(r.GetSubObjeto(5), nullptr);
   TRuta vacia(nullptr);
   EXPECT_EQ(vacia.CoordPtr(-1), nullptr);
+}
+
+TEST(RutaPuntos, FilesAreTheRouteAndWhatItsWaypointsCarry) {
+  TRuta r(nullptr);
+  r.nom = "/r/a.rte";
+  NuevaWpt(r, "A", 41.0, 2.0);
+  TBaliza& b = NuevaWpt(r, "B", 41.1, 2.1);
+  b.CreateContenedor(&b);
+  b.contenedor->Anyade_Archivo(TStringNomFitx("/r/photo.jpg"), nullptr, eFitxContNormal);
+  VectorS<TStringNomFitx> files(4, 4), others(4, 4);
+  r.Lista_Todos_Archivos(files, others);
+  // The route's own file first; then the waypoint's container answers.
+  ASSERT_EQ(files.Numero(), 2);
+  EXPECT_STREQ(files[files.Base()].c_str(), "/r/a.rte");
 }
 
 // ---- Change notice ----
