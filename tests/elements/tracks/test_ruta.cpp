@@ -167,6 +167,24 @@ TEST(RutaCopia, CopyTakesWaypointsLegsAndNumberButNotPresentation) {
   EXPECT_FALSE(a.Clonate(otro));
 }
 
+TEST(RutaCopia, CopyIsModifiedOnlyWhenTheSourceWasAndAWaypointMarksTheRoute) {
+  for (bool modificada : {true, false}) {
+    TRuta a(nullptr), b(nullptr);
+    a.nom = "/r/a.rte";
+    a.SetBitModificado(modificada);
+    b.SetBitModificado(true);
+    b = a;
+    EXPECT_EQ(b.Modificado(true), modificada);
+  }
+  TRuta r(nullptr);
+  TBaliza& w = NuevaWpt(r, "A", 41.0, 2.0);
+  r.SetBitModificado(false);
+  w.SetBitModificado(false);
+  EXPECT_FALSE(r.Modificado(true));
+  w.SetBitModificado(true);
+  EXPECT_TRUE(r.Modificado(true));
+}
+
 TEST(RutaCopia, DroppedRouteGivesItsWaypointsAndIsDeleted) {
   TRuta destino(nullptr);
   NuevaWpt(destino, "1", 41.0, 2.0);
@@ -374,6 +392,10 @@ TEST_F(RutaTest, CancelledOrFailedSaveLeavesTheOldFile) {
   TFicheroQOR::PruebaFalloSafeSave = nullptr;
   EXPECT_FALSE(r.GravateComo(Ruta("no/such/folder/x.rte"), err, nullptr, nullptr));
   EXPECT_FALSE(err.IsEmpty());
+  // Reading stops too.
+  ASSERT_TRUE(r.GravateComo(Ruta("full.rte"), err, nullptr, nullptr));
+  TRuta l(nullptr);
+  EXPECT_FALSE(l.Lee(Ruta("full.rte"), err, &mon));
 }
 
 }  // namespace prueba_ruta_elemento
