@@ -75,7 +75,7 @@ TEST_F(CarpetasTest, ARouteFolderDestroysItsRoutesAndTheirWaypoints) {
     EXPECT_EQ(v.Anyade(*r, -1, true), 0);
     EXPECT_EQ(r->Numero(), 2);
     EXPECT_TRUE(v.Busca_Elemento_GPS((*r)[1]));
-    EXPECT_EQ(v.MemoriaUsada(), (*r)[0].MemoriaUsada() + (*r)[1].MemoriaUsada());
+    EXPECT_EQ(v.MemoriaUsada(), int64_t(sizeof(TRuta)) + (*r)[0].MemoriaUsada() + (*r)[1].MemoriaUsada());
     r->TeModifique(nullptr);
     VectorP<TElementoGPS> mod(4, 4, false);
     v.Obten_Modificados(mod, true);

@@ -85,6 +85,7 @@ TEST(RutaPuntos, CoordinatesOfTheFirstPlacedWaypointAndNoneOffTheList) {
   EXPECT_EQ(r.GetSubObjeto(5), nullptr);
   TRuta vacia(nullptr);
   EXPECT_EQ(vacia.CoordPtr(-1), nullptr);
+  EXPECT_EQ(vacia.MemoriaUsada(), int64_t(sizeof(TRuta)));
 }
 
 TEST(RutaPuntos, FilesAreTheRouteAndWhatItsWaypointsCarry) {
