@@ -36,6 +36,9 @@ class TRuta : public TTrackRutaBase {
   // Where the first and last waypoint of a four-waypoint FAI triangle meet;
   // otherwise it follows the first waypoint.
   TPuntoCoord closing_point;
+  // Further routes read from the same file; the routes folder takes them
+  // when it takes this one.
+  std::unique_ptr<VectorP<TRuta>> more_routes;
   // The route's slot on the device it was last sent to; 0 when none.
   int32_t posGuardar = 0;
 

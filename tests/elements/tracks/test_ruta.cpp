@@ -205,6 +205,8 @@ TEST(RutaCopia, SwapExchangesWaypointsAndTheirParents) {
   TRuta a(nullptr), b(nullptr);
   NuevaWpt(a, "A", 41.0, 2.0);
   a.route_number = 4;
+  a.more_routes = std::make_unique<VectorP<TRuta>>(1, 1, true);
+  a.more_routes->Anyade(new TRuta(nullptr), -1);  // destroyed with a
   a.Swap(b);
   EXPECT_EQ(a.Numero(), 0);
   ASSERT_EQ(b.Numero(), 1);
