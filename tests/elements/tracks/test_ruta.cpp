@@ -271,6 +271,7 @@ TEST_F(RutaTest, WrittenRouteReadsBackTheSame) {
     TresConTramo(r);
     TStringErr err(eReported);
     ASSERT_TRUE(r.GravateComo(Ruta("rt.rte"), err, nullptr, nullptr)) << err.c_str();
+    EXPECT_EQ(LeeBytes(dir_ / "rt.rte").find("\r\nU  "), sistema == 0 ? std::string::npos : size_t(22));
     TRuta l(nullptr);
     ASSERT_TRUE(l.Lee(Ruta("rt.rte"), err, nullptr)) << err.c_str();
     ASSERT_EQ(l.Numero(), 3) << sistema;
@@ -351,6 +352,16 @@ TEST_F(RutaTest, ExtentAloneComesFromTheZLine) {
   ASSERT_TRUE(l.Lee_RTE(f, err, nullptr, true));
   EXPECT_EQ(l.Numero(), 0);
   EXPECT_TRUE(l.rectangulo.lleno);
+  // Without a z line the whole route is read.
+  std::string sinZ = LeeBytes(dir_ / "e.rte");
+  const size_t z = sinZ.find("z  ");
+  sinZ.erase(z, sinZ.find('\n', z) + 1 - z);
+  EscribeBytes(dir_ / "sinz.rte", sinZ);
+  TRuta todo(nullptr);
+  TFicheroQOR g;
+  ASSERT_TRUE(g.Abre(Ruta("sinz.rte"), FQ_READ | FQ_TEXT, &err, nullptr));
+  ASSERT_TRUE(todo.Lee_RTE(g, err, nullptr, true));
+  EXPECT_EQ(todo.Numero(), 3);
 }
 
 TEST_F(RutaTest, NamesFormatsAndOziRoutesOnSaving) {
