@@ -12,6 +12,7 @@
 #include "foundation/runtime/monitor.h"
 #include "foundation/text/stringerr.h"
 #include "model/tree/elementogps_params.h"
+#include "model/tree/elementogpslist.h"
 #include "trk_carpeta.h"
 
 namespace prueba_ruta_elemento {
@@ -362,6 +363,30 @@ TEST_F(RutaTest, ExtentAloneComesFromTheZLine) {
   ASSERT_TRUE(g.Abre(Ruta("sinz.rte"), FQ_READ | FQ_TEXT, &err, nullptr));
   ASSERT_TRUE(todo.Lee_RTE(g, err, nullptr, true));
   EXPECT_EQ(todo.Numero(), 3);
+}
+
+TEST_F(RutaTest, ElementStreamCarriesTheOwnFormOnly) {
+  TRuta r(nullptr);
+  TresConTramo(r);
+  TStringErr err(eReported);
+  {
+    TFicheroQOR f;
+    ASSERT_TRUE(f.Abre(Ruta("s.rte"), FQ_WRITE | FQ_TEXT, &err, nullptr));
+    TFicheroStreamElementoGPS s(f);
+    s.mode = 3;  // GPX is not written by the route yet
+    EXPECT_FALSE(r.GravaStream(s));
+    s.mode = 1;
+    ASSERT_TRUE(r.GravaStream(s));
+    f.Cierra();
+  }
+  TFicheroQOR g;
+  ASSERT_TRUE(g.Abre(Ruta("s.rte"), FQ_READ | FQ_TEXT, &err, nullptr));
+  TFicheroStreamElementoGPS s(g);
+  TRuta l(nullptr);
+  ASSERT_TRUE(l.LeeStream(s)) << s.err.c_str();
+  ASSERT_EQ(l.Numero(), 3);
+  ASSERT_TRUE(l[0].polilinea);
+  EXPECT_EQ(l[0].polilinea->NumPuntos(), 5);
 }
 
 TEST_F(RutaTest, NamesFormatsAndOziRoutesOnSaving) {
