@@ -75,7 +75,7 @@ TEST_F(CarpetasTest, ARouteFolderDestroysItsRoutesAndTheirWaypoints) {
     EXPECT_EQ(v.Anyade(*r, -1, true), 0);
     EXPECT_EQ(r->Numero(), 2);
     EXPECT_TRUE(v.Busca_Elemento_GPS((*r)[1]));
-    EXPECT_EQ(v.MemoriaUsada(), (*r)[0].MemoriaUsada() + (*r)[1].MemoriaUsada());
+    EXPECT_EQ(v.MemoriaUsada(), int64_t(sizeof(TRuta)) + (*r)[0].MemoriaUsada() + (*r)[1].MemoriaUsada());
     r->TeModifique(nullptr);
     VectorP<TElementoGPS> mod(4, 4, false);
     v.Obten_Modificados(mod, true);
@@ -83,6 +83,24 @@ TEST_F(CarpetasTest, ARouteFolderDestroysItsRoutesAndTheirWaypoints) {
   }
   EXPECT_EQ(Ruta::vivos, 0);
   EXPECT_EQ(Wpt::vivos, 0);
+}
+
+TEST_F(CarpetasTest, TheOtherRoutesOfAFileComeIntoTheFolderAfterTheFirst) {
+  {
+    TVecRutas v(nullptr);
+    auto* r = new Ruta(nullptr);
+    r->more_routes = std::make_unique<VectorP<TRuta>>(2, 2, true);
+    TRuta* b = new Ruta(nullptr);
+    TRuta* c = new Ruta(nullptr);
+    r->more_routes->Anyade(b, -1);
+    r->more_routes->Anyade(c, -1);
+    EXPECT_EQ(v.Anyade(*r, -1, true), 0);
+    EXPECT_FALSE(r->more_routes);
+    ASSERT_EQ(v.Numero(), 3);
+    EXPECT_EQ(&v[2], c);
+    EXPECT_EQ(c->GetPadre(), &v);
+  }
+  EXPECT_EQ(Ruta::vivos, 0);  // each route once: none leaked, none twice
 }
 
 TEST_F(CarpetasTest, AProfileSetOwnsItsMembersAndFindsTheirWaypoints) {
