@@ -413,8 +413,10 @@ void TDatosOLC::Calcula_Dist_Ruta() {
   tramos.Vacia();
   observacion.Vacia();
   distancia_libre = distancia = puntos = distancia_figura = cierre = cierre_relativo = 0;
-  figura_cerrada = false;
-  if (!ruta || ruta->Numero() < 2) return;
+  if (!ruta) return;
+  // The route's painting draws the figure of the last closed score.
+  ruta->closed_figure = 0;
+  if (ruta->Numero() < 2) return;
   const TRuta& r = *ruta;
   const int n = r.Numero();
   const float proj = r.TotalProjectedDistance();
@@ -455,7 +457,7 @@ void TDatosOLC::Calcula_Dist_Ruta() {
     distancia = D - P;
     puntos = distancia * factor;
     distancia_libre = -1;
-    figura_cerrada = true;
+    ruta->closed_figure = 1;
   };
   if (t == 0) {
     if (D > 1)

@@ -74,8 +74,6 @@ class TDatosOLC {
   double cierre_relativo = 0;
   VectorS<double> tramos{10, 10};
   bool cierre_excesivo = false;
-  // Set when the last score was of a closed figure; the painting draws it.
-  bool figura_cerrada = false;
   // Largest closing gap of a scored figure, percent: the setting "Tracks",
   // "Guilty_Triangle_Percent" when the object is built; rule set 2 has its
   // own.

@@ -84,7 +84,7 @@ TEST(Olc, TriangleScoresUnderEachRuleSet) {
     d.Calcula_Dist_Ruta();
     EXPECT_NEAR(d.distancia, c.distancia, 0.1);
     EXPECT_NEAR(d.puntos, c.puntos, 0.2);
-    EXPECT_EQ(d.figura_cerrada, true);
+    EXPECT_EQ(r.closed_figure, 1);
     EXPECT_TRUE(d.observacion.IsEmpty());
   }
 }
@@ -99,7 +99,7 @@ TEST(Olc, TriangleWithAShortSideIsNoFaiTriangle) {
   EXPECT_FALSE(d.observacion.IsEmpty());
   EXPECT_EQ(d.puntos, 0.0);
   EXPECT_EQ(d.distancia_libre, -1.0);
-  EXPECT_FALSE(d.figura_cerrada);
+  EXPECT_EQ(r.closed_figure, 0);
   ASSERT_EQ(d.tramos.Numero(), 3);
 }
 
@@ -280,7 +280,7 @@ TEST(Olc, OptimiserFindsTheFiguresOfAFlight) {
   EXPECT_GT(d.distancia_figura, 105000.0);
   EXPECT_LT(d.cierre, 1200.0);
   EXPECT_GT(d.puntos, 0.0);
-  EXPECT_TRUE(d.figura_cerrada);
+  EXPECT_EQ(r.closed_figure, 1);
   // Under rule set 0 the best of the three is the FAI triangle.
   d.Calcula_Mejor_Ruta(0, mon);
   EXPECT_EQ(d.tipo_ruta, OLC_TRIANGULO_FAI);
