@@ -184,6 +184,47 @@ TEST_F(Avance, ModeFiveHoldsThenPassesOnLeaving) {
   EXPECT_FALSE(Avanza(e, En(4070, 0)));
 }
 
+TEST_F(Avance, ModeOnePassesACornerWhenItsBisectorIsCrossed) {
+  l.Wpt(0, 1000);
+  l.Wpt(1000, 1000);
+  l.Wpt(1000, 2000);
+  Modo(1);
+  Estado e;
+  // North of the equator: one hemisphere for the grid.
+  // Inside the circle, not yet across the corner's bisector.
+  e.pos = 0.5f;
+  EXPECT_FALSE(Avanza(e, En(990, 970)));
+  EXPECT_LT(e.pos, 1.0f);
+  // Across it: passed, then on the leg north.
+  e.pos = 0.5f;
+  EXPECT_TRUE(Avanza(e, En(1030, 1020)));
+  EXPECT_GT(e.pos, 1.0f);
+  EXPECT_LT(e.pos, 1.05f);
+  EXPECT_NEAR(e.hecho, 1000.0f + 1000.0f - Metros(En(1030, 1020), En(1000, 2000)), 0.5);
+}
+
+TEST_F(Avance, APlainRouteFollowsALegPolylineWhenItHasOne) {
+  Recta();
+  Modo(0);
+  l.conPolilinea = {2};
+  TDatosBuscarPunto r;
+  r.IdxSegmento = 3;
+  r.DistRecorrida = 420.0f;
+  l.respuestas[2] = r;
+  Estado e;
+  e.enLinea = false;
+  e.pos = 2.1f;
+  EXPECT_FALSE(l.Avanza_Posicion(e.pos, e.segment, e.hecho, e.subido, e.bajado, En(2400, 30), e.enLinea, e.punto, 7,
+                                 0, e.rumbo, -1.0f, 0));
+  EXPECT_FLOAT_EQ(e.pos, 2.5f);
+  EXPECT_NEAR(e.hecho, 2420.0f, 0.01f);
+  EXPECT_TRUE(e.enLinea);
+  ASSERT_EQ(l.pedidos.size(), 1u);
+  EXPECT_EQ(l.pedidos[0].second.Flags, 0x0Eu);
+  EXPECT_EQ(l.pedidos[0].second.hProyeccion, 7);
+  EXPECT_FLOAT_EQ(l.pedidos[0].second.DistMax, 1000.0f);
+}
+
 TEST_F(Avance, DistanceAndNearestPointOfTheLeg) {
   Recta();
   Estado e;
