@@ -128,6 +128,26 @@ class TTrackRutaBase : public TBalizasBase {
   virtual TCamposPuntVol* CamposExtraPuntos() { return nullptr; }
   virtual void ReallocaDatosExtra() {}
 
+  // ---- Element ----
+  void Vacia() override;
+  bool GetSortBy(TSortBy& s) override;
+  void RecalculateTodo() override {}
+  // The element the line stands under in the data tree, as its parent
+  // places lines and activities; null without a parent.
+  TElementoGPS* GetPadreArbol() override;
+
+  // Point index at t: a time 1 % or less past a point maps to it, any
+  // later one to the next point; -1 outside the line.
+  int Posicion_TiempoI(const TTempsUTC& t, bool b) const;
+  // The six cache entries; created in their first state only when create
+  // is true, else null until then.
+  TWptOverRoute* GetWptsOverRoute(bool create);
+  // Every entry to be searched again; the rest of the entries stays.
+  void Reset_WptOverRoute();
+  // Caption and picture of point i of a graph of n points; the last point
+  // never gets a picture.
+  void GetGraphPointCaption(int i, int n, DString& caption, TDibIG*& picture);
+
   // ---- Advancing a position along the line ----
   // After every fix: where along the line the traveller is. routePos is
   // the last waypoint reached plus the share of the next leg (-1 not
@@ -153,26 +173,6 @@ class TTrackRutaBase : public TBalizasBase {
   // The extent a fix must lie near to be matched to the line.
   virtual const TRectCoord& ExtensionAvance() const { return rectangulo; }
   // ---- end of advancing ----
-
-  // ---- Element ----
-  void Vacia() override;
-  bool GetSortBy(TSortBy& s) override;
-  void RecalculateTodo() override {}
-  // The element the line stands under in the data tree, as its parent
-  // places lines and activities; null without a parent.
-  TElementoGPS* GetPadreArbol() override;
-
-  // Point index at t: a time 1 % or less past a point maps to it, any
-  // later one to the next point; -1 outside the line.
-  int Posicion_TiempoI(const TTempsUTC& t, bool b) const;
-  // The six cache entries; created in their first state only when create
-  // is true, else null until then.
-  TWptOverRoute* GetWptsOverRoute(bool create);
-  // Every entry to be searched again; the rest of the entries stays.
-  void Reset_WptOverRoute();
-  // Caption and picture of point i of a graph of n points; the last point
-  // never gets a picture.
-  void GetGraphPointCaption(int i, int n, DString& caption, TDibIG*& picture);
 
  protected:
   TSortBy ordenHijos{0, 1};
