@@ -23,6 +23,7 @@ class TPenIG;
 class TRutaOnRoad;
 class TStringNomFitx;
 class TValCampo;
+class segmento2D;
 struct TParamsRetValCampo;
 
 // One entry of the points-of-interest cache of a route.
@@ -146,6 +147,32 @@ class TTrackRutaBase : public TBalizasBase {
   // Caption and picture of point i of a graph of n points; the last point
   // never gets a picture.
   void GetGraphPointCaption(int i, int n, DString& caption, TDibIG*& picture);
+
+  // ---- Advancing a position along the line ----
+  // After every fix: where along the line the traveller is. routePos is
+  // the last waypoint reached plus the share of the next leg (-1 not
+  // started, -0.5 far from the line); the caller keeps the state between
+  // fixes. True when a waypoint was passed (or, on polylines, lost).
+  bool Avanza_Posicion(float& routePos, int& segment, float& distanceDone, float& ascentDone, float& descentDone,
+                       const TPuntoCoord& fix, bool& onLine, TPuntoCoord& linePoint, unsigned short projection,
+                       int stopAtEnd, float& bearing, float searchRadius, int waypointStep);
+  bool Avanza_Posicion_Polilinea(float& routePos, int& segment, float& distanceDone, float& ascentDone,
+                                 float& descentDone, const TPuntoCoord& fix, bool& onLine, TPuntoCoord& linePoint,
+                                 unsigned short projection, int stopAtEnd, float& bearing, float searchRadius);
+  bool Avanza_Posicion_Baliza(float& routePos, float& distanceDone, float& ascentDone, float& descentDone,
+                              const TPuntoCoord& fix, bool& onLine, TPuntoCoord& linePoint, unsigned short projection,
+                              int waypointStep);
+  // One pass over every leg's polyline; the nearest match wins.
+  void Localiza_Punto_Ruta_Polilinea(bool nearOnly, const TPuntoCoord& fix, float margin, int stopAtEnd,
+                                     float searchRadius, float lookAhead, unsigned short projection, bool& onLine,
+                                     float& routePos, int& segment, float& distanceDone, float& ascentDone,
+                                     float& descentDone, TPuntoCoord& linePoint, float& bearing);
+  // The line through waypoint i that splits the angle of its legs, in
+  // waypoint i's UTM zone; false with fewer than two waypoints.
+  bool Calcula_Bisectriz_UTM(int i, segmento2D& line) const;
+  // The extent a fix must lie near to be matched to the line.
+  virtual const TRectCoord& ExtensionAvance() const { return rectangulo; }
+  // ---- end of advancing ----
 
  protected:
   TSortBy ordenHijos{0, 1};

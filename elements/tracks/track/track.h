@@ -854,6 +854,11 @@ class TTrack : public TTrackRutaBase, public TPuntosTrack, public TResumenFuente
   void SetHdrTramo0();
   // ---- end of laps ----
 
+  // ---- Advancing a position along the track ----
+  // The track's own extent: its roadbook points alone do not cover it.
+  const TRectCoord& ExtensionAvance() const override;
+  // ---- end of advancing ----
+
  private:
   bool TieneAdjuntos(int i) { return Punto(i).GetContenedor(-1) != nullptr; }
 };
