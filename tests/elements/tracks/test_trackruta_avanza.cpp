@@ -9,6 +9,7 @@
 
 #include "elements/polylines/polilineacoords.h"
 #include "elements/tracks/track/track.h"
+#include "elements/tracks/rkbaliza.h"
 #include "elements/tracks/trackrutabase.h"
 #include "elements/waypoints/baliza.h"
 #include "foundation/coords/distancias.h"
