@@ -13,28 +13,7 @@
 #include "foundation/text/stringerr.h"
 #include "model/config/config.h"
 #include "model/tree/elementogpslist.h"
-
-namespace {
-
-// A header value: the text after the kind letter and blank, cut at a line
-// feed and trimmed.
-DString ValorCabeceraRte(const DString& line) {
-  DString v = line.SubString(2);
-  v.Caracter_Final('\n');
-  v.Trim();
-  return v;
-}
-
-// As the waypoint file: a system without a position text is written
-// geographic, so that the W lines read back.
-EProyeccion SistemaGuardarRte() {
-  const int s = Config ? int(Config->Sistema_Guardar) : 1;
-  return EProyeccion(s == 0 ? 0 : 1);
-}
-
-bool EscribeRte(TFicheroQOR& f, const DString& text) { return f.GuardaBytes(text.c_str(), text.strlen()); }
-
-}  // namespace
+#include "elements/waypoints/wptformato.h"
 
 bool TRuta::Lee(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mon) {
   return LeeEx(path, err, mon, false, nullptr);
@@ -81,15 +60,15 @@ bool TRuta::Lee_RTE(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon, bool ext
     const char kind = line[0];
     switch (kind) {
       case 'G':
-        datum = Datum_Provider().Obten_Datum_Str(ValorCabeceraRte(line).c_str());
+        datum = Datum_Provider().Obten_Datum_Str(wpt::ValorCabecera(line).c_str());
         break;
       case 'U':
-        sistema = EProyeccion(ValorCabeceraRte(line).atoi());
+        sistema = EProyeccion(wpt::ValorCabecera(line).atoi());
         break;
       case 'z':
         if (extentOnly) {
           VectorS<DString> c(4, 4);
-          ValorCabeceraRte(line).Separa_En_Palabras(",", c, -1, false);
+          wpt::ValorCabecera(line).Separa_En_Palabras(",", c, -1, false);
           if (c.Numero() == 4) {
             double v[4];
             bool finitos = true;
@@ -213,7 +192,7 @@ bool TRuta::Guarda_RTE(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
   const DString cp = TCodePageHelper::CodepageNumToName(65001);
   if (!cp.IsEmpty()) cab << "B  " << cp << "\r\n";
   cab << "G  " << Datum_Provider().Nombre_Datum(-1) << "\r\n";
-  const EProyeccion sistema = SistemaGuardarRte();
+  const EProyeccion sistema = wpt::SistemaGuardar();
   if (int(sistema) != 0) cab << "U  " << int(sistema) << "\r\n";
   cab << "R  " << int(int32_t(colorLinea.valor)) << "," << nom.nom_fitx_sinext() << "," << int(line_width) << ","
       << int(route_number) << "\r\n";
@@ -225,7 +204,7 @@ bool TRuta::Guarda_RTE(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
     z.Dsprintf("z  %.6f,%.6f,%.6f,%.6f\r\n", w, s, e, n);
     cab << z;
   }
-  bool ok = EscribeRte(f, cab);
+  bool ok = wpt::Escribe(f, cab);
   if (mon) mon->Start(Numero());
   for (int i = Base(); i < Base() + Numero(); ++i) {
     if (Existe(i)) {
@@ -239,7 +218,7 @@ bool TRuta::Guarda_RTE(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
           v.Graba_Str(pos, " ", sistema);
           lineas << "p  " << pos << " " << wpt::Real1(v.GetAltura()) << "\r\n";
         }
-        ok = EscribeRte(f, lineas) && ok;
+        ok = wpt::Escribe(f, lineas) && ok;
       }
     }
     if (mon) {
@@ -247,7 +226,7 @@ bool TRuta::Guarda_RTE(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
       mon->Incre(1);
     }
   }
-  ok = EscribeRte(f, DString("\r\n\r\n")) && ok;
+  ok = wpt::Escribe(f, DString("\r\n\r\n")) && ok;
   if (!ok) {
     DString msg;
     msg << "Error writing " << f.NomOriginal();

@@ -23,6 +23,7 @@
 #include "foundation/text/dstring.h"
 #include "foundation/text/markup/xmlgestor.h"
 #include "foundation/text/stringerr.h"
+#include "elements/waypoints/wptformato.h"
 
 TBalizas::TBalizas(TElementoGPS* parent, ETipoBalizas kind) : TBalizasBase(togBalizas, parent) {
   tipoBalizas = kind;
@@ -117,29 +118,6 @@ bool TBalizas::Lee_LOC(const TStringNomFitx& path, TStringErr& err, TMonitorProc
 
 // ---- Own waypoint file (WPT) ----
 
-namespace {
-
-// The text after a header line's kind letter and blank, cut at a line feed
-// and trimmed.
-DString ValorCabeceraWPT(const DString& line) {
-  DString v = line.SubString(2);
-  v.Caracter_Final('\n');
-  v.Trim();
-  return v;
-}
-
-// The coordinate system the file is written in: the setting, or the
-// geographic form for a system that has no position text (so that the
-// file reads back).
-EProyeccion SistemaGuardarWPT() {
-  const int s = Config ? int(Config->Sistema_Guardar) : 1;
-  return EProyeccion(s == 0 ? 0 : 1);
-}
-
-bool EscribeWPT(TFicheroQOR& f, const DString& text) { return f.GuardaBytes(text.c_str(), text.strlen()); }
-
-}  // namespace
-
 bool TBalizas::Lee_WPT(const TStringNomFitx& path, TStringErr& err, TMonitorProc* mon, bool extentOnly) {
   nom = path;
   TFicheroQOR f;
@@ -178,18 +156,18 @@ bool TBalizas::Lee_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon, bool 
       if (balizas.Existe(i)) ultima = &balizas[i];
     switch (kind) {
       case 'B':
-        f.codepageFile = TCodePageHelper::CodepageNameToNum(ValorCabeceraWPT(line));
+        f.codepageFile = TCodePageHelper::CodepageNameToNum(wpt::ValorCabecera(line));
         break;
       case 'G':
-        datum = Datum_Provider().Obten_Datum_Str(ValorCabeceraWPT(line).c_str());
+        datum = Datum_Provider().Obten_Datum_Str(wpt::ValorCabecera(line).c_str());
         break;
       case 'U':
-        sistema = EProyeccion(ValorCabeceraWPT(line).atoi());
+        sistema = EProyeccion(wpt::ValorCabecera(line).atoi());
         break;
       case 'z':
         if (extentOnly) {
           VectorS<DString> c(4, 4);
-          wpt::Campos_Coma(ValorCabeceraWPT(line).c_str(), 0, 5, c);
+          wpt::Campos_Coma(wpt::ValorCabecera(line).c_str(), 0, 5, c);
           if (c.Numero() == 4) {
             double v[4];
             bool finitos = true;
@@ -334,7 +312,7 @@ bool TBalizas::Guarda_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
   const DString cp = TCodePageHelper::CodepageNumToName(65001);
   if (!cp.IsEmpty()) cab << "B  " << cp << "\r\n";
   cab << "G  " << Datum_Provider().Nombre_Datum(-1) << "\r\n";
-  const EProyeccion sistema = SistemaGuardarWPT();
+  const EProyeccion sistema = wpt::SistemaGuardar();
   if (int(sistema) != 0) cab << "U  " << int(sistema) << "\r\n";
   TRectCoord r;
   Incre_Extremos(r);
@@ -344,7 +322,7 @@ bool TBalizas::Guarda_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
   z.Dsprintf("z  %.6f,%.6f,%.6f,%.6f\r\n", w, s, e, n);
   cab << z;
   if (elementoAsociado) cab << "D  " << elementoAsociado->nom << "\r\n";
-  ok = EscribeWPT(f, cab) && ok;
+  ok = wpt::Escribe(f, cab) && ok;
   if (contenedor) ok = contenedor->Guarda_WPT(f, f.NomOriginal()) && ok;
   if (mon) mon->Start(balizas.Numero());
   for (int i = balizas.Base(); i < balizas.Base() + balizas.Numero(); ++i) {
@@ -354,7 +332,7 @@ bool TBalizas::Guarda_WPT(TFicheroQOR& f, TStringErr& err, TMonitorProc* mon) {
       mon->Incre(1);
     }
   }
-  ok = EscribeWPT(f, DString("\r\n\r\n")) && ok;
+  ok = wpt::Escribe(f, DString("\r\n\r\n")) && ok;
   if (!ok) {
     DString msg;
     msg << "Error writing " << f.NomOriginal();

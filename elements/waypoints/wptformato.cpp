@@ -5,8 +5,10 @@
 #include <cstring>
 #include <strings.h>
 
+#include "foundation/files/fichero_qor.h"
 #include "foundation/runtime/language/idiomagps.h"
 #include "foundation/runtime/temps.h"
+#include "model/config/config.h"
 #include "elements/waypoints/baliza_ajustes.h"
 #include "elements/waypoints/baliza_tipos.h"
 
@@ -289,5 +291,19 @@ bool Lee_t(const char* texto, TFuenteWPT& f) {
   if (c.Numero() > 5) f.peso = c[5].atoi();
   return true;
 }
+
+DString ValorCabecera(const DString& line) {
+  DString v = line.SubString(2);
+  v.Caracter_Final('\n');
+  v.Trim();
+  return v;
+}
+
+EProyeccion SistemaGuardar() {
+  const int s = Config ? int(Config->Sistema_Guardar) : 1;
+  return EProyeccion(s == 0 ? 0 : 1);
+}
+
+bool Escribe(TFicheroQOR& f, const DString& text) { return f.GuardaBytes(text.c_str(), text.strlen()); }
 
 }  // namespace wpt

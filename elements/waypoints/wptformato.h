@@ -12,6 +12,9 @@
 #include "foundation/text/dstring.h"
 #include "foundation/text/vectors.h"
 
+class TFicheroQOR;
+enum EProyeccion : int32_t;
+
 // Presentation of a waypoint as the w line carries it: the display word and
 // the values kept beside it. TBaliza::PresentacionWPT and SetPresentacionWPT
 // carry it to and from the waypoint's own members.
@@ -94,5 +97,15 @@ bool Lee_t(const char* texto, TFuenteWPT& f);
 // The comma-separated text escaped as WPT names and descriptions are.
 DString Escapa(const char* s);
 DString Desescapa(const char* s);
+
+// Shared by the program's own text files (WPT, RTE, TRK).
+// The text after a header line's kind letter and blank, cut at a line feed
+// and trimmed.
+DString ValorCabecera(const DString& line);
+// The coordinate system a file is written in: the setting, or the
+// geographic form for a system that has no position text (so that the
+// file reads back).
+EProyeccion SistemaGuardar();
+bool Escribe(TFicheroQOR& f, const DString& text);
 
 }  // namespace wpt

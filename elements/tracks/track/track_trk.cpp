@@ -19,6 +19,7 @@
 #include "foundation/text/palabrasstr.h"
 #include "foundation/text/stringerr.h"
 #include "model/config/config.h"
+#include "elements/waypoints/wptformato.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ void HorasTRK(DString& out, double segs) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", s / 3600, (s / 60) % 60, s % 60);
   out << buf;
-}
-
-EProyeccion SistemaGuardarTRK() {
-  const int s = Config ? int(Config->Sistema_Guardar) : 1;
-  return EProyeccion(s == 0 ? 0 : 1);
 }
 
 const char* TextoIdiomaTRK(int n) { return Texto_Idioma("VeduzIZU", n, ""); }
@@ -84,7 +80,7 @@ bool TTrack::Guarda_TRK(TFicheroQOR& f, TMonitorProc* monitor, TStringErr& err) 
   f.sepToken = 0;
   const int cp = DUString::default_codepage;
   f.Guarda_BOM(cp);
-  const EProyeccion sistema = SistemaGuardarTRK();
+  const EProyeccion sistema = wpt::SistemaGuardar();
   DString h;
   h.SetPrecision_Floats(1);
   const DString nomCp = TCodePageHelper::CodepageNumToName(cp);
